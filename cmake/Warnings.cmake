@@ -1,0 +1,7 @@
+# One place for the compiler warnings every target of the project gets.
+function(quorvine_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(QUORVINE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "MessageHeader.h"
+
+#include <string>
+
+// Full year of a stamp's year byte (years counted from 1970).
+[[nodiscard]] int FullYear(std::uint8_t yearByte);
+
+// Two-digit year as the user sees it: 1970 + byte, last two digits.
+[[nodiscard]] int TwoDigitYear(std::uint8_t yearByte);
+
+// FormatDateKey: "%04i%02i%02i" of full year, month and day. Keys compare as
+// plain bytes and order by day; all messages of one day have equal keys.
+[[nodiscard]] std::string FormatDateKey(const CMessageHeader& header);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "AddressEntry.h"
+#include "MessagePart.h"
+#include "MessageStamp.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CMessageFile;
+
+// The details block of a message file with the loaded contents of its text
+// parts. Built only by the details reader, for the search and the viewer.
+class CMessageDetails {
+public:
+    // The details reader. Reads from the start of the file whatever its
+    // position, so it may follow the header reader on the same file; leaves
+    // the file after the last content read. Throws CMessageFileError when the
+    // file is too short for a field or a content it needs.
+    explicit CMessageDetails(CMessageFile& file);
+
+    std::uint16_t m_nBlockRead = 0;
+    std::uint16_t m_nBlockLength = 0;
+    std::uint8_t m_nFirstByte = 0;
+    std::uint8_t m_nFirstAddressCount = 0;
+    std::vector<std::unique_ptr<CAddressEntry>> m_firstAddresses;
+    std::uint8_t m_nSecondAddressCount = 0;
+    std::vector<std::unique_ptr<CAddressEntry>> m_secondAddresses;
+    std::string m_strMessageId;
+    std::uint32_t m_dwFirstLong = 0;
+    std::uint8_t m_nSecondByte = 0;
+    CStamp m_thirdStamp{};
+    CStamp m_fourthStamp{};
+    std::string m_strExtraText;
+    std::uint8_t m_nPartCount = 0;
+    std::vector<std::unique_ptr<CMessagePart>> m_parts; // the head is the message text
+    std::uint8_t m_nThirdByte = 0;
+    std::uint16_t m_nThirdAddressCount = 0;
+    std::vector<std::unique_ptr<CAddressEntry>> m_thirdAddresses;
+    std::uint16_t m_nFourthAddressCount = 0;
+    std::vector<std::unique_ptr<CAddressEntry>> m_fourthAddresses;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// One part descriptor of the details block. Parts of type 0 and 5 carry
+// content, loaded by the details reader into m_pContent (m_dwLength bytes
+// followed by a zero byte); other parts keep a null m_pContent.
+class CMessagePart {
+public:
+    std::uint8_t m_nLead = 0;
+    std::uint32_t m_dwLength = 0;
+    std::string m_strFirstText;
+    std::string m_strSecondText;
+    std::uint8_t m_nType = 0;
+    std::uint32_t m_dwExtra = 0;
+    std::string m_strThirdText;
+    std::unique_ptr<char[]> m_pContent;
+
+    // True for the part types whose content follows the details block.
+    [[nodiscard]] static bool CarriesContent(std::uint8_t type) { return type == 0 || type == 5; }
+};

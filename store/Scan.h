@@ -1,0 +1,59 @@
+#pragma once
+
+#include "MessageEntry.h"
+#include "Pump.h"
+
+#include <string>
+#include <vector>
+
+class CMessageFile;
+
+// What the scan needs of the settings, taken from its caller as a value.
+struct CScanSettings {
+    std::string fileCabinetDir;   // D: base of basket.in, basket.out, cabinet
+    std::string archiveDir;       // A: searched only when includeArchives
+    bool includeArchives = false;
+    std::string earliestDate = "1/1/90"; // E, read as "%i/%i/%i"
+    std::string search;           // T; empty means no search. Upper-cased in
+                                  // place the first time the scan uses it.
+};
+
+// What became of one message file the scan found.
+enum class CFileOutcome { Kept, FilteredByDate, FilteredBySearch, Skipped };
+
+// Told about every message file in scan order (export, diagnostics).
+class IScanObserver {
+public:
+    virtual ~IScanObserver() = default;
+    // header is null when the file was skipped; reason is empty when kept.
+    virtual void OnMessageFile(const std::string& path, CFileOutcome outcome,
+                               const CMessageHeader* header, const std::string& reason) = 0;
+};
+
+struct CSkippedFile {
+    std::string path;
+    std::string reason;
+};
+
+struct CScanReport {
+    std::vector<CSkippedFile> skipped; // in scan order
+};
+
+// ScanMailStore: appends an entry per kept message to entries, in the order
+// archive (when switched on), In-Basket, Out-Basket, File Cabinet folders.
+// Never stops at a bad file: it is skipped and recorded in the report.
+[[nodiscard]] CScanReport ScanMailStore(CScanSettings& settings, CEntryList& entries, IPump& pump,
+                                        IScanObserver* observer = nullptr);
+
+// ScanMessageFile: reads one file's header and keeps it when it passes both
+// filters. Throws CMessageFileError for a file that cannot be read.
+CFileOutcome ScanMessageFile(const std::string& path, CScanSettings& settings,
+                             CEntryList& entries, const CMessageHeader** kept = nullptr);
+
+// True when the message's day is not before the earliest date text.
+[[nodiscard]] bool IsOnOrAfterEarliestDate(const CMessageHeader& header,
+                                           const std::string& earliestDate);
+
+// True when search is empty (nothing read) or occurs in the message text,
+// compared in capitals; upper-cases search in place. The file must be open.
+[[nodiscard]] bool ContainsSearchText(CMessageFile& file, std::string& search);

@@ -1,0 +1,106 @@
+#include "SettingsKeys.h"
+#include "StoredSettings.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(StoredSettings, SettingsPathWithAndWithoutTrailingSeparator) {
+    EXPECT_EQ(FormSettingsPath("/"), "/QUORVINE.INI");
+    EXPECT_EQ(FormSettingsPath("/home/mail"), "/home/mail/QUORVINE.INI");
+    EXPECT_EQ(FormSettingsPath("/home/mail/"), "/home/mail/QUORVINE.INI");
+}
+
+TEST(StoredSettings, DirectoryNormalisationLooksAtTheLastCharacterOnly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"CSERVE/ARCHIVE", "CSERVE/ARCHIVE/"},
+        {"CSERVE/ARCHIVE/", "CSERVE/ARCHIVE/"},
+        {"", "/"},
+        {"mail ", "mail /"},
+        {"C:\\MAIL\\", "C:\\MAIL\\/"},
+    };
+    for (const auto& [in, out] : cases) {
+        EXPECT_EQ(NormaliseDirectory(in), out) << in;
+    }
+}
+
+TEST(StoredSettings, WindowRectParsesLikeFormattedInput) {
+    const std::pair<const char*, CWindowRect> cases[] = {
+        {"0,0,400,400", {0, 0, 400, 400}},
+        {"10,20,810,620", {10, 20, 810, 620}},
+        {"-8,-8,1928,1088", {-8, -8, 1928, 1088}},
+        {"0x10,010,100,200", {16, 8, 100, 200}},
+        {"10,20", {10, 20, 400, 400}},
+        {"10,x,30,40", {10, 0, 400, 400}},
+        {"", {0, 0, 400, 400}},
+        {"garbage", {0, 0, 400, 400}},
+    };
+    for (const auto& [text, rect] : cases) {
+        EXPECT_EQ(ParseWindowRect(text), rect) << text;
+    }
+    EXPECT_EQ(FormatWindowRect({-8, 5, 1000, 700}), "-8,5,1000,700");
+}
+
+class StoredSettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() /
+                ("quorvine-settings-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        m_path = FormSettingsPath(m_dir.string());
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::string ReadFile() const {
+        std::ifstream in(m_path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    fs::path m_dir;
+    std::string m_path;
+};
+
+TEST_F(StoredSettingsFile, MissingFileGivesTheDefaults) {
+    const auto s = ReadStoredSettings(CProfileFile(m_path));
+    EXPECT_EQ(s.compuserveDir, "CSERVE/");
+    EXPECT_EQ(s.fileCabinetDir, "CSERVE/FCABINET/");
+    EXPECT_EQ(s.archiveDir, "CSERVE/ARCHIVE/");
+    EXPECT_EQ(s.earliestDate, "1/1/90");
+    EXPECT_EQ(ReadMainFrameWindow(CProfileFile(m_path)), (CWindowRect{0, 0, 400, 400}));
+}
+
+TEST_F(StoredSettingsFile, StoredValuesAreReadUnchanged) {
+    std::ofstream(m_path) << "[settings]\ncompuservedirectory=/m/cs\nFILECABINETDIRECTORY=/m/fc\n"
+                             "ArchiveDirectory=/m/ar/\nEarliestMessageDate=13/45/99\n";
+    const auto s = ReadStoredSettings(CProfileFile(m_path));
+    EXPECT_EQ(s.compuserveDir, "/m/cs");
+    EXPECT_EQ(s.fileCabinetDir, "/m/fc");
+    EXPECT_EQ(s.archiveDir, "/m/ar/");
+    EXPECT_EQ(s.earliestDate, "13/45/99");
+}
+
+TEST_F(StoredSettingsFile, MainFrameWindowIsReadAtMost31Characters) {
+    // 31 characters end inside the fourth number: "10000" arrives as "1000".
+    std::ofstream(m_path) << "[Settings]\nMainFrameWindow=10,20,30,                  10000\n";
+    EXPECT_EQ(ReadMainFrameWindow(CProfileFile(m_path)), (CWindowRect{10, 20, 30, 1000}));
+}
+
+TEST_F(StoredSettingsFile, PlacementNormalThenMaximisedKeepsTheNormalRectangle) {
+    const CProfileFile profile(m_path);
+    ASSERT_TRUE(WriteMainFramePlacement(profile, false, {10, 20, 810, 620}));
+    EXPECT_EQ(ReadFile(), "[Settings]\nMainFrameWindowMax=0\nMainFrameWindow=10,20,810,620\n");
+    ASSERT_TRUE(WriteMainFramePlacement(profile, true, {0, 0, 1920, 1080}));
+    EXPECT_EQ(ReadFile(), "[Settings]\nMainFrameWindowMax=1\nMainFrameWindow=10,20,810,620\n");
+    EXPECT_EQ(ReadMainFrameWindow(profile), (CWindowRect{10, 20, 810, 620}));
+}
+
+} // namespace
