@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Message.h"
+
+#include <QMdiArea>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+// A temporary directory for message files and an MDI area on screen, like
+// the main frame's, for the viewers under test.
+class ViewerFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes `message` as NAME.plx in the temporary directory; returns its path.
+    [[nodiscard]] std::string Write(const std::string& name, const storewriter::Message& message);
+
+    // A well-formed message with a subject, a sender, one recipient, an
+    // identifier, a date and a short text.
+    [[nodiscard]] static storewriter::Message SampleMessage();
+
+    [[nodiscard]] std::string PathOf(const std::string& name) const;
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QMdiArea> m_area;
+};
+
+// Lets posted events run: layouts, resizes, paints.
+void Settle();

@@ -1,0 +1,110 @@
+#include "BodyText.h"
+#include "MessageFile.h"
+#include "MessageFileWriter.h"
+#include "ViewerContents.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using storewriter::Address;
+using storewriter::Message;
+
+// Writes the message, reads it back as the viewer does and builds its texts.
+CViewerContents ContentsOf(const Message& message) {
+    QTemporaryDir dir;
+    EXPECT_TRUE(dir.isValid());
+    const std::string path = dir.filePath(QStringLiteral("m.plx")).toStdString();
+    storewriter::WriteMessageFile(path, message);
+    CMessageFile file(path);
+    const CMessageHeader header(file);
+    const CMessageDetails details(file);
+    return MakeViewerContents(header, details);
+}
+
+Message Sample() {
+    Message message =
+        storewriter::MakeMessage("Minutes", {"Ann Smith", "70000,100"}, {"Bob Jones", "70000,200"},
+                                 storewriter::Stamp::At(1995, 8, 15, 14, 30),
+                                 storewriter::BodyText({"First line", "Second line"}));
+    message.messageId = "ABC123";
+    return message;
+}
+
+TEST(ViewerContents, ShowsTheMessagesFields) {
+    const CViewerContents contents = ContentsOf(Sample());
+    EXPECT_EQ(contents.m_strTitle, "EMail Viewer - Minutes");
+    EXPECT_EQ(contents.m_strTo, "Bob Jones, 70000,200");
+    EXPECT_EQ(contents.m_strFrom, "Ann Smith, 70000,100");
+    EXPECT_EQ(contents.m_strMessageId, "Message ID: ABC123");
+    EXPECT_EQ(contents.m_strStamp, "08/15/95 02:30 PM");
+    EXPECT_EQ(contents.m_strBody, "First line\r\nSecond line\r\n");
+}
+
+TEST(ViewerContents, TitleOfAnEmptySubjectIsThePrefixAlone) {
+    Message message = Sample();
+    message.subject = "";
+    EXPECT_EQ(ContentsOf(message).m_strTitle, "EMail Viewer - ");
+}
+
+TEST(ViewerContents, ToShowsOnlyTheFirstOfThreeRecipients) {
+    Message message = Sample();
+    message.recipients = {Address{"First Person", "111,1"}, Address{"Second Person", "222,2"},
+                          Address{"Third Person", "333,3"}};
+    EXPECT_EQ(ContentsOf(message).m_strTo, "First Person, 111,1");
+}
+
+TEST(ViewerContents, ToIsEmptyWithoutRecipients) {
+    Message none = Sample();
+    none.recipients.clear();
+    EXPECT_EQ(ContentsOf(none).m_strTo, "");
+
+    Message noGroup = Sample();
+    noGroup.recipients.clear();
+    noGroup.groups = storewriter::OptionalGroups::None();
+    EXPECT_EQ(ContentsOf(noGroup).m_strTo, "");
+}
+
+TEST(ViewerContents, BodyOfAMessageWithoutPartsIsEmpty) {
+    Message message = Sample();
+    message.parts.clear();
+    EXPECT_EQ(ContentsOf(message).m_strBody, "");
+}
+
+TEST(ViewerContents, BodyIsEmptyWhenTheFirstPartCarriesNoContent) {
+    Message message = Sample();
+    storewriter::Part attachment;
+    attachment.type = 1;
+    attachment.declaredLength = 40;
+    message.parts.insert(message.parts.begin(), attachment);
+    EXPECT_EQ(ContentsOf(message).m_strBody, "");
+}
+
+TEST(ViewerContents, EveryTextIsDecodedFromWindows1252) {
+    Message message = Sample();
+    message.subject = "Grüße aus Köln";
+    message.fromName = "Zoë Ça";
+    message.fromAddress = "é";
+    message.recipients = {Address{"Ørjan", "€"}};
+    message.messageId = "Nº 5";
+    message.parts.front().content = storewriter::BodyTextFromUtf8({"Déjà vu – “quoted”"});
+    const CViewerContents contents = ContentsOf(message);
+    EXPECT_EQ(contents.m_strTitle, "EMail Viewer - Grüße aus Köln");
+    EXPECT_EQ(contents.m_strFrom, "Zoë Ça, é");
+    EXPECT_EQ(contents.m_strTo, "Ørjan, €");
+    EXPECT_EQ(contents.m_strMessageId, "Message ID: Nº 5");
+    EXPECT_EQ(contents.m_strBody, "Déjà vu – “quoted”\r\n");
+}
+
+TEST(ViewerContents, StampIsCutTo17CharactersWhenItsBytesAreOutOfRange) {
+    Message message = Sample();
+    message.stamp.month = 200;
+    message.stamp.day = 100;
+    message.stamp.hour = 99;
+    const std::string stamp = ContentsOf(message).m_strStamp;
+    EXPECT_EQ(stamp.size(), 17u);
+    EXPECT_EQ(stamp.substr(0, 8), "200/100/");
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+#include "ViewerContents.h"
+
+#include "MessageText.h"
+#include "TimeStamp.h"
+#include "Win1252.h"
+
+namespace {
+
+// The header shows this many characters of the date and time.
+constexpr std::size_t kStampLength = 17;
+
+std::string AddressLine(const std::string& name, const std::string& address) {
+    return Win1252ToUtf8(name + ", " + address);
+}
+
+std::string BodyText(const CMessageDetails& details) {
+    if (details.m_parts.empty())
+        return {};
+    const CMessagePart& first = *details.m_parts.front();
+    if (!first.m_pContent)
+        return {};
+    return Win1252ToUtf8(ConvertMessageText(first.m_pContent.get(), first.m_dwLength));
+}
+
+} // namespace
+
+CViewerContents MakeViewerContents(const CMessageHeader& header, const CMessageDetails& details) {
+    CViewerContents contents;
+    contents.m_strTitle = "EMail Viewer - " + Win1252ToUtf8(header.m_strSubject);
+    if (!header.m_recipients.empty()) {
+        const CAddressEntry& first = *header.m_recipients.front();
+        contents.m_strTo = AddressLine(first.m_strName, first.m_strAddress);
+    }
+    contents.m_strFrom = AddressLine(header.m_strFromName, header.m_strFromAddress);
+    contents.m_strMessageId = "Message ID: " + Win1252ToUtf8(details.m_strMessageId);
+    contents.m_strStamp = FormatTimeStamp(header.m_stamp).substr(0, kStampLength);
+    contents.m_strBody = BodyText(details);
+    return contents;
+}

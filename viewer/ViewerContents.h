@@ -1,0 +1,20 @@
+#pragma once
+
+#include "MessageDetails.h"
+#include "MessageHeader.h"
+
+#include <string>
+
+// Every text a viewer shows for one message, converted to UTF-8 from the
+// Windows-1252 of the message file. The window only puts them on screen.
+struct CViewerContents {
+    std::string m_strTitle;     // "EMail Viewer - " and the subject
+    std::string m_strTo;        // first recipient's name, ", ", address; empty without one
+    std::string m_strFrom;      // sender's name, ", ", sender's address
+    std::string m_strMessageId; // "Message ID: " and the identifier
+    std::string m_strStamp;     // date and time, at most 17 characters
+    std::string m_strBody;      // the first part's text with CR LF line breaks; may be empty
+};
+
+[[nodiscard]] CViewerContents MakeViewerContents(const CMessageHeader& header,
+                                                 const CMessageDetails& details);

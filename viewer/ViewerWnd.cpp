@@ -1,0 +1,160 @@
+#include "ViewerWnd.h"
+
+#include "BodyEdit.h"
+#include "MessageFile.h"
+#include "ResourceIds.h"
+#include "ViewerContents.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace {
+
+// The ground of the painted header and of the border around the body.
+const QColor kHeaderGround(192, 192, 192);
+
+// Positions of the painted texts: the top left corner of each text's cell.
+constexpr QPoint kToLabel(20, 9);
+constexpr QPoint kFromLabel(5, 39);
+constexpr QPoint kMessageId(265, 9);
+constexpr QPoint kStamp(265, 39);
+
+// The two one-line fields, left, top, right and bottom (right and bottom
+// exclusive).
+const QRect kToRect(QPoint(45, 5), QPoint(255 - 1, 30 - 1));
+const QRect kFromRect(QPoint(45, 35), QPoint(255 - 1, 60 - 1));
+
+// The id a field had in the original resource, kept as a property so that a
+// field can be found by it.
+constexpr const char* kControlId = "controlId";
+
+QFont ViewerFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(16);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A window title treats "[*]" as the place of the modified mark; doubled,
+// it shows as itself, so a subject is shown exactly as it stands.
+QString LiteralTitle(QString title) {
+    return title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
+} // namespace
+
+CViewerWnd::CRecords CViewerWnd::ReadRecords(const std::string& path) {
+    CMessageFile file(path);
+    CRecords records;
+    records.m_pHeader = std::make_unique<CMessageHeader>(file);
+    records.m_pDetails = std::make_unique<CMessageDetails>(file);
+    return records;
+}
+
+// The file is read before the window itself is made, so that a file that
+// cannot be read leaves no window behind.
+CViewerWnd::CViewerWnd(const std::string& path, QWidget* parent)
+    : CViewerWnd(ReadRecords(path), parent) {}
+
+CViewerWnd::CViewerWnd(CRecords records, QWidget* parent)
+    : QMdiSubWindow(parent), m_pHeader(std::move(records.m_pHeader)),
+      m_pDetails(std::move(records.m_pDetails)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    OnCreate();
+}
+
+CViewerWnd::~CViewerWnd() = default;
+
+void CViewerWnd::OnCreate() {
+    m_fontControls = ViewerFont();
+    m_fontHeader = ViewerFont();
+
+    const CViewerContents contents = MakeViewerContents(*m_pHeader, *m_pDetails);
+    setWindowTitle(LiteralTitle(FromUtf8(contents.m_strTitle)));
+    m_strMessageId = FromUtf8(contents.m_strMessageId);
+    m_strStamp = FromUtf8(contents.m_strStamp);
+
+    m_pClient = new QWidget;
+    m_pClient->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_pClient->installEventFilter(this);
+
+    m_wndBody = new CBodyEdit(m_pClient);
+    m_wndBody->setProperty(kControlId, int{IDC_BODY});
+    m_wndBody->setFont(m_fontControls);
+    m_wndBody->setPlainText(FromUtf8(contents.m_strBody));
+
+    m_wndTo = CreateField(IDC_TO, kToRect, contents.m_strTo);
+    m_wndFrom = CreateField(IDC_FROM, kFromRect, contents.m_strFrom);
+
+    setWidget(m_pClient);
+    m_wndBody->setFocus();
+}
+
+QLineEdit* CViewerWnd::CreateField(int id, const QRect& rect, const std::string& text) {
+    auto* field = new QLineEdit(m_pClient);
+    field->setProperty(kControlId, id);
+    field->setGeometry(rect);
+    field->setFont(m_fontControls);
+    field->setText(FromUtf8(text));
+    field->setCursorPosition(0); // show the start of a long address
+    return field;
+}
+
+bool CViewerWnd::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pClient) {
+        if (event->type() == QEvent::Paint) {
+            OnPaint();
+            return true;
+        }
+        if (event->type() == QEvent::Resize) {
+            const QSize size = static_cast<QResizeEvent*>(event)->size();
+            OnSize(size.width(), size.height());
+        }
+    }
+    return QMdiSubWindow::eventFilter(watched, event);
+}
+
+void CViewerWnd::OnPaint() {
+    QPainter painter(m_pClient);
+    painter.fillRect(m_pClient->rect(), kHeaderGround);
+    painter.setFont(m_fontHeader);
+    painter.setPen(Qt::black);
+
+    // The positions name the top of each text's cell; Qt draws from the
+    // baseline.
+    const int ascent = QFontMetrics(m_fontHeader, m_pClient).ascent();
+    const auto draw = [&](QPoint at, const QString& text) {
+        painter.drawText(at.x(), at.y() + ascent, text);
+    };
+    draw(kToLabel, QStringLiteral("To:"));
+    draw(kFromLabel, QStringLiteral("From:"));
+    draw(kMessageId, m_strMessageId);
+    draw(kStamp, m_strStamp);
+}
+
+void CViewerWnd::OnSize(int cx, int cy) {
+    m_wndBody->setGeometry(m_nMarginLeft, m_nMarginTop,
+                           std::max(0, cx - (m_nMarginLeft + m_nMarginRight)),
+                           std::max(0, cy - (m_nMarginTop + m_nMarginBottom)));
+}
+
+void CViewerWnd::OnEditCopy() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == m_wndBody)
+        m_wndBody->copy();
+    else if (focus == m_wndTo)
+        m_wndTo->copy();
+    else if (focus == m_wndFrom)
+        m_wndFrom->copy();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "MessageDetails.h"
+#include "MessageHeader.h"
+
+#include <QFont>
+#include <QMdiSubWindow>
+#include <QString>
+#include <memory>
+#include <string>
+
+class CBodyEdit;
+class QLineEdit;
+
+// One message in a child window of the main frame: a painted light grey
+// header with the first recipient, the sender, the message identifier and the
+// date and time, and below it the whole message text. The window owns the
+// records it read and deletes itself when it is closed.
+class CViewerWnd : public QMdiSubWindow {
+    Q_OBJECT
+
+public:
+    // Reads the message file at `path` (native path bytes): the header
+    // reader, then the details reader on the same open file. Throws
+    // CMessageFileError, or std::bad_alloc, when the file cannot be read;
+    // then no window has been made.
+    explicit CViewerWnd(const std::string& path, QWidget* parent = nullptr);
+    ~CViewerWnd() override;
+
+    // Edit > Copy: copies the selection of the body, "To:" or "From:" field,
+    // whichever has the focus; does nothing when the focus is elsewhere.
+    void OnEditCopy();
+
+    [[nodiscard]] const CMessageHeader& Header() const { return *m_pHeader; }
+    [[nodiscard]] const CMessageDetails& Details() const { return *m_pDetails; }
+    [[nodiscard]] CBodyEdit* Body() const { return m_wndBody; }
+    [[nodiscard]] QLineEdit* To() const { return m_wndTo; }
+    [[nodiscard]] QLineEdit* From() const { return m_wndFrom; }
+
+    // Distances of the body from the edges of the client area; the top one
+    // is the height of the painted header.
+    static constexpr int m_nMarginLeft = 5;
+    static constexpr int m_nMarginTop = 65;
+    static constexpr int m_nMarginRight = 5;
+    static constexpr int m_nMarginBottom = 5;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct CRecords {
+        std::unique_ptr<CMessageHeader> m_pHeader;
+        std::unique_ptr<CMessageDetails> m_pDetails;
+    };
+    [[nodiscard]] static CRecords ReadRecords(const std::string& path);
+    CViewerWnd(CRecords records, QWidget* parent);
+
+    void OnCreate();
+    void OnPaint();
+    void OnSize(int cx, int cy);
+    [[nodiscard]] QLineEdit* CreateField(int id, const QRect& rect, const std::string& text);
+
+    QFont m_fontControls;
+    QFont m_fontHeader;
+    std::unique_ptr<CMessageHeader> m_pHeader;
+    std::unique_ptr<CMessageDetails> m_pDetails;
+    QWidget* m_pClient = nullptr; // the client area: painted header and the fields
+    CBodyEdit* m_wndBody = nullptr;
+    QLineEdit* m_wndTo = nullptr;
+    QLineEdit* m_wndFrom = nullptr;
+    QString m_strMessageId; // "Message ID: " and the identifier, as painted
+    QString m_strStamp;     // the date and time, as painted
+};
