@@ -13,3 +13,6 @@
 // FormatDateKey: "%04i%02i%02i" of full year, month and day. Keys compare as
 // plain bytes and order by day; all messages of one day have equal keys.
 [[nodiscard]] std::string FormatDateKey(const CMessageHeader& header);
+
+// The same key for a day given by its numbers (the earliest date's key).
+[[nodiscard]] std::string FormatDateKey(int fullYear, int month, int day);

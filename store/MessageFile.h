@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,19 @@
 // parsed from there: the readers ask it for bytes and never make a system
 // call per field. Reads never go past the end of the file: a read that would
 // throws CMessageFileError naming the file and what was cut.
+//
+// The first read takes the first INITIAL_READ bytes, enough for the header
+// block of nearly every message; a block known to run past them is loaded
+// whole with a second read, and any other field beyond them loads more, in
+// steps that at least double what is held. A large content is read straight
+// into its own buffer.
 class CMessageFile {
 public:
+    static constexpr std::size_t INITIAL_READ = 4096;
+
     // Opens the file for reading and reads its start. Throws
-    // CMessageFileError when it cannot be opened or read.
+    // CMessageFileError when it cannot be opened or read, or is not a
+    // regular file.
     explicit CMessageFile(std::string path);
 
     [[nodiscard]] const std::string& Path() const { return m_strPath; }
@@ -28,6 +38,10 @@ public:
     void SeekToBegin(std::uint64_t offset, const char* what);
     void SeekForward(std::uint64_t count, const char* what);
 
+    // Loads the bytes up to offset end (or the end of the file) in one read
+    // when they are not loaded yet: for a block whose length is known.
+    void Preload(std::uint64_t end);
+
     // Copies count bytes from the current position and moves past them.
     // `what` names the field for the error text when the file is too short.
     void Read(void* into, std::size_t count, const char* what);
@@ -35,8 +49,15 @@ public:
     [[nodiscard]] std::uint16_t ReadWord(const char* what);
     [[nodiscard]] std::uint32_t ReadLong(const char* what);
 
+    // Reads length bytes into a new buffer of length + 1 bytes that ends in a
+    // zero byte. Nothing is allocated when the file holds fewer bytes.
+    [[nodiscard]] std::unique_ptr<char[]> ReadContent(std::uint32_t length, const char* what);
+
 private:
     void EnsureLoaded(std::uint64_t end, const char* what);
+    // Reads count bytes at offset from the disk; returns how many arrived.
+    std::size_t ReadFromDisk(char* into, std::uint64_t offset, std::size_t count);
+    [[noreturn]] void ThrowCut(std::uint64_t count, const char* what) const;
 
     std::string m_strPath;
     std::vector<char> m_buffer; // bytes 0 .. m_buffer.size() of the file

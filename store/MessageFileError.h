@@ -8,10 +8,13 @@
 class CMessageFileError : public std::runtime_error {
 public:
     CMessageFileError(const std::string& path, const std::string& what)
-        : std::runtime_error(path + ": " + what), m_strPath(path) {}
+        : std::runtime_error(path + ": " + what), m_strPath(path), m_strReason(what) {}
 
     [[nodiscard]] const std::string& Path() const { return m_strPath; }
+    // What was wrong, without the path: for a line that shows the path apart.
+    [[nodiscard]] const std::string& Reason() const { return m_strReason; }
 
 private:
     std::string m_strPath;
+    std::string m_strReason;
 };

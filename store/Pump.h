@@ -14,3 +14,22 @@ class CNoPump final : public IPump {
 public:
     void PumpMessages() override {}
 };
+
+// Runs the pump once every `every` steps of a loop: the first run comes at
+// the every-th step, so a loop of fewer steps never pumps.
+class CPumpCounter {
+public:
+    CPumpCounter(IPump& pump, unsigned every) : m_pump(pump), m_nEvery(every) {}
+
+    void Step() {
+        if (++m_nCount >= m_nEvery) {
+            m_nCount = 0;
+            m_pump.PumpMessages();
+        }
+    }
+
+private:
+    IPump& m_pump;
+    unsigned m_nEvery;
+    unsigned m_nCount = 0;
+};

@@ -9,13 +9,14 @@
 class CMessageFile;
 
 // What the scan needs of the settings, taken from its caller as a value.
+// Directories may lack their trailing separator: one is put in between.
 struct CScanSettings {
-    std::string fileCabinetDir;   // D: base of basket.in, basket.out, cabinet
-    std::string archiveDir;       // A: searched only when includeArchives
+    std::string fileCabinetDir; // D: base of basket.in, basket.out, cabinet
+    std::string archiveDir;     // A: searched only when includeArchives
     bool includeArchives = false;
     std::string earliestDate = "1/1/90"; // E, read as "%i/%i/%i"
-    std::string search;           // T; empty means no search. Upper-cased in
-                                  // place the first time the scan uses it.
+    std::string search;                  // T; empty means no search. Upper-cased in
+                                         // place the first time the scan uses it.
 };
 
 // What became of one message file the scan found.
@@ -25,14 +26,15 @@ enum class CFileOutcome { Kept, FilteredByDate, FilteredBySearch, Skipped };
 class IScanObserver {
 public:
     virtual ~IScanObserver() = default;
-    // header is null when the file was skipped; reason is empty when kept.
+    // header is null when the file was skipped, and only valid during the
+    // call; reason is empty when kept, else says why the file is not listed.
     virtual void OnMessageFile(const std::string& path, CFileOutcome outcome,
                                const CMessageHeader* header, const std::string& reason) = 0;
 };
 
 struct CSkippedFile {
     std::string path;
-    std::string reason;
+    std::string reason; // what was wrong with the file, without its path
 };
 
 struct CScanReport {
@@ -41,19 +43,30 @@ struct CScanReport {
 
 // ScanMailStore: appends an entry per kept message to entries, in the order
 // archive (when switched on), In-Basket, Out-Basket, File Cabinet folders.
-// Never stops at a bad file: it is skipped and recorded in the report.
+// Within a directory, names are taken in byte order; ".plx" and the store's
+// folder names match without regard to case; names starting with "." are
+// hidden and never read. Never stops at a bad file: it is skipped and
+// recorded in the report.
 [[nodiscard]] CScanReport ScanMailStore(CScanSettings& settings, CEntryList& entries, IPump& pump,
                                         IScanObserver* observer = nullptr);
 
 // ScanMessageFile: reads one file's header and keeps it when it passes both
-// filters. Throws CMessageFileError for a file that cannot be read.
-CFileOutcome ScanMessageFile(const std::string& path, CScanSettings& settings,
-                             CEntryList& entries, const CMessageHeader** kept = nullptr);
+// filters; kept, when given, then points to the kept header. Throws
+// CMessageFileError for a file that cannot be read.
+CFileOutcome ScanMessageFile(const std::string& path, CScanSettings& settings, CEntryList& entries,
+                             const CMessageHeader** kept = nullptr);
 
-// True when the message's day is not before the earliest date text.
+// True when the message's day is not before the earliest date text, read as
+// month, day and year ("%i" numbers: 010 is octal, 0x10 hexadecimal). Month
+// and day count modulo 256; a year below 70 means 20xx, 70 to 99 means 19xx,
+// 100 and more a full year. Fields the text does not give keep the message's
+// own values.
 [[nodiscard]] bool IsOnOrAfterEarliestDate(const CMessageHeader& header,
                                            const std::string& earliestDate);
 
 // True when search is empty (nothing read) or occurs in the message text,
-// compared in capitals; upper-cases search in place. The file must be open.
+// compared in capitals: the text's a-z are raised, and search is upper-cased
+// in place with accented letters. A message whose first part has no loaded
+// text does not match. The file must be open; throws CMessageFileError when
+// the details or the text are cut.
 [[nodiscard]] bool ContainsSearchText(CMessageFile& file, std::string& search);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "AddressEntry.h"
+#include "MessageFile.h"
+#include "MessageStamp.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// ReadCountedText: one counted text (a length byte n, then n bytes) from the
+// file's current position. Adds n + 1 to blockRead. A zero byte inside the
+// text ends the returned string there. Throws CMessageFileError when the
+// file ends inside the text.
+[[nodiscard]] std::string ReadCountedText(CMessageFile& file, std::uint16_t& blockRead,
+                                          const char* what);
+
+// The optional-group test of both blocks: a group is present while fewer
+// bytes of the block have been read than the block is long.
+[[nodiscard]] inline bool IsGroupPresent(std::uint16_t blockRead, std::uint16_t blockLength) {
+    return blockRead < blockLength;
+}
+
+// Reads the fields of one block, adding each field's width to the record's
+// block-read count (a 16-bit count, as the records keep it).
+class CBlockReader {
+public:
+    CBlockReader(CMessageFile& file, std::uint16_t& blockRead)
+        : m_file(file), m_nBlockRead(blockRead) {}
+
+    [[nodiscard]] std::uint8_t Byte(const char* what);
+    [[nodiscard]] std::uint16_t Word(const char* what);
+    [[nodiscard]] std::uint32_t Long(const char* what);
+    [[nodiscard]] CStamp Stamp(const char* what);
+    [[nodiscard]] std::string Text(const char* what) {
+        return ReadCountedText(m_file, m_nBlockRead, what);
+    }
+    // A name, an address and a long.
+    [[nodiscard]] std::unique_ptr<CAddressEntry> AddressEntry(const char* what);
+
+    // Room to reserve for count address entries: no more than the file's
+    // remaining bytes could hold, so a damaged count allocates nothing large.
+    [[nodiscard]] std::size_t PlausibleEntries(std::size_t count) const;
+
+private:
+    void Count(std::uint16_t width) {
+        m_nBlockRead = static_cast<std::uint16_t>(m_nBlockRead + width);
+    }
+
+    CMessageFile& m_file;
+    std::uint16_t& m_nBlockRead;
+};

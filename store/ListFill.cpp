@@ -1,0 +1,38 @@
+#include "ListFill.h"
+
+#include "LineKinds.h"
+#include "ResourceIds.h"
+#include "Sorting.h"
+
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+constexpr unsigned ENTRIES_PER_PUMP = 10;
+
+} // namespace
+
+void FillMessageList(const CEntryList& entries, ILineSink& list, IPump& pump) {
+    std::vector<std::string> names;
+    std::unordered_set<std::string_view> known; // views of the entries' names
+    const auto addName = [&names, &known](const std::string& name) {
+        if (known.insert(name).second)
+            names.push_back(name);
+    };
+
+    CPumpCounter counter(pump, ENTRIES_PER_PUMP);
+    for (const auto& entry : entries) {
+        counter.Step();
+        const CMessageHeader& header = *entry->m_pHeader;
+        addName(header.m_strFromName);
+        // Only the first recipient is a correspondent.
+        if (!header.m_recipients.empty())
+            addName(header.m_recipients.front()->m_strName);
+    }
+
+    SortNames(names, pump);
+    for (const auto& name : names)
+        list.InsertTopLevelLine(name, IDB_PERSON, true, LINE_CORRESPONDENT);
+}

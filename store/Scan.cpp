@@ -1,0 +1,292 @@
+#include "Scan.h"
+
+#include "DateKey.h"
+#include "MessageDetails.h"
+#include "MessageFile.h"
+#include "MessageFileError.h"
+#include "SettingsKeys.h"
+#include "Win1252.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace {
+
+// The store's fixed names, matched without regard to case.
+constexpr std::string_view MESSAGE_EXTENSION = ".plx";
+constexpr std::string_view IN_BASKET = "basket.in";
+constexpr std::string_view OUT_BASKET = "basket.out";
+constexpr std::string_view FILE_CABINET = "cabinet";
+
+constexpr int TWO_DIGIT_YEAR_PIVOT = 70; // 70-99 mean 19xx, 0-69 mean 20xx
+constexpr long LAST_FULL_YEAR = 9999;    // keys hold four-digit years
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+bool IsMessageFileName(std::string_view name) {
+    return name.size() > MESSAGE_EXTENSION.size() &&
+           EqualsIgnoringCase(name.substr(name.size() - MESSAGE_EXTENSION.size()),
+                              MESSAGE_EXTENSION);
+}
+
+std::string JoinPath(const std::string& directory, std::string_view name) {
+    std::string path = directory;
+    if (!path.empty() && path.back() != DIRECTORY_SEPARATOR)
+        path += DIRECTORY_SEPARATOR;
+    path += name;
+    return path;
+}
+
+enum class CEntryType { File, Directory, Other };
+
+CEntryType TypeOf(const std::string& directory, const dirent& item) {
+    switch (item.d_type) {
+    case DT_REG:
+        return CEntryType::File;
+    case DT_DIR:
+        return CEntryType::Directory;
+    case DT_LNK:
+    case DT_UNKNOWN:
+        break;
+    default:
+        return CEntryType::Other;
+    }
+    struct stat status {};
+    if (::stat(JoinPath(directory, item.d_name).c_str(), &status) != 0)
+        // A link to nothing, or a name gone meanwhile: reading it as a file
+        // tells the user why it cannot be listed.
+        return item.d_type == DT_LNK ? CEntryType::File : CEntryType::Other;
+    if (S_ISREG(status.st_mode))
+        return CEntryType::File;
+    return S_ISDIR(status.st_mode) ? CEntryType::Directory : CEntryType::Other;
+}
+
+// The names in directory of the given type, hidden ones left out, in byte
+// order. A directory that cannot be listed has none.
+std::vector<std::string> ListDirectory(const std::string& directory, CEntryType type) {
+    std::vector<std::string> names;
+    DIR* listing = ::opendir(directory.empty() ? "." : directory.c_str());
+    if (listing == nullptr)
+        return names;
+    while (const dirent* item = ::readdir(listing)) {
+        if (item->d_name[0] == '.')
+            continue;
+        if (TypeOf(directory, *item) == type)
+            names.emplace_back(item->d_name);
+    }
+    ::closedir(listing);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The subdirectories of directory named name, whatever their case.
+std::vector<std::string> FindStoreFolders(const std::string& directory, std::string_view name) {
+    std::vector<std::string> found;
+    for (const auto& folder : ListDirectory(directory, CEntryType::Directory)) {
+        if (EqualsIgnoringCase(folder, name))
+            found.push_back(JoinPath(directory, folder));
+    }
+    return found;
+}
+
+// Lets the pump run before every every-th further match of a listing.
+class CListingPump {
+public:
+    CListingPump(IPump& pump, unsigned every) : m_pump(pump), m_nEvery(every) {}
+
+    void BeforeMatch() {
+        if (m_bFirst) {
+            m_bFirst = false;
+        } else if (++m_nCount >= m_nEvery) {
+            m_nCount = 0;
+            m_pump.PumpMessages();
+        }
+    }
+
+private:
+    IPump& m_pump;
+    unsigned m_nEvery;
+    unsigned m_nCount = 0;
+    bool m_bFirst = true;
+};
+
+struct CReadResult {
+    CFileOutcome outcome;
+    std::unique_ptr<CMessageHeader> header;
+};
+
+CReadResult ReadAndFilter(const std::string& path, CScanSettings& settings) {
+    CMessageFile file(path);
+    auto header = std::make_unique<CMessageHeader>(file);
+    if (!IsOnOrAfterEarliestDate(*header, settings.earliestDate))
+        return {CFileOutcome::FilteredByDate, std::move(header)};
+    if (!ContainsSearchText(file, settings.search))
+        return {CFileOutcome::FilteredBySearch, std::move(header)};
+    return {CFileOutcome::Kept, std::move(header)};
+}
+
+const CMessageHeader* Keep(const std::string& path, std::unique_ptr<CMessageHeader> header,
+                           CEntryList& entries) {
+    auto entry = std::make_unique<CMessageEntry>();
+    entry->m_pHeader = std::move(header);
+    entry->m_strPath = path;
+    entries.push_back(std::move(entry));
+    return entries.back()->m_pHeader.get();
+}
+
+class CStoreScan {
+public:
+    CStoreScan(CScanSettings& settings, CEntryList& entries, IPump& pump, IScanObserver* observer)
+        : m_settings(settings), m_entries(entries), m_pump(pump), m_pObserver(observer) {}
+
+    void Run() {
+        if (m_settings.includeArchives)
+            ScanDirectory(m_settings.archiveDir, 1);
+        for (const auto& basket : FindStoreFolders(m_settings.fileCabinetDir, IN_BASKET))
+            ScanDirectory(basket, 1);
+        for (const auto& basket : FindStoreFolders(m_settings.fileCabinetDir, OUT_BASKET))
+            ScanDirectory(basket, 1);
+        for (const auto& cabinet : FindStoreFolders(m_settings.fileCabinetDir, FILE_CABINET)) {
+            std::vector<std::string> folders;
+            CListingPump pump(m_pump, 2);
+            for (auto& folder : ListDirectory(cabinet, CEntryType::Directory)) {
+                pump.BeforeMatch();
+                folders.push_back(JoinPath(cabinet, folder));
+            }
+            for (const auto& folder : folders)
+                ScanDirectory(folder, 2);
+        }
+    }
+
+    CScanReport TakeReport() { return std::move(m_report); }
+
+private:
+    void ScanDirectory(const std::string& directory, unsigned pumpEvery) {
+        CListingPump pump(m_pump, pumpEvery);
+        for (const auto& name : ListDirectory(directory, CEntryType::File)) {
+            if (!IsMessageFileName(name))
+                continue;
+            pump.BeforeMatch();
+            ScanFile(JoinPath(directory, name));
+        }
+    }
+
+    void ScanFile(const std::string& path) {
+        CReadResult result;
+        try {
+            result = ReadAndFilter(path, m_settings);
+        } catch (const CMessageFileError& error) {
+            m_report.skipped.push_back({path, error.Reason()});
+            Tell(path, CFileOutcome::Skipped, nullptr, error.Reason());
+            return;
+        }
+        switch (result.outcome) {
+        case CFileOutcome::Kept:
+            Tell(path, result.outcome, Keep(path, std::move(result.header), m_entries), {});
+            break;
+        case CFileOutcome::FilteredByDate:
+            Tell(path, result.outcome, result.header.get(), "dated before the earliest date");
+            break;
+        case CFileOutcome::FilteredBySearch:
+            Tell(path, result.outcome, result.header.get(), "the search text is not in it");
+            break;
+        case CFileOutcome::Skipped:
+            break;
+        }
+    }
+
+    void Tell(const std::string& path, CFileOutcome outcome, const CMessageHeader* header,
+              const std::string& reason) {
+        if (m_pObserver != nullptr)
+            m_pObserver->OnMessageFile(path, outcome, header, reason);
+    }
+
+    CScanSettings& m_settings;
+    CEntryList& m_entries;
+    IPump& m_pump;
+    IScanObserver* m_pObserver;
+    CScanReport m_report;
+};
+
+// One "%i" number of the earliest date: false when none stands at text.
+bool ReadNumber(const char*& text, long& value) {
+    char* end = nullptr;
+    value = std::strtol(text, &end, 0);
+    if (end == text)
+        return false;
+    text = end;
+    return true;
+}
+
+int EarliestFullYear(long year) {
+    if (year >= 0 && year < TWO_DIGIT_YEAR_PIVOT)
+        return static_cast<int>(2000 + year);
+    if (year >= TWO_DIGIT_YEAR_PIVOT && year < 100)
+        return static_cast<int>(1900 + year);
+    return static_cast<int>(std::clamp(year, 0L, LAST_FULL_YEAR));
+}
+
+} // namespace
+
+CScanReport ScanMailStore(CScanSettings& settings, CEntryList& entries, IPump& pump,
+                          IScanObserver* observer) {
+    CStoreScan scan(settings, entries, pump, observer);
+    scan.Run();
+    return scan.TakeReport();
+}
+
+CFileOutcome ScanMessageFile(const std::string& path, CScanSettings& settings, CEntryList& entries,
+                             const CMessageHeader** kept) {
+    CReadResult result = ReadAndFilter(path, settings);
+    if (result.outcome == CFileOutcome::Kept) {
+        const CMessageHeader* header = Keep(path, std::move(result.header), entries);
+        if (kept != nullptr)
+            *kept = header;
+    }
+    return result.outcome;
+}
+
+bool IsOnOrAfterEarliestDate(const CMessageHeader& header, const std::string& earliestDate) {
+    int month = header.m_stamp[STAMP_MONTH];
+    int day = header.m_stamp[STAMP_DAY];
+    int year = FullYear(header.m_stamp[STAMP_YEAR]);
+
+    // Reading stops at the first field that is not there; month and day are
+    // 8-bit values.
+    const char* text = earliestDate.c_str();
+    long value = 0;
+    if (ReadNumber(text, value)) {
+        month = static_cast<std::uint8_t>(value);
+        if (*text == '/' && ReadNumber(++text, value)) {
+            day = static_cast<std::uint8_t>(value);
+            if (*text == '/' && ReadNumber(++text, value))
+                year = EarliestFullYear(value);
+        }
+    }
+    return FormatDateKey(header) >= FormatDateKey(year, month, day);
+}
+
+bool ContainsSearchText(CMessageFile& file, std::string& search) {
+    if (search.empty())
+        return true;
+    Win1252ToUpper(search);
+    CMessageDetails details(file);
+    if (details.m_parts.empty() || !details.m_parts.front()->m_pContent)
+        return false;
+    const CMessagePart& text = *details.m_parts.front();
+    char* content = text.m_pContent.get();
+    for (std::uint32_t i = 0; i < text.m_dwLength; ++i) {
+        if (content[i] >= 'a' && content[i] <= 'z')
+            content[i] = static_cast<char>(content[i] - 'a' + 'A');
+    }
+    // Both count up to their first zero byte.
+    return std::strstr(content, search.c_str()) != nullptr;
+}

@@ -1,0 +1,90 @@
+#include "Win1252.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Win1252Test, ConvertsToUtf8) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::string utf8;
+    } cases[] = {
+        {"plain", "Hello, Ann", "Hello, Ann"},
+        {"Latin-1 letters",
+         "Gr\xFC\xDF"
+         "e \xE9t\xE9",
+         "Grüße été"},
+        {"the euro and quotes", "\x80 \x93x\x94", "€ “x”"},
+        {"the letters of 0x8A-0x9F", "\x8A\x9A\x8C\x9C\x9F", "ŠšŒœŸ"},
+        {"an undefined byte stays a C1 control", "\x81", "\xC2\x81"},
+        {"a zero byte is kept", std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Win1252ToUtf8(c.text), c.utf8);
+    }
+}
+
+TEST(Win1252Test, ConvertsFromUtf8) {
+    const struct {
+        const char* name;
+        std::string utf8;
+        std::string text;
+    } cases[] = {
+        {"plain", "fred", "fred"},
+        {"accented", "café €", "caf\xE9 \x80"},
+        {"no Windows-1252 form", "日本", "??"},
+        {"not UTF-8",
+         "a\xFF"
+         "b",
+         "a?b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Utf8ToWin1252(c.utf8), c.text);
+    }
+}
+
+TEST(Win1252Test, UpperCasesAccentedLettersToo) {
+    const struct {
+        std::string text;
+        std::string upper;
+    } cases[] = {
+        {"fred", "FRED"},
+        {"Fred 42!", "FRED 42!"},
+        {"caf\xE9", "CAF\xC9"},           // é -> É
+        {"\x9A\x9C\xFF", "\x8A\x8C\x9F"}, // š œ ÿ -> Š Œ Ÿ
+        {"\xDF\xB5", "\xDF\xB5"},         // ß and µ have no capital here
+        {"\xC9", "\xC9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string text = c.text;
+        Win1252ToUpper(text);
+        EXPECT_EQ(text, c.upper);
+    }
+}
+
+int Sign(int value) {
+    return (value > 0) - (value < 0);
+}
+
+TEST(Win1252Test, ComparesNamesLanguageAwareAndCaseSensitive) {
+    const struct {
+        std::string a, b;
+        int order;
+    } cases[] = {
+        {"Ann", "Ann", 0},        {"ann", "Ann", -1}, // equal but for case: not equal
+        {"Ann", "bob", -1},                           // letters before case
+        {"\xC9mile", "Fred", -1},                     // É sorts with E, not after Z
+        {"Zoe", "\xE9mile", 1},   {"", "Ann", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.a + " / " + c.b);
+        EXPECT_EQ(Sign(CompareNames(c.a, c.b)), c.order);
+        EXPECT_EQ(Sign(NameSortKey(c.a).compare(NameSortKey(c.b))), c.order);
+    }
+}
+
+} // namespace
