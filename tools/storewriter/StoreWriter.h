@@ -26,6 +26,11 @@
 //   - m.damage.headerLength = LengthLie::By(+5) / LengthLie::Exactly(3)
 //                                      (also leadingLength, detailsLength)
 //
+// Whole stores come from a readable description (format: README.md in this
+// folder): ParseStoreDescription / ReadStoreDescription (StoreDescription.h)
+// and WriteStore (WriteStore.h). A fault in a description throws
+// DescriptionError, which names its line.
+//
 // Every failure throws StoreWriterError with a text that says what and where.
 //
 // The interface only grows: existing names and their meaning stay.
@@ -33,12 +38,15 @@
 #include "Address.h"
 #include "BodyText.h"
 #include "Damage.h"
+#include "DescriptionError.h"
 #include "Message.h"
 #include "MessageEncoder.h"
 #include "MessageFileWriter.h"
 #include "OptionalGroups.h"
 #include "Part.h"
 #include "Stamp.h"
+#include "StoreDescription.h"
 #include "StoreWriterError.h"
 #include "Text.h"
 #include "Utf8ToWin1252.h"
+#include "WriteStore.h"
