@@ -1,0 +1,314 @@
+#include "MessageFile.h"
+#include "MessageFileError.h"
+#include "Scan.h"
+#include "StoreWriter.h"
+#include "TestFiles.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+namespace sw = storewriter;
+
+namespace {
+
+sw::Message Dated(int year, int month, int day, const std::string& body = "Hello") {
+    return sw::MakeMessage("Subject", {"Ann", "70000,101"}, {"Bob", "71111,111"},
+                           sw::Stamp::At(year, month, day, 14, 30), sw::Text::Raw(body));
+}
+
+// A mail store in a temporary directory, built message by message.
+class ScanTest : public ::testing::Test {
+protected:
+    std::string Add(const fs::path& relative, const sw::Message& message) const {
+        const fs::path path = m_dir.Path() / relative;
+        sw::WriteMessageFile(path, message);
+        return path.string();
+    }
+    std::string Add(const fs::path& relative) const { return Add(relative, Dated(1995, 8, 15)); }
+
+    [[nodiscard]] std::string Cabinet() const { return (m_dir.Path() / "FCABINET/").string(); }
+
+    CScanSettings Settings() const {
+        CScanSettings settings;
+        settings.fileCabinetDir = Cabinet();
+        settings.archiveDir = (m_dir.Path() / "ARCHIVE/").string();
+        return settings;
+    }
+
+    std::vector<std::string> ScanPaths(CScanSettings settings) const {
+        CEntryList entries;
+        CNoPump pump;
+        const CScanReport report = ScanMailStore(settings, entries, pump);
+        EXPECT_TRUE(report.skipped.empty());
+        std::vector<std::string> paths;
+        for (const auto& entry : entries)
+            paths.push_back(entry->m_strPath);
+        return paths;
+    }
+
+    CTempDir m_dir;
+};
+
+// Everything the scan said about each file, in order.
+class CRecordingObserver final : public IScanObserver {
+public:
+    struct Line {
+        std::string path;
+        CFileOutcome outcome;
+        std::string subject; // of the header, when there was one
+        std::string reason;
+    };
+
+    void OnMessageFile(const std::string& path, CFileOutcome outcome, const CMessageHeader* header,
+                       const std::string& reason) override {
+        EXPECT_EQ(header == nullptr, outcome == CFileOutcome::Skipped);
+        EXPECT_EQ(reason.empty(), outcome == CFileOutcome::Kept);
+        m_lines.push_back({path, outcome, header ? header->m_strSubject : "", reason});
+    }
+    std::vector<Line> m_lines;
+};
+
+TEST_F(ScanTest, VisitsArchiveBasketsAndFoldersInOrderAndNamesInByteOrder) {
+    const std::string archived = Add("ARCHIVE/old.plx");
+    const std::string inB = Add("FCABINET/basket.in/b.plx");
+    const std::string inA = Add("FCABINET/basket.in/a.plx");
+    const std::string inUpper = Add("FCABINET/basket.in/Z.plx"); // "Z" before "a"
+    const std::string out = Add("FCABINET/basket.out/c.plx");
+    const std::string zeta = Add("FCABINET/cabinet/zeta/a.plx");
+    const std::string alpha = Add("FCABINET/cabinet/Alpha/z.plx");
+    const std::string work = Add("FCABINET/cabinet/Work/m.plx");
+
+    CScanSettings settings = Settings();
+    EXPECT_EQ(ScanPaths(settings),
+              (std::vector<std::string>{inUpper, inA, inB, out, alpha, work, zeta}))
+        << "the archive switch is off";
+    settings.includeArchives = true;
+    EXPECT_EQ(ScanPaths(settings),
+              (std::vector<std::string>{archived, inUpper, inA, inB, out, alpha, work, zeta}));
+}
+
+TEST_F(ScanTest, ReadsOnlyMessageFilesOfTheStoresOwnFolders) {
+    const std::string kept = Add("FCABINET/basket.in/kept.plx");
+    const std::string keptUpper = Add("FCABINET/basket.in/KEPT2.PLX");
+    const std::string inFolder = Add("FCABINET/cabinet/Work/m.Plx");
+    Add("FCABINET/basket.in/.hidden.plx");
+    Add("FCABINET/basket.in/note.txt");
+    Add("FCABINET/basket.in/m.plx.bak");
+    Add("FCABINET/basket.in/dir.plx/inside.plx"); // a directory named *.plx
+    Add("FCABINET/cabinet/loose.plx");            // not in a folder
+    Add("FCABINET/cabinet/Work/Sub/deeper.plx");  // folders are not recursive
+    Add("FCABINET/cabinet/.secret/hidden.plx");   // a hidden folder
+    Add("FCABINET/other/m.plx");                  // not a folder of the store
+    Add("FCABINET/loose.plx");
+    fs::create_directories(m_dir.Path() / "FCABINET/basket.in/.plx");
+
+    EXPECT_EQ(ScanPaths(Settings()), (std::vector<std::string>{keptUpper, kept, inFolder}));
+}
+
+TEST_F(ScanTest, FindsAStoreInUpperCaseNamesAndDirectoriesWithoutTheirSeparator) {
+    const std::string in = Add("FCABINET/BASKET.IN/A.PLX");
+    const std::string out = Add("FCABINET/Basket.Out/B.PLX");
+    const std::string folder = Add("FCABINET/CABINET/FOLDER/C.PLX");
+    const std::string archived = Add("ARCHIVE/D.PLX");
+    CScanSettings settings;
+    settings.fileCabinetDir = (m_dir.Path() / "FCABINET").string();
+    settings.archiveDir = (m_dir.Path() / "ARCHIVE").string();
+    settings.includeArchives = true;
+    EXPECT_EQ(ScanPaths(settings), (std::vector<std::string>{archived, in, out, folder}));
+    EXPECT_EQ(in, Cabinet() + "BASKET.IN/A.PLX");
+}
+
+TEST_F(ScanTest, SkipsFilesThatCannotBeReadAndListsTheRest) {
+    const std::string first = Add("FCABINET/basket.in/a.plx");
+    sw::Message cut = Dated(1995, 8, 15);
+    cut.damage.cutAt = 20;
+    const std::string damaged = Add("FCABINET/basket.in/b.plx", cut);
+    const std::string dangling = (m_dir.Path() / "FCABINET/basket.in/c.plx").string();
+    fs::create_symlink(m_dir.Path() / "nowhere.plx", dangling);
+    const std::string last = Add("FCABINET/basket.out/d.plx");
+
+    CScanSettings settings = Settings();
+    CEntryList entries;
+    CNoPump pump;
+    CRecordingObserver observer;
+    const CScanReport report = ScanMailStore(settings, entries, pump, &observer);
+
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0]->m_strPath, first);
+    EXPECT_EQ(entries[1]->m_strPath, last);
+    ASSERT_EQ(report.skipped.size(), 2u);
+    EXPECT_EQ(report.skipped[0].path, damaged);
+    EXPECT_NE(report.skipped[0].reason.find("cut short"), std::string::npos);
+    EXPECT_EQ(report.skipped[1].path, dangling);
+    EXPECT_EQ(report.skipped[1].reason, "cannot be opened: No such file or directory");
+    ASSERT_EQ(observer.m_lines.size(), 4u);
+    EXPECT_EQ(observer.m_lines[1].outcome, CFileOutcome::Skipped);
+    EXPECT_EQ(observer.m_lines[1].reason, report.skipped[0].reason);
+}
+
+TEST_F(ScanTest, TellsTheObserverWhatBecameOfEveryFile) {
+    const std::string kept = Add("FCABINET/basket.in/a.plx", Dated(1995, 8, 15, "find ME"));
+    const std::string old = Add("FCABINET/basket.in/b.plx", Dated(1989, 12, 31, "find me"));
+    const std::string other = Add("FCABINET/basket.in/c.plx", Dated(1995, 8, 15, "other"));
+    CScanSettings settings = Settings();
+    settings.search = "me";
+    CEntryList entries;
+    CNoPump pump;
+    CRecordingObserver observer;
+    (void)ScanMailStore(settings, entries, pump, &observer);
+
+    ASSERT_EQ(observer.m_lines.size(), 3u);
+    EXPECT_EQ(observer.m_lines[0].path, kept);
+    EXPECT_EQ(observer.m_lines[0].outcome, CFileOutcome::Kept);
+    EXPECT_EQ(observer.m_lines[0].subject, "Subject");
+    EXPECT_EQ(observer.m_lines[1].path, old);
+    EXPECT_EQ(observer.m_lines[1].outcome, CFileOutcome::FilteredByDate);
+    EXPECT_EQ(observer.m_lines[2].path, other);
+    EXPECT_EQ(observer.m_lines[2].outcome, CFileOutcome::FilteredBySearch);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]->m_strPath, kept);
+}
+
+TEST_F(ScanTest, LetsThePumpRunBetweenFilesButNotBeforeTheFirst) {
+    CScanSettings settings = Settings();
+    CEntryList entries;
+    CCountingPump pump;
+    Add("FCABINET/basket.in/a.plx");
+    (void)ScanMailStore(settings, entries, pump);
+    EXPECT_EQ(pump.m_nRuns, 0);
+    Add("FCABINET/basket.in/b.plx");
+    Add("FCABINET/basket.in/c.plx");
+    entries.clear();
+    (void)ScanMailStore(settings, entries, pump);
+    EXPECT_EQ(pump.m_nRuns, 2);
+}
+
+TEST_F(ScanTest, AMissingStoreGivesNoMessages) {
+    CScanSettings settings = Settings();
+    settings.includeArchives = true;
+    EXPECT_TRUE(ScanPaths(settings).empty());
+}
+
+// The earliest-date test against a message of 15 August 1995 unless told.
+TEST(EarliestDateTest, ComparesTheMessagesDayWithTheEarliestDate) {
+    const struct {
+        const char* earliest;
+        bool passes;
+        std::uint8_t yearByte = 25, month = 8, day = 15;
+    } cases[] = {
+        {"8/15/95", true},
+        {"8/16/95", false},
+        {"8/14/95", true},
+        {"7/31/95", true},
+        {"1/1/96", false},
+        {"010/15/95", true},  // octal: August
+        {"012/1/95", false},  // octal: October
+        {"07/017/95", true},  // July 15
+        {"08/15/95", true},   // "08" reads as 0, then stops: month 0 of 1995
+        {"0x8/0xF/95", true}, // hexadecimal
+        {"0x8/0x10/95", false},
+        {"264/15/95", true}, // month 264 is 8 modulo 256
+        {"8/271/95", true},  // day 271 is 15
+        {"8/272/95", false}, // day 16
+        {"8", true},         // day and year are the message's own
+        {"9", false},
+        {"8/16", false}, // the message's own year
+        {"", true},
+        {"x/1/99", true},    // nothing read: the message's own day
+        {"8/15/1995", true}, // a full year
+        {"8/16/1995", false},
+        {"1/1/90", true},
+        {"1/1/69", false}, // 2069
+        {"1/1/00", true, 30, 1, 1},
+        {"12/31/99", true, 30, 1, 1}, // 1 January 2000 is after 1999
+        {"12/31/99", true, 29, 12, 31},
+        {"12/31/99", false, 29, 12, 30},
+        {"1/1/00", false, 29, 12, 31},
+        {"1/1/90", true, 55, 3, 1}, // 2025 is not hidden by the default
+        {"1/1/2000", true, 30, 1, 1},
+        {"1/1/70", true, 0, 1, 1},
+        {"-1/1/70", false, 0, 1, 1}, // month 255 of 1970: after January
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.earliest) + " for year byte " + std::to_string(c.yearByte) +
+                     ", " + std::to_string(c.month) + "/" + std::to_string(c.day));
+        const auto header = MakeHeader({"Ann", {}, c.yearByte, c.month, c.day});
+        EXPECT_EQ(IsOnOrAfterEarliestDate(*header, c.earliest), c.passes);
+    }
+}
+
+class SearchTest : public ScanTest {
+protected:
+    // Whether the message is listed under the search text; the text as the
+    // scan leaves it.
+    bool Listed(const sw::Message& message, std::string& search) {
+        CScanSettings settings = Settings();
+        settings.search = search;
+        const std::string path = Add("FCABINET/basket.in/m.plx", message);
+        CEntryList entries;
+        const CFileOutcome outcome = ScanMessageFile(path, settings, entries);
+        EXPECT_EQ(entries.size(), outcome == CFileOutcome::Kept ? 1u : 0u);
+        search = settings.search;
+        return outcome == CFileOutcome::Kept;
+    }
+};
+
+TEST_F(SearchTest, FindsTheTextInCapitalsAndLeavesTheSearchUpperCased) {
+    const struct {
+        const char* name;
+        std::string body;
+        std::string search;
+        bool listed;
+        std::string searchAfter;
+    } cases[] = {
+        {"no search text", "anything", "", true, ""},
+        {"lower case finds capitals", "Hi, this is FRED.", "fred", true, "FRED"},
+        {"lower case finds mixed case", "Hi, this is Fred.", "fred", true, "FRED"},
+        {"not there", "Hi, this is Ann.", "fred", false, "FRED"},
+        {"capitals find lower case", "hi, this is fred", "FRED", true, "FRED"},
+        {"an accented capital is found", "caf\xC9 au lait", "caf\xE9", true, "CAF\xC9"},
+        {"an accented small letter is not", "caf\xE9 au lait", "caf\xE9", false, "CAF\xC9"},
+        {"the text ends at its first zero byte", std::string("Hi\0fred", 7), "fred", false, "FRED"},
+        {"the date test comes first", "", "fred", false, "fred"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sw::Message message = Dated(1995, 8, 15, c.body);
+        if (c.body.empty())
+            message = Dated(1980, 1, 1, "fred");
+        std::string search = c.search;
+        EXPECT_EQ(Listed(message, search), c.listed);
+        EXPECT_EQ(search, c.searchAfter);
+    }
+}
+
+TEST_F(SearchTest, AMessageWithoutLoadedTextIsListedOnlyWithoutASearch) {
+    sw::Message noParts = Dated(1995, 8, 15);
+    noParts.parts.clear();
+    sw::Message firstNotText = Dated(1995, 8, 15);
+    sw::Part attachment;
+    attachment.type = 1;
+    attachment.declaredLength = 100;
+    firstNotText.parts.insert(firstNotText.parts.begin(), attachment);
+    for (const auto* message : {&noParts, &firstNotText}) {
+        std::string none;
+        EXPECT_TRUE(Listed(*message, none));
+        std::string hello = "hello";
+        EXPECT_FALSE(Listed(*message, hello));
+    }
+}
+
+TEST_F(SearchTest, AnEmptySearchTextReadsNoMessageText) {
+    // Header whole, details and text cut: listed as long as nothing but the
+    // header is read.
+    sw::Message message = Dated(1995, 8, 15, "Hello there");
+    const std::size_t headerEnd = sw::EncodeMessage(message).size() - 40;
+    message.damage.cutAt = headerEnd;
+    std::string empty;
+    EXPECT_TRUE(Listed(message, empty));
+    std::string search = "hello";
+    EXPECT_THROW(Listed(message, search), CMessageFileError);
+}
+
+} // namespace
