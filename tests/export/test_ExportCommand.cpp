@@ -1,0 +1,212 @@
+#include "ExportCommand.h"
+#include "StoreWriter.h"
+#include "TestFiles.h"
+#include "WriteStore.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+namespace sw = storewriter;
+
+namespace {
+
+sw::Message Message(const char* subject, int year, const char* body = "Hello") {
+    return sw::MakeMessage(subject, {"Ann Baker", "70000,101"}, {"Bob", "71111,111"},
+                           sw::Stamp::At(year, 8, 15, 14, 30), sw::Text::Raw(body));
+}
+
+// A store with a file of every kind, and a settings file that points at it:
+//   archive        old.plx     kept only with --include-archives
+//   In-Basket      a.plx       kept
+//                  b.plx       dated before the earliest date, 1/1/95
+//                  c.plx       cut inside its header: skipped
+//   Out-Basket     d.plx       kept, of the year 2000, its text says "secret"
+//   folder Work    e.plx       kept; its text is cut, which only a search sees
+class ExportCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Write("CSERVE/ARCHIVE/old.plx", Message("Archived", 1993));
+        Write("CSERVE/FCABINET/basket.in/a.plx", Message("First", 1995));
+        Write("CSERVE/FCABINET/basket.in/b.plx", Message("Too old", 1994));
+        sw::Message cut = Message("Cut", 1995);
+        cut.damage.cutAt = 25;
+        Write("CSERVE/FCABINET/basket.in/c.plx", cut);
+        Write("CSERVE/FCABINET/basket.out/d.plx", Message("Later", 2000, "a secret"));
+        sw::Message cutText = Message("Cut text", 1996, "a secret too");
+        cutText.damage.cutAt = sw::EncodeMessage(cutText).size() - 3;
+        Write("CSERVE/FCABINET/cabinet/Work/e.plx", cutText);
+        m_dir.Write("QUORVINE.INI", "[Settings]\nFileCabinetDirectory=" + Dir() +
+                                        "/CSERVE/FCABINET/\nArchiveDirectory=" + Dir() +
+                                        "/CSERVE/ARCHIVE/\nEarliestMessageDate=1/1/95\n");
+    }
+
+    void Write(const std::string& relative, const sw::Message& message) const {
+        sw::WriteMessageFile(m_dir.Path() / relative, message);
+    }
+    [[nodiscard]] std::string Dir() const { return m_dir.Path().string(); }
+    [[nodiscard]] std::string Path(const std::string& relative) const {
+        return Dir() + "/CSERVE/" + relative;
+    }
+
+    int Run(const std::vector<std::string>& arguments) {
+        m_out.str("");
+        m_err.str("");
+        return RunExportCommand(arguments, Dir(), m_out, m_err);
+    }
+
+    CTempDir m_dir;
+    std::ostringstream m_out;
+    std::ostringstream m_err;
+};
+
+TEST_F(ExportCommandTest, PrintsALinePerFileWithTheStoredSettings) {
+    EXPECT_EQ(Run({"scan"}), EXPORT_FILES_SKIPPED);
+    EXPECT_EQ(m_out.str(), "OK\t" + Path("FCABINET/basket.in/a.plx") +
+                               "\t1995-08-15 14:30\tAnn Baker\tBob\tFirst\n"
+                               "FILTERED\t" +
+                               Path("FCABINET/basket.in/b.plx") +
+                               "\tdate\n"
+                               "SKIP\t" +
+                               Path("FCABINET/basket.in/c.plx") +
+                               "\tcut short in the subject: 3 bytes needed at offset 24, 1 left\n"
+                               "OK\t" +
+                               Path("FCABINET/basket.out/d.plx") +
+                               "\t2000-08-15 14:30\tAnn Baker\tBob\tLater\n"
+                               "OK\t" +
+                               Path("FCABINET/cabinet/Work/e.plx") +
+                               "\t1996-08-15 14:30\tAnn Baker\tBob\tCut text\n");
+    EXPECT_EQ(m_err.str(), "");
+}
+
+TEST_F(ExportCommandTest, OptionsOverrideTheStoredSettings) {
+    EXPECT_EQ(Run({"scan", "--include-archives", "--since", "1/1/90", "--search", "SECRET"}),
+              EXPORT_FILES_SKIPPED);
+    const std::string out = m_out.str();
+    EXPECT_EQ(out, "FILTERED\t" + Path("ARCHIVE/old.plx") +
+                       "\tsearch\n"
+                       "FILTERED\t" +
+                       Path("FCABINET/basket.in/a.plx") +
+                       "\tsearch\n"
+                       "FILTERED\t" +
+                       Path("FCABINET/basket.in/b.plx") +
+                       "\tsearch\n"
+                       "SKIP\t" +
+                       Path("FCABINET/basket.in/c.plx") +
+                       "\tcut short in the subject: 3 bytes needed at offset 24, 1 left\n"
+                       "OK\t" +
+                       Path("FCABINET/basket.out/d.plx") +
+                       "\t2000-08-15 14:30\tAnn Baker\tBob\tLater\n"
+                       "SKIP\t" +
+                       Path("FCABINET/cabinet/Work/e.plx") +
+                       "\tcut short in a part's content: 12 bytes needed at offset " +
+                       std::to_string(fs::file_size(Path("FCABINET/cabinet/Work/e.plx")) - 9) +
+                       ", 9 left\n");
+}
+
+TEST_F(ExportCommandTest, ExitsWithZeroWhenEveryFileWasRead) {
+    EXPECT_EQ(Run({"scan", "--cabinet", Dir() + "/CSERVE/ARCHIVE", "--since", "1/1/70"}), EXPORT_OK)
+        << "no basket is found under the archive: nothing to read";
+    EXPECT_EQ(m_out.str(), "");
+    fs::create_directories(m_dir.Path() / "GOOD");
+    fs::rename(m_dir.Path() / "CSERVE/FCABINET/basket.out", m_dir.Path() / "GOOD/basket.out");
+    EXPECT_EQ(Run({"scan", "--cabinet", Dir() + "/GOOD"}), EXPORT_OK);
+    EXPECT_EQ(m_out.str(), "OK\t" + Dir() + "/GOOD/basket.out/d.plx" +
+                               "\t2000-08-15 14:30\tAnn Baker\tBob\tLater\n");
+}
+
+TEST_F(ExportCommandTest, ExplainsACommandLineItCannotUse) {
+    const std::vector<std::string> cases[] = {
+        {}, {"list"}, {"scan", "--since"}, {"scan", "--verbose"}};
+    for (const auto& arguments : cases) {
+        EXPECT_EQ(Run(arguments), EXPORT_USAGE);
+        EXPECT_EQ(m_out.str(), "");
+        EXPECT_NE(m_err.str().find("usage: quorvine-export scan"), std::string::npos);
+    }
+    EXPECT_EQ(Run({"--help"}), EXPORT_OK);
+    EXPECT_NE(m_out.str().find("usage: quorvine-export scan"), std::string::npos);
+}
+
+struct CCommandResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+// Runs the real program in a directory and collects what it prints.
+CCommandResult RunProgram(const std::string& directory, const std::string& arguments) {
+    const std::string command =
+        "cd '" + directory + "' && '" QUORVINE_EXPORT_BINARY "' " + arguments + " 2>/dev/null";
+    CCommandResult result;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return result;
+    std::array<char, 4096> chunk{};
+    std::size_t got = 0;
+    while ((got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
+        result.output.append(chunk.data(), got);
+    const int status = ::pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+TEST_F(ExportCommandTest, TheProgramUsesTheDefaultsOfAWorkingDirectoryWithoutSettings) {
+    fs::remove(m_dir.Path() / "QUORVINE.INI");
+    fs::remove(m_dir.Path() / "CSERVE/FCABINET/basket.in/c.plx");
+    const CCommandResult result = RunProgram(Dir(), "scan");
+    EXPECT_EQ(result.exitCode, EXPORT_OK);
+    EXPECT_EQ(result.output,
+              "OK\tCSERVE/FCABINET/basket.in/a.plx\t1995-08-15 14:30\tAnn Baker\tBob\tFirst\n"
+              "OK\tCSERVE/FCABINET/basket.in/b.plx\t1994-08-15 14:30\tAnn Baker\tBob\tToo old\n"
+              "OK\tCSERVE/FCABINET/basket.out/d.plx\t2000-08-15 14:30\tAnn Baker\tBob\tLater\n"
+              "OK\tCSERVE/FCABINET/cabinet/Work/e.plx\t1996-08-15 14:30\tAnn Baker\tBob\tCut "
+              "text\n");
+    EXPECT_EQ(RunProgram(Dir(), "scan --since 1/1/96").exitCode, EXPORT_OK);
+    EXPECT_EQ(RunProgram(Dir(), "scan --search secret").exitCode, EXPORT_FILES_SKIPPED);
+    EXPECT_EQ(RunProgram(Dir(), "frobnicate").exitCode, EXPORT_USAGE);
+}
+
+std::size_t CountFields(const std::string& line) {
+    return static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) + 1;
+}
+
+TEST(ExportDemoStoreTest, ReadsTheDemoStore) {
+    if (!fs::exists(QUORVINE_DEMO_STORE))
+        GTEST_SKIP() << "no demo store description at " QUORVINE_DEMO_STORE;
+    CTempDir dir;
+    sw::WriteStore(sw::ReadStoreDescription(QUORVINE_DEMO_STORE), dir.Path());
+    const std::string root = dir.Path().string();
+    dir.Write("QUORVINE.INI", "[Settings]\nFileCabinetDirectory=" + root +
+                                  "/CSERVE/FCABINET/\nArchiveDirectory=" + root +
+                                  "/CSERVE/ARCHIVE/\nEarliestMessageDate=1/1/90\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    const int exitCode = RunExportCommand({"scan", "--include-archives"}, root, out, err);
+
+    std::istringstream lines(out.str());
+    std::string line;
+    int ok = 0;
+    int skipped = 0;
+    while (std::getline(lines, line)) {
+        SCOPED_TRACE(line);
+        const std::string kind = line.substr(0, line.find('\t'));
+        if (kind == "OK") {
+            ++ok;
+            EXPECT_EQ(CountFields(line), 6u);
+        } else if (kind == "SKIP") {
+            ++skipped;
+            EXPECT_EQ(CountFields(line), 3u);
+        } else {
+            EXPECT_EQ(kind, "FILTERED");
+            EXPECT_EQ(CountFields(line), 3u);
+        }
+        EXPECT_EQ(line.find(root + "/CSERVE/"), kind.size() + 1) << "the path comes second";
+    }
+    EXPECT_GT(ok, 0);
+    EXPECT_EQ(exitCode, skipped == 0 ? EXPORT_OK : EXPORT_FILES_SKIPPED);
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+#include "MessageFile.h"
+#include "ScanLines.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+std::unique_ptr<CMessageHeader> Header(const std::string& from,
+                                       const std::vector<std::string>& recipients,
+                                       const std::string& subject) {
+    CBytes block;
+    block.Byte(0).Byte(5).Byte(9).Byte(3).Byte(1).Byte(30); // 09:05 on 3 January 2000
+    block.Zeros(6).Text(subject).Text(from).Text("");
+    block.Byte(static_cast<std::uint8_t>(recipients.size()));
+    for (const auto& name : recipients)
+        block.Address(name, "");
+    CTempDir dir;
+    CMessageFile file(dir.Write("m.plx", MessageFileBytes(block, {})));
+    return std::make_unique<CMessageHeader>(file);
+}
+
+TEST(ScanLinesTest, WritesOneTabSeparatedLinePerFile) {
+    const auto plain = Header("Ann", {"Bob", "Carl"}, "Hi");
+    const auto accented = Header("Ren\xE9", {},
+                                 "Gr\xFC\xDF"
+                                 "e \x80");
+    const auto tabbed = Header("A\tB", {"C\nD"}, "line\r\nbreak");
+    const struct {
+        const char* name;
+        std::string path;
+        CFileOutcome outcome;
+        const CMessageHeader* header;
+        std::string reason;
+        std::string line;
+    } cases[] = {
+        {"kept", "in/a.plx", CFileOutcome::Kept, plain.get(), "",
+         "OK\tin/a.plx\t2000-01-03 09:05\tAnn\tBob\tHi\n"},
+        {"kept, no recipient, texts in UTF-8", "in/b.plx", CFileOutcome::Kept, accented.get(), "",
+         "OK\tin/b.plx\t2000-01-03 09:05\tRené\t\tGrüße €\n"},
+        {"tabs and line breaks inside fields", "in/c.plx", CFileOutcome::Kept, tabbed.get(), "",
+         "OK\tin/c.plx\t2000-01-03 09:05\tA B\tC D\tline  break\n"},
+        {"skipped", "in/d.plx", CFileOutcome::Skipped, nullptr, "cut short in the subject",
+         "SKIP\tin/d.plx\tcut short in the subject\n"},
+        {"before the earliest date", "in/e.plx", CFileOutcome::FilteredByDate, plain.get(),
+         "dated before the earliest date", "FILTERED\tin/e.plx\tdate\n"},
+        {"without the search text", "in/f.plx", CFileOutcome::FilteredBySearch, plain.get(),
+         "the search text is not in it", "FILTERED\tin/f.plx\tsearch\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream out;
+        CScanLinePrinter printer(out);
+        printer.OnMessageFile(c.path, c.outcome, c.header, c.reason);
+        EXPECT_EQ(out.str(), c.line);
+    }
+}
+
+} // namespace

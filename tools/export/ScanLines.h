@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Scan.h"
+
+#include <ostream>
+#include <string>
+
+// Writes one tab-separated line per message file the scan finds, in scan
+// order, all in UTF-8:
+//   OK, path, stamp "YYYY-MM-DD HH:MM", sender, first recipient, subject
+//   SKIP, path, reason
+//   FILTERED, path, "date" or "search"
+// A tab or line break inside a field is written as a space, so that every
+// line keeps its fields.
+class CScanLinePrinter final : public IScanObserver {
+public:
+    explicit CScanLinePrinter(std::ostream& out) : m_out(out) {}
+
+    void OnMessageFile(const std::string& path, CFileOutcome outcome, const CMessageHeader* header,
+                       const std::string& reason) override;
+
+private:
+    std::ostream& m_out;
+};
+
+// The message's stamp as "YYYY-MM-DD HH:MM", the year in full.
+[[nodiscard]] std::string FormatStamp(const CMessageHeader& header);
