@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Message.h"
+#include "QStringPrinter.h"
 
 #include <QMdiArea>
 #include <QTemporaryDir>

@@ -1,4 +1,5 @@
 #include "BodyEdit.h"
+#include "QStringPrinter.h"
 
 #include <QApplication>
 #include <QClipboard>

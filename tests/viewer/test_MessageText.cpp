@@ -1,6 +1,7 @@
 #include "MessageText.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ const ConversionCase kCases[] = {
     {"zero byte and Windows-1252 letters kept", std::string("a\0b\xE9\xFC", 5),
      std::string("a\0b\xE9\xFC", 5)},
 };
+
+void PrintTo(const ConversionCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ConvertMessageTextTable : public ::testing::TestWithParam<ConversionCase> {};
 

@@ -44,6 +44,9 @@ TEST_F(OpenViewerTest, TheSameMessageOpensTwice) {
 }
 
 TEST_F(OpenViewerTest, OpensMaximisedWhenTheActiveChildIsMaximised) {
+    // The area would maximise a newly activated child by itself; without
+    // that, the viewer's own rule is what is checked.
+    m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     const std::string path = Write("m", SampleMessage());
     CViewerWnd* first = Open(path);
     ASSERT_NE(first, nullptr);

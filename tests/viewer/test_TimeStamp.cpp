@@ -1,6 +1,7 @@
 #include "TimeStamp.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -27,6 +28,10 @@ const StampCase kCases[] = {
     {Stamp(0, 9, 1, 1, 30), "01/01/00 09:00 AM"},   // year byte 30
     {Stamp(7, 18, 9, 3, 0), "03/09/70 06:07 PM"},
 };
+
+void PrintTo(const StampCase& c, std::ostream* out) {
+    *out << c.shown;
+}
 
 class FormatTimeStampTable : public ::testing::TestWithParam<StampCase> {};
 

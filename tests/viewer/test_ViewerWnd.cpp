@@ -10,9 +10,11 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTextBlock>
+#include <QWindow>
 #include <QtTest/QTest>
 
 namespace {
@@ -88,6 +90,19 @@ TEST_F(ViewerWndTest, FieldsUseArialSixteenPixelsNormalWeight) {
         EXPECT_EQ(field->font().weight(), QFont::Normal);
         EXPECT_FALSE(field->font().italic());
     }
+}
+
+TEST_F(ViewerWndTest, TitleShowsTheSubjectExactlyAsItStands) {
+    storewriter::Message message = SampleMessage();
+    message.subject = "Re: [*] <b>notice</b> & more";
+    // Shown on its own, the viewer's title is that of a real window, which
+    // is where Qt turns a title into the text it shows.
+    CViewerWnd viewer(Write("title", message));
+    viewer.show();
+    Settle();
+    ASSERT_NE(viewer.windowHandle(), nullptr);
+    EXPECT_EQ(viewer.windowHandle()->title(),
+              QStringLiteral("EMail Viewer - Re: [*] <b>notice</b> & more"));
 }
 
 TEST_F(ViewerWndTest, ResizingKeepsTheGreyBorderAndTheHeader) {
@@ -176,15 +191,20 @@ TEST_F(ViewerWndTest, EditCopyDoesNothingWhenTheFocusIsElsewhere) {
 TEST_F(ViewerWndTest, CopyKeysInAFieldCopyItsSelection) {
     CViewerWnd* viewer = Open(SampleMessage());
     ASSERT_NE(viewer, nullptr);
-    viewer->From()->setFocus();
-    viewer->From()->setSelection(4, 5);
-    QTest::keyClick(viewer->From(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Smith"));
+    for (const QKeyCombination key : {QKeyCombination(Qt::ControlModifier, Qt::Key_C),
+                                      QKeyCombination(Qt::ControlModifier, Qt::Key_Insert)}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        viewer->From()->setFocus();
+        viewer->From()->setSelection(4, 5);
+        QTest::keyClick(viewer->From(), key.key(), key.keyboardModifiers());
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Smith"));
 
-    viewer->Body()->setFocus();
-    viewer->Body()->selectAll();
-    QTest::keyClick(viewer->Body(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("First line\nSecond line\n"));
+        viewer->Body()->setFocus();
+        viewer->Body()->selectAll();
+        QTest::keyClick(viewer->Body(), key.key(), key.keyboardModifiers());
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("First line\nSecond line\n"));
+        QApplication::clipboard()->clear();
+    }
 }
 
 TEST_F(ViewerWndTest, TypingChangesOnlyWhatIsShown) {
