@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// What a plain program does to read the same mail store: list the archive,
+// the In-Basket, the Out-Basket and every File Cabinet folder with
+// opendir/readdir, sort the names, then open, read and close every message
+// file. The scan's figures are taken against these loops.
+struct CBaselineResult {
+    std::size_t files = 0;
+    std::uint64_t bytes = 0;
+};
+
+// Reads the first `headBytes` bytes of every message file.
+[[nodiscard]] CBaselineResult ReadFileHeads(const std::string& fileCabinetDir,
+                                            const std::string& archiveDir, std::size_t headBytes);
+
+// Reads every message file whole.
+[[nodiscard]] CBaselineResult ReadWholeFiles(const std::string& fileCabinetDir,
+                                             const std::string& archiveDir);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "StoreGenerator.h"
+
+#include <filesystem>
+#include <string>
+
+// A generated mail store in a directory of its own:
+//   DIR/FCABINET/basket.in, basket.out, cabinet/<eight folders>/
+//   DIR/ARCHIVE/
+//   DIR/VIEWER/ the two large messages for the viewer (not scanned)
+// Generated once; later runs reuse it. A file written when generation
+// starts names the shape and becomes the completion mark when it ends, so
+// an interrupted generation is resumed, and a directory that holds anything
+// else is never written into.
+class CBenchStore {
+public:
+    // Generates the store in `dir` unless a complete one of this shape is
+    // there. Throws std::runtime_error when `dir` holds a store of another
+    // shape or files that are not a bench store, or when writing fails.
+    [[nodiscard]] static CBenchStore Prepare(const std::filesystem::path& dir,
+                                             const CBenchStoreShape& shape);
+
+    // Directory settings as the scan takes them, each ending in '/'.
+    [[nodiscard]] std::string FileCabinetDir() const;
+    [[nodiscard]] std::string ArchiveDir() const;
+    [[nodiscard]] std::string ViewerSmallPath() const;
+    [[nodiscard]] std::string ViewerLargePath() const;
+
+    [[nodiscard]] const CBenchStoreShape& Shape() const { return m_shape; }
+    // How many message texts hold the search word.
+    [[nodiscard]] int SearchMatches() const { return m_nSearchMatches; }
+    // Seconds spent generating in this run; 0 when the store was reused.
+    [[nodiscard]] double GeneratedSeconds() const { return m_dGeneratedSeconds; }
+
+private:
+    CBenchStore(std::filesystem::path dir, CBenchStoreShape shape)
+        : m_dir(std::move(dir)), m_shape(std::move(shape)) {}
+    void Generate();
+
+    std::filesystem::path m_dir;
+    CBenchStoreShape m_shape;
+    int m_nSearchMatches = 0;
+    double m_dGeneratedSeconds = 0;
+};

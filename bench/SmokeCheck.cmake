@@ -1,0 +1,15 @@
+# cmake -DBENCH=<quorvine-bench> -DSTORE=<directory> -P SmokeCheck.cmake
+# Runs the bench in smoke mode and fails unless it succeeds and prints each
+# figure line, NAME VALUE.
+execute_process(COMMAND ${BENCH} --smoke ${STORE}
+                OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
+message("${output}${errors}")
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "quorvine-bench --smoke exited with ${result}")
+endif()
+foreach(name scan_vs_baseline search_vs_baseline bytes_per_entry viewer_open_1mib_ms
+             viewer_open_10mib_ms viewer_scroll_10mib_max_ms)
+  if(NOT output MATCHES "(^|\n)${name} [0-9]+(\\.[0-9]+)?\n")
+    message(FATAL_ERROR "quorvine-bench --smoke printed no line '${name} VALUE'")
+  endif()
+endforeach()

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Alternating.h"
+#include "Baseline.h"
+#include "BenchStore.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// A scan figure: the program's work against its baseline, in one run.
+struct CScanFigure {
+    CPairedTimes times;
+    std::size_t entries = 0; // entries the scan kept
+    std::size_t lines = 0;   // top-level lines the fill made (0 for the search)
+    CBaselineResult baseline;
+};
+
+// Opening the browser: ScanMailStore over the whole store (archive
+// included, every date passing) and FillMessageList into a line counter,
+// against listing the same directories and reading the first 4 KiB of
+// every file. Throws std::runtime_error when the scan does not list every
+// message: the figure would be about other work.
+[[nodiscard]] CScanFigure MeasureScanAndFill(const CBenchStore& store, int runs);
+
+// The scan with the search text, against listing the directories and
+// reading every file whole. Throws std::runtime_error when the scan keeps
+// other messages than those whose text holds the search word.
+[[nodiscard]] CScanFigure MeasureSearchScan(const CBenchStore& store, int runs);
+
+// The heap that the entry list holds after a scan without search text.
+struct CMemoryFigure {
+    std::size_t entries = 0;
+    std::int64_t bytes = 0;
+    std::int64_t blocks = 0;
+};
+[[nodiscard]] CMemoryFigure MeasureEntryMemory(const CBenchStore& store);

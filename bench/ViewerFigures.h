@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// Opening viewers on large messages, from the call to the body painted.
+struct CViewerFigures {
+    double openSmallMs = 0;      // median over the runs, the 1 MiB message
+    double openLargeMs = 0;      // median over the runs, the 10 MiB message
+    double scrollLargeMaxMs = 0; // the slowest scroll step in the 10 MiB message
+    int scrollSteps = 0;
+};
+
+// Opens each message `runs` times in a QMdiArea, then scrolls through the
+// large one. Makes its own QApplication, on the offscreen platform unless
+// QT_QPA_PLATFORM says otherwise. Throws std::runtime_error when a viewer
+// does not open or is not painted within ten seconds.
+[[nodiscard]] CViewerFigures MeasureViewerFigures(const std::string& smallPath,
+                                                  const std::string& largePath, int runs);

@@ -1,0 +1,113 @@
+// quorvine-bench: the program's speed and memory figures on a generated
+// mail store, each against a baseline measured in the same run. See
+// bench/README.md for what each figure means.
+#include "BenchStore.h"
+#include "StoreFigures.h"
+#include "ViewerFigures.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+
+namespace {
+
+struct COptions {
+    bool smoke = false;
+    int runs = 5;
+    std::string dir;
+};
+
+[[noreturn]] void Usage(const char* program) {
+    std::fprintf(stderr,
+                 "usage: %s [--smoke] [--runs N] DIRECTORY\n"
+                 "  Generates the bench store in DIRECTORY unless it is already there, then\n"
+                 "  prints the figures. --smoke: a store of 200 messages, to see that the\n"
+                 "  bench runs through (its figures mean nothing). --runs: timed runs of\n"
+                 "  each side (default 5; fewer only with --smoke).\n",
+                 program);
+    std::exit(2);
+}
+
+COptions ParseOptions(int argc, char** argv) {
+    COptions options;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--smoke") == 0) {
+            options.smoke = true;
+        } else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            options.runs = static_cast<int>(std::strtol(argv[++i], &end, 10));
+            if (*end != '\0' || options.runs < 1)
+                Usage(argv[0]);
+        } else if (argv[i][0] != '-' && options.dir.empty()) {
+            options.dir = argv[i];
+        } else {
+            Usage(argv[0]);
+        }
+    }
+    if (options.dir.empty() || (!options.smoke && options.runs < 5))
+        Usage(argv[0]);
+    return options;
+}
+
+void PrintTimes(const char* what, const CScanFigure& figure, const char* baseline) {
+    std::printf("# %s: %.1f ms for %zu entries; baseline (%s): %.1f ms for %zu files, %.1f MiB\n",
+                what, figure.times.MeasuredMedian(), figure.entries, baseline,
+                figure.times.BaselineMedian(), figure.baseline.files,
+                static_cast<double>(figure.baseline.bytes) / (1024.0 * 1024.0));
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const COptions options = ParseOptions(argc, argv);
+    try {
+        const CBenchStoreShape shape =
+            options.smoke ? CBenchStoreShape::Smoke() : CBenchStoreShape::Full();
+        std::printf("# quorvine-bench%s: %s\n", options.smoke ? " --smoke" : "",
+                    shape.Describe().c_str());
+        std::fflush(stdout);
+        const CBenchStore store = CBenchStore::Prepare(options.dir, shape);
+        if (store.GeneratedSeconds() > 0)
+            std::printf("# store generated in %s in %.1f s\n", options.dir.c_str(),
+                        store.GeneratedSeconds());
+        else
+            std::printf("# store reused from %s\n", options.dir.c_str());
+        std::printf("# page cache warm on both sides (it cannot be dropped here); each time is "
+                    "the median of %d runs, baseline and measured alternating\n",
+                    options.runs);
+        std::fflush(stdout);
+
+        const CScanFigure scan = MeasureScanAndFill(store, options.runs);
+        PrintTimes("scan and fill", scan, "list, read 4 KiB of each file");
+        std::printf("#   %zu correspondent lines\n", scan.lines);
+        const CScanFigure search = MeasureSearchScan(store, options.runs);
+        PrintTimes("search scan", search, "list, read each file whole");
+        const CMemoryFigure memory = MeasureEntryMemory(store);
+        std::printf("# entry list: %lld bytes in %lld heap blocks for %zu entries\n",
+                    static_cast<long long>(memory.bytes), static_cast<long long>(memory.blocks),
+                    memory.entries);
+        std::fflush(stdout);
+
+        const CViewerFigures viewer =
+            MeasureViewerFigures(store.ViewerSmallPath(), store.ViewerLargePath(), options.runs);
+        std::printf("# viewer: median of %d opens of each message, until its body is painted; "
+                    "slowest of %d scroll steps through the large one\n",
+                    options.runs, viewer.scrollSteps);
+
+        std::printf("scan_vs_baseline %.2f\n", scan.times.Ratio());
+        std::printf("search_vs_baseline %.2f\n", search.times.Ratio());
+        std::printf("bytes_per_entry %.0f\n",
+                    static_cast<double>(memory.bytes) / static_cast<double>(memory.entries));
+        std::printf("viewer_open_1mib_ms %.1f\n", viewer.openSmallMs);
+        std::printf("viewer_open_10mib_ms %.1f\n", viewer.openLargeMs);
+        std::printf("viewer_scroll_10mib_max_ms %.1f\n", viewer.scrollLargeMaxMs);
+    } catch (const std::exception& error) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "quorvine-bench: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
