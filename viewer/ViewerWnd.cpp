@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QResizeEvent>
+#include <algorithm>
 
 namespace {
 
@@ -28,17 +29,14 @@ constexpr QPoint kStamp(265, 39);
 const QRect kToRect(QPoint(45, 5), QPoint(255 - 1, 30 - 1));
 const QRect kFromRect(QPoint(45, 35), QPoint(255 - 1, 60 - 1));
 
-// The id a field had in the original resource, kept as a property so that a
-// field can be found by it.
+// Each field carries its control id (ResourceIds.h) as a property, so that
+// it can be found by it.
 constexpr const char* kControlId = "controlId";
 
 QFont ViewerFont() {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(16);
     font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
     return font;
 }
 

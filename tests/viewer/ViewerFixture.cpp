@@ -30,7 +30,7 @@ std::string ViewerFixture::Write(const std::string& name, const storewriter::Mes
     return path;
 }
 
-storewriter::Message ViewerFixture::SampleMessage() {
+storewriter::Message SampleMessage() {
     storewriter::Message message =
         storewriter::MakeMessage("Minutes", {"Ann Smith", "70000,100"}, {"Bob Jones", "70000,200"},
                                  storewriter::Stamp::At(1995, 8, 15, 14, 30),

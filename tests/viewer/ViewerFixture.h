@@ -20,15 +20,15 @@ protected:
     // Writes `message` as NAME.plx in the temporary directory; returns its path.
     [[nodiscard]] std::string Write(const std::string& name, const storewriter::Message& message);
 
-    // A well-formed message with a subject, a sender, one recipient, an
-    // identifier, a date and a short text.
-    [[nodiscard]] static storewriter::Message SampleMessage();
-
     [[nodiscard]] std::string PathOf(const std::string& name) const;
 
     QTemporaryDir m_dir;
     std::unique_ptr<QMdiArea> m_area;
 };
+
+// A well-formed message with a subject, a sender, one recipient, an
+// identifier, a date and a short text.
+[[nodiscard]] storewriter::Message SampleMessage();
 
 // Lets posted events run: layouts, resizes, paints.
 void Settle();

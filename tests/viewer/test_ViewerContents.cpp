@@ -2,6 +2,7 @@
 #include "MessageFile.h"
 #include "MessageFileWriter.h"
 #include "ViewerContents.h"
+#include "ViewerFixture.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -23,17 +24,8 @@ CViewerContents ContentsOf(const Message& message) {
     return MakeViewerContents(header, details);
 }
 
-Message Sample() {
-    Message message =
-        storewriter::MakeMessage("Minutes", {"Ann Smith", "70000,100"}, {"Bob Jones", "70000,200"},
-                                 storewriter::Stamp::At(1995, 8, 15, 14, 30),
-                                 storewriter::BodyText({"First line", "Second line"}));
-    message.messageId = "ABC123";
-    return message;
-}
-
 TEST(ViewerContents, ShowsTheMessagesFields) {
-    const CViewerContents contents = ContentsOf(Sample());
+    const CViewerContents contents = ContentsOf(SampleMessage());
     EXPECT_EQ(contents.m_strTitle, "EMail Viewer - Minutes");
     EXPECT_EQ(contents.m_strTo, "Bob Jones, 70000,200");
     EXPECT_EQ(contents.m_strFrom, "Ann Smith, 70000,100");
@@ -43,37 +35,37 @@ TEST(ViewerContents, ShowsTheMessagesFields) {
 }
 
 TEST(ViewerContents, TitleOfAnEmptySubjectIsThePrefixAlone) {
-    Message message = Sample();
+    Message message = SampleMessage();
     message.subject = "";
     EXPECT_EQ(ContentsOf(message).m_strTitle, "EMail Viewer - ");
 }
 
 TEST(ViewerContents, ToShowsOnlyTheFirstOfThreeRecipients) {
-    Message message = Sample();
+    Message message = SampleMessage();
     message.recipients = {Address{"First Person", "111,1"}, Address{"Second Person", "222,2"},
                           Address{"Third Person", "333,3"}};
     EXPECT_EQ(ContentsOf(message).m_strTo, "First Person, 111,1");
 }
 
 TEST(ViewerContents, ToIsEmptyWithoutRecipients) {
-    Message none = Sample();
+    Message none = SampleMessage();
     none.recipients.clear();
     EXPECT_EQ(ContentsOf(none).m_strTo, "");
 
-    Message noGroup = Sample();
+    Message noGroup = SampleMessage();
     noGroup.recipients.clear();
     noGroup.groups = storewriter::OptionalGroups::None();
     EXPECT_EQ(ContentsOf(noGroup).m_strTo, "");
 }
 
 TEST(ViewerContents, BodyOfAMessageWithoutPartsIsEmpty) {
-    Message message = Sample();
+    Message message = SampleMessage();
     message.parts.clear();
     EXPECT_EQ(ContentsOf(message).m_strBody, "");
 }
 
 TEST(ViewerContents, BodyIsEmptyWhenTheFirstPartCarriesNoContent) {
-    Message message = Sample();
+    Message message = SampleMessage();
     storewriter::Part attachment;
     attachment.type = 1;
     attachment.declaredLength = 40;
@@ -82,7 +74,7 @@ TEST(ViewerContents, BodyIsEmptyWhenTheFirstPartCarriesNoContent) {
 }
 
 TEST(ViewerContents, EveryTextIsDecodedFromWindows1252) {
-    Message message = Sample();
+    Message message = SampleMessage();
     message.subject = "Grüße aus Köln";
     message.fromName = "Zoë Ça";
     message.fromAddress = "é";
@@ -98,7 +90,7 @@ TEST(ViewerContents, EveryTextIsDecodedFromWindows1252) {
 }
 
 TEST(ViewerContents, StampIsCutTo17CharactersWhenItsBytesAreOutOfRange) {
-    Message message = Sample();
+    Message message = SampleMessage();
     message.stamp.month = 200;
     message.stamp.day = 100;
     message.stamp.hour = 99;
