@@ -158,7 +158,8 @@ TEST(StoreDescriptionTest, GoodDescriptionsGiveTheirMessages) {
              EXPECT_EQ(m.damage.cutAt, 40u);
              EXPECT_EQ(EncodeMessage(m).size(), 40u);
          }},
-        {"no body means no part; a date without a time is midnight",
+        {"no body means no part; a date without a time is midnight; a byte order mark",
+         "\xEF\xBB\xBF"
          "file: a.plx\ndate: 2003-12-31\n",
          [](const std::vector<StoreFile>& f) {
              const Message& m = f.at(0).message;
@@ -185,7 +186,7 @@ TEST(StoreDescriptionTest, FaultsNameTheirLine) {
         {"file: a.plx\njust words\n", 2, "key: value"},
         {"file: a.plx\n\ndate: 1995-13-01\n", 3, "month 13"},
         {"file: a.plx\ndate: 15.8.1995\n", 2, "YYYY-MM-DD"},
-        {"file: a.plx\nsubject: A\nsubject: B\n", 3, "already given at line 2"},
+        {"file: a.plx\nsubject: A\nsubject: B\n", 3, "subject: is already given at line 2"},
         {"file: a.plx\ndate: 1995-01-01\nstamp: 0 0 0 1 1 25\n", 3, "already given at line 2"},
         {"file: a.plx\nfile: b.plx\nfile: a.plx\n", 3, "already described at line 1"},
         {"file: /abs.plx\n", 1, "relative"},
@@ -199,6 +200,8 @@ TEST(StoreDescriptionTest, FaultsNameTheirLine) {
         {"file: a.plx\ngroups: 6\n", 2, "like -6"},
         {"file: a.plx\ndamage: smash\n", 2, "not \"smash\""},
         {"file: a.plx\ndamage: cut\n", 2, "cut N"},
+        {"file: a.plx\ndamage: cut 1\ndamage: cut 2\n", 3,
+         "damage: cut is already given at line 2"},
         {"file: a.plx\ndamage: content-length 5\n", 2, "needs a part"},
         {"file: a.plx\ndamage: text-length body 5\n", 2, "not \"body\""},
         {"file: a.plx\ndamage: header-length +70000\n", 2, "0 to 65535"},

@@ -7,7 +7,8 @@
 namespace storewriter {
 
 // The six-byte time stamp of a header: byte 0 (not interpreted by readers),
-// minute, hour, day, month, year counted from 1970.
+// minute, hour, day, month, year counted from 1970. The default is midnight
+// on 1 January 1995.
 struct Stamp {
     // A checked date and time: year 1970..2225, month 1..12, day 1..31,
     // hour 0..23, minute 0..59; throws StoreWriterError otherwise.

@@ -46,6 +46,13 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     return lines;
 }
 
+// Editors on Windows like to start UTF-8 files with a byte order mark.
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    return text;
+}
+
 bool IsKeyChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
 }
@@ -130,7 +137,7 @@ std::array<std::uint8_t, N> FixedBytes(std::string_view value, const char* what)
 
 class Parser {
 public:
-    explicit Parser(std::string_view text) : m_lines(SplitLines(text)) {}
+    explicit Parser(std::string_view text) : m_lines(SplitLines(WithoutByteOrderMark(text))) {}
 
     std::vector<StoreFile> Run() {
         for (m_nIndex = 0; m_nIndex < m_lines.size(); ++m_nIndex) {
@@ -171,24 +178,24 @@ private:
         HandleKey(std::string(key), value);
     }
 
-    // Keys that may be given once per file.
-    void Once(const std::string& key) {
-        const auto [it, added] = m_seen.emplace(key, LineNumber());
+    // Entries that may be given once per file; `what` names them in the fault.
+    void Once(const std::string& what) {
+        const auto [it, added] = m_seen.emplace(what, LineNumber());
         if (!added)
-            throw StoreWriterError(key + ": is already given at line " +
+            throw StoreWriterError(what + " is already given at line " +
                                    std::to_string(it->second));
     }
 
     void HandleKey(const std::string& key, std::string_view value) {
         Message& m = m_current->message;
         if (key == "subject") {
-            Once(key);
+            Once(key + ":");
             m.subject = TextValue(value);
         } else if (key == "id") {
-            Once(key);
+            Once(key + ":");
             m.messageId = TextValue(value);
         } else if (key == "from") {
-            Once(key);
+            Once(key + ":");
             Address from = AddressValue(value);
             m.fromName = std::move(from.name);
             m.fromAddress = std::move(from.address);
@@ -202,30 +209,30 @@ private:
                                              &m.detailsList4};
             lists[key[15] - '1']->push_back(AddressValue(value));
         } else if (key == "date" || key == "stamp") {
-            Once("date or stamp");
+            Once("the time stamp (date: or stamp:)");
             m.stamp = key == "date" ? DateValue(value) : RawStamp(value);
         } else if (key == "second-stamp") {
-            Once(key);
+            Once(key + ":");
             m.secondStamp = FixedBytes<6>(value, "second-stamp");
         } else if (key == "first-bytes") {
-            Once(key);
+            Once(key + ":");
             m.firstBytes = FixedBytes<7>(value, "first-bytes");
         } else if (key == "leading-block") {
-            Once(key);
+            Once(key + ":");
             const std::vector<std::uint8_t> bytes = ByteList(value, "leading-block");
             m.leadingBlock.assign(bytes.begin(), bytes.end());
         } else if (key == "trailing-bytes") {
-            Once(key);
+            Once(key + ":");
             const std::vector<std::uint8_t> bytes = ByteList(value, "trailing-bytes");
             m.trailingBytes.assign(bytes.begin(), bytes.end());
         } else if (key == "header-word") {
-            Once(key);
+            Once(key + ":");
             m.headerWord = static_cast<std::uint16_t>(Number(value, 0xFFFF, "header-word"));
         } else if (key == "groups") {
-            Once(key);
+            Once(key + ":");
             Groups(value);
         } else if (key == "breaks") {
-            Once(key);
+            Once(key + ":");
             m_breaks = BreaksValue(value);
         } else if (key == "part") {
             StartPart(value);
@@ -337,7 +344,7 @@ private:
         Message& m = m_current->message;
         if (kind == "cut") {
             expectWords(2, "cut N");
-            Once("damage cut");
+            Once("damage: cut");
             m.damage.cutAt = static_cast<std::size_t>(Number(words[1], 0xFFFFFFFF, "the cut"));
         } else if (kind == "content-length") {
             expectWords(2, "content-length N");
@@ -354,13 +361,13 @@ private:
                 throw StoreWriterError("damage: text-length knows subject, from-name, "
                                        "from-address and id, not \"" +
                                        field + "\"");
-            Once("damage text-length " + field);
+            Once("damage: text-length " + field);
             m_textLies.push_back(
                 {field, static_cast<std::uint8_t>(Number(words[2], 0xFF, "the text length"))});
         } else if (kind == "leading-length" || kind == "header-length" ||
                    kind == "details-length") {
             expectWords(2, (kind + " N, +N or -N").c_str());
-            Once("damage " + kind);
+            Once("damage: " + kind);
             std::optional<LengthLie>& lie = kind == "leading-length"  ? m.damage.leadingLength
                                             : kind == "header-length" ? m.damage.headerLength
                                                                       : m.damage.detailsLength;
