@@ -50,6 +50,12 @@ std::unique_ptr<CAddressEntry> CBlockReader::AddressEntry(const char* what) {
     return entry;
 }
 
-std::size_t CBlockReader::PlausibleEntries(std::size_t count) const {
-    return std::min<std::uint64_t>(count, m_file.Remaining() / SMALLEST_ADDRESS_ENTRY);
+void CBlockReader::AddressList(unsigned count, std::vector<std::unique_ptr<CAddressEntry>>& list,
+                               const char* what) {
+    // Reserve no more than the file's remaining bytes could hold, so that a
+    // damaged count allocates nothing large.
+    list.reserve(static_cast<std::size_t>(
+        std::min<std::uint64_t>(count, m_file.Remaining() / SMALLEST_ADDRESS_ENTRY)));
+    for (unsigned i = 0; i < count; ++i)
+        list.push_back(AddressEntry(what));
 }

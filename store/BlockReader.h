@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // ReadCountedText: one counted text (a length byte n, then n bytes) from the
 // file's current position. Adds n + 1 to blockRead. A zero byte inside the
@@ -37,10 +38,9 @@ public:
     }
     // A name, an address and a long.
     [[nodiscard]] std::unique_ptr<CAddressEntry> AddressEntry(const char* what);
-
-    // Room to reserve for count address entries: no more than the file's
-    // remaining bytes could hold, so a damaged count allocates nothing large.
-    [[nodiscard]] std::size_t PlausibleEntries(std::size_t count) const;
+    // count address entries, appended to list.
+    void AddressList(unsigned count, std::vector<std::unique_ptr<CAddressEntry>>& list,
+                     const char* what);
 
 private:
     void Count(std::uint16_t width) {

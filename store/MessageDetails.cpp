@@ -6,14 +6,6 @@ namespace {
 
 constexpr std::uint64_t LEADING_BLOCK_LENGTH_OFFSET = 7;
 
-using CAddressList = std::vector<std::unique_ptr<CAddressEntry>>;
-
-void ReadAddressList(CBlockReader& block, unsigned count, CAddressList& list, const char* what) {
-    list.reserve(block.PlausibleEntries(count));
-    for (unsigned i = 0; i < count; ++i)
-        list.push_back(block.AddressEntry(what));
-}
-
 std::unique_ptr<CMessagePart> ReadPartDescriptor(CBlockReader& block) {
     auto part = std::make_unique<CMessagePart>();
     part->m_nLead = block.Byte("a part descriptor");
@@ -41,9 +33,9 @@ CMessageDetails::CMessageDetails(CMessageFile& file) {
     CBlockReader block(file, m_nBlockRead);
     m_nFirstByte = block.Byte("the details' first byte");
     m_nFirstAddressCount = block.Byte("the first address count");
-    ReadAddressList(block, m_nFirstAddressCount, m_firstAddresses, "the first address list");
+    block.AddressList(m_nFirstAddressCount, m_firstAddresses, "the first address list");
     m_nSecondAddressCount = block.Byte("the second address count");
-    ReadAddressList(block, m_nSecondAddressCount, m_secondAddresses, "the second address list");
+    block.AddressList(m_nSecondAddressCount, m_secondAddresses, "the second address list");
     m_strMessageId = block.Text("the message identifier");
     m_dwFirstLong = block.Long("the details' first long");
     m_nSecondByte = block.Byte("the details' second byte");
@@ -60,11 +52,11 @@ CMessageDetails::CMessageDetails(CMessageFile& file) {
         m_nThirdByte = block.Byte("the details' third byte");
     if (IsGroupPresent(m_nBlockRead, m_nBlockLength)) {
         m_nThirdAddressCount = block.Word("the third address count");
-        ReadAddressList(block, m_nThirdAddressCount, m_thirdAddresses, "the third address list");
+        block.AddressList(m_nThirdAddressCount, m_thirdAddresses, "the third address list");
     }
     if (IsGroupPresent(m_nBlockRead, m_nBlockLength)) {
         m_nFourthAddressCount = block.Word("the fourth address count");
-        ReadAddressList(block, m_nFourthAddressCount, m_fourthAddresses, "the fourth address list");
+        block.AddressList(m_nFourthAddressCount, m_fourthAddresses, "the fourth address list");
     }
 
     // The contents follow the last field read, not the end of the block as

@@ -21,24 +21,23 @@ std::string SystemError(const char* doing, int error) {
 
 } // namespace
 
-CMessageFile::CMessageFile(std::string path) : m_strPath(std::move(path)) {
-    m_fd = ::open(m_strPath.c_str(), O_RDONLY | O_CLOEXEC);
+CMessageFile::CMessageFile(std::string path) : m_strPath(std::move(path)), m_pData(m_first) {
+    // Not blocking keeps a pipe or device given as a path from holding up the
+    // open; for a regular file it changes nothing.
+    m_fd = ::open(m_strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (m_fd < 0)
         throw CMessageFileError(m_strPath, SystemError("cannot be opened", errno));
-    struct stat status {};
-    if (::fstat(m_fd, &status) != 0) {
-        const int error = errno;
-        ::close(m_fd);
-        throw CMessageFileError(m_strPath, SystemError("cannot be examined", error));
-    }
-    if (!S_ISREG(status.st_mode)) {
-        ::close(m_fd);
-        throw CMessageFileError(m_strPath, "is not a regular file");
-    }
-    m_nSize = static_cast<std::uint64_t>(status.st_size);
     try {
-        m_buffer.resize(static_cast<std::size_t>(std::min<std::uint64_t>(m_nSize, INITIAL_READ)));
-        m_buffer.resize(ReadFromDisk(m_buffer.data(), 0, m_buffer.size()));
+        m_nLoaded = ReadFromDisk(m_first, 0, INITIAL_READ);
+        if (m_nLoaded < INITIAL_READ) {
+            m_nSize = m_nLoaded; // the whole file: no need to ask for its size
+        } else {
+            struct stat status {};
+            if (::fstat(m_fd, &status) != 0)
+                throw CMessageFileError(m_strPath, SystemError("cannot be examined", errno));
+            m_nSize =
+                std::max<std::uint64_t>(static_cast<std::uint64_t>(status.st_size), m_nLoaded);
+        }
     } catch (...) {
         ::close(m_fd);
         throw;
@@ -60,13 +59,13 @@ std::size_t CMessageFile::ReadFromDisk(char* into, std::uint64_t offset, std::si
                 continue;
             throw CMessageFileError(m_strPath, SystemError("cannot be read", errno));
         }
-        if (got == 0) {
-            // The file shrank since it was opened: its end is where reading ended.
-            m_nSize = offset + done;
-            break;
-        }
         done += static_cast<std::size_t>(got);
+        // A regular file delivers less only at its end.
+        if (got == 0 || done < count)
+            break;
     }
+    if (done < count && m_nSize > offset + done)
+        m_nSize = offset + done; // the file shrank since it was opened
     return done;
 }
 
@@ -91,25 +90,27 @@ void CMessageFile::SeekForward(std::uint64_t count, const char* what) {
     m_nPos += count;
 }
 
-void CMessageFile::EnsureLoaded(std::uint64_t end, const char* what) {
-    if (end <= m_buffer.size())
-        return;
-    const std::uint64_t want =
-        std::max<std::uint64_t>(end, std::min<std::uint64_t>(m_nSize, 2 * m_buffer.size()));
-    const std::size_t held = m_buffer.size();
-    m_buffer.resize(static_cast<std::size_t>(want));
-    m_buffer.resize(held + ReadFromDisk(m_buffer.data() + held, held, m_buffer.size() - held));
-    if (end > m_buffer.size())
-        ThrowCut(end - m_nPos, what);
+void CMessageFile::LoadUpTo(std::uint64_t end) {
+    auto more = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(end));
+    std::memcpy(more.get(), m_pData, m_nLoaded);
+    m_pMore = std::move(more);
+    m_pData = m_pMore.get();
+    const std::size_t wanted = static_cast<std::size_t>(end) - m_nLoaded;
+    m_nLoaded += ReadFromDisk(m_pData + m_nLoaded, m_nLoaded, wanted);
 }
 
 void CMessageFile::Preload(std::uint64_t end) {
     end = std::min(end, m_nSize);
-    if (end <= m_buffer.size())
+    if (end > m_nLoaded)
+        LoadUpTo(end);
+}
+
+void CMessageFile::EnsureLoaded(std::uint64_t end, const char* what) {
+    if (end <= m_nLoaded)
         return;
-    const std::size_t held = m_buffer.size();
-    m_buffer.resize(static_cast<std::size_t>(end));
-    m_buffer.resize(held + ReadFromDisk(m_buffer.data() + held, held, m_buffer.size() - held));
+    LoadUpTo(std::max<std::uint64_t>(end, std::min<std::uint64_t>(m_nSize, 2 * m_nLoaded)));
+    if (end > m_nLoaded)
+        ThrowCut(end - m_nPos, what);
 }
 
 void CMessageFile::Read(void* into, std::size_t count, const char* what) {
@@ -119,19 +120,18 @@ void CMessageFile::Read(void* into, std::size_t count, const char* what) {
         return;
     char* out = static_cast<char*>(into);
     const std::uint64_t end = m_nPos + count;
-    if (end > m_buffer.size() &&
-        end - std::max<std::uint64_t>(m_nPos, m_buffer.size()) >= DIRECT_READ) {
+    if (end > m_nLoaded && end - std::max<std::uint64_t>(m_nPos, m_nLoaded) >= DIRECT_READ) {
         std::size_t fromBuffer = 0;
-        if (m_nPos < m_buffer.size()) {
-            fromBuffer = static_cast<std::size_t>(m_buffer.size() - m_nPos);
-            std::memcpy(out, m_buffer.data() + m_nPos, fromBuffer);
+        if (m_nPos < m_nLoaded) {
+            fromBuffer = static_cast<std::size_t>(m_nLoaded - m_nPos);
+            std::memcpy(out, m_pData + m_nPos, fromBuffer);
         }
         const std::size_t wanted = count - fromBuffer;
         if (ReadFromDisk(out + fromBuffer, m_nPos + fromBuffer, wanted) < wanted)
             ThrowCut(count, what);
     } else {
         EnsureLoaded(end, what);
-        std::memcpy(out, m_buffer.data() + m_nPos, count);
+        std::memcpy(out, m_pData + m_nPos, count);
     }
     m_nPos = end;
 }

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 // An open message file, read into memory with one or two large reads and
 // parsed from there: the readers ask it for bytes and never make a system
@@ -21,8 +20,7 @@ public:
     static constexpr std::size_t INITIAL_READ = 4096;
 
     // Opens the file for reading and reads its start. Throws
-    // CMessageFileError when it cannot be opened or read, or is not a
-    // regular file.
+    // CMessageFileError when it cannot be opened or read.
     explicit CMessageFile(std::string path);
 
     [[nodiscard]] const std::string& Path() const { return m_strPath; }
@@ -55,15 +53,23 @@ public:
 
 private:
     void EnsureLoaded(std::uint64_t end, const char* what);
-    // Reads count bytes at offset from the disk; returns how many arrived.
+    // Loads the bytes from m_nLoaded up to end, moving them to the heap.
+    void LoadUpTo(std::uint64_t end);
+    // Reads count bytes at offset from the disk; returns how many arrived,
+    // fewer only at the end of the file.
     std::size_t ReadFromDisk(char* into, std::uint64_t offset, std::size_t count);
     [[noreturn]] void ThrowCut(std::uint64_t count, const char* what) const;
 
     std::string m_strPath;
-    std::vector<char> m_buffer; // bytes 0 .. m_buffer.size() of the file
+    // Bytes 0 .. m_nLoaded of the file: in m_first while they fit, else in
+    // m_pMore.
+    char* m_pData = nullptr;
+    std::size_t m_nLoaded = 0;
+    std::unique_ptr<char[]> m_pMore;
     std::uint64_t m_nSize = 0;
     std::uint64_t m_nPos = 0;
     int m_fd = -1;
+    char m_first[INITIAL_READ];
 
 public:
     CMessageFile(const CMessageFile&) = delete;

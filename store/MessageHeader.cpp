@@ -27,16 +27,13 @@ CMessageHeader::CMessageHeader(CMessageFile& file) {
 
     if (IsGroupPresent(m_nBlockRead, m_nBlockLength)) {
         m_nRecipientCount = block.Byte("the recipient count");
-        m_recipients.reserve(block.PlausibleEntries(m_nRecipientCount));
-        for (unsigned i = 0; i < m_nRecipientCount; ++i)
-            m_recipients.push_back(block.AddressEntry("the recipients"));
+        block.AddressList(m_nRecipientCount, m_recipients, "the recipients");
     }
     if (IsGroupPresent(m_nBlockRead, m_nBlockLength))
         m_wExtra = block.Word("the header's extra word");
     if (IsGroupPresent(m_nBlockRead, m_nBlockLength)) {
         m_nSecondAddressCount = block.Word("the header's second address count");
-        m_secondAddresses.reserve(block.PlausibleEntries(m_nSecondAddressCount));
-        for (unsigned i = 0; i < m_nSecondAddressCount; ++i)
-            m_secondAddresses.push_back(block.AddressEntry("the header's second address list"));
+        block.AddressList(m_nSecondAddressCount, m_secondAddresses,
+                          "the header's second address list");
     }
 }

@@ -97,24 +97,21 @@ std::vector<std::string> FindStoreFolders(const std::string& directory, std::str
     return found;
 }
 
-// Lets the pump run before every every-th further match of a listing.
+// Lets the pump run before every every-th further match of a listing: the
+// first match goes without.
 class CListingPump {
 public:
-    CListingPump(IPump& pump, unsigned every) : m_pump(pump), m_nEvery(every) {}
+    CListingPump(IPump& pump, unsigned every) : m_counter(pump, every) {}
 
     void BeforeMatch() {
-        if (m_bFirst) {
+        if (m_bFirst)
             m_bFirst = false;
-        } else if (++m_nCount >= m_nEvery) {
-            m_nCount = 0;
-            m_pump.PumpMessages();
-        }
+        else
+            m_counter.Step();
     }
 
 private:
-    IPump& m_pump;
-    unsigned m_nEvery;
-    unsigned m_nCount = 0;
+    CPumpCounter m_counter;
     bool m_bFirst = true;
 };
 
@@ -234,6 +231,28 @@ int EarliestFullYear(long year) {
     return static_cast<int>(std::clamp(year, 0L, LAST_FULL_YEAR));
 }
 
+// Turns a-z into A-Z in place, leaving every other byte as it is. Eight bytes
+// at a time: the search raises whole message texts.
+void RaiseAsciiLetters(char* text, std::size_t length) {
+    constexpr std::uint64_t ONES = 0x0101010101010101;
+    constexpr std::uint64_t HIGH = 0x80 * ONES;
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text + i, 8);
+        const std::uint64_t low7 = word & ~HIGH;
+        const std::uint64_t fromA = low7 + (0x80 - 'a') * ONES;     // high bit: >= 'a'
+        const std::uint64_t pastZ = low7 + (0x80 - 'z' - 1) * ONES; // high bit: > 'z'
+        const std::uint64_t letters = fromA & ~pastZ & ~word & HIGH;
+        word ^= letters >> 2; // 0x80 >> 2 is the case bit 0x20
+        std::memcpy(text + i, &word, 8);
+    }
+    for (; i < length; ++i) {
+        if (text[i] >= 'a' && text[i] <= 'z')
+            text[i] = static_cast<char>(text[i] - 'a' + 'A');
+    }
+}
+
 } // namespace
 
 CScanReport ScanMailStore(CScanSettings& settings, CEntryList& entries, IPump& pump,
@@ -282,11 +301,7 @@ bool ContainsSearchText(CMessageFile& file, std::string& search) {
     if (details.m_parts.empty() || !details.m_parts.front()->m_pContent)
         return false;
     const CMessagePart& text = *details.m_parts.front();
-    char* content = text.m_pContent.get();
-    for (std::uint32_t i = 0; i < text.m_dwLength; ++i) {
-        if (content[i] >= 'a' && content[i] <= 'z')
-            content[i] = static_cast<char>(content[i] - 'a' + 'A');
-    }
+    RaiseAsciiLetters(text.m_pContent.get(), text.m_dwLength);
     // Both count up to their first zero byte.
-    return std::strstr(content, search.c_str()) != nullptr;
+    return std::strstr(text.m_pContent.get(), search.c_str()) != nullptr;
 }

@@ -27,6 +27,8 @@ sw::Message Message(const char* subject, int year, const char* body = "Hello") {
 //                  c.plx       cut inside its header: skipped
 //   Out-Basket     d.plx       kept, of the year 2000, its text says "secret"
 //   folder Work    e.plx       kept; its text is cut, which only a search sees
+constexpr const char* CUT_HEADER = "cut short in the subject: 3 bytes needed at offset 24, 1 left";
+
 class ExportCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -53,6 +55,18 @@ protected:
         return Dir() + "/CSERVE/" + relative;
     }
 
+    // The lines the command should print for a file of the store.
+    [[nodiscard]] std::string Ok(const std::string& relative, const std::string& stamp,
+                                 const std::string& subject) const {
+        return "OK\t" + Path(relative) + "\t" + stamp + "\tAnn Baker\tBob\t" + subject + "\n";
+    }
+    [[nodiscard]] std::string Skip(const std::string& relative, const std::string& reason) const {
+        return "SKIP\t" + Path(relative) + "\t" + reason + "\n";
+    }
+    [[nodiscard]] std::string Filtered(const std::string& relative, const char* kind) const {
+        return "FILTERED\t" + Path(relative) + "\t" + kind + "\n";
+    }
+
     int Run(const std::vector<std::string>& arguments) {
         m_out.str("");
         m_err.str("");
@@ -66,46 +80,26 @@ protected:
 
 TEST_F(ExportCommandTest, PrintsALinePerFileWithTheStoredSettings) {
     EXPECT_EQ(Run({"scan"}), EXPORT_FILES_SKIPPED);
-    EXPECT_EQ(m_out.str(), "OK\t" + Path("FCABINET/basket.in/a.plx") +
-                               "\t1995-08-15 14:30\tAnn Baker\tBob\tFirst\n"
-                               "FILTERED\t" +
-                               Path("FCABINET/basket.in/b.plx") +
-                               "\tdate\n"
-                               "SKIP\t" +
-                               Path("FCABINET/basket.in/c.plx") +
-                               "\tcut short in the subject: 3 bytes needed at offset 24, 1 left\n"
-                               "OK\t" +
-                               Path("FCABINET/basket.out/d.plx") +
-                               "\t2000-08-15 14:30\tAnn Baker\tBob\tLater\n"
-                               "OK\t" +
-                               Path("FCABINET/cabinet/Work/e.plx") +
-                               "\t1996-08-15 14:30\tAnn Baker\tBob\tCut text\n");
+    EXPECT_EQ(m_out.str(), Ok("FCABINET/basket.in/a.plx", "1995-08-15 14:30", "First") +
+                               Filtered("FCABINET/basket.in/b.plx", "date") +
+                               Skip("FCABINET/basket.in/c.plx", CUT_HEADER) +
+                               Ok("FCABINET/basket.out/d.plx", "2000-08-15 14:30", "Later") +
+                               Ok("FCABINET/cabinet/Work/e.plx", "1996-08-15 14:30", "Cut text"));
     EXPECT_EQ(m_err.str(), "");
 }
 
 TEST_F(ExportCommandTest, OptionsOverrideTheStoredSettings) {
     EXPECT_EQ(Run({"scan", "--include-archives", "--since", "1/1/90", "--search", "SECRET"}),
               EXPORT_FILES_SKIPPED);
-    const std::string out = m_out.str();
-    EXPECT_EQ(out, "FILTERED\t" + Path("ARCHIVE/old.plx") +
-                       "\tsearch\n"
-                       "FILTERED\t" +
-                       Path("FCABINET/basket.in/a.plx") +
-                       "\tsearch\n"
-                       "FILTERED\t" +
-                       Path("FCABINET/basket.in/b.plx") +
-                       "\tsearch\n"
-                       "SKIP\t" +
-                       Path("FCABINET/basket.in/c.plx") +
-                       "\tcut short in the subject: 3 bytes needed at offset 24, 1 left\n"
-                       "OK\t" +
-                       Path("FCABINET/basket.out/d.plx") +
-                       "\t2000-08-15 14:30\tAnn Baker\tBob\tLater\n"
-                       "SKIP\t" +
-                       Path("FCABINET/cabinet/Work/e.plx") +
-                       "\tcut short in a part's content: 12 bytes needed at offset " +
-                       std::to_string(fs::file_size(Path("FCABINET/cabinet/Work/e.plx")) - 9) +
-                       ", 9 left\n");
+    const auto cutTextAt = fs::file_size(Path("FCABINET/cabinet/Work/e.plx")) - 9;
+    EXPECT_EQ(m_out.str(), Filtered("ARCHIVE/old.plx", "search") +
+                               Filtered("FCABINET/basket.in/a.plx", "search") +
+                               Filtered("FCABINET/basket.in/b.plx", "search") +
+                               Skip("FCABINET/basket.in/c.plx", CUT_HEADER) +
+                               Ok("FCABINET/basket.out/d.plx", "2000-08-15 14:30", "Later") +
+                               Skip("FCABINET/cabinet/Work/e.plx",
+                                    "cut short in a part's content: 12 bytes needed at offset " +
+                                        std::to_string(cutTextAt) + ", 9 left"));
 }
 
 TEST_F(ExportCommandTest, ExitsWithZeroWhenEveryFileWasRead) {
@@ -177,7 +171,8 @@ TEST(ExportDemoStoreTest, ReadsTheDemoStore) {
     if (!fs::exists(QUORVINE_DEMO_STORE))
         GTEST_SKIP() << "no demo store description at " QUORVINE_DEMO_STORE;
     CTempDir dir;
-    sw::WriteStore(sw::ReadStoreDescription(QUORVINE_DEMO_STORE), dir.Path());
+    const auto files = sw::ReadStoreDescription(QUORVINE_DEMO_STORE);
+    sw::WriteStore(files, dir.Path());
     const std::string root = dir.Path().string();
     dir.Write("QUORVINE.INI", "[Settings]\nFileCabinetDirectory=" + root +
                                   "/CSERVE/FCABINET/\nArchiveDirectory=" + root +
@@ -188,9 +183,11 @@ TEST(ExportDemoStoreTest, ReadsTheDemoStore) {
 
     std::istringstream lines(out.str());
     std::string line;
+    std::size_t count = 0;
     int ok = 0;
     int skipped = 0;
     while (std::getline(lines, line)) {
+        ++count;
         SCOPED_TRACE(line);
         const std::string kind = line.substr(0, line.find('\t'));
         if (kind == "OK") {
@@ -205,6 +202,7 @@ TEST(ExportDemoStoreTest, ReadsTheDemoStore) {
         }
         EXPECT_EQ(line.find(root + "/CSERVE/"), kind.size() + 1) << "the path comes second";
     }
+    EXPECT_EQ(count, files.size()) << "a line for every message file of the demo";
     EXPECT_GT(ok, 0);
     EXPECT_EQ(exitCode, skipped == 0 ? EXPORT_OK : EXPORT_FILES_SKIPPED);
 }

@@ -69,7 +69,7 @@ TEST(MessageFileTest, NamesTheFileThatCannotBeOpened) {
         const char* reason;
     } cases[] = {
         {missing, "cannot be opened: No such file or directory"},
-        {folder, "is not a regular file"},
+        {folder, "cannot be read: Is a directory"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

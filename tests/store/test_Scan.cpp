@@ -269,6 +269,14 @@ TEST_F(SearchTest, FindsTheTextInCapitalsAndLeavesTheSearchUpperCased) {
         {"capitals find lower case", "hi, this is fred", "FRED", true, "FRED"},
         {"an accented capital is found", "caf\xC9 au lait", "caf\xE9", true, "CAF\xC9"},
         {"an accented small letter is not", "caf\xE9 au lait", "caf\xE9", false, "CAF\xC9"},
+        {"only a to z are raised",
+         "`{@[~\x7F"
+         "abz`{@[~ and more",
+         "`{@[~\x7F"
+         "ABZ`",
+         true,
+         "`{@[~\x7F"
+         "ABZ`"},
         {"the text ends at its first zero byte", std::string("Hi\0fred", 7), "fred", false, "FRED"},
         {"the date test comes first", "", "fred", false, "fred"},
     };
