@@ -1,0 +1,12 @@
+#include "BusyBlink.h"
+
+#include "AppTexts.h"
+
+const char* BusyBlinkTick(std::int16_t& bStatusBlink) {
+    if (bStatusBlink == 1) {
+        bStatusBlink = 0;
+        return BUSY_MESSAGE;
+    }
+    bStatusBlink = 1;
+    return "";
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Pump.h"
+
+#include <QElapsedTimer>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+// The application's event pump for the long loops (scan, sorts, fill): lets
+// waiting Qt events run (painting, timer ticks, the user's commands), but
+// only when some 15 milliseconds have passed since it last did, so that a
+// loop may call it for every item without slowing down.
+class CEventPump final : public IPump {
+public:
+    // Milliseconds on a clock that never goes back.
+    using Clock = std::function<std::int64_t()>;
+
+    static constexpr std::int64_t SLICE_MS = 15;
+
+    // `clock` is the time source; an empty one uses a steady Qt timer.
+    explicit CEventPump(Clock clock = {});
+    CEventPump(const CEventPump&) = delete;
+    CEventPump& operator=(const CEventPump&) = delete;
+
+    // The first call lets events run; later ones only once a slice has passed.
+    void PumpMessages() override;
+
+private:
+    QElapsedTimer m_elapsed;
+    Clock m_clock;
+    std::optional<std::int64_t> m_lastRunMs;
+};

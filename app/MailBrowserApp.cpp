@@ -1,0 +1,96 @@
+#include "MailBrowserApp.h"
+
+#include "AboutDialog.h"
+#include "AppTexts.h"
+#include "HelpWindow.h"
+#include "MainFrame.h"
+#include "ResourceImages.h"
+
+#include <QColor>
+#include <QFileDialog>
+#include <QPalette>
+#include <cassert>
+
+namespace {
+
+// Dialog boxes and message boxes: light grey with black text.
+void SetDialogColours() {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    QApplication::setPalette(palette, "QDialog");
+}
+
+} // namespace
+
+CMailBrowserApp::CMailBrowserApp(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QString::fromLatin1(APP_NAME));
+    setWindowIcon(ProgramIcon());
+}
+
+CMailBrowserApp::~CMailBrowserApp() = default;
+
+bool CMailBrowserApp::InitInstance() {
+    SetDialogColours();
+    m_pMainWnd = std::make_unique<CMainFrame>();
+    m_pMainWnd->ShowAtStart();
+    return true;
+}
+
+int CMailBrowserApp::ExitInstance(int exitCode) {
+    m_pMainWnd.reset();
+    return exitCode;
+}
+
+QMessageBox::StandardButton CMailBrowserApp::DoMessageBox(const QString& text,
+                                                          QMessageBox::StandardButtons buttons,
+                                                          QMessageBox::Icon icon) {
+    if (m_messageBoxHook) {
+        return m_messageBoxHook(text, buttons, icon);
+    }
+    QMessageBox box(icon, applicationName(), text, buttons, m_pMainWnd.get());
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void CMailBrowserApp::SetMessageBoxHook(MessageBoxHook hook) {
+    m_messageBoxHook = std::move(hook);
+}
+
+void CMailBrowserApp::OnAppAbout() {
+    CAboutDialog about(m_pMainWnd.get());
+    (void)about.exec(); // the About box only informs
+}
+
+void CMailBrowserApp::OnHelpIndex() {
+    ShowHelp(HelpContentsUrl());
+}
+
+void CMailBrowserApp::ShowHelp(const QUrl& url) {
+    if (!m_helpWindow) {
+        m_helpWindow = new CHelpWindow(m_pMainWnd.get());
+    }
+    if (!m_helpWindow->ShowPage(url)) {
+        DoMessageBox(QString::fromLatin1(FAILED_TO_LAUNCH_HELP));
+    }
+}
+
+CHelpWindow* CMailBrowserApp::HelpWindow() const {
+    return m_helpWindow.data();
+}
+
+void CMailBrowserApp::OnFileNew() {
+    DoMessageBox(QString::fromLatin1(FAILED_TO_CREATE_DOCUMENT));
+}
+
+void CMailBrowserApp::OnFileOpen() {
+    QFileDialog dialog(m_pMainWnd.get(), QString::fromLatin1(FILE_OPEN_TITLE));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(QString::fromLatin1(ALL_FILES_FILTER));
+    (void)dialog.exec(); // no document type can take the chosen file
+}
+
+CMailBrowserApp& theApp() {
+    auto* app = qobject_cast<CMailBrowserApp*>(QCoreApplication::instance());
+    assert(app != nullptr && "theApp() needs the CMailBrowserApp that main() makes");
+    return *app;
+}

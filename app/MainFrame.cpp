@@ -1,0 +1,321 @@
+#include "MainFrame.h"
+
+#include "Accelerators.h"
+#include "AppTexts.h"
+#include "BusyBlink.h"
+#include "LockKeys.h"
+#include "MailBrowserApp.h"
+#include "ProfileFile.h"
+#include "ResourceImages.h"
+#include "SettingsKeys.h"
+#include "StatusBar.h"
+#include "StoredSettings.h"
+#include "TimerIds.h"
+#include "ViewerWnd.h"
+#include "WindowPlacement.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWindow>
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+namespace {
+
+std::int16_t ToCoordinate(int value) {
+    return static_cast<std::int16_t>(std::clamp<int>(
+        value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+}
+
+CWindowRect ToWindowRect(const QRect& rect) {
+    // Right and bottom are the coordinates just past the window.
+    return CWindowRect{ToCoordinate(rect.x()), ToCoordinate(rect.y()),
+                       ToCoordinate(rect.x() + rect.width()),
+                       ToCoordinate(rect.y() + rect.height())};
+}
+
+std::vector<CWindowRect> ScreenRects(std::size_t& primary) {
+    std::vector<CWindowRect> rects;
+    primary = 0;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (QScreen* screen : screens) {
+        if (screen == QGuiApplication::primaryScreen()) {
+            primary = rects.size();
+        }
+        rects.push_back(ToWindowRect(screen->geometry()));
+    }
+    return rects;
+}
+
+std::string WorkingDirectory() {
+    std::error_code error;
+    const std::filesystem::path cwd = std::filesystem::current_path(error);
+    // Without a readable working directory the file is looked for relative
+    // to whatever directory the process is in.
+    return error ? std::string(".") : cwd.string();
+}
+
+bool InWindow(QObject* watched, const QWidget* window) {
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    return widget != nullptr && widget->window() == window;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame() {
+    setObjectName(QStringLiteral("mainFrame"));
+    setWindowTitle(QString::fromLatin1(MAIN_WINDOW_TITLE));
+    setWindowIcon(ProgramIcon());
+
+    m_strWorkingDir = WorkingDirectory();
+    m_strIniPath = FormSettingsPath(m_strWorkingDir);
+    const CStoredSettings stored = ReadStoredSettings(CProfileFile(m_strIniPath));
+    m_strCompuserveDir = stored.compuserveDir;
+    m_strFileCabinetDir = stored.fileCabinetDir;
+    m_strArchiveDir = stored.archiveDir;
+    m_strEarliestDate = stored.earliestDate;
+
+    m_busyTimer.setInterval(BUSY_BLINK_INTERVAL_MS);
+    connect(&m_busyTimer, &QTimer::timeout, this, [this] { OnTimer(IDT_BUSY_BLINK); });
+
+    OnCreate();
+}
+
+CMainFrame::~CMainFrame() {
+    qApp->removeEventFilter(this);
+    // The child windows go after this object's own members: their last
+    // activation changes must not reach updateMenus.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
+}
+
+void CMainFrame::OnCreate() {
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdiArea);
+    // The bars are toggled from the View menu only.
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    createActions();
+    createAccelerators();
+    createMenus();
+    createToolBar();
+    createStatusBar();
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::updateMenus);
+    updateMenus();
+
+    // The frame's keys come before those of the focused control, and key
+    // events tell the lock keys' states.
+    qApp->installEventFilter(this);
+
+    readSettings();
+}
+
+void CMainFrame::readSettings() {
+    std::size_t primary = 0;
+    const std::vector<CWindowRect> screens = ScreenRects(primary);
+    m_rectWindow = KeepOnScreen(ReadMainFrameWindow(CProfileFile(m_strIniPath)), screens, primary);
+    placeWindow(m_rectWindow);
+    m_bShowMaximised =
+        CProfileFile(m_strIniPath).GetString(SETTINGS_SECTION, KEY_MAIN_FRAME_WINDOW_MAX, "0") ==
+        "1";
+}
+
+void CMainFrame::ShowAtStart() {
+    // Shown in the normal state first, so that the window system knows the
+    // stored rectangle as the one to restore to.
+    show();
+    if (m_bShowMaximised) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
+
+void CMainFrame::placeWindow(const CWindowRect& rect) {
+    // The native window knows the frame's margins where the platform can
+    // tell them before the window is shown.
+    (void)winId();
+    const QMargins margins = windowHandle()->frameMargins();
+    const QSize outer(rect.right - rect.left, rect.bottom - rect.top);
+    move(rect.left, rect.top); // a top-level window moves by its outer corner
+    resize(std::max(outer.width() - margins.left() - margins.right(), 0),
+           std::max(outer.height() - margins.top() - margins.bottom(), 0));
+    if (margins.isNull()) {
+        m_pendingOuterSize = outer;
+    }
+}
+
+void CMainFrame::fitPendingOuterSize() {
+    if (!m_pendingOuterSize || windowHandle() == nullptr || windowState() != Qt::WindowNoState) {
+        return;
+    }
+    const QMargins margins = windowHandle()->frameMargins();
+    if (margins.isNull()) {
+        return;
+    }
+    const QSize outer = *m_pendingOuterSize;
+    m_pendingOuterSize.reset();
+    resize(std::max(outer.width() - margins.left() - margins.right(), 0),
+           std::max(outer.height() - margins.top() - margins.bottom(), 0));
+}
+
+bool CMainFrame::event(QEvent* event) {
+    if (m_pendingOuterSize && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        fitPendingOuterSize();
+    }
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    OnClose();
+    event->accept();
+}
+
+void CMainFrame::OnClose() {
+    writeSettings();
+    m_pendingOuterSize.reset();
+    // The help window goes with the main window.
+    for (QWidget* window : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (window->isWindow()) {
+            window->close();
+        }
+    }
+}
+
+void CMainFrame::writeSettings() {
+    const bool maximised = isMaximized();
+    if (!maximised) {
+        m_rectWindow = ToWindowRect(frameGeometry());
+    }
+    // A failed write shows nothing: the window closes all the same.
+    (void)WriteMainFramePlacement(CProfileFile(m_strIniPath), maximised, m_rectWindow);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // A control of this window that would take one of the frame's keys
+        // itself (a text field's Ctrl+V) does not get it: the key goes to
+        // the frame's command. Dialogs are windows of their own and keep
+        // their keys.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (InWindow(watched, this) && AcceleratorCommand(key->keyCombination())) {
+            key->ignore();
+            return true;
+        }
+        break;
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (event->spontaneous() && QGuiApplication::platformName() == QLatin1String("xcb")) {
+            m_statusBar->SetLockKeys(
+                LockKeysFromX11State(static_cast<QKeyEvent*>(event)->nativeModifiers()));
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QMdiSubWindow* CMainFrame::activeMdiChild() const {
+    // The current child stays current while another program has the focus.
+    return m_mdiArea->currentSubWindow();
+}
+
+void CMainFrame::SetStatusText(const QString& text) {
+    m_statusBar->SetWindowText(text);
+}
+
+QString CMainFrame::StatusText() const {
+    return m_statusBar->GetWindowText();
+}
+
+void CMainFrame::StartBusyIndication() {
+    m_busyTimer.start();
+}
+
+void CMainFrame::StopBusyIndication() {
+    m_busyTimer.stop();
+    SetStatusText(QString::fromLatin1(IDLE_MESSAGE));
+}
+
+void CMainFrame::OnTimer(int nIDEvent) {
+    if (nIDEvent == IDT_BUSY_BLINK) {
+        SetStatusText(QString::fromLatin1(BusyBlinkTick(m_bStatusBlink)));
+    }
+}
+
+void CMainFrame::OnWindowCascade() {
+    m_mdiArea->cascadeSubWindows();
+}
+
+void CMainFrame::OnWindowTileHorz() {
+    tileChildren(TileDirection::Horizontal);
+}
+
+void CMainFrame::OnWindowTileVert() {
+    tileChildren(TileDirection::Vertical);
+}
+
+void CMainFrame::tileChildren(TileDirection direction) {
+    // The active child takes the first place, the others follow from the
+    // most recently active; minimised children stay where they are.
+    QList<QMdiSubWindow*> children;
+    const QList<QMdiSubWindow*> history =
+        m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = history.rbegin(); it != history.rend(); ++it) {
+        if (!(*it)->isHidden() && !(*it)->isMinimized()) {
+            children.append(*it);
+        }
+    }
+    for (QMdiSubWindow* child : children) {
+        if (child->isMaximized()) {
+            child->showNormal();
+        }
+    }
+    // The tiles fill the client area as it is once they fit it, without
+    // scroll bars, and from its unscrolled origin.
+    m_mdiArea->horizontalScrollBar()->setValue(0);
+    m_mdiArea->verticalScrollBar()->setValue(0);
+    const QRect area(QPoint(0, 0), m_mdiArea->contentsRect().size());
+    const QList<QRect> places = TileRects(children.size(), area, direction);
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        children[i]->setGeometry(places[i]);
+    }
+}
+
+void CMainFrame::OnOptionsIncludeArchives() {
+    m_bIncludeArchives = m_bIncludeArchives == 0 ? 1 : 0;
+    updateMenus();
+}
+
+void CMainFrame::OnEditCopy() {
+    if (auto* viewer = qobject_cast<CViewerWnd*>(activeMdiChild())) {
+        viewer->OnEditCopy();
+    }
+}
+
+void CMainFrame::OnCommand(CommandId id) {
+    switch (id) {
+    case ID_FILE_NEW:
+        theApp().OnFileNew();
+        break;
+    case ID_FILE_OPEN:
+        theApp().OnFileOpen();
+        break;
+    case ID_EDIT_COPY:
+        OnEditCopy();
+        break;
+    default:
+        // The other keys of the table have no handler: taken, no effect.
+        break;
+    }
+}

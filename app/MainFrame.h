@@ -1,0 +1,128 @@
+#pragma once
+
+#include "CommandIds.h"
+#include "TileLayout.h"
+#include "WindowRect.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QSize>
+#include <QTimer>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class CStatusBar;
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+// The main window: a multiple-document frame with the menu bar, the
+// toolbar, the status bar and the client area in which the browser and the
+// viewers live. It holds the settings in memory, reads the window placement
+// when it is made and writes it when it closes, and blinks the busy text in
+// the status bar while long work runs.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Reads the stored settings from QUORVINE.INI in the working directory,
+    // creates the bars and places the window as "MainFrameWindow" says. The
+    // window is not shown yet.
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // Shows the window at start-up, maximised when it was closed maximised;
+    // its normal placement stays the stored rectangle.
+    void ShowAtStart();
+
+    // The settings and states that other parts of the program read (and
+    // the browser and the scan, where they say so, write).
+    CWindowRect m_rectWindow;               // outer rectangle, screen pixels
+    QMdiSubWindow* m_pBrowserWnd = nullptr; // meaningful while m_bBrowserOpen is 1
+    std::int16_t m_bStatusBlink = 0;        // which busy text the next tick shows
+    std::int16_t m_bBrowserEnabled = 1;     // View > EMail Browser enabled
+    std::int16_t m_bIncludeArchives = 0;    // Options > Include Archives
+    std::int16_t m_bBrowserOpen = 0;        // the browser window exists
+    std::string m_strCompuserveDir;
+    std::string m_strFileCabinetDir;
+    std::string m_strArchiveDir;
+    std::string m_strWorkingDir; // at construction; the settings file lives there
+    std::string m_strEarliestDate;
+    std::string m_strSearch; // message content search text; empty: no search
+    std::string m_strIniPath;
+    CStatusBar* m_statusBar = nullptr;
+    QToolBar* m_toolBar = nullptr;
+
+    // The client area that holds the child windows.
+    [[nodiscard]] QMdiArea* MdiArea() const { return m_mdiArea; }
+    // The child window that Window and Edit commands act on, or null.
+    [[nodiscard]] QMdiSubWindow* activeMdiChild() const;
+    // The menu and toolbar action of a command, or null.
+    [[nodiscard]] QAction* CommandAction(CommandId id) const;
+    // The menu bar's popup with this title ("&File" ... "&Help"), or null.
+    [[nodiscard]] QMenu* Menu(const QString& title) const;
+
+    // The status bar's message pane.
+    void SetStatusText(const QString& text);
+    [[nodiscard]] QString StatusText() const;
+
+    // Busy indication around long work: Start runs the timer IDT_BUSY_BLINK
+    // every 250 ms on the frame; Stop ends it and shows "Ready".
+    void StartBusyIndication();
+    void StopBusyIndication();
+    [[nodiscard]] bool IsBusyIndicationRunning() const { return m_busyTimer.isActive(); }
+
+    // A timer tick: IDT_BUSY_BLINK alternates the busy text and the empty
+    // text; a tick of any other id changes nothing.
+    void OnTimer(int nIDEvent);
+
+    void OnWindowCascade();
+    void OnWindowTileHorz();
+    void OnWindowTileVert();
+    void OnOptionsIncludeArchives();
+
+    // Brings the enabled states and check marks of the menu items and the
+    // toolbar buttons up to date. Runs whenever the active child changes;
+    // code that changes a flag they show calls it too.
+    void updateMenus();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnCreate();
+    void OnClose();
+    void createActions();
+    void createAccelerators();
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+    void readSettings();
+    void writeSettings();
+    void updateWindowMenu();
+    void placeWindow(const CWindowRect& rect);
+    void fitPendingOuterSize();
+    void tileChildren(TileDirection direction);
+
+    void OnCommand(CommandId id);
+    void OnEditCopy();
+    void OnUpdateEditCopy(QAction* action) const;
+    void OnUpdateViewBrowser(QAction* action) const;
+    void OnUpdateOptionsIncludeArchives(QAction* action) const;
+
+    QAction* addCommand(CommandId id, const char* text, const char* prompt);
+
+    QMdiArea* m_mdiArea = nullptr;
+    QMenu* m_windowMenu = nullptr;
+    QHash<int, QAction*> m_commands;
+    QTimer m_busyTimer;
+    // The outer size still to be reached once the window manager has framed
+    // the window, when its frame was not known at placement.
+    std::optional<QSize> m_pendingOuterSize;
+    bool m_bShowMaximised = false; // "MainFrameWindowMax" was "1"
+};

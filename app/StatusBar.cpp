@@ -1,0 +1,69 @@
+#include "StatusBar.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+namespace {
+
+constexpr const char* CAPS_TEXT = "CAP";
+constexpr const char* NUM_TEXT = "NUM";
+constexpr const char* SCROLL_TEXT = "SCRL";
+
+void ShowIndicator(QLabel* pane, const char* text, bool on) {
+    pane->setText(on ? QString::fromLatin1(text) : QString());
+}
+
+} // namespace
+
+CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent) {
+    setObjectName(QStringLiteral("statusBar"));
+    setSizeGripEnabled(true);
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("messagePane"));
+    m_message->setTextFormat(Qt::PlainText);
+    m_message->setMinimumWidth(1);
+    addWidget(m_message, 1);
+    m_caps = AddIndicator(QString::fromLatin1(CAPS_TEXT));
+    m_num = AddIndicator(QString::fromLatin1(NUM_TEXT));
+    m_scroll = AddIndicator(QString::fromLatin1(SCROLL_TEXT));
+}
+
+QLabel* CStatusBar::AddIndicator(const QString& text) {
+    auto* pane = new QLabel(this);
+    pane->setTextFormat(Qt::PlainText);
+    pane->setAlignment(Qt::AlignCenter);
+    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // The pane keeps the width of its text while the text is hidden.
+    const int margin = 2 * pane->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    pane->setFixedWidth(pane->fontMetrics().horizontalAdvance(text) + margin +
+                        2 * pane->frameWidth());
+    addPermanentWidget(pane);
+    return pane;
+}
+
+void CStatusBar::SetWindowText(const QString& text) {
+    m_message->setText(text);
+}
+
+QString CStatusBar::GetWindowText() const {
+    return m_message->text();
+}
+
+void CStatusBar::SetLockKeys(const CLockKeys& keys) {
+    ShowIndicator(m_caps, CAPS_TEXT, keys.capsLock);
+    ShowIndicator(m_num, NUM_TEXT, keys.numLock);
+    ShowIndicator(m_scroll, SCROLL_TEXT, keys.scrollLock);
+}
+
+QString CStatusBar::IndicatorText(CommandId id) const {
+    switch (id) {
+    case ID_INDICATOR_CAPS:
+        return m_caps->text();
+    case ID_INDICATOR_NUM:
+        return m_num->text();
+    case ID_INDICATOR_SCRL:
+        return m_scroll->text();
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,165 @@
+#include "Accelerators.h"
+#include "AppFixture.h"
+#include "BodyText.h"
+#include "MessageFileWriter.h"
+#include "ViewerWnd.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QtTest/QTest>
+
+namespace {
+
+TEST(AcceleratorCommand, MapsTheKeysOfTheTable) {
+    const struct {
+        QKeyCombination key;
+        std::optional<CommandId> command;
+    } cases[] = {
+        {Qt::CTRL | Qt::Key_N, ID_FILE_NEW},
+        {Qt::CTRL | Qt::Key_O, ID_FILE_OPEN},
+        {Qt::CTRL | Qt::Key_S, ID_FILE_SAVE},
+        {Qt::CTRL | Qt::Key_P, ID_FILE_PRINT},
+        {Qt::CTRL | Qt::Key_Z, ID_EDIT_UNDO},
+        {Qt::ALT | Qt::Key_Backspace, ID_EDIT_UNDO},
+        {Qt::CTRL | Qt::Key_X, ID_EDIT_CUT},
+        {Qt::SHIFT | Qt::Key_Delete, ID_EDIT_CUT},
+        {Qt::CTRL | Qt::Key_C, ID_EDIT_COPY},
+        {Qt::CTRL | Qt::Key_Insert, ID_EDIT_COPY},
+        {QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Insert), ID_EDIT_COPY},
+        {Qt::CTRL | Qt::Key_V, ID_EDIT_PASTE},
+        {Qt::SHIFT | Qt::Key_Insert, ID_EDIT_PASTE},
+        {QKeyCombination(Qt::Key_F6), ID_NEXT_PANE},
+        {Qt::SHIFT | Qt::Key_F6, ID_PREV_PANE},
+        // Not in the table: other modifiers, other keys.
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_C, std::nullopt},
+        {QKeyCombination(Qt::Key_C), std::nullopt},
+        {Qt::ALT | Qt::Key_N, std::nullopt},
+        {Qt::CTRL | Qt::Key_F6, std::nullopt},
+        {QKeyCombination(Qt::Key_Insert), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AcceleratorCommand(c.key), c.command)
+            << QKeySequence(c.key).toString().toStdString();
+    }
+}
+
+class AcceleratorTest : public AppFixture {
+protected:
+    CViewerWnd* OpenViewer() {
+        storewriter::Message message = storewriter::MakeMessage(
+            "Minutes", {"Ann Smith", "70000,100"}, {"Bob Jones", "70000,200"},
+            storewriter::Stamp::At(1995, 8, 15, 14, 30),
+            storewriter::BodyText({"First line", "Second line"}));
+        const std::string path = m_dir.filePath("minutes.plx").toStdString();
+        storewriter::WriteMessageFile(path, message);
+        auto* viewer = new CViewerWnd(path);
+        Frame().MdiArea()->addSubWindow(viewer);
+        viewer->resize(500, 300);
+        viewer->show();
+        Frame().MdiArea()->setActiveSubWindow(viewer);
+        Settle();
+        return viewer;
+    }
+};
+
+TEST_F(AcceleratorTest, EditCopyIsEnabledExactlyWhileAViewerIsActive) {
+    CMainFrame& frame = Start();
+    QAction* copy = frame.CommandAction(ID_EDIT_COPY);
+    EXPECT_FALSE(copy->isEnabled());
+    QMdiSubWindow* plain = AddChild("Not a viewer");
+    EXPECT_FALSE(copy->isEnabled());
+    CViewerWnd* viewer = OpenViewer();
+    EXPECT_TRUE(copy->isEnabled());
+    frame.MdiArea()->setActiveSubWindow(plain);
+    Settle();
+    EXPECT_FALSE(copy->isEnabled());
+    frame.MdiArea()->setActiveSubWindow(viewer);
+    Settle();
+    EXPECT_TRUE(copy->isEnabled());
+}
+
+TEST_F(AcceleratorTest, CopyKeysCopyTheViewersFocusedFieldAndEditingKeysDoNothing) {
+    CMainFrame& frame = Start();
+    CViewerWnd* viewer = OpenViewer();
+    QLineEdit* from = viewer->From();
+    from->setFocus();
+    from->selectAll();
+    const QString text = from->text();
+    ASSERT_FALSE(text.isEmpty());
+
+    QGuiApplication::clipboard()->setText("before");
+    QTest::keyClick(from, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+
+    QGuiApplication::clipboard()->setText("before");
+    QTest::keyClick(from, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+
+    // Paste, cut and undo keys have no command here: the field keeps its text.
+    QGuiApplication::clipboard()->setText("pasted");
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } editing[] = {{Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
+                   {Qt::Key_X, Qt::ControlModifier}, {Qt::Key_Delete, Qt::ShiftModifier},
+                   {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Backspace, Qt::AltModifier}};
+    for (const auto& key : editing) {
+        from->selectAll();
+        QTest::keyClick(from, key.key, key.modifiers);
+        EXPECT_EQ(from->text(), text)
+            << QKeySequence(key.key | key.modifiers).toString().toStdString();
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "pasted");
+    EXPECT_TRUE(m_messages.isEmpty());
+    (void)frame;
+}
+
+TEST_F(AcceleratorTest, CopyKeyWithAnotherChildActiveDoesNothing) {
+    CMainFrame& frame = Start();
+    auto* list = new QListWidget;
+    list->addItems({"Ann Smith", "Bob Jones"});
+    QMdiSubWindow* child = frame.MdiArea()->addSubWindow(list);
+    child->show();
+    frame.MdiArea()->setActiveSubWindow(child);
+    list->setCurrentRow(0);
+    list->setFocus();
+    Settle();
+
+    QGuiApplication::clipboard()->setText("before");
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+}
+
+TEST_F(AcceleratorTest, DialogsKeepTheirOwnEditingKeys) {
+    CMainFrame& frame = Start();
+    QDialog dialog(&frame);
+    auto* field = new QLineEdit(&dialog);
+    QString pasted;
+    QString copied;
+    WhenModal([&](QWidget* modal) {
+        EXPECT_EQ(modal, &dialog);
+        field->setFocus();
+        QGuiApplication::clipboard()->setText("pasted");
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        pasted = field->text();
+        field->selectAll();
+        QGuiApplication::clipboard()->setText("before");
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+        // Ctrl+N in a dialog is not the main window's New.
+        QTest::keyClick(field, Qt::Key_N, Qt::ControlModifier);
+        dialog.reject();
+    });
+    (void)dialog.exec();
+    EXPECT_EQ(pasted, "pasted");
+    EXPECT_EQ(copied, "pasted");
+    EXPECT_TRUE(m_messages.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,321 @@
+#include "AppFixture.h"
+#include "ResourceImages.h"
+#include "StatusBar.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QtTest/QTest>
+
+namespace {
+
+using MainFrameTest = AppFixture;
+
+// A menu's items as text, "-" for a separator.
+QStringList ItemTexts(const QMenu* menu) {
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return texts;
+}
+
+QImage ImageOf(const QIcon& icon) {
+    return icon.pixmap(QSize(16, 15)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST_F(MainFrameTest, MenuBarHoldsMenuTwoWithEveryItem) {
+    CMainFrame& frame = Start();
+    const QList<std::pair<QString, QStringList>> expected{
+        {"&File", {"E&xit"}},
+        {"&Edit", {"&Copy"}},
+        {"&View", {"&Toolbar", "&Status Bar", "-", "&EMail Browser"}},
+        {"&Options",
+         {"&Configure Directories...", "Set Earliest &Date...", "&Search for String...",
+          "Include &Archives"}},
+        {"&Window", {"&Cascade", "&Tile Horizontal", "Tile &Vertical"}},
+        {"&Help", {"&Contents...", "&About Quorvine..."}},
+    };
+    QStringList titles;
+    for (const QAction* action : frame.menuBar()->actions()) {
+        titles.append(action->text());
+    }
+    ASSERT_EQ(titles.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(titles[i], expected[i].first);
+        QMenu* menu = frame.Menu(expected[i].first);
+        ASSERT_NE(menu, nullptr);
+        emit menu->aboutToShow();
+        EXPECT_EQ(ItemTexts(menu), expected[i].second) << expected[i].first.toStdString();
+    }
+    EXPECT_EQ(frame.windowTitle(), "Quorvine");
+}
+
+TEST_F(MainFrameTest, ProgramsOwnPromptsShowWhileTheirItemIsHighlighted) {
+    CMainFrame& frame = Start();
+    const struct {
+        const char* menu;
+        CommandId command;
+        const char* prompt;
+    } cases[] = {
+        {"&View", ID_VIEW_BROWSER, "Search mail and display EMail browser"},
+        {"&Options", ID_OPTIONS_CONFIGURE, "Set configuration parameters"},
+        {"&Options", ID_OPTIONS_EARLIEST_DATE, "Set earliest message date to be displayed"},
+        {"&Options", ID_OPTIONS_SEARCH, "Search message bodies for string"},
+        {"&Options", ID_OPTIONS_INCLUDE_ARCHIVES, "Include archived messages in browser"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prompt);
+        QMenu* menu = frame.Menu(QString::fromLatin1(c.menu));
+        OpenMenu(frame, menu);
+        HoverItem(menu, frame.CommandAction(c.command));
+        EXPECT_EQ(frame.m_statusBar->currentMessage(), c.prompt);
+        CloseMenus(frame);
+        EXPECT_EQ(frame.m_statusBar->currentMessage(), "");
+        EXPECT_EQ(frame.StatusText(), "Ready");
+    }
+}
+
+TEST_F(MainFrameTest, StatusBarShowsReadyAndTheThreeKeyPanes) {
+    CMainFrame& frame = Start();
+    EXPECT_EQ(frame.StatusText(), "Ready");
+    EXPECT_TRUE(frame.m_statusBar->isVisible());
+    frame.m_statusBar->SetLockKeys(CLockKeys{true, false, true});
+    EXPECT_EQ(frame.m_statusBar->IndicatorText(ID_INDICATOR_CAPS), "CAP");
+    EXPECT_EQ(frame.m_statusBar->IndicatorText(ID_INDICATOR_NUM), "");
+    EXPECT_EQ(frame.m_statusBar->IndicatorText(ID_INDICATOR_SCRL), "SCRL");
+    frame.m_statusBar->SetLockKeys(CLockKeys{false, true, false});
+    EXPECT_EQ(frame.m_statusBar->IndicatorText(ID_INDICATOR_CAPS), "");
+    EXPECT_EQ(frame.m_statusBar->IndicatorText(ID_INDICATOR_NUM), "NUM");
+    EXPECT_EQ(frame.m_statusBar->IndicatorText(ID_INDICATOR_SCRL), "");
+}
+
+TEST_F(MainFrameTest, ToolbarHasItsButtonsAndSeparatorsInOrderWithTheStripsImages) {
+    CMainFrame& frame = Start();
+    const QList<QAction*> actions = frame.m_toolBar->actions();
+    ASSERT_EQ(actions.size(), 9);
+    const CommandId buttons[] = {ID_VIEW_BROWSER, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ,
+                                 ID_WINDOW_TILE_VERT};
+    EXPECT_EQ(actions[0], frame.CommandAction(buttons[0]));
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_TRUE(actions[i]->isSeparator()) << "position " << i + 1;
+    }
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(actions[5 + i], frame.CommandAction(buttons[i])) << "button " << i;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const QImage expected =
+            ToolbarStrip().copy(i * 16, 0, 16, 15).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(ImageOf(frame.CommandAction(buttons[i])->icon()), expected) << "image " << i;
+    }
+    EXPECT_EQ(frame.toolBarArea(frame.m_toolBar), Qt::TopToolBarArea);
+}
+
+TEST_F(MainFrameTest, ViewMenuHidesAndShowsTheBars) {
+    CMainFrame& frame = Start();
+    QMenu* view = frame.Menu("&View");
+    const struct {
+        CommandId command;
+        QWidget* bar;
+    } cases[] = {{ID_VIEW_TOOLBAR, frame.m_toolBar}, {ID_VIEW_STATUS_BAR, frame.m_statusBar}};
+    for (const auto& c : cases) {
+        QAction* item = frame.CommandAction(c.command);
+        SCOPED_TRACE(item->text().toStdString());
+        EXPECT_TRUE(item->isChecked());
+        ChooseItem(frame, view, item);
+        EXPECT_FALSE(c.bar->isVisible());
+        EXPECT_FALSE(item->isChecked());
+        ChooseItem(frame, view, item);
+        EXPECT_TRUE(c.bar->isVisible());
+        EXPECT_TRUE(item->isChecked());
+    }
+}
+
+TEST_F(MainFrameTest, WindowCommandsAndButtonsAreEnabledOnlyWithAChild) {
+    CMainFrame& frame = Start();
+    const CommandId commands[] = {ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_VERT};
+    const auto enabled = [&](CommandId id) {
+        QAction* action = frame.CommandAction(id);
+        const bool button = frame.m_toolBar->widgetForAction(action)->isEnabled();
+        EXPECT_EQ(button, action->isEnabled());
+        return action->isEnabled();
+    };
+    for (CommandId id : commands) {
+        EXPECT_FALSE(enabled(id)) << id;
+    }
+    QMdiSubWindow* child = AddChild("First");
+    for (CommandId id : commands) {
+        EXPECT_TRUE(enabled(id)) << id;
+    }
+    child->close();
+    Settle();
+    for (CommandId id : commands) {
+        EXPECT_FALSE(enabled(id)) << id;
+    }
+}
+
+TEST_F(MainFrameTest, TileHorizontalStacksTheChildrenAtFullWidth) {
+    CMainFrame& frame = Start();
+    AddChild("First");
+    AddChild("Second");
+    AddChild("Third");
+    ChooseItem(frame, frame.Menu("&Window"), frame.CommandAction(ID_WINDOW_TILE_HORZ));
+
+    const QRect area = frame.MdiArea()->viewport()->rect();
+    QList<QMdiSubWindow*> children = frame.MdiArea()->subWindowList();
+    std::sort(children.begin(), children.end(),
+              [](auto* a, auto* b) { return a->geometry().top() < b->geometry().top(); });
+    int nextTop = area.top();
+    for (QMdiSubWindow* child : children) {
+        const QRect place = child->geometry();
+        EXPECT_EQ(place.left(), area.left());
+        EXPECT_EQ(place.width(), area.width());
+        EXPECT_EQ(place.top(), nextTop);
+        nextTop = place.bottom() + 1;
+    }
+    EXPECT_EQ(nextTop, area.bottom() + 1);
+    // The active child comes first.
+    EXPECT_EQ(children.front(), frame.activeMdiChild());
+}
+
+TEST_F(MainFrameTest, TileVerticalSetsTheChildrenSideBySideAtFullHeight) {
+    CMainFrame& frame = Start();
+    AddChild("First");
+    AddChild("Second");
+    AddChild("Third");
+    ChooseItem(frame, frame.Menu("&Window"), frame.CommandAction(ID_WINDOW_TILE_VERT));
+
+    const QRect area = frame.MdiArea()->viewport()->rect();
+    QList<QMdiSubWindow*> children = frame.MdiArea()->subWindowList();
+    std::sort(children.begin(), children.end(),
+              [](auto* a, auto* b) { return a->geometry().left() < b->geometry().left(); });
+    int nextLeft = area.left();
+    for (QMdiSubWindow* child : children) {
+        const QRect place = child->geometry();
+        EXPECT_EQ(place.top(), area.top());
+        EXPECT_EQ(place.height(), area.height());
+        EXPECT_EQ(place.left(), nextLeft);
+        nextLeft = place.right() + 1;
+    }
+    EXPECT_EQ(nextLeft, area.right() + 1);
+}
+
+TEST_F(MainFrameTest, TilingRestoresAMaximisedChildAndLeavesMinimisedOnesAlone) {
+    CMainFrame& frame = Start();
+    QMdiSubWindow* minimised = AddChild("Minimised");
+    minimised->showMinimized();
+    QMdiSubWindow* other = AddChild("Other");
+    QMdiSubWindow* maximised = AddChild("Maximised");
+    maximised->showMaximized();
+    Settle();
+    const QRect iconPlace = minimised->geometry();
+    frame.OnWindowTileVert();
+    Settle();
+
+    EXPECT_FALSE(maximised->isMaximized());
+    EXPECT_TRUE(minimised->isMinimized());
+    EXPECT_EQ(minimised->geometry(), iconPlace);
+    const QRect area = frame.MdiArea()->viewport()->rect();
+    EXPECT_EQ(maximised->geometry().width() + other->geometry().width(), area.width());
+}
+
+TEST_F(MainFrameTest, CascadeOverlapsTheChildrenStepByStep) {
+    CMainFrame& frame = Start();
+    AddChild("First");
+    AddChild("Second");
+    ChooseItem(frame, frame.Menu("&Window"), frame.CommandAction(ID_WINDOW_CASCADE));
+    QList<QMdiSubWindow*> children = frame.MdiArea()->subWindowList();
+    std::sort(children.begin(), children.end(),
+              [](auto* a, auto* b) { return a->geometry().top() < b->geometry().top(); });
+    ASSERT_EQ(children.size(), 2);
+    const QRect first = children[0]->geometry();
+    const QRect second = children[1]->geometry();
+    EXPECT_GT(second.left(), first.left());
+    EXPECT_GT(second.top(), first.top());
+    EXPECT_TRUE(first.intersects(second));
+}
+
+TEST_F(MainFrameTest, WindowMenuEndsWithTheOpenChildren) {
+    CMainFrame& frame = Start();
+    QMdiSubWindow* first = AddChild("First");
+    AddChild("Second & Third");
+    QMenu* window = frame.Menu("&Window");
+    OpenMenu(frame, window);
+    EXPECT_EQ(ItemTexts(window), (QStringList{"&Cascade", "&Tile Horizontal", "Tile &Vertical", "-",
+                                              "&1 First", "&2 Second && Third"}));
+    const QList<QAction*> items = window->actions();
+    EXPECT_FALSE(items[4]->isChecked());
+    EXPECT_TRUE(items[5]->isChecked()); // the active one
+    EXPECT_EQ(items[4]->statusTip(), "Activate this window");
+
+    HoverItem(window, items[4]);
+    QTest::mouseClick(window, Qt::LeftButton, {}, window->actionGeometry(items[4]).center());
+    Settle();
+    EXPECT_EQ(frame.activeMdiChild(), first);
+
+    first->close();
+    Settle();
+    emit window->aboutToShow();
+    EXPECT_EQ(ItemTexts(window), (QStringList{"&Cascade", "&Tile Horizontal", "Tile &Vertical", "-",
+                                              "&1 Second && Third"}));
+}
+
+TEST_F(MainFrameTest, IncludeArchivesTogglesItsFlagAndCheckMark) {
+    CMainFrame& frame = Start();
+    QAction* item = frame.CommandAction(ID_OPTIONS_INCLUDE_ARCHIVES);
+    QMenu* options = frame.Menu("&Options");
+    EXPECT_EQ(frame.m_bIncludeArchives, 0);
+    EXPECT_FALSE(item->isChecked());
+    ChooseItem(frame, options, item);
+    EXPECT_EQ(frame.m_bIncludeArchives, 1);
+    EXPECT_TRUE(item->isChecked());
+    ChooseItem(frame, options, item);
+    EXPECT_EQ(frame.m_bIncludeArchives, 0);
+    EXPECT_FALSE(item->isChecked());
+    // A flag holding anything but 0 counts as on and turns off.
+    frame.m_bIncludeArchives = 7;
+    frame.OnOptionsIncludeArchives();
+    EXPECT_EQ(frame.m_bIncludeArchives, 0);
+    // Nothing of it reaches the settings file.
+    EXPECT_EQ(ReadIni().find("Archive"), std::string::npos);
+}
+
+TEST_F(MainFrameTest, EMailBrowserFollowsItsEnabledFlag) {
+    CMainFrame& frame = Start();
+    QAction* browser = frame.CommandAction(ID_VIEW_BROWSER);
+    EXPECT_TRUE(browser->isEnabled());
+    frame.m_bBrowserEnabled = 0;
+    frame.updateMenus();
+    EXPECT_FALSE(browser->isEnabled());
+    EXPECT_FALSE(frame.m_toolBar->widgetForAction(browser)->isEnabled());
+}
+
+TEST_F(MainFrameTest, ConstructionReadsTheStoredSettings) {
+    WriteIni("[Settings]\r\nCompuserveDirectory=/mail/cserve/\r\n"
+             "filecabinetdirectory=/mail/fcab\r\nArchiveDirectory=/mail/archive/\r\n"
+             "EarliestMessageDate=3/15/95\r\n");
+    CMainFrame& frame = Start();
+    EXPECT_EQ(frame.m_strCompuserveDir, "/mail/cserve/");
+    EXPECT_EQ(frame.m_strFileCabinetDir, "/mail/fcab"); // as it stands, no separator added
+    EXPECT_EQ(frame.m_strArchiveDir, "/mail/archive/");
+    EXPECT_EQ(frame.m_strEarliestDate, "3/15/95");
+    EXPECT_EQ(frame.m_strWorkingDir, m_dir.path().toStdString());
+    EXPECT_EQ(frame.m_strIniPath, IniPath().string());
+    EXPECT_EQ(frame.m_strSearch, "");
+    EXPECT_EQ(frame.m_bBrowserOpen, 0);
+    EXPECT_EQ(frame.m_bBrowserEnabled, 1);
+    EXPECT_EQ(frame.m_bStatusBlink, 0);
+}
+
+TEST_F(MainFrameTest, FreshStartUsesTheDefaults) {
+    CMainFrame& frame = Start();
+    EXPECT_EQ(frame.m_strCompuserveDir, "CSERVE/");
+    EXPECT_EQ(frame.m_strFileCabinetDir, "CSERVE/FCABINET/");
+    EXPECT_EQ(frame.m_strArchiveDir, "CSERVE/ARCHIVE/");
+    EXPECT_EQ(frame.m_strEarliestDate, "1/1/90");
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+#include "AppFixture.h"
+#include "MailBrowserApp.h"
+#include "WindowPlacement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtTest/QTest>
+
+namespace {
+
+using WindowPlacementTest = AppFixture;
+
+// The offscreen screen of the tests.
+QRect Screen() {
+    return QGuiApplication::primaryScreen()->geometry();
+}
+
+QRect Outer(int left, int top, int right, int bottom) {
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+TEST(KeepOnScreen, MovesOnlyARectangleThatNoScreenShows) {
+    const std::vector<CWindowRect> screens{{0, 0, 1920, 1080}, {1920, 0, 3200, 1024}};
+    const struct {
+        const char* what;
+        CWindowRect stored;
+        std::size_t primary;
+        CWindowRect placed;
+    } cases[] = {
+        {"inside the primary", {100, 100, 500, 400}, 0, {100, 100, 500, 400}},
+        {"on the second screen", {2000, 100, 2400, 400}, 0, {2000, 100, 2400, 400}},
+        {"across both", {1800, 100, 2100, 400}, 0, {1800, 100, 2100, 400}},
+        {"one pixel showing", {-399, -299, 1, 1}, 0, {-399, -299, 1, 1}},
+        {"right of every screen", {4000, 100, 4400, 400}, 0, {1520, 100, 1920, 400}},
+        {"above every screen", {100, -900, 500, -600}, 0, {100, 0, 500, 300}},
+        {"below and left", {-900, 2000, -500, 2300}, 0, {0, 780, 400, 1080}},
+        {"just touching the left edge", {-400, 100, 0, 400}, 0, {0, 100, 400, 400}},
+        {"onto the primary that is second", {4000, 2000, 4400, 2300}, 1, {2800, 724, 3200, 1024}},
+        {"larger than the primary", {5000, 0, 7500, 400}, 0, {0, 0, 2500, 400}},
+        {"empty, outside", {3300, 1100, 3300, 1100}, 0, {1920, 1080, 1920, 1080}},
+        {"empty, inside", {50, 50, 50, 50}, 0, {50, 50, 50, 50}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KeepOnScreen(c.stored, screens, c.primary), c.placed) << c.what;
+    }
+}
+
+TEST(KeepOnScreen, WithoutScreensLeavesTheRectangle) {
+    const CWindowRect far{9000, 9000, 9400, 9400};
+    EXPECT_EQ(KeepOnScreen(far, {}, 0), far);
+    EXPECT_EQ(KeepOnScreen(far, {{0, 0, 800, 600}}, 3), far);
+}
+
+TEST(KeepOnScreen, KeepsTheSizeWithinTheCoordinateRange) {
+    const CWindowRect wide{-32768, 0, 32767, 100};
+    const CWindowRect placed = KeepOnScreen(wide, {{40000 - 65536, -5000, -4000, -4900}}, 0);
+    EXPECT_LE(placed.left, placed.right);
+    EXPECT_EQ(placed.top, -5000);
+}
+
+TEST_F(WindowPlacementTest, FreshStartPlacesTheWindowAtTheDefault) {
+    CMainFrame& frame = Start();
+    EXPECT_EQ(frame.frameGeometry(), Outer(0, 0, 400, 400));
+    EXPECT_FALSE(frame.isMaximized());
+}
+
+TEST_F(WindowPlacementTest, NormalCloseWritesTheOuterRectangleAndTheNextStartUsesIt) {
+    CMainFrame& frame = Start();
+    const QMargins frameMargins(frame.geometry().left() - frame.frameGeometry().left(),
+                                frame.geometry().top() - frame.frameGeometry().top(),
+                                frame.frameGeometry().right() - frame.geometry().right(),
+                                frame.frameGeometry().bottom() - frame.geometry().bottom());
+    frame.move(50, 60);
+    frame.resize(300 - frameMargins.left() - frameMargins.right(),
+                 200 - frameMargins.top() - frameMargins.bottom());
+    Settle();
+    ASSERT_EQ(frame.frameGeometry(), Outer(50, 60, 350, 260));
+
+    CMainFrame& next = Restart();
+    EXPECT_EQ(ReadIni(), "[Settings]\nMainFrameWindowMax=0\nMainFrameWindow=50,60,350,260\n");
+    EXPECT_EQ(next.m_rectWindow, (CWindowRect{50, 60, 350, 260}));
+    EXPECT_EQ(next.frameGeometry(), Outer(50, 60, 350, 260));
+    EXPECT_FALSE(next.isMaximized());
+}
+
+TEST_F(WindowPlacementTest, MaximisedCloseWritesOnlyTheFlagAndTheNextStartKeepsTheNormalPlace) {
+    WriteIni("[Settings]\nMainFrameWindow=30,40,330,240\n");
+    CMainFrame& frame = Start();
+    ASSERT_EQ(frame.frameGeometry(), Outer(30, 40, 330, 240));
+    frame.showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.isMaximized(); }));
+    Settle();
+
+    CMainFrame& next = Restart();
+    EXPECT_EQ(ReadIni(), "[Settings]\nMainFrameWindow=30,40,330,240\nMainFrameWindowMax=1\n");
+    EXPECT_TRUE(next.isMaximized());
+    EXPECT_EQ(next.frameGeometry(), Screen());
+
+    next.showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !next.isMaximized(); }));
+    Settle();
+    EXPECT_EQ(next.frameGeometry(), Outer(30, 40, 330, 240));
+
+    // Closed in the normal state again: both keys are written.
+    Close();
+    EXPECT_EQ(ReadIni(), "[Settings]\nMainFrameWindow=30,40,330,240\nMainFrameWindowMax=0\n");
+}
+
+TEST_F(WindowPlacementTest, MinimisedCloseStoresTheRectangleTheWindowHas) {
+    WriteIni("[Settings]\nMainFrameWindow=10,20,310,220\n");
+    CMainFrame& frame = Start();
+    frame.showMinimized();
+    Settle();
+    Close();
+    EXPECT_EQ(ReadIni(), "[Settings]\nMainFrameWindow=10,20,310,220\nMainFrameWindowMax=0\n");
+}
+
+TEST_F(WindowPlacementTest, StoredValuesPlaceTheWindow) {
+    const struct {
+        const char* stored;
+        QRect outer;
+    } cases[] = {
+        {"100,50,500,300", Outer(100, 50, 500, 300)},
+        {"0x20,010,420,410", Outer(32, 8, 420, 410)}, // hexadecimal and octal
+        {"100,50", Outer(100, 50, 400, 400)},         // the missing corners keep their defaults
+        {"100;50,200,200", Outer(100, 0, 400, 400)},  // reading stops at the ';'
+        {"junk", Outer(0, 0, 400, 400)},
+        {"5000,5000,5400,5300", Outer(400, 500, 800, 800)}, // off every screen: moved back
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        WriteIni(std::string("[Settings]\nMainFrameWindow=") + c.stored + "\n");
+        CMainFrame& frame = Start();
+        EXPECT_EQ(frame.frameGeometry(), c.outer);
+        (void)theApp().ExitInstance(0);
+        Settle();
+    }
+}
+
+TEST_F(WindowPlacementTest, ASettingsFileThatCannotBeWrittenDoesNotStopTheClose) {
+    // A directory where the file should be: nothing can be read or written.
+    std::filesystem::create_directory(IniPath());
+    CMainFrame& frame = Start();
+    EXPECT_EQ(frame.frameGeometry(), Outer(0, 0, 400, 400));
+    Close();
+    EXPECT_FALSE(frame.isVisible());
+    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_TRUE(std::filesystem::is_directory(IniPath()));
+}
+
+} // namespace
