@@ -53,8 +53,10 @@ CScanFigure MeasureScanAndFill(const CBenchStore& store, int runs) {
         CNoPump pump;
         const CStopwatch watch;
         skipped += Scan(settings, entries);
+        const double scanned = watch.Milliseconds();
         FillMessageList(entries, lines, pump);
         const double ms = watch.Milliseconds();
+        figure.fillMs.push_back(ms - scanned);
         figure.entries = entries.size();
         figure.lines = lines.Lines();
         return ms; // the entries are freed after the clock stopped

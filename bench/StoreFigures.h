@@ -6,12 +6,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // A scan figure: the program's work against its baseline, in one run.
 struct CScanFigure {
     CPairedTimes times;
-    std::size_t entries = 0; // entries the scan kept
-    std::size_t lines = 0;   // top-level lines the fill made (0 for the search)
+    std::vector<double> fillMs; // the fill's share of each measured run
+    std::size_t entries = 0;    // entries the scan kept
+    std::size_t lines = 0;      // top-level lines the fill made (0 for the search)
     CBaselineResult baseline;
 };
 

@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
 
         const CScanFigure scan = MeasureScanAndFill(store, options.runs);
         PrintTimes("scan and fill", scan, "list, read 4 KiB of each file");
-        std::printf("#   %zu correspondent lines\n", scan.lines);
+        std::printf("#   of which the fill: %.1f ms for %zu correspondent lines\n",
+                    Median(scan.fillMs), scan.lines);
         const CScanFigure search = MeasureSearchScan(store, options.runs);
         PrintTimes("search scan", search, "list, read each file whole");
         const CMemoryFigure memory = MeasureEntryMemory(store);
