@@ -1,6 +1,8 @@
 # cmake -DBENCH=<quorvine-bench> -DSTORE=<directory> -P SmokeCheck.cmake
 # Runs the bench in smoke mode and fails unless it succeeds and prints each
-# figure line, NAME VALUE.
+# figure line, NAME VALUE. The store is made anew each time, so that the
+# generation runs too and a store of an older generator is never in the way.
+file(REMOVE_RECURSE ${STORE})
 execute_process(COMMAND ${BENCH} --smoke ${STORE}
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
 message("${output}${errors}")
