@@ -1,6 +1,7 @@
 #include "ViewerWnd.h"
 
 #include "BodyEdit.h"
+#include "CellHeightFont.h"
 #include "MessageFile.h"
 #include "ResourceIds.h"
 #include "ViewerContents.h"
@@ -34,10 +35,7 @@ const QRect kFromRect(QPoint(45, 35), QPoint(255 - 1, 60 - 1));
 constexpr const char* kControlId = "controlId";
 
 QFont ViewerFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(16);
-    font.setWeight(QFont::Normal);
-    return font;
+    return CellHeightFont(QStringLiteral("Arial"), 16);
 }
 
 QString FromUtf8(const std::string& text) {

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -79,14 +79,14 @@ TEST_F(ViewerWndTest, PlacesTheFieldsAtTheirRectanglesWithTheirIds) {
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("EMail Viewer - Minutes"));
 }
 
-TEST_F(ViewerWndTest, FieldsUseArialSixteenPixelsNormalWeight) {
+TEST_F(ViewerWndTest, FieldsUseArialWithASixteenPixelCellNormalWeight) {
     CViewerWnd* viewer = Open(SampleMessage());
     ASSERT_NE(viewer, nullptr);
     for (QWidget* field :
          {static_cast<QWidget*>(viewer->Body()), static_cast<QWidget*>(viewer->To()),
           static_cast<QWidget*>(viewer->From())}) {
         EXPECT_EQ(field->font().family(), QStringLiteral("Arial"));
-        EXPECT_EQ(QFontInfo(field->font()).pixelSize(), 16);
+        EXPECT_EQ(QFontMetrics(field->font()).height(), 16);
         EXPECT_EQ(field->font().weight(), QFont::Normal);
         EXPECT_FALSE(field->font().italic());
     }

@@ -7,6 +7,7 @@
 #include "BodyText.h"
 #include "MessageFileWriter.h"
 #include "OpenViewer.h"
+#include "ResourceImages.h"
 #include "ViewerWnd.h"
 
 #include <QApplication>
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(ProgramIcon()); // as the program shows it
 
     QTemporaryDir dir;
     if (!dir.isValid()) {
