@@ -21,6 +21,8 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QWindow>
 #include <algorithm>
 #include <filesystem>
@@ -254,7 +256,25 @@ void CMainFrame::OnTimer(int nIDEvent) {
 }
 
 void CMainFrame::OnWindowCascade() {
-    m_mdiArea->cascadeSubWindows();
+    const QList<QMdiSubWindow*> children = arrangeableChildren();
+    if (children.isEmpty()) {
+        return;
+    }
+    // One caption further right and down for each window.
+    QStyleOptionTitleBar caption;
+    caption.initFrom(children.front());
+    const int step = children.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, &caption,
+                                                            children.front()) +
+                     children.front()->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth,
+                                                            nullptr, children.front());
+    const QList<QRect> places = CascadeRects(children.size(), arrangeArea(), step);
+    // The active child ends in front, the others behind it by how recently
+    // they were active.
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        QMdiSubWindow* child = children[children.size() - 1 - i];
+        child->setGeometry(places[i]);
+        child->raise();
+    }
 }
 
 void CMainFrame::OnWindowTileHorz() {
@@ -265,9 +285,7 @@ void CMainFrame::OnWindowTileVert() {
     tileChildren(TileDirection::Vertical);
 }
 
-void CMainFrame::tileChildren(TileDirection direction) {
-    // The active child takes the first place, the others follow from the
-    // most recently active; minimised children stay where they are.
+QList<QMdiSubWindow*> CMainFrame::arrangeableChildren() const {
     QList<QMdiSubWindow*> children;
     const QList<QMdiSubWindow*> history =
         m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
@@ -281,12 +299,20 @@ void CMainFrame::tileChildren(TileDirection direction) {
             child->showNormal();
         }
     }
-    // The tiles fill the client area as it is once they fit it, without
-    // scroll bars, and from its unscrolled origin.
+    return children;
+}
+
+QRect CMainFrame::arrangeArea() const {
+    // The client area as it is once the children fit it: without scroll
+    // bars, and from its unscrolled origin.
     m_mdiArea->horizontalScrollBar()->setValue(0);
     m_mdiArea->verticalScrollBar()->setValue(0);
-    const QRect area(QPoint(0, 0), m_mdiArea->contentsRect().size());
-    const QList<QRect> places = TileRects(children.size(), area, direction);
+    return QRect(QPoint(0, 0), m_mdiArea->contentsRect().size());
+}
+
+void CMainFrame::tileChildren(TileDirection direction) {
+    const QList<QMdiSubWindow*> children = arrangeableChildren();
+    const QList<QRect> places = TileRects(children.size(), arrangeArea(), direction);
     for (qsizetype i = 0; i < children.size(); ++i) {
         children[i]->setGeometry(places[i]);
     }

@@ -107,6 +107,11 @@ private:
     void updateWindowMenu();
     void placeWindow(const CWindowRect& rect);
     void fitPendingOuterSize();
+    // The children that Cascade and Tile arrange: shown and not minimised,
+    // the active one first, then by how recently they were active; a
+    // maximised one is restored first.
+    [[nodiscard]] QList<QMdiSubWindow*> arrangeableChildren() const;
+    [[nodiscard]] QRect arrangeArea() const;
     void tileChildren(TileDirection direction);
 
     void OnCommand(CommandId id);

@@ -1,5 +1,7 @@
 #include "TileLayout.h"
 
+#include <algorithm>
+
 QList<QRect> TileRects(qsizetype count, const QRect& area, TileDirection direction) {
     QList<QRect> rects;
     if (count <= 0) {
@@ -17,6 +19,26 @@ QList<QRect> TileRects(qsizetype count, const QRect& area, TileDirection directi
         } else {
             rects.append(QRect(area.left() + from, area.top(), to - from, area.height()));
         }
+    }
+    return rects;
+}
+
+QList<QRect> CascadeRects(qsizetype count, const QRect& area, int step) {
+    QList<QRect> rects;
+    if (count <= 0) {
+        return rects;
+    }
+    step = std::max(step, 1);
+    // How many places fit while a window keeps half the area's size.
+    const int freeWidth = area.width() - area.width() / 2;
+    const int freeHeight = area.height() - area.height() / 2;
+    const qsizetype places = std::min<qsizetype>(count, std::min(freeWidth, freeHeight) / step + 1);
+    const int offset = static_cast<int>(places - 1) * step;
+    const QSize size(area.width() - offset, area.height() - offset);
+    rects.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const int shift = static_cast<int>(i % places) * step;
+        rects.append(QRect(area.topLeft() + QPoint(shift, shift), size));
     }
     return rects;
 }

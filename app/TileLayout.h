@@ -11,3 +11,11 @@
 enum class TileDirection { Horizontal, Vertical };
 
 [[nodiscard]] QList<QRect> TileRects(qsizetype count, const QRect& area, TileDirection direction);
+
+// How Cascade stacks `count` child windows in the client area: each one
+// `step` pixels right of and below the one before (a caption's height), all
+// of one size, as large as the area leaves once the last one is placed. So
+// that none becomes smaller than half the area, the stack starts again at
+// the top left when it would run further. In order from the back to the
+// front.
+[[nodiscard]] QList<QRect> CascadeRects(qsizetype count, const QRect& area, int step);

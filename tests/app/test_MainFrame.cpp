@@ -222,20 +222,25 @@ TEST_F(MainFrameTest, TilingRestoresAMaximisedChildAndLeavesMinimisedOnesAlone) 
     EXPECT_EQ(maximised->geometry().width() + other->geometry().width(), area.width());
 }
 
-TEST_F(MainFrameTest, CascadeOverlapsTheChildrenStepByStep) {
+TEST_F(MainFrameTest, CascadeStacksTheChildrenWithTheActiveOneInFront) {
     CMainFrame& frame = Start();
-    AddChild("First");
-    AddChild("Second");
+    QMdiSubWindow* first = AddChild("First");
+    QMdiSubWindow* second = AddChild("Second");
+    frame.MdiArea()->setActiveSubWindow(first);
+    Settle();
     ChooseItem(frame, frame.Menu("&Window"), frame.CommandAction(ID_WINDOW_CASCADE));
-    QList<QMdiSubWindow*> children = frame.MdiArea()->subWindowList();
-    std::sort(children.begin(), children.end(),
-              [](auto* a, auto* b) { return a->geometry().top() < b->geometry().top(); });
-    ASSERT_EQ(children.size(), 2);
-    const QRect first = children[0]->geometry();
-    const QRect second = children[1]->geometry();
-    EXPECT_GT(second.left(), first.left());
-    EXPECT_GT(second.top(), first.top());
-    EXPECT_TRUE(first.intersects(second));
+
+    const QRect area = frame.MdiArea()->viewport()->rect();
+    // The active child is in front, one step right of and below the other.
+    EXPECT_EQ(second->geometry().topLeft(), area.topLeft());
+    EXPECT_GT(first->geometry().left(), second->geometry().left());
+    EXPECT_EQ(first->geometry().left() - second->geometry().left(),
+              first->geometry().top() - second->geometry().top());
+    EXPECT_EQ(first->geometry().size(), second->geometry().size());
+    EXPECT_EQ(first->geometry().right(), area.right());
+    EXPECT_EQ(first->geometry().bottom(), area.bottom());
+    EXPECT_EQ(frame.MdiArea()->subWindowList(QMdiArea::StackingOrder).last(), first);
+    EXPECT_EQ(frame.activeMdiChild(), first);
 }
 
 TEST_F(MainFrameTest, WindowMenuEndsWithTheOpenChildren) {

@@ -41,4 +41,30 @@ TEST(TileRects, SharesTheAreaExactlyInOrder) {
     }
 }
 
+TEST(CascadeRects, StepsEachWindowByACaptionAndKeepsThemLarge) {
+    const QRect area(0, 0, 600, 400);
+    const struct {
+        const char* what;
+        qsizetype count;
+        int step;
+        QList<QRect> rects;
+    } cases[] = {
+        {"none", 0, 20, {}},
+        {"one fills the area", 1, 20, {area}},
+        {"three", 3, 20, {QRect(0, 0, 560, 360), QRect(20, 20, 560, 360), QRect(40, 40, 560, 360)}},
+        // Half of 400 leaves room for 200 / 90 + 1 = 3 places; the fourth
+        // window starts the stack again.
+        {"more than fit",
+         4,
+         90,
+         {QRect(0, 0, 420, 220), QRect(90, 90, 420, 220), QRect(180, 180, 420, 220),
+          QRect(0, 0, 420, 220)}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CascadeRects(c.count, area, c.step), c.rects) << c.what;
+    }
+    EXPECT_EQ(CascadeRects(2, QRect(10, 20, 100, 100), 10),
+              (QList<QRect>{QRect(10, 20, 90, 90), QRect(20, 30, 90, 90)}));
+}
+
 } // namespace

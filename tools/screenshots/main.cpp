@@ -1,0 +1,127 @@
+// quorvine-screenshots OUTDIR
+//
+// Builds the real main window without a display, opens two empty child
+// windows so that the Window menu lists them, opens that menu with Tile
+// Horizontal highlighted and saves the window with the menu over it as
+// OUTDIR/main-window.png; then saves the About box as OUTDIR/about.png.
+// Runs in a temporary working directory, so no settings file of the user is
+// read or written. Window frames and captions belong to the window manager
+// and are not in the pictures.
+
+#include "AboutDialog.h"
+#include "MailBrowserApp.h"
+#include "MainFrame.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+void Settle() {
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+void AddEmptyChild(CMainFrame& frame, const QString& title) {
+    auto* contents = new QLabel;
+    contents->setAutoFillBackground(true);
+    QMdiSubWindow* child = frame.MdiArea()->addSubWindow(contents);
+    child->setWindowTitle(title);
+    child->show();
+    frame.MdiArea()->setActiveSubWindow(child);
+}
+
+// The main window with its open menu painted over it where it stands.
+QImage MainWindowWithMenu(CMainFrame& frame, QMenu& menu) {
+    const QRect frameRect(frame.mapToGlobal(QPoint(0, 0)), frame.size());
+    const QRect menuRect(menu.pos(), menu.size());
+    const QRect canvas = frameRect.united(menuRect);
+    QImage image(canvas.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.drawPixmap(frameRect.topLeft() - canvas.topLeft(), frame.grab());
+    painter.drawPixmap(menuRect.topLeft() - canvas.topLeft(), menu.grab());
+    return image;
+}
+
+bool Save(const QImage& image, const QDir& dir, const char* name) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTDIR\n", argc > 0 ? argv[0] : "quorvine-screenshots");
+        return 2;
+    }
+    // Taken as absolute now: the program works in a directory of its own.
+    const QDir out(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath());
+    if (!out.exists()) {
+        std::fprintf(stderr, "no such directory: %s\n", argv[1]);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int programNameOnly = 1;
+    CMailBrowserApp app(programNameOnly, argv);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSize(9);
+    QApplication::setFont(font);
+
+    QTemporaryDir work;
+    if (!work.isValid() || !QDir::setCurrent(work.path())) {
+        std::fprintf(stderr, "cannot make a temporary working directory\n");
+        return 1;
+    }
+    std::ofstream(QDir(work.path()).filePath(QStringLiteral("QUORVINE.INI")).toStdString())
+        << "[Settings]\nMainFrameWindow=0,0,640,420\n";
+
+    if (!app.InitInstance()) {
+        return 1;
+    }
+    CMainFrame& frame = *app.MainFrame();
+    frame.activateWindow();
+    AddEmptyChild(frame, QStringLiteral("Child window 1"));
+    AddEmptyChild(frame, QStringLiteral("Child window 2"));
+    frame.OnWindowCascade();
+    Settle();
+
+    QMenu* window = frame.Menu(QStringLiteral("&Window"));
+    frame.menuBar()->setActiveAction(window->menuAction());
+    Settle();
+    window->setActiveAction(frame.CommandAction(ID_WINDOW_TILE_HORZ));
+    Settle();
+    const bool savedMain = Save(MainWindowWithMenu(frame, *window), out, "main-window.png");
+    window->hide();
+    Settle();
+
+    bool savedAbout = false;
+    {
+        // Gone before its owner, the main window, is.
+        CAboutDialog about(&frame);
+        about.show();
+        Settle();
+        savedAbout = Save(about.grab().toImage(), out, "about.png");
+    }
+
+    (void)app.ExitInstance(0);
+    return savedMain && savedAbout ? 0 : 1;
+}
