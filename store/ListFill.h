@@ -17,5 +17,8 @@ public:
 };
 
 // FillMessageList: one top-level line per correspondent (the sender or first
-// recipient of some entry), in name collation order.
+// recipient of some entry), in name collation order. Names are the same only
+// byte for byte, so names differing in case give two lines. The caller
+// empties the list first. The pump runs at every tenth entry; an empty entry
+// list runs it not at all.
 void FillMessageList(const CEntryList& entries, ILineSink& list, IPump& pump);
