@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <fstream>
@@ -144,7 +145,13 @@ void WhenModal(std::function<void(QWidget*)> act) {
         timer->deleteLater();
         delete waited;
         if (modal != nullptr) {
+            QPointer<QWidget> window = modal;
             act(modal);
+            // A check in `act` that failed may have left it open.
+            if (window && window->isVisible()) {
+                ADD_FAILURE() << "the modal window was left open";
+                window->close();
+            }
         } else {
             ADD_FAILURE() << "no modal window came up";
         }

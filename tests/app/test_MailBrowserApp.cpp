@@ -53,7 +53,8 @@ TEST_F(MailBrowserAppTest, CtrlOShowsTheFileOpenDialogAndAChosenFileChangesNothi
         filters = dialog->nameFilters();
         dialog->setDirectory(m_dir.path());
         dialog->selectFile(m_dir.filePath("mail.txt"));
-        QMetaObject::invokeMethod(dialog, "accept");
+        // Chosen as the dialog's own Open button leaves it.
+        static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
     });
     QTest::keyClick(&frame, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(title, "File Open");
