@@ -5,6 +5,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -12,29 +13,26 @@ constexpr const char* HELP_TITLE = "Quorvine Help";
 
 } // namespace
 
-CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+CHelpWindow::CHelpWindow(QUrl contents, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_contents(std::move(contents)) {
     setWindowTitle(QString::fromLatin1(HELP_TITLE));
     setObjectName(QStringLiteral("helpWindow"));
 
-    auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
+    auto* contentsButton = new QPushButton(QStringLiteral("&Contents"), this);
     m_back = new QPushButton(QStringLiteral("&Back"), this);
     m_back->setEnabled(false);
     m_browser = new QTextBrowser(this);
     m_browser->setOpenExternalLinks(true);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(contents);
+    buttons->addWidget(contentsButton);
     buttons->addWidget(m_back);
     buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(m_browser, 1);
 
-    connect(contents, &QPushButton::clicked, this, [this] {
-        if (m_contents.isValid()) {
-            m_browser->setSource(m_contents);
-        }
-    });
+    connect(contentsButton, &QPushButton::clicked, this, [this] { (void)ShowPage(m_contents); });
     connect(m_back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
     connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QPushButton::setEnabled);
     resize(640, 520);
@@ -43,9 +41,6 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 bool CHelpWindow::ShowPage(const QUrl& url) {
     if (!m_browser->loadResource(QTextDocument::HtmlResource, url).isValid()) {
         return false;
-    }
-    if (!m_contents.isValid()) {
-        m_contents = url;
     }
     m_browser->setSource(url);
     show();

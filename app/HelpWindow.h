@@ -13,7 +13,8 @@ class CHelpWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CHelpWindow(QWidget* parent = nullptr);
+    // `contents` is the page that the Contents button goes back to.
+    explicit CHelpWindow(QUrl contents, QWidget* parent = nullptr);
 
     // Shows the page at `url`, bringing the window up. False, with the window
     // unchanged, when the page cannot be read.

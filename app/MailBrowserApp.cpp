@@ -67,7 +67,7 @@ void CMailBrowserApp::OnHelpIndex() {
 
 void CMailBrowserApp::ShowHelp(const QUrl& url) {
     if (!m_helpWindow) {
-        m_helpWindow = new CHelpWindow(m_pMainWnd.get());
+        m_helpWindow = new CHelpWindow(HelpContentsUrl(), m_pMainWnd.get());
     }
     if (!m_helpWindow->ShowPage(url)) {
         DoMessageBox(QString::fromLatin1(FAILED_TO_LAUNCH_HELP));
