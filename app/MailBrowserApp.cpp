@@ -49,6 +49,8 @@ QMessageBox::StandardButton CMailBrowserApp::DoMessageBox(const QString& text,
         return m_messageBoxHook(text, buttons, icon);
     }
     QMessageBox box(icon, applicationName(), text, buttons, m_pMainWnd.get());
+    // Texts can carry file names and subjects: never read them as markup.
+    box.setTextFormat(Qt::PlainText);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -142,17 +142,21 @@ TEST_F(MailBrowserAppTest, MessageBoxIsCaptionedWithTheApplicationsNameOnLightGr
     QString caption;
     QString text;
     QColor ground;
+    Qt::TextFormat format = Qt::AutoText;
     WhenModal([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
         caption = box->windowTitle();
         text = box->text();
+        format = box->textFormat();
         ground = GroundOf(box);
         box->button(QMessageBox::Ok)->click();
     });
-    EXPECT_EQ(theApp().DoMessageBox("Something to say."), QMessageBox::Ok);
+    // A file name such as "<b>x.plx" must show as it stands.
+    EXPECT_EQ(theApp().DoMessageBox("Cannot show <b>x.plx."), QMessageBox::Ok);
     EXPECT_EQ(caption, "Quorvine");
-    EXPECT_EQ(text, "Something to say.");
+    EXPECT_EQ(text, "Cannot show <b>x.plx.");
+    EXPECT_EQ(format, Qt::PlainText);
     EXPECT_EQ(ground, QColor(192, 192, 192));
 }
 
