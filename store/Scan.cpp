@@ -4,12 +4,12 @@
 #include "MessageDetails.h"
 #include "MessageFile.h"
 #include "MessageFileError.h"
+#include "RaisedTextSearch.h"
 #include "SettingsKeys.h"
 #include "Win1252.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -231,28 +231,6 @@ int EarliestFullYear(long year) {
     return static_cast<int>(std::clamp(year, 0L, LAST_FULL_YEAR));
 }
 
-// Turns a-z into A-Z in place, leaving every other byte as it is. Eight bytes
-// at a time: the search raises whole message texts.
-void RaiseAsciiLetters(char* text, std::size_t length) {
-    constexpr std::uint64_t ONES = 0x0101010101010101;
-    constexpr std::uint64_t HIGH = 0x80 * ONES;
-    std::size_t i = 0;
-    for (; i + 8 <= length; i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text + i, 8);
-        const std::uint64_t low7 = word & ~HIGH;
-        const std::uint64_t fromA = low7 + (0x80 - 'a') * ONES;     // high bit: >= 'a'
-        const std::uint64_t pastZ = low7 + (0x80 - 'z' - 1) * ONES; // high bit: > 'z'
-        const std::uint64_t letters = fromA & ~pastZ & ~word & HIGH;
-        word ^= letters >> 2; // 0x80 >> 2 is the case bit 0x20
-        std::memcpy(text + i, &word, 8);
-    }
-    for (; i < length; ++i) {
-        if (text[i] >= 'a' && text[i] <= 'z')
-            text[i] = static_cast<char>(text[i] - 'a' + 'A');
-    }
-}
-
 } // namespace
 
 CScanReport ScanMailStore(CScanSettings& settings, CEntryList& entries, IPump& pump,
@@ -301,7 +279,5 @@ bool ContainsSearchText(CMessageFile& file, std::string& search) {
     if (details.m_parts.empty() || !details.m_parts.front()->m_pContent)
         return false;
     const CMessagePart& text = *details.m_parts.front();
-    RaiseAsciiLetters(text.m_pContent.get(), text.m_dwLength);
-    // Both count up to their first zero byte.
-    return std::strstr(text.m_pContent.get(), search.c_str()) != nullptr;
+    return ContainsRaisedText(text.m_pContent.get(), text.m_dwLength, search);
 }

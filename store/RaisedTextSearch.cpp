@@ -1,0 +1,91 @@
+#include "RaisedTextSearch.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+std::uint8_t Raised(char c) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    return byte >= 'a' && byte <= 'z' ? static_cast<std::uint8_t>(byte - 'a' + 'A') : byte;
+}
+
+bool IsCapital(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+bool MatchesAt(const char* text, std::string_view needle) {
+    for (std::size_t i = 0; i < needle.size(); ++i) {
+        if (Raised(text[i]) != static_cast<std::uint8_t>(needle[i]))
+            return false;
+    }
+    return true;
+}
+
+// Sixteen bytes at once, with the compiler's portable vector types.
+using CBlock = std::uint8_t __attribute__((vector_size(16)));
+constexpr std::size_t BLOCK = sizeof(CBlock);
+
+CBlock Load(const char* at) {
+    CBlock block;
+    std::memcpy(&block, at, BLOCK);
+    return block;
+}
+
+// A byte of the needle as the text may hold it: a capital stands for itself
+// and its small letter (both read as the capital once raised), so the case
+// bit is set on both sides before comparing; any other byte must be equal.
+struct CByteTest {
+    explicit CByteTest(char c)
+        : m_caseBit(IsCapital(c) ? 0x20 : 0), m_value(static_cast<std::uint8_t>(c) | m_caseBit) {}
+
+    [[nodiscard]] CBlock Matches(CBlock block) const {
+        return reinterpret_cast<CBlock>((block | m_caseBit) == m_value);
+    }
+
+    std::uint8_t m_caseBit;
+    std::uint8_t m_value;
+};
+
+} // namespace
+
+bool ContainsRaisedText(const char* text, std::size_t length, std::string_view needle) {
+    needle = needle.substr(0, needle.find('\0'));
+    const std::size_t m = needle.size();
+    if (m == 0)
+        return true;
+    if (m > length)
+        return false;
+
+    // Candidates are the places where the needle's first and last bytes both
+    // fit, sixteen places at a time; each is then compared whole.
+    const CByteTest first(needle.front());
+    const CByteTest last(needle.back());
+    const std::size_t places = length - m + 1;
+    std::size_t at = 0;
+    const auto found = [&](std::size_t place) {
+        // The needle holds no zero byte, so neither does the match; it counts
+        // only when no zero byte ends the text before it.
+        return std::memchr(text, 0, place) == nullptr;
+    };
+    for (; at + BLOCK <= places; at += BLOCK) {
+        const CBlock hits = first.Matches(Load(text + at)) & last.Matches(Load(text + at + m - 1));
+        std::uint64_t halves[2];
+        std::memcpy(halves, &hits, sizeof halves);
+        for (std::size_t half = 0; half < 2; ++half) {
+            for (std::uint64_t bits = halves[half]; bits != 0;) {
+                const int lane = std::countr_zero(bits) / 8;
+                bits &= ~(std::uint64_t{0xFF} << (lane * 8));
+                const std::size_t place = at + half * 8 + static_cast<std::size_t>(lane);
+                if (MatchesAt(text + place, needle))
+                    return found(place);
+            }
+        }
+    }
+    for (; at < places; ++at) {
+        if (MatchesAt(text + at, needle))
+            return found(at);
+    }
+    return false;
+}
