@@ -1,0 +1,11 @@
+#!/bin/sh
+# Builds Quorvine and renders the pictures in docs/ from the real windows:
+# the main window with its Window menu open, the About box, and a viewer on
+# a message with accented text. Runs without a display.
+set -eu
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh build
+export QT_QPA_PLATFORM=offscreen
+build/tools/screenshots/quorvine-screenshots docs
+build/tools/viewer-screenshot/quorvine-viewer-screenshot docs/viewer.png
