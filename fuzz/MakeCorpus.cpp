@@ -23,19 +23,6 @@ struct CSeed {
     std::function<Message()> make;
 };
 
-Message Smallest() {
-    Message m;
-    m.firstBytes = {0x51, 0x56, 0x52, 0x4E, 0x00, 0x01, 0x02};
-    m.stamp = Stamp::At(1995, 8, 15, 14, 30);
-    m.subject = "Hi";
-    m.fromName = "Ann";
-    m.groups = OptionalGroups::None();
-    Part text;
-    text.content = "Hello";
-    m.parts.push_back(text);
-    return m;
-}
-
 Message Ordinary() {
     return MakeMessage("Lunch on Friday?", {"Ann Baker", "70000,101"},
                        {"Margaret Ellison", "71234,567"}, Stamp::At(1995, 8, 15, 14, 30),
@@ -143,7 +130,7 @@ constexpr std::size_t kSubjectAt = 23;
 const std::vector<CSeed>& Seeds() {
     static const std::vector<CSeed> seeds = {
         {"ok-smallest-74-bytes.plx", "the 74-byte example: fixed fields only, one part \"Hello\"",
-         Smallest},
+         ExampleMessage},
         {"ok-ordinary.plx", "sender, one recipient, a text with line-break markers", Ordinary},
         {"ok-every-field.plx", "every optional group with entries, leading and trailing bytes",
          EveryField},
@@ -214,11 +201,11 @@ const std::vector<CSeed>& Seeds() {
              m.stamp.day = 0;
              return m;
          }},
-        {"bad-empty.plx", "no bytes at all", [] { return Cut(Smallest(), 0); }},
+        {"bad-empty.plx", "no bytes at all", [] { return Cut(ExampleMessage(), 0); }},
         {"bad-cut-before-leading-length.plx", "ends inside the first seven bytes",
-         [] { return Cut(Smallest(), 5); }},
+         [] { return Cut(ExampleMessage(), 5); }},
         {"bad-cut-in-leading-length.plx", "ends inside the leading block's length word",
-         [] { return Cut(Smallest(), 8); }},
+         [] { return Cut(ExampleMessage(), 8); }},
         {"bad-cut-in-stamp.plx", "ends inside the time stamp", [] { return Cut(Ordinary(), 14); }},
         {"bad-cut-in-subject.plx", "ends inside the subject",
          [] { return Cut(Ordinary(), kSubjectAt + 4); }},
@@ -269,7 +256,7 @@ const std::vector<CSeed>& Seeds() {
          }},
         {"bad-sender-runs-past-file.plx", "the sender's length byte runs past the end of the file",
          [] {
-             Message m = Smallest();
+             Message m = ExampleMessage();
              m.parts.clear();
              m.fromName = Text("Ann").WithDeclaredLength(255);
              return m;

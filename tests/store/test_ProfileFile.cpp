@@ -1,10 +1,11 @@
 #include "ProfileFile.h"
+#include "TestFiles.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -12,19 +13,6 @@ namespace {
 
 class ProfileFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("quorvine-profile-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        m_path = (m_dir / "QUORVINE.INI").string();
-    }
-    void TearDown() override {
-        fs::permissions(m_dir, fs::perms::owner_all);
-        fs::remove_all(m_dir);
-    }
-
     void WriteFile(const std::string& content) const {
         std::ofstream(m_path, std::ios::binary) << content;
     }
@@ -35,8 +23,9 @@ protected:
         return s.str();
     }
 
-    fs::path m_dir;
-    std::string m_path;
+    CTempDir m_temp;
+    fs::path m_dir = m_temp.Path();
+    std::string m_path = (m_dir / "QUORVINE.INI").string();
 };
 
 struct ReadCase {

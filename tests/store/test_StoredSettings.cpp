@@ -1,12 +1,10 @@
 #include "SettingsKeys.h"
 #include "StoredSettings.h"
+#include "TestFiles.h"
 
-#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -48,16 +46,6 @@ TEST(StoredSettings, WindowRectParsesLikeFormattedInput) {
 
 class StoredSettingsFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("quorvine-settings-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        m_path = FormSettingsPath(m_dir.string());
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     std::string ReadFile() const {
         std::ifstream in(m_path, std::ios::binary);
         std::ostringstream s;
@@ -65,8 +53,8 @@ protected:
         return s.str();
     }
 
-    fs::path m_dir;
-    std::string m_path;
+    CTempDir m_temp;
+    std::string m_path = FormSettingsPath(m_temp.Path().string());
 };
 
 TEST_F(StoredSettingsFile, MissingFileGivesTheDefaults) {

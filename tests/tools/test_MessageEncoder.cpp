@@ -33,26 +33,13 @@ const Bytes kSmallestMessage = {
     0x48, 0x65, 0x6C, 0x6C, 0x6F,             // content "Hello"
 };
 
-Message SmallestMessage() {
-    Message m;
-    m.firstBytes = {0x51, 0x56, 0x52, 0x4E, 0x00, 0x01, 0x02};
-    m.stamp = Stamp::At(1995, 8, 15, 14, 30);
-    m.subject = "Hi";
-    m.fromName = "Ann";
-    m.groups = OptionalGroups::None();
-    Part text;
-    text.content = "Hello";
-    m.parts.push_back(text);
-    return m;
-}
-
 std::uint16_t WordAt(const Bytes& b, std::size_t at) {
     return static_cast<std::uint16_t>(b.at(at) | (b.at(at + 1) << 8));
 }
 
 TEST(MessageEncoderTest, SmallestMessageMatchesItsBytes) {
     ASSERT_EQ(kSmallestMessage.size(), 74u);
-    EXPECT_EQ(EncodeMessage(SmallestMessage()), kSmallestMessage);
+    EXPECT_EQ(EncodeMessage(ExampleMessage()), kSmallestMessage);
 }
 
 TEST(MessageEncoderTest, EachOptionalGroupLengthensItsBlockByItsFields) {
@@ -72,7 +59,7 @@ TEST(MessageEncoderTest, EachOptionalGroupLengthensItsBlockByItsFields) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("group " + std::to_string(c.group));
-        Message m = SmallestMessage();
+        Message m = ExampleMessage();
         m.groups.Set(c.group, true);
         const Bytes b = EncodeMessage(m);
         EXPECT_EQ(b.size(), 74u + c.headerExtra + c.detailsExtra);
@@ -82,7 +69,7 @@ TEST(MessageEncoderTest, EachOptionalGroupLengthensItsBlockByItsFields) {
 }
 
 TEST(MessageEncoderTest, AllGroupsPresentByDefault) {
-    Message m = SmallestMessage();
+    Message m = ExampleMessage();
     m.groups = OptionalGroups{};
     m.recipients.push_back({"Bo", "7", 0x01020304});
     m.headerWord = 0xBEEF;
@@ -98,7 +85,7 @@ TEST(MessageEncoderTest, AllGroupsPresentByDefault) {
 }
 
 TEST(MessageEncoderTest, TextsAreWrittenAsWindows1252) {
-    Message m = SmallestMessage();
+    Message m = ExampleMessage();
     m.subject = "Grüße – €";
     const Bytes b = EncodeMessage(m);
     const Bytes subject = {0x09, 'G', 'r', 0xFC, 0xDF, 'e', ' ', 0x96, ' ', 0x80};
@@ -106,7 +93,7 @@ TEST(MessageEncoderTest, TextsAreWrittenAsWindows1252) {
 }
 
 TEST(MessageEncoderTest, OnlyPartsOfTypeZeroAndFiveStoreContent) {
-    Message m = SmallestMessage();
+    Message m = ExampleMessage();
     Part attachment;
     attachment.type = 1;
     attachment.declaredLength = 300;
@@ -126,13 +113,13 @@ TEST(MessageEncoderTest, OnlyPartsOfTypeZeroAndFiveStoreContent) {
 
 TEST(MessageEncoderTest, DamageOptionsProduceWhatTheySay) {
     {
-        Message m = SmallestMessage();
+        Message m = ExampleMessage();
         m.damage.cutAt = 40;
         const Bytes b = EncodeMessage(m);
         EXPECT_EQ(b, Bytes(kSmallestMessage.begin(), kSmallestMessage.begin() + 40));
     }
     {
-        Message m = SmallestMessage();
+        Message m = ExampleMessage();
         m.parts[0].declaredLength = 0xFFFFFFFF;
         const Bytes b = EncodeMessage(m);
         EXPECT_EQ(b.size(), 74u);
@@ -140,7 +127,7 @@ TEST(MessageEncoderTest, DamageOptionsProduceWhatTheySay) {
         EXPECT_EQ(Bytes(b.end() - 5, b.end()), (Bytes{'H', 'e', 'l', 'l', 'o'}));
     }
     {
-        Message m = SmallestMessage();
+        Message m = ExampleMessage();
         m.subject = Text("Hi").WithDeclaredLength(200);
         const Bytes b = EncodeMessage(m);
         EXPECT_EQ(b.size(), 74u);
@@ -162,7 +149,7 @@ TEST(MessageEncoderTest, DamageOptionsProduceWhatTheySay) {
     };
     for (const auto& c : lies) {
         SCOPED_TRACE(c.name);
-        Message m = SmallestMessage();
+        Message m = ExampleMessage();
         c.apply(m.damage);
         const Bytes b = EncodeMessage(m);
         EXPECT_EQ(b.size(), 74u); // only the word lies, the fields stay
@@ -193,7 +180,7 @@ TEST(MessageEncoderTest, ImpossibleFieldsAreReported) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Message m = SmallestMessage();
+        Message m = ExampleMessage();
         c.apply(m);
         try {
             (void)EncodeMessage(m);

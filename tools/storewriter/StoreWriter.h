@@ -39,6 +39,7 @@
 #include "BodyText.h"
 #include "Damage.h"
 #include "DescriptionError.h"
+#include "ExampleMessage.h"
 #include "Message.h"
 #include "MessageEncoder.h"
 #include "MessageFileWriter.h"
