@@ -22,7 +22,7 @@ struct LengthLie {
 
 // Deliberate damage applied while a message is encoded. Counted texts that
 // lie about their length are set on the Text itself, a content length that
-// lies on the Part.
+// lies on the part's declaredLength (Part.h).
 struct Damage {
     // Keep only the first N bytes of the file; N must be less than its size.
     std::optional<std::size_t> cutAt;
