@@ -147,8 +147,7 @@ void CMainFrame::placeWindow(const CWindowRect& rect) {
     const QMargins margins = windowHandle()->frameMargins();
     const QSize outer(rect.right - rect.left, rect.bottom - rect.top);
     move(rect.left, rect.top); // a top-level window moves by its outer corner
-    resize(std::max(outer.width() - margins.left() - margins.right(), 0),
-           std::max(outer.height() - margins.top() - margins.bottom(), 0));
+    resizeToOuter(outer, margins);
     if (margins.isNull()) {
         m_pendingOuterSize = outer;
     }
@@ -164,6 +163,10 @@ void CMainFrame::fitPendingOuterSize() {
     }
     const QSize outer = *m_pendingOuterSize;
     m_pendingOuterSize.reset();
+    resizeToOuter(outer, margins);
+}
+
+void CMainFrame::resizeToOuter(const QSize& outer, const QMargins& margins) {
     resize(std::max(outer.width() - margins.left() - margins.right(), 0),
            std::max(outer.height() - margins.top() - margins.bottom(), 0));
 }

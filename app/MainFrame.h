@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QMargins>
 #include <QSize>
 #include <QTimer>
 #include <cstdint>
@@ -107,6 +108,8 @@ private:
     void updateWindowMenu();
     void placeWindow(const CWindowRect& rect);
     void fitPendingOuterSize();
+    // Resizes the window so that, with the frame's margins, it is outer.
+    void resizeToOuter(const QSize& outer, const QMargins& margins);
     // The children that Cascade and Tile arrange: shown and not minimised,
     // the active one first, then by how recently they were active; a
     // maximised one is restored first.

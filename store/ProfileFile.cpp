@@ -1,6 +1,7 @@
 #include "ProfileFile.h"
 
-#include <cctype>
+#include "AsciiCase.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -26,20 +27,6 @@ std::string_view Trim(std::string_view s) {
     }
     const auto last = s.find_last_not_of(" \t");
     return s.substr(first, last - first + 1);
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto ca = static_cast<unsigned char>(a[i]);
-        const auto cb = static_cast<unsigned char>(b[i]);
-        if (std::tolower(ca) != std::tolower(cb)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // The section name of a "[name]" line, or nothing for any other line.
@@ -114,7 +101,7 @@ CKeyPlace FindKey(const std::vector<CProfileLine>& lines, std::string_view secti
             if (inSection) {
                 break; // the section ended
             }
-            inSection = SameName(*name, section);
+            inSection = EqualsIgnoringAsciiCase(*name, section);
             if (inSection) {
                 place.sectionLine = i;
                 place.insertAt = i + 1;
@@ -128,7 +115,7 @@ CKeyPlace FindKey(const std::vector<CProfileLine>& lines, std::string_view secti
             place.insertAt = i + 1;
         }
         const auto kv = KeyValue(lines[i].text);
-        if (kv && SameName(kv->first, key)) {
+        if (kv && EqualsIgnoringAsciiCase(kv->first, key)) {
             place.keyLine = i;
             return place;
         }

@@ -1,5 +1,6 @@
 #include "Scan.h"
 
+#include "AsciiCase.h"
 #include "DateKey.h"
 #include "MessageDetails.h"
 #include "MessageFile.h"
@@ -24,17 +25,10 @@ constexpr std::string_view FILE_CABINET = "cabinet";
 constexpr int TWO_DIGIT_YEAR_PIVOT = 70; // 70-99 mean 19xx, 0-69 mean 20xx
 constexpr long LAST_FULL_YEAR = 9999;    // keys hold four-digit years
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-               return lower(x) == lower(y);
-           });
-}
-
 bool IsMessageFileName(std::string_view name) {
     return name.size() > MESSAGE_EXTENSION.size() &&
-           EqualsIgnoringCase(name.substr(name.size() - MESSAGE_EXTENSION.size()),
-                              MESSAGE_EXTENSION);
+           EqualsIgnoringAsciiCase(name.substr(name.size() - MESSAGE_EXTENSION.size()),
+                                   MESSAGE_EXTENSION);
 }
 
 std::string JoinPath(const std::string& directory, std::string_view name) {
@@ -91,7 +85,7 @@ std::vector<std::string> ListDirectory(const std::string& directory, CEntryType 
 std::vector<std::string> FindStoreFolders(const std::string& directory, std::string_view name) {
     std::vector<std::string> found;
     for (const auto& folder : ListDirectory(directory, CEntryType::Directory)) {
-        if (EqualsIgnoringCase(folder, name))
+        if (EqualsIgnoringAsciiCase(folder, name))
             found.push_back(JoinPath(directory, folder));
     }
     return found;
