@@ -8,6 +8,7 @@
 #include "ProfileFile.h"
 #include "ResourceImages.h"
 #include "SettingsKeys.h"
+#include "SkippedFilesNotice.h"
 #include "StatusBar.h"
 #include "StoredSettings.h"
 #include "TimerIds.h"
@@ -178,11 +179,6 @@ bool CMainFrame::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event) {
-    OnClose();
-    event->accept();
-}
-
 void CMainFrame::OnClose() {
     writeSettings();
     m_pendingOuterSize.reset();
@@ -319,11 +315,6 @@ void CMainFrame::tileChildren(TileDirection direction) {
     for (qsizetype i = 0; i < children.size(); ++i) {
         children[i]->setGeometry(places[i]);
     }
-}
-
-void CMainFrame::OnOptionsIncludeArchives() {
-    m_bIncludeArchives = m_bIncludeArchives == 0 ? 1 : 0;
-    updateMenus();
 }
 
 void CMainFrame::OnEditCopy() {

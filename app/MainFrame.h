@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrowserHost.h"
 #include "CommandIds.h"
 #include "TileLayout.h"
 #include "WindowRect.h"
@@ -10,9 +11,13 @@
 #include <QSize>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+class CBrowserWnd;
+class CSkippedFilesNotice;
 class CStatusBar;
 class QAction;
 class QMdiArea;
@@ -24,8 +29,11 @@ class QToolBar;
 // toolbar, the status bar and the client area in which the browser and the
 // viewers live. It holds the settings in memory, reads the window placement
 // when it is made and writes it when it closes, and blinks the busy text in
-// the status bar while long work runs.
-class CMainFrame : public QMainWindow {
+// the status bar while long work runs. It opens the one browser window and
+// hosts it: while long work runs on the browser's entries and lines, the
+// commands that would touch them wait, and a close asked for meanwhile is
+// carried out right after the work.
+class CMainFrame : public QMainWindow, public IBrowserHost {
     Q_OBJECT
 
 public:
@@ -41,12 +49,12 @@ public:
 
     // The settings and states that other parts of the program read (and
     // the browser and the scan, where they say so, write).
-    CWindowRect m_rectWindow;               // outer rectangle, screen pixels
-    QMdiSubWindow* m_pBrowserWnd = nullptr; // meaningful while m_bBrowserOpen is 1
-    std::int16_t m_bStatusBlink = 0;        // which busy text the next tick shows
-    std::int16_t m_bBrowserEnabled = 1;     // View > EMail Browser enabled
-    std::int16_t m_bIncludeArchives = 0;    // Options > Include Archives
-    std::int16_t m_bBrowserOpen = 0;        // the browser window exists
+    CWindowRect m_rectWindow;             // outer rectangle, screen pixels
+    CBrowserWnd* m_pBrowserWnd = nullptr; // meaningful while m_bBrowserOpen is 1
+    std::int16_t m_bStatusBlink = 0;      // which busy text the next tick shows
+    std::int16_t m_bBrowserEnabled = 1;   // View > EMail Browser enabled
+    std::int16_t m_bIncludeArchives = 0;  // Options > Include Archives
+    std::int16_t m_bBrowserOpen = 0;      // the browser window exists
     std::string m_strCompuserveDir;
     std::string m_strFileCabinetDir;
     std::string m_strArchiveDir;
@@ -66,8 +74,7 @@ public:
     // The menu bar's popup with this title ("&File" ... "&Help"), or null.
     [[nodiscard]] QMenu* Menu(const QString& title) const;
 
-    // The status bar's message pane.
-    void SetStatusText(const QString& text);
+    // The status bar's message pane (SetStatusText sets it).
     [[nodiscard]] QString StatusText() const;
 
     // Busy indication around long work: Start runs the timer IDT_BUSY_BLINK
@@ -84,6 +91,28 @@ public:
     void OnWindowTileHorz();
     void OnWindowTileVert();
     void OnOptionsIncludeArchives();
+
+    // View > EMail Browser: brings the open browser to the front, or scans
+    // the mail store and opens the browser on it.
+    void OnViewBrowser();
+    // Rebuilds the open browser from a new scan with the current settings:
+    // every line, entry and mark of the old one goes.
+    void RefreshBrowser();
+
+    // The browser's host.
+    [[nodiscard]] CScanSettings ScanSettings() const override;
+    void ScanFinished(const CScanSettings& settings, const CScanReport& report) override;
+    [[nodiscard]] IPump& Pump() override;
+    void SetStatusText(const QString& text) override;
+    [[nodiscard]] QMdiArea& ViewerArea() override { return *m_mdiArea; }
+    void ShowMessage(const QString& text) override;
+    void BeginWork() override;
+    void EndWork() override;
+    [[nodiscard]] bool IsWorkRunning() const override { return m_nWork > 0; }
+    void AfterWork(std::function<void()> action) override;
+    void OnBrowserClosed() override;
+
+    [[nodiscard]] CSkippedFilesNotice* SkippedFilesNotice() const { return m_pSkippedNotice; }
 
     // Brings the enabled states and check marks of the menu items and the
     // toolbar buttons up to date. Runs whenever the active child changes;
@@ -121,6 +150,7 @@ private:
     void OnEditCopy();
     void OnUpdateEditCopy(QAction* action) const;
     void OnUpdateViewBrowser(QAction* action) const;
+    void OnUpdateOptions() const;
     void OnUpdateOptionsIncludeArchives(QAction* action) const;
 
     QAction* addCommand(CommandId id, const char* text, const char* prompt);
@@ -129,6 +159,10 @@ private:
     QMenu* m_windowMenu = nullptr;
     QHash<int, QAction*> m_commands;
     QTimer m_busyTimer;
+    CSkippedFilesNotice* m_pSkippedNotice = nullptr;
+    int m_nWork = 0; // depth of the long work running now
+    std::vector<std::function<void()>> m_afterWork;
+    bool m_bCloseDeferred = false; // a close came while work ran
     // The outer size still to be reached once the window manager has framed
     // the window, when its frame was not known at placement.
     std::optional<QSize> m_pendingOuterSize;

@@ -6,6 +6,7 @@
 #include "MailBrowserApp.h"
 #include "MainFrame.h"
 #include "ResourceImages.h"
+#include "SkippedFilesNotice.h"
 #include "StatusBar.h"
 #include "ViewerWnd.h"
 
@@ -61,8 +62,8 @@ void CMainFrame::createActions() {
         m_statusBar->setVisible(checked);
         updateMenus();
     });
-    // Opening the browser is the browser window's own command.
-    addCommand(ID_VIEW_BROWSER, "&EMail Browser", "Search mail and display EMail browser");
+    connect(addCommand(ID_VIEW_BROWSER, "&EMail Browser", "Search mail and display EMail browser"),
+            &QAction::triggered, this, &CMainFrame::OnViewBrowser);
 
     // The dialogs behind these three come with the option dialogs.
     addCommand(ID_OPTIONS_CONFIGURE, "&Configure Directories...", "Set configuration parameters");
@@ -167,6 +168,8 @@ void CMainFrame::createToolBar() {
 void CMainFrame::createStatusBar() {
     m_statusBar = new CStatusBar(this);
     setStatusBar(m_statusBar);
+    m_pSkippedNotice = new CSkippedFilesNotice(m_statusBar);
+    m_statusBar->addWidget(m_pSkippedNotice);
     SetStatusText(QString::fromLatin1(IDLE_MESSAGE));
 }
 
@@ -194,6 +197,7 @@ void CMainFrame::updateMenus() {
     OnUpdateEditCopy(m_commands.value(ID_EDIT_COPY));
     OnUpdateViewBrowser(m_commands.value(ID_VIEW_BROWSER));
     OnUpdateOptionsIncludeArchives(m_commands.value(ID_OPTIONS_INCLUDE_ARCHIVES));
+    OnUpdateOptions();
 }
 
 void CMainFrame::OnUpdateEditCopy(QAction* action) const {
@@ -201,7 +205,15 @@ void CMainFrame::OnUpdateEditCopy(QAction* action) const {
 }
 
 void CMainFrame::OnUpdateViewBrowser(QAction* action) const {
-    action->setEnabled(m_bBrowserEnabled == 1);
+    action->setEnabled(m_bBrowserEnabled == 1 && !IsWorkRunning());
+}
+
+void CMainFrame::OnUpdateOptions() const {
+    // An option change rebuilds the browser: not while work runs on it.
+    for (const CommandId id : {ID_OPTIONS_CONFIGURE, ID_OPTIONS_EARLIEST_DATE, ID_OPTIONS_SEARCH,
+                               ID_OPTIONS_INCLUDE_ARCHIVES}) {
+        m_commands.value(id)->setEnabled(!IsWorkRunning());
+    }
 }
 
 void CMainFrame::OnUpdateOptionsIncludeArchives(QAction* action) const {

@@ -4,13 +4,19 @@
 // windows so that the Window menu lists them, opens that menu with Tile
 // Horizontal highlighted and saves the window with the menu over it as
 // OUTDIR/main-window.png; then saves the About box as OUTDIR/about.png.
+// Last it writes the demo store, opens the browser on it with one
+// correspondent and one group open and a message in a viewer beside it, and
+// saves that as OUTDIR/browser.png.
 // Runs in a temporary working directory, so no settings file of the user is
 // read or written. Window frames and captions belong to the window manager
 // and are not in the pictures.
 
 #include "AboutDialog.h"
+#include "BrowserWnd.h"
 #include "MailBrowserApp.h"
 #include "MainFrame.h"
+#include "MessageListView.h"
+#include "StoreWriter.h"
 
 #include <QAction>
 #include <QDir>
@@ -64,6 +70,49 @@ bool Save(const QImage& image, const QDir& dir, const char* name) {
         return false;
     }
     return true;
+}
+
+// The line of the browser's list with this text, or -1.
+int FindLineText(CMessageList& list, const std::string& text) {
+    for (int i = 0; i < list.GetCount(); ++i) {
+        if (list.GetItemData(i)->m_strText == text)
+            return i;
+    }
+    return -1;
+}
+
+// Opens the line with this text as a double-click does; false when there is
+// none.
+bool OpenLine(CBrowserWnd& browser, const std::string& text) {
+    const int line = FindLineText(browser.List(), text);
+    if (line < 0) {
+        std::fprintf(stderr, "the demo store has no line \"%s\"\n", text.c_str());
+        return false;
+    }
+    browser.List().SetCurSel(line);
+    browser.OnListDblClk();
+    Settle();
+    return true;
+}
+
+// The browser on the demo store, a correspondent and a group open, and the
+// group's newest message in a viewer beside it.
+bool SaveBrowser(CMainFrame& frame, const QDir& out) {
+    frame.OnViewBrowser();
+    Settle();
+    CBrowserWnd* browser = frame.m_pBrowserWnd;
+    if (browser == nullptr || !OpenLine(*browser, "Walter Brennan") ||
+        !OpenLine(*browser, "Mail from Walter Brennan:")) {
+        return false;
+    }
+    const int group = FindLineText(browser->List(), "Mail from Walter Brennan:");
+    browser->List().SetCurSel(group + 1);
+    browser->OnListDblClk();
+    browser->List().SetCurSel(group + 2);
+    Settle();
+    frame.OnWindowTileVert();
+    Settle();
+    return Save(frame.grab().toImage(), out, "browser.png");
 }
 
 } // namespace
@@ -122,6 +171,21 @@ int main(int argc, char** argv) {
         savedAbout = Save(about.grab().toImage(), out, "about.png");
     }
 
+    for (QMdiSubWindow* child : frame.MdiArea()->subWindowList())
+        child->close();
+    frame.resize(900, 560);
+    Settle();
+    bool savedBrowser = false;
+    try {
+        storewriter::WriteStore(storewriter::ReadStoreDescription(QUORVINE_DEMO_STORE),
+                                work.path().toStdString());
+        frame.m_strFileCabinetDir = "CSERVE/FCABINET/";
+        frame.m_strArchiveDir = "CSERVE/ARCHIVE/";
+        savedBrowser = SaveBrowser(frame, out);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "cannot write the demo store: %s\n", error.what());
+    }
+
     (void)app.ExitInstance(0);
-    return savedMain && savedAbout ? 0 : 1;
+    return savedMain && savedAbout && savedBrowser ? 0 : 1;
 }

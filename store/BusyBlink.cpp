@@ -1,6 +1,6 @@
 #include "BusyBlink.h"
 
-#include "AppTexts.h"
+#include "StatusTexts.h"
 
 const char* BusyBlinkTick(std::int16_t& bStatusBlink) {
     if (bStatusBlink == 1) {

@@ -1,0 +1,165 @@
+// The main frame and its browser: the View command that opens it, the
+// rebuild after an option changes, the archive switch, and the host's part
+// in the browser's long work.
+
+#include "BrowserWnd.h"
+#include "MailBrowserApp.h"
+#include "MainFrame.h"
+#include "SkippedFilesNotice.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <new>
+
+namespace {
+
+constexpr const char* OUT_OF_MEMORY = "There is not enough memory to list the whole mail store.";
+
+// A new browser's size: three quarters of the client area, as a new child
+// window usually opens, but never too small for its buttons and some lines.
+QSize DefaultSize(const QMdiArea& area) {
+    return (area.viewport()->size() * 3 / 4).expandedTo(QSize(320, 240));
+}
+
+} // namespace
+
+void CMainFrame::OnViewBrowser() {
+    if (m_bBrowserOpen != 0 && m_pBrowserWnd != nullptr) {
+        if (m_pBrowserWnd->isMinimized())
+            m_pBrowserWnd->showNormal();
+        m_mdiArea->setActiveSubWindow(m_pBrowserWnd);
+        return;
+    }
+    if (IsWorkRunning())
+        return;
+
+    m_bBrowserEnabled = 0;
+    BeginWork();
+    StartBusyIndication();
+    CBrowserWnd* browser = nullptr;
+    try {
+        browser = new CBrowserWnd(*this);
+    } catch (const std::bad_alloc&) {
+        ShowMessage(QString::fromLatin1(OUT_OF_MEMORY));
+    }
+    StopBusyIndication();
+    if (browser != nullptr) {
+        const QMdiSubWindow* active = m_mdiArea->activeSubWindow();
+        const bool maximised = active != nullptr && active->isMaximized();
+        m_mdiArea->addSubWindow(browser);
+        browser->resize(DefaultSize(*m_mdiArea));
+        if (maximised)
+            browser->showMaximized();
+        else
+            browser->show();
+        m_mdiArea->setActiveSubWindow(browser);
+        m_pBrowserWnd = browser;
+        m_bBrowserOpen = 1;
+    }
+    m_bBrowserEnabled = 1;
+    EndWork();
+}
+
+void CMainFrame::RefreshBrowser() {
+    if (m_bBrowserOpen == 0 || m_pBrowserWnd == nullptr || IsWorkRunning())
+        return;
+    BeginWork();
+    StartBusyIndication();
+    try {
+        m_pBrowserWnd->Rebuild();
+    } catch (const std::bad_alloc&) {
+        ShowMessage(QString::fromLatin1(OUT_OF_MEMORY));
+    }
+    StopBusyIndication();
+    EndWork();
+}
+
+void CMainFrame::OnOptionsIncludeArchives() {
+    if (IsWorkRunning())
+        return;
+    m_bIncludeArchives = m_bIncludeArchives == 0 ? 1 : 0;
+    updateMenus();
+    if (m_bBrowserOpen != 0)
+        RefreshBrowser();
+}
+
+CScanSettings CMainFrame::ScanSettings() const {
+    CScanSettings settings;
+    settings.fileCabinetDir = m_strFileCabinetDir;
+    settings.archiveDir = m_strArchiveDir;
+    settings.includeArchives = m_bIncludeArchives != 0;
+    settings.earliestDate = m_strEarliestDate;
+    settings.search = m_strSearch;
+    return settings;
+}
+
+void CMainFrame::ScanFinished(const CScanSettings& settings, const CScanReport& report) {
+    // The scan compares in capitals and keeps the text so.
+    m_strSearch = settings.search;
+    m_pSkippedNotice->SetSkippedFiles(report.skipped);
+}
+
+IPump& CMainFrame::Pump() {
+    return theApp().Pump();
+}
+
+void CMainFrame::ShowMessage(const QString& text) {
+    (void)theApp().DoMessageBox(text);
+}
+
+void CMainFrame::BeginWork() {
+    if (m_nWork++ == 0) {
+        if (m_pBrowserWnd != nullptr)
+            m_pBrowserWnd->setEnabled(false);
+        updateMenus();
+    }
+}
+
+void CMainFrame::EndWork() {
+    if (--m_nWork > 0)
+        return;
+    if (m_pBrowserWnd != nullptr)
+        m_pBrowserWnd->setEnabled(true);
+    updateMenus();
+    if (m_afterWork.empty())
+        return;
+    // Carried out once the work's own calls have returned.
+    QMetaObject::invokeMethod(
+        this,
+        [this, actions = std::move(m_afterWork)] {
+            for (const auto& action : actions)
+                action();
+        },
+        Qt::QueuedConnection);
+    m_afterWork.clear();
+}
+
+void CMainFrame::AfterWork(std::function<void()> action) {
+    if (IsWorkRunning())
+        m_afterWork.push_back(std::move(action));
+    else
+        action();
+}
+
+void CMainFrame::OnBrowserClosed() {
+    m_bBrowserOpen = 0;
+    m_pBrowserWnd = nullptr;
+    m_pSkippedNotice->SetSkippedFiles({});
+    updateMenus();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (IsWorkRunning()) {
+        event->ignore();
+        if (!m_bCloseDeferred) {
+            m_bCloseDeferred = true;
+            AfterWork([this] {
+                m_bCloseDeferred = false;
+                close();
+            });
+        }
+        return;
+    }
+    OnClose();
+    event->accept();
+}

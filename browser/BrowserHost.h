@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Pump.h"
+#include "Scan.h"
+
+#include <QString>
+#include <functional>
+
+class QMdiArea;
+
+// What the browser window needs of the main frame that holds it.
+class IBrowserHost {
+public:
+    virtual ~IBrowserHost() = default;
+
+    // The settings the next scan reads.
+    [[nodiscard]] virtual CScanSettings ScanSettings() const = 0;
+    // A scan is done: settings as the scan left them (its search text in
+    // capitals) and what it skipped.
+    virtual void ScanFinished(const CScanSettings& settings, const CScanReport& report) = 0;
+
+    [[nodiscard]] virtual IPump& Pump() = 0;
+    virtual void SetStatusText(const QString& text) = 0;
+    // The client area the viewers open in.
+    [[nodiscard]] virtual QMdiArea& ViewerArea() = 0;
+    // A message box for a failure the user must learn of.
+    virtual void ShowMessage(const QString& text) = 0;
+
+    // Long work on the browser's entries and lines: between these two
+    // nothing may run on them. The host holds back its own commands
+    // meanwhile and carries out what was put off right after the work.
+    virtual void BeginWork() = 0;
+    virtual void EndWork() = 0;
+    [[nodiscard]] virtual bool IsWorkRunning() const = 0;
+    // Runs action as soon as no work runs.
+    virtual void AfterWork(std::function<void()> action) = 0;
+
+    // The browser window is closing.
+    virtual void OnBrowserClosed() = 0;
+};

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "EntryIndex.h"
+#include "MessageEntry.h"
+#include "MessageList.h"
+
+#include <QFont>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <cstdint>
+#include <vector>
+
+class IBrowserHost;
+class CMessageListView;
+class QPushButton;
+
+// The "EMail Browser" child window: every listed message of the current scan
+// as a tree of correspondents, groups and messages, with the Mark/Clear,
+// Delete and Archive buttons above it, on a light grey ground with a sunken
+// edge around the list. It owns the entries of the scan and the marks.
+class CBrowserWnd : public QMdiSubWindow {
+    Q_OBJECT
+
+public:
+    // Scans the mail store with the host's settings, letting the host's pump
+    // run, then creates the window's controls and fills the list with the
+    // correspondents. The window is not shown: the caller adds it to its
+    // client area. host must outlive the window.
+    explicit CBrowserWnd(IBrowserHost& host);
+    ~CBrowserWnd() override;
+
+    // Throws the list, the entries and the marks away, scans again with the
+    // host's current settings and fills the list again.
+    void Rebuild();
+
+    // A double-click or Enter on the selected line: closes an open folder
+    // line, opens a closed one, opens a viewer on a message.
+    void OnListDblClk();
+    // A tick of timer id: IDT_BUSY_BLINK blinks the busy text.
+    void OnTimer(int nIDEvent);
+
+    [[nodiscard]] CMessageList& List() { return m_wndList; }
+    [[nodiscard]] CMessageListView* ListView() const { return m_pListView; }
+    [[nodiscard]] const CEntryList& Entries() const { return m_entries; }
+    [[nodiscard]] const std::vector<CMessageEntry*>& Marked() const { return m_marked; }
+    [[nodiscard]] QPushButton* MarkClearButton() const { return m_btnMarkClear; }
+    [[nodiscard]] QPushButton* DeleteButton() const { return m_btnDelete; }
+    [[nodiscard]] QPushButton* ArchiveButton() const { return m_btnArchive; }
+    // The area the list and the buttons are placed in.
+    [[nodiscard]] QWidget* Client() const { return m_pClient; }
+
+    // Where the list stands in the client area, as distances from its edges;
+    // the buttons stand in the band above it.
+    static constexpr int m_nMarginLeft = 5;
+    static constexpr int m_nMarginTop = 35;
+    static constexpr int m_nMarginRight = 5;
+    static constexpr int m_nMarginBottom = 5;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Scan();
+    void Fill();
+    void OnCreate();
+    void OnPaint();
+    void OnSize(int cx, int cy);
+    [[nodiscard]] QPushButton* CreateButton(const char* text, int id);
+    // The open command on line s, between the start and the end of the
+    // busy indication.
+    void OpenLine(int s);
+    void ScrollAfterOpening(int opened, int inserted);
+
+    IBrowserHost& m_host;
+    CMessageList m_wndList;
+    QFont m_font;
+    CEntryList m_entries;
+    std::vector<CMessageEntry*> m_marked; // borrowed from m_entries, in marking order
+    CEntryIndex m_index;                  // of m_entries
+    QWidget* m_pClient = nullptr;
+    CMessageListView* m_pListView = nullptr;
+    QPushButton* m_btnMarkClear = nullptr;
+    QPushButton* m_btnDelete = nullptr;
+    QPushButton* m_btnArchive = nullptr;
+    std::int16_t m_bBlink = 0;
+    QTimer m_blinkTimer;
+};

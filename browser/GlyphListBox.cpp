@@ -1,0 +1,90 @@
+#include "GlyphListBox.h"
+
+#include "LineListObserver.h"
+
+#include <iterator>
+
+CGlyphListBox::~CGlyphListBox() = default;
+
+int CGlyphListBox::GlyphLeft(std::size_t column) const {
+    return static_cast<int>(column) * m_nGlyphWidth;
+}
+
+int CGlyphListBox::TextLeft(std::size_t glyphs) const {
+    return GlyphLeft(glyphs) + TEXT_GAP;
+}
+
+bool CGlyphListBox::DeleteLine(int index) {
+    RemoveLines(index, 1);
+    return false;
+}
+
+void CGlyphListBox::ResetContent() {
+    if (m_pObserver != nullptr)
+        m_pObserver->OnAboutToReset();
+    m_lines.clear();
+    m_nCurSel = -1;
+    if (m_pObserver != nullptr)
+        m_pObserver->OnReset();
+}
+
+void CGlyphListBox::SetCurSel(int index) {
+    MoveSelection(index >= 0 && index < GetCount() ? index : -1);
+}
+
+void CGlyphListBox::InsertLines(int index, std::vector<std::unique_ptr<CListLine>> lines) {
+    if (lines.empty())
+        return;
+    const int count = static_cast<int>(lines.size());
+    if (m_pObserver != nullptr)
+        m_pObserver->OnLinesAboutToBeInserted(index, count);
+    m_lines.insert(m_lines.begin() + index, std::make_move_iterator(lines.begin()),
+                   std::make_move_iterator(lines.end()));
+    if (m_pObserver != nullptr)
+        m_pObserver->OnLinesInserted();
+    if (m_nCurSel >= index)
+        MoveSelection(m_nCurSel + count);
+}
+
+void CGlyphListBox::RemoveLines(int index, int count) {
+    if (count <= 0)
+        return;
+    if (m_pObserver != nullptr)
+        m_pObserver->OnLinesAboutToBeRemoved(index, count);
+    const auto first = m_lines.begin() + index;
+    m_lines.erase(first, first + count);
+    if (m_pObserver != nullptr)
+        m_pObserver->OnLinesRemoved();
+    if (m_nCurSel >= index + count)
+        MoveSelection(m_nCurSel - count);
+    else if (m_nCurSel >= index)
+        MoveSelection(-1);
+}
+
+int CGlyphListBox::IndexOf(const CListLine* line) const {
+    const auto trusted = [this, line] {
+        const std::size_t hint = line->m_nIndexHint;
+        return hint < m_lines.size() && m_lines[hint].get() == line;
+    };
+    if (!trusted()) {
+        for (std::size_t i = 0; i < m_lines.size(); ++i)
+            m_lines[i]->m_nIndexHint = i;
+        if (!trusted())
+            return -1;
+    }
+    return static_cast<int>(line->m_nIndexHint);
+}
+
+void CGlyphListBox::LineChanged(int index) const {
+    if (m_pObserver != nullptr)
+        m_pObserver->OnLineChanged(index);
+}
+
+void CGlyphListBox::MoveSelection(int selection) {
+    const int previous = m_nCurSel;
+    if (previous == selection)
+        return;
+    m_nCurSel = selection;
+    if (m_pObserver != nullptr)
+        m_pObserver->OnSelectionChanged(previous, selection);
+}

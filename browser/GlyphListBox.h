@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ListLine.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class ILineListObserver;
+
+// The lines of the browser's list, as a list box holds them: in insertion
+// order, with one selected line at most, each line a row of bitmaps and a
+// text. It owns its lines and frees each one as it is removed. It draws
+// nothing itself: a view reads the lines and the geometry given here, and
+// follows every change through its observer. Every index must name a line of
+// the list unless an operation says otherwise.
+class CGlyphListBox {
+public:
+    static constexpr std::uint16_t DEFAULT_LINE_HEIGHT = 16;
+    static constexpr std::int16_t DEFAULT_GLYPH_WIDTH = 18;
+    // Gap between the last bitmap and the text.
+    static constexpr int TEXT_GAP = 4;
+
+    CGlyphListBox() = default;
+    CGlyphListBox(const CGlyphListBox&) = delete;
+    CGlyphListBox& operator=(const CGlyphListBox&) = delete;
+    virtual ~CGlyphListBox();
+
+    // The observer is borrowed; null detaches it.
+    void SetObserver(ILineListObserver* observer) { m_pObserver = observer; }
+
+    void SetLineHeight(std::uint16_t height) { m_nLineHeight = height; }
+    void SetGlyphWidth(std::int16_t width) { m_nGlyphWidth = width; }
+    [[nodiscard]] std::uint16_t LineHeight() const { return m_nLineHeight; }
+    [[nodiscard]] std::int16_t GlyphWidth() const { return m_nGlyphWidth; }
+
+    // Where a line draws: bitmap `column` at this x from the line's left, and
+    // the text of a line of `glyphs` bitmaps.
+    [[nodiscard]] int GlyphLeft(std::size_t column) const;
+    [[nodiscard]] int TextLeft(std::size_t glyphs) const;
+
+    // Removes the line and frees it. The base version always answers false.
+    virtual bool DeleteLine(int index);
+    // Removes every line and the selection.
+    void ResetContent();
+
+    [[nodiscard]] int GetCount() const { return static_cast<int>(m_lines.size()); }
+    [[nodiscard]] CListLine* GetItemData(int index) const {
+        return m_lines[static_cast<std::size_t>(index)].get();
+    }
+
+    // The selected line, or -1. Inserting lines above it moves it down with
+    // its line; removing its line leaves none selected.
+    [[nodiscard]] int GetCurSel() const { return m_nCurSel; }
+    // Selects the line at index; -1, or an index past the lines, selects none.
+    void SetCurSel(int index);
+
+    // The height of the area the lines are shown in, in pixels.
+    void SetClientHeight(int height) { m_nClientHeight = height < 0 ? 0 : height; }
+    [[nodiscard]] int ClientHeight() const { return m_nClientHeight; }
+
+protected:
+    // Inserts lines (already ordered top to bottom) before index at once;
+    // the count as index appends them.
+    void InsertLines(int index, std::vector<std::unique_ptr<CListLine>> lines);
+    // Removes count lines from index at once.
+    void RemoveLines(int index, int count);
+    // The index of line, found without walking the list when nothing before
+    // it moved since it was last found; -1 when it is not in the list.
+    [[nodiscard]] int IndexOf(const CListLine* line) const;
+    // Tells the observer that the line at index must be drawn again.
+    void LineChanged(int index) const;
+
+private:
+    void MoveSelection(int selection);
+
+    std::vector<std::unique_ptr<CListLine>> m_lines;
+    ILineListObserver* m_pObserver = nullptr;
+    std::uint16_t m_nLineHeight = DEFAULT_LINE_HEIGHT;
+    std::int16_t m_nGlyphWidth = DEFAULT_GLYPH_WIDTH;
+    int m_nCurSel = -1;
+    int m_nClientHeight = 0;
+};

@@ -1,0 +1,59 @@
+#include "LineExpansion.h"
+
+#include "EntryIndex.h"
+#include "LineKinds.h"
+#include "LineTexts.h"
+#include "MessageList.h"
+#include "ResourceIds.h"
+#include "Sorting.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::unique_ptr<CListLine> NewLine(std::uint16_t kind, CMessageEntry* entry = nullptr) {
+    auto line = std::make_unique<CListLine>();
+    line->m_nKind = kind;
+    line->m_pEntry = entry;
+    return line;
+}
+
+int Insert(CMessageList& list, std::vector<CNewLine> lines, CListLine& parent) {
+    const int count = static_cast<int>(lines.size());
+    return list.InsertChildLines(std::move(lines), &parent) ? count : 0;
+}
+
+} // namespace
+
+int ExpandCorrespondent(CMessageList& list, CListLine& line, const CEntryIndex& index) {
+    const std::string& name = line.m_strText;
+    std::vector<CNewLine> groups;
+    // Each goes in directly below the correspondent: the later one on top.
+    if (!index.SentTo(name).empty())
+        groups.push_back({SentToLineText(name), IDB_ARROW_LEFT, true, NewLine(LINE_SENT_TO)});
+    if (!index.From(name).empty())
+        groups.push_back({FromLineText(name), IDB_ARROW_RIGHT, true, NewLine(LINE_FROM)});
+    return Insert(list, std::move(groups), line);
+}
+
+int ExpandGroup(CMessageList& list, CListLine& line, const CEntryIndex& index, IPump& pump,
+                const std::function<void()>& beforeSort) {
+    if (line.m_pParent == nullptr)
+        return 0;
+    const std::string& name = line.m_pParent->m_strText;
+    std::vector<CMessageEntry*> entries =
+        line.m_nKind == LINE_SENT_TO ? index.SentTo(name) : index.From(name);
+    if (entries.empty())
+        return 0;
+    beforeSort();
+    SortEntriesByDate(entries, pump);
+
+    std::vector<CNewLine> messages;
+    messages.reserve(entries.size());
+    for (CMessageEntry* entry : entries) {
+        messages.push_back(
+            {MessageLineText(*entry->m_pHeader), IDB_MESSAGE, false, NewLine(LINE_MESSAGE, entry)});
+    }
+    return Insert(list, std::move(messages), line);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Pump.h"
+
+#include <functional>
+
+class CEntryIndex;
+class CListLine;
+class CMessageList;
+
+// What opening a closed folder line puts below it. Both answer how many
+// lines went in; a line with no message of its kind gets none and stays
+// closed. line must be a line of list.
+
+// A correspondent: "Mail from NAME:" above "Mail sent to NAME:", each only
+// when some entry has NAME as its sender, or as its first recipient.
+int ExpandCorrespondent(CMessageList& list, CListLine& line, const CEntryIndex& index);
+
+// A group: one message line per entry of the group, newest at the top; of
+// two of the same day, the one later in the entry list stands higher.
+// beforeSort runs just before the entries are put in date order, which
+// lets the pump run; the caller shows its busy text there.
+int ExpandGroup(CMessageList& list, CListLine& line, const CEntryIndex& index, IPump& pump,
+                const std::function<void()>& beforeSort);

@@ -1,0 +1,203 @@
+#include "MessageList.h"
+
+#include "ResourceIds.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsNode(std::uint16_t id) {
+    switch (id) {
+    case IDB_PLUS_ROOT:
+    case IDB_MINUS_ROOT:
+    case IDB_PLUS:
+    case IDB_MINUS:
+    case IDB_CORNER:
+    case IDB_TEE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsFolderNode(std::uint16_t id) {
+    return id == IDB_PLUS_ROOT || id == IDB_PLUS || id == IDB_MINUS_ROOT || id == IDB_MINUS;
+}
+
+bool IsExpandedNode(std::uint16_t id) {
+    return id == IDB_MINUS_ROOT || id == IDB_MINUS;
+}
+
+// A connector passes through or arrives in a column holding one of these.
+bool CarriesConnector(std::uint16_t id) {
+    return id == IDB_CORNER || id == IDB_TEE || id == IDB_VLINE || id == IDB_PLUS ||
+           id == IDB_MINUS;
+}
+
+std::size_t Column(int column) {
+    return static_cast<std::size_t>(column);
+}
+
+// The row of a new child of a folder line whose node is in column c, given
+// the line that follows the parent at the moment of insertion (or null).
+void BuildChildRow(CGlyphRow& row, const CListLine* parent, int c, const CListLine* next,
+                   bool isFolder, std::uint16_t iconId) {
+    if (next == nullptr) {
+        for (int j = 0; j <= c; ++j)
+            row.push_back(IDB_BLANK);
+    } else {
+        const int m = CMessageList::NodeColumn(next);
+        for (int j = 0; j <= m; ++j) {
+            if (!CarriesConnector(next->m_glyphs[Column(j)]))
+                row.push_back(IDB_BLANK);
+            else if (!(j == m && m == c + 1)) // the next line's own node is not ours
+                row.push_back(IDB_VLINE);
+        }
+        for (int j = m; j < c; ++j)
+            row.push_back(IDB_BLANK);
+    }
+    if (isFolder) {
+        row.push_back(IDB_PLUS);
+        row.push_back(IDB_FOLDER_CLOSED);
+    } else {
+        row.push_back(next != nullptr && next->m_pParent == parent ? IDB_TEE : IDB_CORNER);
+    }
+    if (iconId != 0)
+        row.push_back(iconId);
+}
+
+} // namespace
+
+bool CMessageList::InsertLine(std::string text, std::uint16_t iconId, bool isFolder,
+                              std::unique_ptr<CListLine> line, CListLine* parent) {
+    std::vector<CNewLine> one;
+    one.push_back(CNewLine{std::move(text), iconId, isFolder, std::move(line)});
+    if (parent != nullptr)
+        return InsertChildLines(std::move(one), parent);
+    InsertTopLevelLines(std::move(one));
+    return true;
+}
+
+void CMessageList::InsertTopLevelLines(std::vector<CNewLine> lines) {
+    std::vector<std::unique_ptr<CListLine>> block;
+    block.reserve(lines.size());
+    for (CNewLine& item : lines) {
+        CListLine& line = *item.line;
+        if (item.isFolder) {
+            line.m_glyphs.push_back(IDB_PLUS_ROOT);
+            line.m_glyphs.push_back(IDB_FOLDER_CLOSED);
+        }
+        if (item.iconId != 0)
+            line.m_glyphs.push_back(item.iconId);
+        line.m_strText = std::move(item.text);
+        line.m_pParent = nullptr;
+        block.push_back(std::move(item.line));
+    }
+    InsertLines(GetCount(), std::move(block));
+}
+
+bool CMessageList::InsertChildLines(std::vector<CNewLine> lines, CListLine* parent) {
+    const int c = NodeColumn(parent);
+    if (c < 0 || !IsFolderNode(parent->m_glyphs[Column(c)]))
+        return false;
+    const int k = FindLine(parent);
+    if (k < 0)
+        return false;
+    if (lines.empty())
+        return true;
+
+    parent->m_glyphs[Column(c)] = c == 0 ? IDB_MINUS_ROOT : IDB_MINUS;
+    parent->m_glyphs[Column(c + 1)] = IDB_FOLDER_OPEN;
+    LineChanged(k);
+
+    // Each line would go directly below the parent, so the line that follows
+    // the parent when the next one goes in is the one inserted before it.
+    const CListLine* next = k + 1 < GetCount() ? GetItemData(k + 1) : nullptr;
+    std::vector<std::unique_ptr<CListLine>> block;
+    block.reserve(lines.size());
+    for (CNewLine& item : lines) {
+        CListLine& line = *item.line;
+        BuildChildRow(line.m_glyphs, parent, c, next, item.isFolder, item.iconId);
+        line.m_strText = std::move(item.text);
+        line.m_pParent = parent;
+        next = &line;
+        block.push_back(std::move(item.line));
+    }
+    std::reverse(block.begin(), block.end());
+    InsertLines(k + 1, std::move(block));
+    return true;
+}
+
+bool CMessageList::DeleteLine(int index) {
+    const int c = NodeColumnAt(index);
+    if (c >= 0 && GetItemData(index)->m_glyphs[Column(c)] == IDB_CORNER &&
+        NodeColumnAt(index - 1) == c) {
+        GetItemData(index - 1)->m_glyphs[Column(c)] = IDB_CORNER;
+        LineChanged(index - 1);
+        RemoveLines(index, 1);
+        return false;
+    }
+    if (c > 0) {
+        const int above = NodeColumnAt(index - 1);
+        const int below = NodeColumnAt(index + 1);
+        if (above < c && below != c) {
+            RemoveLines(index, 1);
+            return true;
+        }
+    }
+    RemoveLines(index, 1);
+    return false;
+}
+
+bool CMessageList::CollapseSelected() {
+    const int s = GetCurSel();
+    if (s < 0)
+        return false;
+    CListLine* line = GetItemData(s);
+    const int c = NodeColumn(line);
+    if (c < 0 || !IsExpandedNode(line->m_glyphs[Column(c)]))
+        return false;
+    line->m_glyphs[Column(c)] = c == 0 ? IDB_PLUS_ROOT : IDB_PLUS;
+    line->m_glyphs[Column(c + 1)] = IDB_FOLDER_CLOSED;
+    LineChanged(s);
+
+    // Only the lines that lie deeper go: an expanded line that has lost its
+    // children never takes its next sibling with it.
+    int end = s + 1;
+    while (end < GetCount() && NodeColumnAt(end) > c)
+        ++end;
+    RemoveLines(s + 1, end - (s + 1));
+    return true;
+}
+
+int CMessageList::NodeColumn(const CListLine* line) {
+    const CGlyphRow& row = line->m_glyphs;
+    for (std::size_t j = 0; j < row.size(); ++j) {
+        if (IsNode(row[j]))
+            return static_cast<int>(j);
+    }
+    return -1;
+}
+
+int CMessageList::NodeColumnAt(int index) const {
+    return index >= 0 && index < GetCount() ? NodeColumn(GetItemData(index)) : -1;
+}
+
+std::uint16_t CMessageList::GetLineIcon(int index) const {
+    const CGlyphRow& row = GetItemData(index)->m_glyphs;
+    return row.empty() ? 0 : row.back();
+}
+
+void CMessageList::SetLineIcon(int index, std::uint16_t iconId) {
+    CGlyphRow& row = GetItemData(index)->m_glyphs;
+    if (row.empty())
+        return;
+    row.back() = iconId;
+    LineChanged(index);
+}
+
+std::uint16_t CMessageList::VisibleLineCount() const {
+    return LineHeight() == 0
+               ? 0
+               : static_cast<std::uint16_t>(static_cast<unsigned>(ClientHeight()) / LineHeight());
+}

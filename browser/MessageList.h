@@ -1,0 +1,67 @@
+#pragma once
+
+#include "GlyphListBox.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A line to be put under a folder line: its text, its icon (0 for none),
+// whether it can be opened itself, and the new line item, whose kind (and
+// entry, on a message line) the caller has set.
+struct CNewLine {
+    std::string text;
+    std::uint16_t iconId = 0;
+    bool isFolder = false;
+    std::unique_ptr<CListLine> line;
+};
+
+// The browser's tree, kept in the bitmap rows of a flat line list: each line
+// is a prefix of blank or vertical-line columns, a node column (plus or
+// minus box, tee or corner), a folder on folder lines, and an icon. A folder
+// line is expanded exactly while its node shows a minus box; its children
+// then follow it directly.
+class CMessageList : public CGlyphListBox {
+public:
+    // Puts a line into the list with the bitmaps of its place: a top-level
+    // line (parent null) at the end, a child directly below its parent as
+    // its first child. parent must be a line of this list; when it is not a
+    // folder line nothing is inserted and false is answered.
+    bool InsertLine(std::string text, std::uint16_t iconId, bool isFolder,
+                    std::unique_ptr<CListLine> line, CListLine* parent);
+
+    // The same as InsertLine for each of lines in turn under parent, so that
+    // the last one ends directly below it, but moving the lines that follow
+    // only once: one expansion reaches the view as one batch.
+    bool InsertChildLines(std::vector<CNewLine> lines, CListLine* parent);
+
+    // The same as InsertLine for each of lines in turn at the top level,
+    // appended at once: the list fill's lines reach the view as one batch.
+    void InsertTopLevelLines(std::vector<CNewLine> lines);
+
+    // Removes the line and keeps the connectors right: a last child makes
+    // the sibling just above it the last. True when the line was the only
+    // child of the line just above it, which the caller then removes too.
+    bool DeleteLine(int index) override;
+
+    // When the selected line is an expanded folder line: closes it, removes
+    // every line below it that lies deeper, and answers true. Otherwise
+    // changes nothing and answers false.
+    bool CollapseSelected();
+
+    // The index of line in the list, or -1. line must be alive.
+    [[nodiscard]] int FindLine(const CListLine* line) const { return IndexOf(line); }
+    // The column of the first node bitmap in the line's row, or -1.
+    [[nodiscard]] static int NodeColumn(const CListLine* line);
+    // The last bitmap of a line's row (its icon), and replacing it.
+    [[nodiscard]] std::uint16_t GetLineIcon(int index) const;
+    void SetLineIcon(int index, std::uint16_t iconId);
+
+    // Whole lines that fit the shown area.
+    [[nodiscard]] std::uint16_t VisibleLineCount() const;
+
+private:
+    // The node column of the line at index, or -1 when there is none.
+    [[nodiscard]] int NodeColumnAt(int index) const;
+};

@@ -1,0 +1,118 @@
+#include "MessageListModel.h"
+
+#include "LineKinds.h"
+#include "MessageList.h"
+#include "ResourceIds.h"
+#include "Win1252.h"
+
+namespace {
+
+QString Text(const CListLine& line) {
+    const std::string text = Win1252ToUtf8(line.m_strText);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool IsExpanded(const CListLine& line) {
+    const int node = CMessageList::NodeColumn(&line);
+    if (node < 0)
+        return false;
+    const std::uint16_t id = line.m_glyphs[static_cast<std::size_t>(node)];
+    return id == IDB_MINUS_ROOT || id == IDB_MINUS;
+}
+
+// What a screen reader says after the line's text.
+QString Description(const CListLine& line) {
+    const QString state = IsExpanded(line) ? QStringLiteral("open") : QStringLiteral("closed");
+    switch (line.m_nKind) {
+    case LINE_CORRESPONDENT:
+        return QStringLiteral("Correspondent, %1").arg(state);
+    case LINE_SENT_TO:
+    case LINE_FROM:
+        return QStringLiteral("Group, %1").arg(state);
+    case LINE_MESSAGE:
+        return !line.m_glyphs.empty() && line.m_glyphs.back() == IDB_MARKED
+                   ? QStringLiteral("Message, marked")
+                   : QStringLiteral("Message");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+CMessageListModel::CMessageListModel(CMessageList& list, QObject* parent)
+    : QAbstractListModel(parent), m_list(list) {
+    m_list.SetObserver(this);
+}
+
+CMessageListModel::~CMessageListModel() {
+    m_list.SetObserver(nullptr);
+}
+
+int CMessageListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_list.GetCount();
+}
+
+QVariant CMessageListModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const CListLine& line = *m_list.GetItemData(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return Text(line);
+    case Qt::AccessibleDescriptionRole:
+        return Description(line);
+    case LineRole:
+        return QVariant::fromValue(static_cast<const void*>(&line));
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags CMessageListModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+}
+
+void CMessageListModel::OnLinesAboutToBeInserted(int first, int count) {
+    beginInsertRows({}, first, first + count - 1);
+}
+
+void CMessageListModel::OnLinesInserted() {
+    endInsertRows();
+}
+
+void CMessageListModel::OnLinesAboutToBeRemoved(int first, int count) {
+    beginRemoveRows({}, first, first + count - 1);
+}
+
+void CMessageListModel::OnLinesRemoved() {
+    endRemoveRows();
+}
+
+void CMessageListModel::OnAboutToReset() {
+    beginResetModel();
+}
+
+void CMessageListModel::OnReset() {
+    endResetModel();
+}
+
+void CMessageListModel::OnLineChanged(int index) {
+    RowChanged(index);
+}
+
+void CMessageListModel::OnSelectionChanged(int previous, int current) {
+    // previous may name a line that is gone, or one that moved into its
+    // place: drawing that one again does no harm.
+    RowChanged(previous);
+    RowChanged(current);
+    emit selectedLineChanged(current);
+}
+
+void CMessageListModel::RowChanged(int row) {
+    if (row >= 0 && row < m_list.GetCount()) {
+        const QModelIndex changed = index(row);
+        emit dataChanged(changed, changed);
+    }
+}

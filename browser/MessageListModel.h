@@ -1,0 +1,44 @@
+#pragma once
+
+#include "LineListObserver.h"
+
+#include <QAbstractListModel>
+
+class CMessageList;
+
+// The browser's lines as a Qt list model, one row per line, following every
+// change of the list. Each row gives its text for display and for assistive
+// technology, what kind of line it is and its state as its description, and
+// the line itself (LineRole); the delegate draws the row.
+class CMessageListModel : public QAbstractListModel, private ILineListObserver {
+    Q_OBJECT
+
+public:
+    static constexpr int LineRole = Qt::UserRole; // const CListLine*
+
+    // Observes list until the model is destroyed; list must outlive it.
+    explicit CMessageListModel(CMessageList& list, QObject* parent = nullptr);
+    ~CMessageListModel() override;
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+signals:
+    // The list's selected line is now current (-1: none).
+    void selectedLineChanged(int current);
+
+private:
+    void OnLinesAboutToBeInserted(int first, int count) override;
+    void OnLinesInserted() override;
+    void OnLinesAboutToBeRemoved(int first, int count) override;
+    void OnLinesRemoved() override;
+    void OnAboutToReset() override;
+    void OnReset() override;
+    void OnLineChanged(int index) override;
+    void OnSelectionChanged(int previous, int current) override;
+
+    void RowChanged(int row);
+
+    CMessageList& m_list;
+};
