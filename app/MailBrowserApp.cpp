@@ -54,6 +54,10 @@ QMessageBox::StandardButton CMailBrowserApp::DoMessageBox(const QString& text,
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+void CMailBrowserApp::SetPumpClock(CEventPump::Clock clock) {
+    m_pPump = std::make_unique<CEventPump>(std::move(clock));
+}
+
 void CMailBrowserApp::SetMessageBoxHook(MessageBoxHook hook) {
     m_messageBoxHook = std::move(hook);
 }

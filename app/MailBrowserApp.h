@@ -38,7 +38,10 @@ public:
     [[nodiscard]] CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
 
     // The pump that the long loops call.
-    [[nodiscard]] IPump& Pump() { return m_pump; }
+    [[nodiscard]] IPump& Pump() { return *m_pPump; }
+    // Gives the pump another clock (tests: one that lets every call through);
+    // an empty clock brings the steady one back.
+    void SetPumpClock(CEventPump::Clock clock);
 
     // Shows `text` in a message box captioned with the application's name,
     // over the main window, and returns the button pressed.
@@ -71,7 +74,7 @@ private:
     std::unique_ptr<CMainFrame> m_pMainWnd;
     QPointer<CHelpWindow> m_helpWindow;
     MessageBoxHook m_messageBoxHook;
-    CEventPump m_pump;
+    std::unique_ptr<CEventPump> m_pPump = std::make_unique<CEventPump>();
 };
 
 // The one application object, `theApp`; it exists while main() runs.

@@ -1,0 +1,268 @@
+#include "BrowserFixture.h"
+#include "BrowserWnd.h"
+#include "MessageListModel.h"
+#include "MessageListView.h"
+#include "ResourceIds.h"
+#include "ResourceImages.h"
+#include "TimerIds.h"
+
+#include <QAccessible>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+namespace {
+
+using BrowserWndTest = BrowserFixture;
+
+constexpr const char* kInBasket = "CSERVE/FCABINET/basket.in/";
+
+int BrowserCount(const CMainFrame& frame) {
+    int count = 0;
+    for (QMdiSubWindow* child : frame.MdiArea()->subWindowList())
+        count += qobject_cast<CBrowserWnd*>(child) != nullptr ? 1 : 0;
+    return count;
+}
+
+QImage Grab(QWidget* widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(BrowserWndTest, ViewCommandListsTheCorrespondentsByNameAndEndsReady) {
+    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Walter Brennan", "Ann Baker",
+                 Day(1995, 8, 15));
+    WriteMessage(std::string(kInBasket) + "B.plx", "Re: Hi", "Ann Baker", "Walter Brennan",
+                 Day(1995, 8, 16));
+    WriteMessage(std::string(kInBasket) + "C.plx", "Figures", "Carla Diaz", "Ann Baker",
+                 Day(1995, 8, 17));
+    CMainFrame& frame = Start();
+
+    CBrowserWnd& browser = OpenBrowser();
+
+    EXPECT_EQ(LineTexts(), QStringList({"Ann Baker", "Carla Diaz", "Walter Brennan"}));
+    EXPECT_EQ(browser.windowTitle(), "EMail Browser");
+    EXPECT_TRUE(browser.isVisible());
+    EXPECT_EQ(frame.MdiArea()->activeSubWindow(), &browser);
+    EXPECT_EQ(frame.StatusText(), "Ready");
+    EXPECT_EQ(frame.m_bBrowserOpen, 1);
+    EXPECT_EQ(frame.m_bBrowserEnabled, 1);
+    EXPECT_TRUE(frame.CommandAction(ID_VIEW_BROWSER)->isEnabled());
+}
+
+TEST_F(BrowserWndTest, ViewCommandWhileOpenBringsThatBrowserToTheFront) {
+    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Walter Brennan", "Ann Baker",
+                 Day(1995, 8, 15));
+    CMainFrame& frame = Start();
+    CBrowserWnd& browser = OpenBrowser();
+    QMdiSubWindow* other = AddChild(QStringLiteral("Other"));
+    ASSERT_EQ(frame.MdiArea()->activeSubWindow(), other);
+    // A message that arrives now is not listed: no second scan.
+    WriteMessage(std::string(kInBasket) + "B.plx", "Later", "Zoe Young", "Ann Baker",
+                 Day(1995, 8, 16));
+
+    EXPECT_EQ(&OpenBrowser(), &browser);
+
+    EXPECT_EQ(BrowserCount(frame), 1);
+    EXPECT_EQ(frame.MdiArea()->activeSubWindow(), &browser);
+    EXPECT_FALSE(LineTexts().contains("Zoe Young"));
+}
+
+TEST_F(BrowserWndTest, ToolbarButtonOpensTheBrowserAsTheMenuItemDoes) {
+    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Walter Brennan", "Ann Baker",
+                 Day(1995, 8, 15));
+    CMainFrame& frame = Start();
+    QWidget* button = frame.m_toolBar->widgetForAction(frame.CommandAction(ID_VIEW_BROWSER));
+    ASSERT_NE(button, nullptr);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+
+    ASSERT_NE(frame.m_pBrowserWnd, nullptr);
+    EXPECT_EQ(LineTexts(), QStringList({"Ann Baker", "Walter Brennan"}));
+}
+
+TEST_F(BrowserWndTest, ClosedAndOpenedAgainShowsOnlyCorrespondentsOfAFreshScan) {
+    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Walter Brennan", "Ann Baker",
+                 Day(1995, 8, 15));
+    CMainFrame& frame = Start();
+    OpenBrowser();
+    DoubleClickLine("Ann Baker");
+    ASSERT_EQ(LineTexts().size(), 3);
+
+    Browser().close();
+    Settle();
+    EXPECT_EQ(frame.m_bBrowserOpen, 0);
+    EXPECT_EQ(frame.m_pBrowserWnd, nullptr);
+    EXPECT_EQ(BrowserCount(frame), 0);
+    WriteMessage(std::string(kInBasket) + "B.plx", "Later", "Zoe Young", "Ann Baker",
+                 Day(1995, 8, 16));
+
+    OpenBrowser();
+    EXPECT_EQ(LineTexts(), QStringList({"Ann Baker", "Walter Brennan", "Zoe Young"}));
+    EXPECT_EQ(BrowserCount(frame), 1);
+}
+
+TEST_F(BrowserWndTest, EmptyStoreGivesAnEmptyListAndTheThreeButtons) {
+    Start();
+    CBrowserWnd& browser = OpenBrowser();
+
+    EXPECT_TRUE(LineTexts().isEmpty());
+    const QList<QPushButton*> buttons =
+        browser.Client()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    QStringList texts;
+    for (const QPushButton* button : buttons)
+        texts.append(button->text());
+    // Created in this order, so Tab visits them so.
+    EXPECT_EQ(texts, QStringList({"Mark/Clear", "Delete", "Archive"}));
+}
+
+TEST_F(BrowserWndTest, ButtonsKeepTheirPlacesAndTheListFillsTheRest) {
+    Start();
+    CBrowserWnd& browser = OpenBrowser();
+    const struct {
+        QSize client;
+        QRect list;
+    } cases[] = {
+        {{400, 300}, {5, 35, 390, 260}},
+        {{250, 120}, {5, 35, 240, 80}},
+        // Too small for any list: the buttons stay as they are.
+        {{8, 30}, {5, 35, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.client.width());
+        browser.Client()->resize(c.client);
+        Settle();
+        EXPECT_EQ(browser.ListView()->geometry(), c.list);
+        EXPECT_EQ(browser.MarkClearButton()->geometry(), QRect(5, 5, 80, 25));
+        EXPECT_EQ(browser.DeleteButton()->geometry(), QRect(90, 5, 55, 25));
+        EXPECT_EQ(browser.ArchiveButton()->geometry(), QRect(150, 5, 55, 25));
+    }
+    EXPECT_EQ(browser.MarkClearButton()->font(), browser.ListView()->font());
+}
+
+TEST_F(BrowserWndTest, ListSitsInASunkenEdgeOnALightGreyGround) {
+    Start();
+    CBrowserWnd& browser = OpenBrowser();
+    browser.Client()->resize(200, 100);
+    Settle();
+    const QImage image = Grab(browser.Client());
+    const QRgb grey = qRgb(192, 192, 192);
+    const QRgb dark = qRgb(128, 128, 128);
+    const QRgb white = qRgb(255, 255, 255);
+    // The list covers x 5..194, y 35..94: the edge lies one pixel outside.
+    const struct {
+        QPoint at;
+        QRgb colour;
+    } pixels[] = {
+        {{0, 0}, grey},     {{199, 99}, grey},  {{2, 50}, grey},    {{100, 32}, grey},
+        {{4, 34}, dark},    {{4, 60}, dark},    {{4, 95}, dark},    {{100, 34}, dark},
+        {{195, 34}, dark},  {{195, 35}, white}, {{195, 94}, white}, {{195, 95}, white},
+        {{100, 95}, white}, {{5, 95}, white},   {{196, 60}, grey},  {{100, 96}, grey},
+    };
+    for (const auto& p : pixels) {
+        EXPECT_EQ(QColor(image.pixel(p.at)), QColor(p.colour)) << p.at.x() << "," << p.at.y();
+    }
+}
+
+TEST_F(BrowserWndTest, LineShowsItsBitmapsSideBySideThenItsText) {
+    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Walter Brennan", "Ann Baker",
+                 Day(1995, 8, 15));
+    Start();
+    CBrowserWnd& browser = OpenBrowser();
+    browser.Client()->resize(300, 200);
+    Settle();
+    CMessageListView* view = browser.ListView();
+    const QRect line = view->visualRect(view->Model()->index(0));
+    const QImage image = Grab(view->viewport());
+
+    const std::uint16_t row[] = {IDB_PLUS_ROOT, IDB_FOLDER_CLOSED, IDB_PERSON};
+    for (int column = 0; column < 3; ++column) {
+        const QImage bitmap =
+            ResourceBitmap(row[column]).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(image.copy(line.left() + column * 18, line.top(), 18, 16), bitmap)
+            << "column " << column;
+    }
+    // The text starts four pixels after the last bitmap: black there, and
+    // nothing but white in the gap.
+    bool inked = false;
+    for (int y = line.top(); y < line.top() + 16; ++y) {
+        for (int x = 54; x < 58; ++x)
+            EXPECT_EQ(QColor(image.pixel(line.left() + x, y)), QColor(Qt::white));
+        for (int x = 58; x < 70; ++x)
+            inked = inked || qGray(image.pixel(line.left() + x, y)) < 96;
+    }
+    EXPECT_TRUE(inked);
+}
+
+TEST_F(BrowserWndTest, SelectedLineIsFramedInGreyAndOnlyThatOne) {
+    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Walter Brennan", "Ann Baker",
+                 Day(1995, 8, 15));
+    Start();
+    CBrowserWnd& browser = OpenBrowser();
+    browser.Client()->resize(300, 200);
+    Settle();
+    CMessageListView* view = browser.ListView();
+    const QRect first = view->visualRect(view->Model()->index(0));
+    const QRect second = view->visualRect(view->Model()->index(1));
+    const QColor grey(128, 128, 128);
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, first.center());
+    Settle();
+    QImage image = Grab(view->viewport());
+    // Round the text area: from x = 3 x 18 to the line's right edge.
+    EXPECT_EQ(QColor(image.pixel(54, first.top())), grey);
+    EXPECT_EQ(QColor(image.pixel(54, first.bottom())), grey);
+    EXPECT_EQ(QColor(image.pixel(first.right(), first.center().y())), grey);
+    EXPECT_EQ(QColor(image.pixel(53, first.top())), QColor(Qt::white));
+    EXPECT_NE(QColor(image.pixel(54, second.top())), grey);
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, second.center());
+    Settle();
+    image = Grab(view->viewport());
+    EXPECT_EQ(QColor(image.pixel(54, second.top())), grey);
+    EXPECT_EQ(QColor(image.pixel(54, first.top())), QColor(Qt::white));
+    EXPECT_EQ(QColor(image.pixel(first.right(), first.center().y())), QColor(Qt::white));
+}
+
+TEST_F(BrowserWndTest, TimerTickOfAnotherIdChangesNothing) {
+    Start();
+    CBrowserWnd& browser = OpenBrowser();
+    CMainFrame& frame = Frame();
+
+    browser.OnTimer(112);
+    EXPECT_EQ(frame.StatusText(), "Ready");
+    browser.OnTimer(IDT_BUSY_BLINK);
+    EXPECT_EQ(frame.StatusText(), ""); // the first tick hides the text
+    browser.OnTimer(112);
+    EXPECT_EQ(frame.StatusText(), "");
+    browser.OnTimer(IDT_BUSY_BLINK);
+    EXPECT_EQ(frame.StatusText(), "Sorting mail -- please wait.");
+}
+
+TEST_F(BrowserWndTest, EveryLineGivesItsTextAndStateToAssistiveTechnology) {
+    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Walter Brennan", "Ann Baker",
+                 Day(1995, 8, 15));
+    Start();
+    CBrowserWnd& browser = OpenBrowser();
+    DoubleClickLine("Walter Brennan");
+    DoubleClickLine("Mail from Walter Brennan:");
+    ASSERT_EQ(LineTexts(), QStringList({"Ann Baker", "Walter Brennan",
+                                        "Mail from Walter Brennan:", "08/15/95 Hi"}));
+    const QStringList descriptions{"Correspondent, closed", "Correspondent, open", "Group, open",
+                                   "Message"};
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(browser.ListView());
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->text(QAccessible::Name).isEmpty());
+    ASSERT_EQ(list->childCount(), LineTexts().size());
+    for (int row = 0; row < list->childCount(); ++row) {
+        QAccessibleInterface* line = list->child(row);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->text(QAccessible::Name), LineTexts()[row]);
+        EXPECT_EQ(line->text(QAccessible::Description), descriptions[row]);
+    }
+}
+
+} // namespace

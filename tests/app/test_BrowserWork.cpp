@@ -1,0 +1,218 @@
+#include "BrowserFixture.h"
+#include "BrowserWnd.h"
+#include "MailBrowserApp.h"
+#include "SkippedFilesNotice.h"
+
+#include <QAction>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+// Rebuilding the browser, and what happens while long work runs on it.
+using BrowserWorkTest = BrowserFixture;
+
+constexpr const char* kInBasket = "CSERVE/FCABINET/basket.in/";
+constexpr const char* kArchive = "CSERVE/ARCHIVE/";
+
+// Every call of the pump lets waiting events run, so that a test's timer
+// fires inside the work however fast the machine is.
+void PumpEveryCall() {
+    theApp().SetPumpClock([now = std::make_shared<std::int64_t>(0)] { return *now += 1000; });
+}
+
+// Runs action at the first chance the event loop gets, which is inside the
+// pump of the work started next.
+void DuringTheWork(std::function<void()> action) {
+    QTimer::singleShot(0, qApp, std::move(action));
+}
+
+// A correspondent whose group takes many comparisons to sort, so that the
+// sort lets the pump run.
+void WriteLargeGroup(const BrowserFixture& fixture,
+                     void (BrowserFixture::*write)(const std::string&, const std::string&,
+                                                   const std::string&, const std::string&,
+                                                   const storewriter::Stamp&) const) {
+    for (int i = 0; i < 30; ++i) {
+        (fixture.*write)(kInBasket + std::string("A") + std::to_string(i) + ".plx",
+                         "Note " + std::to_string(i), "Ann Baker", "Bea Cole",
+                         Day(1995, 1 + i % 12, 1 + i));
+    }
+}
+
+TEST_F(BrowserWorkTest, IncludeArchivesRebuildsTheOpenBrowserWithTheArchiveFirst) {
+    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
+    WriteMessage(std::string(kArchive) + "B.plx", "Old", "Cid Dunn", "Ann Baker", Day(1991, 3, 4));
+    CMainFrame& frame = Start();
+    CBrowserWnd& browser = OpenBrowser();
+    QAction* archives = frame.CommandAction(ID_OPTIONS_INCLUDE_ARCHIVES);
+    ASSERT_EQ(LineTexts(), QStringList({"Ann Baker", "Bea Cole"}));
+
+    ChooseItem(frame, frame.Menu(QStringLiteral("&Options")), archives);
+    EXPECT_TRUE(archives->isChecked());
+    EXPECT_EQ(LineTexts(), QStringList({"Ann Baker", "Bea Cole", "Cid Dunn"}));
+    ASSERT_EQ(browser.Entries().size(), 2U);
+    EXPECT_NE(browser.Entries()[0]->m_strPath.find("ARCHIVE"), std::string::npos);
+    EXPECT_EQ(frame.StatusText(), "Ready");
+
+    ChooseItem(frame, frame.Menu(QStringLiteral("&Options")), archives);
+    EXPECT_FALSE(archives->isChecked());
+    EXPECT_EQ(LineTexts(), QStringList({"Ann Baker", "Bea Cole"}));
+    EXPECT_EQ(browser.Entries().size(), 1U);
+}
+
+TEST_F(BrowserWorkTest, RebuildLeavesOnlyCorrespondentLinesAndNoSelection) {
+    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
+    CMainFrame& frame = Start();
+    CBrowserWnd& browser = OpenBrowser();
+    DoubleClickLine("Ann Baker");
+    DoubleClickLine("Mail from Ann Baker:");
+    ASSERT_EQ(LineTexts().size(), 4);
+    ASSERT_GE(browser.List().GetCurSel(), 0);
+
+    frame.RefreshBrowser();
+
+    EXPECT_EQ(LineTexts(), QStringList({"Ann Baker", "Bea Cole"}));
+    EXPECT_EQ(browser.List().GetCurSel(), -1);
+    EXPECT_TRUE(browser.Marked().empty());
+    EXPECT_EQ(frame.StatusText(), "Ready");
+}
+
+TEST_F(BrowserWorkTest, CommandsWaitWhileAGroupOpensAndTheGroupComesOutWhole) {
+    WriteLargeGroup(*this, &BrowserFixture::WriteMessage);
+    CMainFrame& frame = Start();
+    CBrowserWnd& browser = OpenBrowser();
+    DoubleClickLine("Ann Baker");
+    const int group = LineOf("Mail from Ann Baker:");
+    browser.List().SetCurSel(group);
+    PumpEveryCall();
+
+    bool ran = false;
+    QString statusDuring;
+    bool browserEnabledDuring = true;
+    bool optionsEnabledDuring = true;
+    DuringTheWork([&] {
+        ran = frame.IsWorkRunning();
+        statusDuring = frame.StatusText();
+        browserEnabledDuring = browser.isEnabled();
+        optionsEnabledDuring = frame.CommandAction(ID_OPTIONS_INCLUDE_ARCHIVES)->isEnabled();
+        // The user tries the archive switch, the View command, a second
+        // double-click and closing the browser meanwhile.
+        frame.CommandAction(ID_OPTIONS_INCLUDE_ARCHIVES)->trigger();
+        frame.OnOptionsIncludeArchives();
+        frame.CommandAction(ID_VIEW_BROWSER)->trigger();
+        browser.OnListDblClk();
+        browser.close();
+    });
+    browser.OnListDblClk();
+
+    ASSERT_TRUE(ran) << "the timer did not fire inside the work";
+    EXPECT_EQ(statusDuring, "Sorting mail -- please wait.");
+    EXPECT_FALSE(browserEnabledDuring);
+    EXPECT_FALSE(optionsEnabledDuring);
+    EXPECT_EQ(frame.m_bIncludeArchives, 0);
+    const QStringList lines = LineTexts();
+    ASSERT_EQ(lines.size(), 2 + 1 + 30);
+    EXPECT_EQ(lines[group], "Mail from Ann Baker:");
+    EXPECT_EQ(lines[group + 1].toStdString(), "12/24/95 Note 23");
+    EXPECT_EQ(lines.last(), "Bea Cole");
+    EXPECT_TRUE(browser.isEnabled());
+    EXPECT_TRUE(frame.CommandAction(ID_OPTIONS_INCLUDE_ARCHIVES)->isEnabled());
+    EXPECT_EQ(frame.StatusText(), "Ready");
+
+    // The close asked for meanwhile happens now.
+    Settle();
+    EXPECT_EQ(frame.m_bBrowserOpen, 0);
+    EXPECT_EQ(frame.m_pBrowserWnd, nullptr);
+}
+
+TEST_F(BrowserWorkTest, RefreshNeverRunsInsideAnother) {
+    WriteLargeGroup(*this, &BrowserFixture::WriteMessage);
+    WriteMessage(std::string(kArchive) + "B.plx", "Old", "Cid Dunn", "Ann Baker", Day(1991, 3, 4));
+    CMainFrame& frame = Start();
+    CBrowserWnd& browser = OpenBrowser();
+    PumpEveryCall();
+
+    int refreshesSeen = 0;
+    bool browserEnabledDuring = true;
+    DuringTheWork([&] {
+        refreshesSeen += frame.IsWorkRunning() ? 1 : 0;
+        browserEnabledDuring = browser.isEnabled();
+        frame.OnOptionsIncludeArchives();
+        frame.RefreshBrowser();
+    });
+    frame.OnOptionsIncludeArchives();
+
+    EXPECT_EQ(refreshesSeen, 1);
+    EXPECT_FALSE(browserEnabledDuring);
+    EXPECT_EQ(frame.m_bIncludeArchives, 1);
+    EXPECT_TRUE(LineTexts().contains("Cid Dunn"));
+    EXPECT_EQ(browser.Entries().size(), 31U);
+}
+
+TEST_F(BrowserWorkTest, ProgramClosedWhileTheBrowserIsBuiltClosesRightAfterIt) {
+    WriteLargeGroup(*this, &BrowserFixture::WriteMessage);
+    CMainFrame& frame = Start();
+    PumpEveryCall();
+    bool viewEnabledDuring = true;
+    DuringTheWork([&] {
+        viewEnabledDuring = frame.CommandAction(ID_VIEW_BROWSER)->isEnabled();
+        frame.CommandAction(ID_APP_EXIT)->trigger();
+    });
+
+    frame.OnViewBrowser();
+
+    EXPECT_FALSE(viewEnabledDuring);
+    EXPECT_EQ(frame.m_bBrowserOpen, 1);
+    EXPECT_TRUE(frame.isVisible());
+    Settle();
+    EXPECT_FALSE(frame.isVisible());
+    EXPECT_NE(ReadIni().find("MainFrameWindow="), std::string::npos) << ReadIni();
+}
+
+TEST_F(BrowserWorkTest, SkippedFilesAreCountedInTheStatusBarWithoutAMessageBox) {
+    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
+    storewriter::Message broken = storewriter::MakeMessage(
+        storewriter::Text("Cut"), {storewriter::Text("Cid Dunn"), storewriter::Text("1")},
+        {storewriter::Text("Ann Baker"), storewriter::Text("2")}, Day(1995, 1, 1),
+        storewriter::Text("x"));
+    broken.damage.cutAt = 12;
+    WriteMessage(std::string(kInBasket) + "B.plx", broken);
+    WriteMessage(std::string(kInBasket) + "C.plx", broken);
+    CMainFrame& frame = Start();
+    CSkippedFilesNotice* notice = frame.SkippedFilesNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->isVisible());
+
+    OpenBrowser();
+
+    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_EQ(LineTexts(), QStringList({"Ann Baker", "Bea Cole"}));
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), "2 files skipped");
+    EXPECT_TRUE(notice->toolTip().contains("B.plx")) << notice->toolTip().toStdString();
+    EXPECT_TRUE(notice->toolTip().contains("C.plx"));
+    EXPECT_TRUE(notice->toolTip().contains("quorvine-export scan"));
+
+    std::filesystem::remove(std::filesystem::path(m_dir.path().toStdString()) / kInBasket /
+                            "B.plx");
+    frame.RefreshBrowser();
+    EXPECT_EQ(notice->text(), "1 file skipped");
+    std::filesystem::remove(std::filesystem::path(m_dir.path().toStdString()) / kInBasket /
+                            "C.plx");
+    frame.RefreshBrowser();
+    EXPECT_FALSE(notice->isVisible());
+}
+
+TEST_F(BrowserWorkTest, SearchTextIsKeptInCapitalsAsTheScanComparedIt) {
+    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
+    CMainFrame& frame = Start();
+    frame.m_strSearch = "hello";
+
+    OpenBrowser();
+
+    EXPECT_EQ(frame.m_strSearch, "HELLO");
+    EXPECT_EQ(LineTexts(), QStringList({"Ann Baker", "Bea Cole"}));
+}
+
+} // namespace
