@@ -4,7 +4,8 @@
 // windows so that the Window menu lists them, opens that menu with Tile
 // Horizontal highlighted and saves the window with the menu over it as
 // OUTDIR/main-window.png; then saves the About box as OUTDIR/about.png.
-// Last it writes the demo store, opens the browser on it with one
+// Last it writes the demo store, opens the browser on all of it (archive
+// included) with one
 // correspondent and one group open and a message in a viewer beside it, and
 // saves that as OUTDIR/browser.png.
 // Runs in a temporary working directory, so no settings file of the user is
@@ -181,6 +182,7 @@ int main(int argc, char** argv) {
                                 work.path().toStdString());
         frame.m_strFileCabinetDir = "CSERVE/FCABINET/";
         frame.m_strArchiveDir = "CSERVE/ARCHIVE/";
+        frame.m_bIncludeArchives = 1;
         savedBrowser = SaveBrowser(frame, out);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "cannot write the demo store: %s\n", error.what());
