@@ -23,6 +23,9 @@ CMessageListView::CMessageListView(CMessageList& list, QWidget* parent)
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
+    // Only the user's own moves scroll; a line put in above the selection
+    // leaves the view where it is.
+    setAutoScroll(false);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     QPalette colours = palette();
@@ -128,6 +131,14 @@ void CMessageListView::SelectAt(const QPoint& position) {
     const QModelIndex hit = indexAt(position);
     if (hit.isValid())
         m_list.SetCurSel(hit.row());
+}
+
+void CMessageListView::keyboardSearch(const QString& search) {
+    // Qt finds the line and makes it current; the list's selection follows.
+    QListView::keyboardSearch(search);
+    const QModelIndex found = currentIndex();
+    if (found.isValid() && found.row() != m_list.GetCurSel())
+        SelectLine(found.row());
 }
 
 void CMessageListView::FollowSelection(int current) {

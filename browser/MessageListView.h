@@ -27,6 +27,9 @@ public:
 
     [[nodiscard]] CMessageListModel* Model() const { return m_pModel; }
 
+    // Typing the first letters of a line selects the next line they begin.
+    void keyboardSearch(const QString& search) override;
+
 signals:
     // A double-click or Enter on the selected line.
     void lineOpened();

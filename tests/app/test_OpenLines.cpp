@@ -162,6 +162,10 @@ TEST_F(OpenLinesTest, KeysMoveTheSelectionAndEnterOpensAsADoubleClickDoes) {
     Settle();
     EXPECT_EQ(LineTexts()[3], "01/01/95 Hi");
     EXPECT_TRUE(view->hasFocus());
+
+    // Typing a name's first letters selects its line.
+    QTest::keyClicks(view, QStringLiteral("do"));
+    EXPECT_EQ(browser.List().GetCurSel(), LineOf("Dot Eliot"));
 }
 
 TEST_F(OpenLinesTest, OpenedGroupScrollsIntoViewButNeverPastItsOwnLine) {
