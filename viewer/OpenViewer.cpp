@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QMdiArea>
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -26,6 +27,17 @@ QSize DefaultSize(const QMdiArea& area) {
     return (area.viewport()->size() * 3 / 4).expandedTo(QSize(480, 320));
 }
 
+// The area places a new child where it overlaps the others least, which can
+// be partly outside the area: moved back in, as far as it fits.
+void KeepInside(QMdiSubWindow& child, const QMdiArea& area) {
+    const QSize room = area.viewport()->size();
+    QRect place = child.geometry();
+    place.moveLeft(std::max(0, std::min(place.left(), room.width() - place.width())));
+    place.moveTop(std::max(0, std::min(place.top(), room.height() - place.height())));
+    if (place != child.geometry())
+        child.setGeometry(place);
+}
+
 } // namespace
 
 CViewerWnd* OpenViewer(QMdiArea& area, const std::string& path,
@@ -45,10 +57,12 @@ CViewerWnd* OpenViewer(QMdiArea& area, const std::string& path,
     const bool maximised = active && active->isMaximized();
     area.addSubWindow(viewer);
     viewer->resize(DefaultSize(area));
-    if (maximised)
+    if (maximised) {
         viewer->showMaximized();
-    else
+    } else {
         viewer->show();
+        KeepInside(*viewer, area);
+    }
     area.setActiveSubWindow(viewer);
     return viewer;
 }

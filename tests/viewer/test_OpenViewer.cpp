@@ -67,6 +67,19 @@ TEST_F(OpenViewerTest, OpensNormalWhenTheActiveChildIsNotMaximised) {
     EXPECT_FALSE(second->isMaximized());
 }
 
+TEST_F(OpenViewerTest, OpensWhollyInsideTheAreaBesideAnotherChild) {
+    auto* other = m_area->addSubWindow(new QWidget);
+    other->setGeometry(0, 0, 500, 400);
+    other->show();
+    Settle();
+
+    CViewerWnd* viewer = Open(Write("m", SampleMessage()));
+
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(QRect(QPoint(0, 0), m_area->viewport()->size()).contains(viewer->geometry()))
+        << viewer->geometry().x() << "," << viewer->geometry().y();
+}
+
 TEST_F(OpenViewerTest, AMissingFileGivesOneMessageAndNoWindow) {
     const std::string path = PathOf("missing");
     EXPECT_EQ(Open(path), nullptr);
