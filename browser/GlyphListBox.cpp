@@ -23,9 +23,13 @@ void CGlyphListBox::ResetContent() {
     if (m_pObserver != nullptr)
         m_pObserver->OnAboutToReset();
     m_lines.clear();
+    const int previous = m_nCurSel;
     m_nCurSel = -1;
-    if (m_pObserver != nullptr)
+    if (m_pObserver != nullptr) {
         m_pObserver->OnReset();
+        if (previous != -1)
+            m_pObserver->OnSelectionChanged(previous, -1);
+    }
 }
 
 void CGlyphListBox::SetCurSel(int index) {

@@ -1,6 +1,10 @@
 #include "ScrollRule.h"
 
 int TopIndexAfterOpening(int top, int visible, int opened, int inserted) {
+    // Without new lines nothing moves, even when the opened line lies
+    // outside the view (scrolled away, then opened with Enter).
+    if (inserted <= 0)
+        return top;
     const int above = opened - top + 1; // lines from the top of the view to the opened one
     const int over = inserted - (visible - above);
     if (over <= 0)

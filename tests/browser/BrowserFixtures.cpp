@@ -1,0 +1,203 @@
+#include "BrowserFixtures.h"
+
+#include "LineKinds.h"
+#include "LineTexts.h"
+#include "Message.h"
+#include "MessageFile.h"
+#include "MessageFileWriter.h"
+#include "MessageHeader.h"
+#include "ResourceIds.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+const char* BitmapName(std::uint16_t id) {
+    switch (id) {
+    case IDB_MESSAGE:
+        return "MESSAGE";
+    case IDB_MINUS:
+        return "MINUS";
+    case IDB_TEE:
+        return "TEE";
+    case IDB_PERSON:
+        return "PERSON";
+    case IDB_BLANK:
+        return "BLANK";
+    case IDB_CORNER:
+        return "CORNER";
+    case IDB_FOLDER_OPEN:
+        return "FOLDER_OPEN";
+    case IDB_FOLDER_CLOSED:
+        return "FOLDER_CLOSED";
+    case IDB_ARROW_LEFT:
+        return "ARROW_LEFT";
+    case IDB_ARROW_RIGHT:
+        return "ARROW_RIGHT";
+    case IDB_MARKED:
+        return "MARKED";
+    case IDB_PLUS_ROOT:
+        return "PLUS_ROOT";
+    case IDB_PLUS:
+        return "PLUS";
+    case IDB_MINUS_ROOT:
+        return "MINUS_ROOT";
+    case IDB_VLINE:
+        return "VLINE";
+    default:
+        return nullptr;
+    }
+}
+
+CListLine& Insert(CMessageList& list, std::string text, std::uint16_t iconId, bool isFolder,
+                  std::unique_ptr<CListLine> line, CListLine* parent) {
+    CListLine& inserted = *line;
+    if (!list.InsertLine(std::move(text), iconId, isFolder, std::move(line), parent))
+        throw std::logic_error("the fixture's line was not inserted");
+    return inserted;
+}
+
+} // namespace
+
+void PrintTo(const CRow& row, std::ostream* out) {
+    *out << "{";
+    for (std::size_t i = 0; i < row.ids.size(); ++i) {
+        if (i > 0)
+            *out << ", ";
+        if (const char* name = BitmapName(row.ids[i]))
+            *out << name;
+        else
+            *out << row.ids[i];
+    }
+    *out << "}";
+}
+
+CRow RowAt(const CMessageList& list, int index) {
+    return CRow(list.GetItemData(index)->m_glyphs);
+}
+
+std::string TextAt(const CMessageList& list, int index) {
+    return list.GetItemData(index)->m_strText;
+}
+
+int ParentAt(const CMessageList& list, int index) {
+    const CListLine* parent = list.GetItemData(index)->m_pParent;
+    return parent == nullptr ? -1 : list.FindLine(parent);
+}
+
+std::vector<std::string> Texts(const CMessageList& list) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < list.GetCount(); ++i)
+        texts.push_back(TextAt(list, i));
+    return texts;
+}
+
+CListLine& LineNamed(CMessageList& list, const std::string& text) {
+    for (int i = 0; i < list.GetCount(); ++i) {
+        if (TextAt(list, i) == text)
+            return *list.GetItemData(i);
+    }
+    throw std::logic_error("no line " + text);
+}
+
+std::unique_ptr<CListLine> NewLine(std::uint16_t kind, CMessageEntry* entry) {
+    auto line = std::make_unique<CListLine>();
+    line->m_nKind = kind;
+    line->m_pEntry = entry;
+    return line;
+}
+
+CListLine& AddCorrespondent(CMessageList& list, const std::string& name) {
+    return Insert(list, name, IDB_PERSON, true, NewLine(LINE_CORRESPONDENT), nullptr);
+}
+
+CListLine& AddGroup(CMessageList& list, CListLine& correspondent, std::uint16_t kind) {
+    const std::string& name = correspondent.m_strText;
+    return kind == LINE_FROM ? Insert(list, FromLineText(name), IDB_ARROW_RIGHT, true,
+                                      NewLine(LINE_FROM), &correspondent)
+                             : Insert(list, SentToLineText(name), IDB_ARROW_LEFT, true,
+                                      NewLine(LINE_SENT_TO), &correspondent);
+}
+
+CListLine& AddMessage(CMessageList& list, CListLine& group, const std::string& text,
+                      CMessageEntry* entry) {
+    return Insert(list, text, IDB_MESSAGE, false, NewLine(LINE_MESSAGE, entry), &group);
+}
+
+CWorkedExample::CWorkedExample(CMessageList& list) {
+    ann = &AddCorrespondent(list, "Ann");
+    bob = &AddCorrespondent(list, "Bob");
+    sentTo = &AddGroup(list, *ann, LINE_SENT_TO);
+    from = &AddGroup(list, *ann, LINE_FROM);
+    first = &AddMessage(list, *from, "first message");
+    second = &AddMessage(list, *from, "second message");
+}
+
+CEntryStore::CEntryStore() {
+    if (!m_dir.isValid())
+        throw std::runtime_error("cannot create a temporary directory");
+}
+
+CMessageEntry& CEntryStore::Add(const CMail& mail) {
+    storewriter::Message message;
+    message.stamp.day = static_cast<std::uint8_t>(mail.day);
+    message.stamp.month = static_cast<std::uint8_t>(mail.month);
+    message.stamp.yearByte = static_cast<std::uint8_t>(mail.year - 1970);
+    message.subject = storewriter::Text::Raw(mail.subject);
+    message.fromName = storewriter::Text::Raw(mail.from);
+    for (const std::string& name : mail.to)
+        message.recipients.push_back({storewriter::Text::Raw(name), storewriter::Text::Raw(""), 0});
+
+    const std::string path = (std::filesystem::path(m_dir.path().toStdString()) /
+                              ("m" + std::to_string(m_entries.size()) + ".plx"))
+                                 .string();
+    storewriter::WriteMessageFile(path, message);
+    CMessageFile file(path);
+    auto entry = std::make_unique<CMessageEntry>();
+    entry->m_pHeader = std::make_unique<CMessageHeader>(file);
+    entry->m_strPath = path;
+    m_entries.push_back(std::move(entry));
+    return *m_entries.back();
+}
+
+void CRecordingObserver::OnLinesAboutToBeInserted(int first, int count) {
+    m_calls.push_back("about to insert " + std::to_string(first) + " +" + std::to_string(count));
+}
+
+void CRecordingObserver::OnLinesInserted() {
+    m_calls.emplace_back("inserted");
+}
+
+void CRecordingObserver::OnLinesAboutToBeRemoved(int first, int count) {
+    m_calls.push_back("about to remove " + std::to_string(first) + " +" + std::to_string(count));
+}
+
+void CRecordingObserver::OnLinesRemoved() {
+    m_calls.emplace_back("removed");
+}
+
+void CRecordingObserver::OnAboutToReset() {
+    m_calls.emplace_back("about to reset");
+}
+
+void CRecordingObserver::OnReset() {
+    m_calls.emplace_back("reset");
+}
+
+void CRecordingObserver::OnLineChanged(int index) {
+    m_calls.push_back("changed " + std::to_string(index));
+}
+
+void CRecordingObserver::OnSelectionChanged(int previous, int current) {
+    m_calls.push_back("selection " + std::to_string(previous) + " -> " + std::to_string(current));
+}
+
+std::vector<std::string> Structural(const std::vector<std::string>& calls) {
+    std::vector<std::string> kept;
+    for (const auto& call : calls) {
+        if (call.rfind("changed ", 0) != 0)
+            kept.push_back(call);
+    }
+    return kept;
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "LineListObserver.h"
+#include "ListLine.h"
+#include "MessageEntry.h"
+#include "MessageList.h"
+#include "Pump.h"
+
+#include <QTemporaryDir>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Helpers for the browser's list tests: bitmap rows that print by name,
+// lines put into a list the way the browser puts them, entries written as
+// message files and read back by the header reader, and an observer that
+// writes down what the list tells it.
+
+// A line's bitmap row, compared as ids and printed by bitmap name.
+struct CRow {
+    std::vector<std::uint16_t> ids;
+
+    CRow() = default;
+    CRow(std::initializer_list<std::uint16_t> list) : ids(list) {}
+    explicit CRow(const CGlyphRow& row) : ids(row.begin(), row.end()) {}
+
+    friend bool operator==(const CRow&, const CRow&) = default;
+};
+void PrintTo(const CRow& row, std::ostream* out);
+
+[[nodiscard]] CRow RowAt(const CMessageList& list, int index);
+[[nodiscard]] std::string TextAt(const CMessageList& list, int index);
+// The index of the line's parent, -1 for a top-level line.
+[[nodiscard]] int ParentAt(const CMessageList& list, int index);
+// Every line's text, top to bottom.
+[[nodiscard]] std::vector<std::string> Texts(const CMessageList& list);
+// The first line with this text; throws when there is none.
+[[nodiscard]] CListLine& LineNamed(CMessageList& list, const std::string& text);
+
+[[nodiscard]] std::unique_ptr<CListLine> NewLine(std::uint16_t kind,
+                                                 CMessageEntry* entry = nullptr);
+
+// A correspondent line at the end of the list, as the list fill adds it.
+CListLine& AddCorrespondent(CMessageList& list, const std::string& name);
+// A group line (LINE_FROM or LINE_SENT_TO) under a correspondent, as the
+// opening of a correspondent inserts it.
+CListLine& AddGroup(CMessageList& list, CListLine& correspondent, std::uint16_t kind);
+// A message line under a group, as the opening of a group inserts it.
+CListLine& AddMessage(CMessageList& list, CListLine& group, const std::string& text,
+                      CMessageEntry* entry = nullptr);
+
+// The worked example of the list control: Ann expanded into both groups (the
+// "Mail sent to" line inserted first), her "Mail from " group expanded with
+// two messages (the first inserted first), then Bob.
+struct CWorkedExample {
+    explicit CWorkedExample(CMessageList& list);
+
+    CListLine* ann;
+    CListLine* sentTo;
+    CListLine* from;
+    CListLine* first;
+    CListLine* second;
+    CListLine* bob;
+};
+
+// One message as the tests need it; year is the full year, written as the
+// year byte year - 1970.
+struct CMail {
+    std::string from;
+    std::vector<std::string> to{};
+    int year = 1995;
+    int month = 8;
+    int day = 15;
+    std::string subject{};
+};
+
+// An entry list whose entries were written as message files into a
+// temporary directory and read back by the header reader. Names and subjects
+// are Windows-1252 bytes, written as they are.
+class CEntryStore {
+public:
+    CEntryStore();
+    CMessageEntry& Add(const CMail& mail);
+    [[nodiscard]] const CEntryList& Entries() const { return m_entries; }
+
+private:
+    QTemporaryDir m_dir;
+    CEntryList m_entries;
+};
+
+// Writes down, one text per call, what the list tells its observer.
+class CRecordingObserver final : public ILineListObserver {
+public:
+    std::vector<std::string> m_calls;
+
+    void OnLinesAboutToBeInserted(int first, int count) override;
+    void OnLinesInserted() override;
+    void OnLinesAboutToBeRemoved(int first, int count) override;
+    void OnLinesRemoved() override;
+    void OnAboutToReset() override;
+    void OnReset() override;
+    void OnLineChanged(int index) override;
+    void OnSelectionChanged(int previous, int current) override;
+};
+
+// The observer's calls without the requests to draw a line again: whether a
+// parent whose box changed is drawn again at once is left open.
+[[nodiscard]] std::vector<std::string> Structural(const std::vector<std::string>& calls);
+
+// A pump that counts how often it was run.
+class CCountingPump final : public IPump {
+public:
+    void PumpMessages() override { ++m_nRuns; }
+    int m_nRuns = 0;
+};

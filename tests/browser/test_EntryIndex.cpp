@@ -1,0 +1,93 @@
+#include "BrowserFixtures.h"
+#include "EntryIndex.h"
+
+#include <gtest/gtest.h>
+
+// The entries of each correspondent: those it sent and those whose first
+// recipient it is, in entry list order, names matched byte for byte.
+
+namespace {
+
+std::vector<std::string> Subjects(const std::vector<CMessageEntry*>& entries) {
+    std::vector<std::string> subjects;
+    for (const CMessageEntry* entry : entries)
+        subjects.push_back(entry->m_pHeader->m_strSubject);
+    return subjects;
+}
+
+TEST(EntryIndexTest, FromAndSentToInEntryListOrder) {
+    CEntryStore store;
+    store.Add({"Ann", {"Bob"}, 1995, 8, 15, "a1"});
+    store.Add({"Bob", {"Ann"}, 1994, 3, 1, "b1"});
+    store.Add({"Ann", {"Cy", "Bob"}, 1995, 2, 2, "a2"});
+    store.Add({"Cy", {"Ann"}, 1995, 2, 2, "c1"});
+    store.Add({"Ann", {"Bob"}, 1990, 1, 1, "a3"});
+    const CEntryIndex index(store.Entries());
+
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Subjects(index.From("Ann")), (V{"a1", "a2", "a3"}));
+    EXPECT_EQ(Subjects(index.SentTo("Ann")), (V{"b1", "c1"}));
+    EXPECT_EQ(Subjects(index.From("Bob")), (V{"b1"}));
+    // Only the first recipient counts: a2 went to Cy first.
+    EXPECT_EQ(Subjects(index.SentTo("Bob")), (V{"a1", "a3"}));
+    EXPECT_EQ(Subjects(index.SentTo("Cy")), (V{"a2"}));
+    EXPECT_TRUE(index.From("Dee").empty());
+    EXPECT_TRUE(index.SentTo("Dee").empty());
+}
+
+TEST(EntryIndexTest, MessageWithoutRecipientsBelongsToNoSentToGroup) {
+    CEntryStore store;
+    store.Add({"Ann", {}, 1995, 8, 15, "to nobody"});
+    const CEntryIndex index(store.Entries());
+    EXPECT_EQ(Subjects(index.From("Ann")), (std::vector<std::string>{"to nobody"}));
+    // Not even to a correspondent with the empty name.
+    EXPECT_TRUE(index.SentTo("").empty());
+    EXPECT_TRUE(index.SentTo("Ann").empty());
+}
+
+TEST(EntryIndexTest, RecipientWithTheEmptyNameIsOne) {
+    CEntryStore store;
+    store.Add({"Ann", {""}, 1995, 8, 15, "to the empty name"});
+    const CEntryIndex index(store.Entries());
+    EXPECT_EQ(Subjects(index.SentTo("")), (std::vector<std::string>{"to the empty name"}));
+}
+
+TEST(EntryIndexTest, NamesMatchByteForByte) {
+    CEntryStore store;
+    store.Add({"Ann", {"Ann"}, 1995, 8, 15, "exact"});
+    store.Add({"ann", {"ann"}, 1995, 8, 15, "lower case"});
+    store.Add({"Ann ", {"Ann "}, 1995, 8, 15, "trailing blank"});
+    store.Add(
+        {std::string("Ann\x01", 4), {std::string("Ann\x01", 4)}, 1995, 8, 15, "ignorable control"});
+    store.Add({"ANN", {"ANN"}, 1995, 8, 15, "upper case"});
+    store.Add({"Ren\xE9", {"Ren\xE9"}, 1995, 8, 15, "accented"});
+    store.Add({"Rene", {"Rene"}, 1995, 8, 15, "plain"});
+    const CEntryIndex index(store.Entries());
+
+    using V = std::vector<std::string>;
+    const struct {
+        std::string name;
+        V subjects;
+    } cases[] = {
+        {"Ann", {"exact"}},           {"ann", {"lower case"}},
+        {"Ann ", {"trailing blank"}}, {std::string("Ann\x01", 4), {"ignorable control"}},
+        {"ANN", {"upper case"}},      {"Ren\xE9", {"accented"}},
+        {"Rene", {"plain"}},          {"An", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Subjects(index.From(c.name)), c.subjects);
+        EXPECT_EQ(Subjects(index.SentTo(c.name)), c.subjects);
+    }
+}
+
+TEST(EntryIndexTest, EmptyIndexFindsNothing) {
+    const CEntryIndex empty;
+    EXPECT_TRUE(empty.From("Ann").empty());
+    EXPECT_TRUE(empty.SentTo("Ann").empty());
+    const CEntryList none;
+    const CEntryIndex ofNone(none);
+    EXPECT_TRUE(ofNone.From("").empty());
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+#include "BrowserFixtures.h"
+#include "GlyphListBox.h"
+#include "LineKinds.h"
+#include "ResourceIds.h"
+
+#include <gtest/gtest.h>
+
+// The line store under the tree: lines in insertion order, one selected
+// line at most, the geometry of a line, and the observer that a view
+// follows.
+
+namespace {
+
+using V = std::vector<std::string>;
+
+TEST(GlyphListBoxTest, GeometryAfterConstruction) {
+    const CMessageList list;
+    EXPECT_EQ(list.LineHeight(), 16);
+    EXPECT_EQ(list.GlyphWidth(), 18);
+    EXPECT_EQ(list.GetCount(), 0);
+    EXPECT_EQ(list.GetCurSel(), -1);
+    EXPECT_EQ(list.ClientHeight(), 0);
+}
+
+TEST(GlyphListBoxTest, GlyphAndTextPositions) {
+    const struct {
+        std::int16_t glyphWidth;
+        std::size_t columns;
+        int glyphLeft;
+        int textLeft;
+    } cases[] = {
+        {18, 0, 0, 4},   {18, 1, 18, 22}, {18, 3, 54, 58},
+        {18, 4, 72, 76}, {20, 3, 60, 64}, {16, 5, 80, 84},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.glyphWidth << " x " << c.columns);
+        CMessageList list;
+        list.SetGlyphWidth(c.glyphWidth);
+        EXPECT_EQ(list.GlyphWidth(), c.glyphWidth);
+        EXPECT_EQ(list.GlyphLeft(c.columns), c.glyphLeft);
+        EXPECT_EQ(list.TextLeft(c.columns), c.textLeft);
+    }
+}
+
+TEST(GlyphListBoxTest, LinesStayInInsertionOrder) {
+    CMessageList list;
+    for (const char* name : {"Zed", "Ann", "Mia", "Bob"})
+        AddCorrespondent(list, name);
+    EXPECT_EQ(Texts(list), (V{"Zed", "Ann", "Mia", "Bob"}));
+}
+
+TEST(GlyphListBoxTest, SetCurSelSelectsOneLineOrNone) {
+    CMessageList list;
+    AddCorrespondent(list, "Ann");
+    AddCorrespondent(list, "Bob");
+    CRecordingObserver observer;
+    list.SetObserver(&observer);
+
+    const struct {
+        int index;
+        int selected;
+    } cases[] = {{1, 1}, {1, 1}, {0, 0}, {2, -1}, {0, 0}, {-1, -1}, {1, 1}, {-7, -1}, {99, -1}};
+    for (const auto& c : cases) {
+        list.SetCurSel(c.index);
+        EXPECT_EQ(list.GetCurSel(), c.selected) << c.index;
+    }
+    // Told only when the selection moves.
+    EXPECT_EQ(observer.m_calls,
+              (V{"selection -1 -> 1", "selection 1 -> 0", "selection 0 -> -1", "selection -1 -> 0",
+                 "selection 0 -> -1", "selection -1 -> 1", "selection 1 -> -1"}));
+}
+
+TEST(GlyphListBoxTest, SelectionMovesWithItsLineOnInsertsAbove) {
+    CMessageList list;
+    CListLine& ann = AddCorrespondent(list, "Ann");
+    CListLine& bob = AddCorrespondent(list, "Bob");
+    list.SetCurSel(1);
+    CRecordingObserver observer;
+    list.SetObserver(&observer);
+
+    CListLine& from = AddGroup(list, ann, LINE_FROM); // directly above Bob
+    EXPECT_EQ(list.GetCurSel(), 2);
+    EXPECT_EQ(list.GetItemData(list.GetCurSel()), &bob);
+    AddMessage(list, from, "1");
+    AddMessage(list, from, "2");
+    EXPECT_EQ(list.GetCurSel(), 4);
+    EXPECT_EQ(list.GetItemData(list.GetCurSel()), &bob);
+    EXPECT_EQ(Structural(observer.m_calls),
+              (V{"about to insert 1 +1", "inserted", "selection 1 -> 2", "about to insert 2 +1",
+                 "inserted", "selection 2 -> 3", "about to insert 2 +1", "inserted",
+                 "selection 3 -> 4"}));
+}
+
+TEST(GlyphListBoxTest, SelectionStaysOnInsertsBelow) {
+    CMessageList list;
+    CListLine& ann = AddCorrespondent(list, "Ann");
+    CListLine& bob = AddCorrespondent(list, "Bob");
+    list.SetCurSel(0);
+    AddCorrespondent(list, "Cy");
+    AddGroup(list, bob, LINE_FROM);
+    AddGroup(list, ann, LINE_FROM); // below the selected Ann
+    EXPECT_EQ(list.GetCurSel(), 0);
+    EXPECT_EQ(list.GetItemData(0), &ann);
+}
+
+TEST(GlyphListBoxTest, SelectionIsClearedWhenItsLineIsRemoved) {
+    CMessageList list;
+    const CWorkedExample example(list);
+    list.SetCurSel(3); // "first message"
+    CRecordingObserver observer;
+    list.SetObserver(&observer);
+    EXPECT_FALSE(list.DeleteLine(3));
+    EXPECT_EQ(list.GetCurSel(), -1);
+    EXPECT_EQ(Structural(observer.m_calls),
+              (V{"about to remove 3 +1", "removed", "selection 3 -> -1"}));
+
+    // The base removal as well.
+    list.SetCurSel(4); // Bob
+    EXPECT_FALSE(list.CGlyphListBox::DeleteLine(4));
+    EXPECT_EQ(list.GetCurSel(), -1);
+}
+
+TEST(GlyphListBoxTest, SelectionMovesUpWhenLinesAboveGo) {
+    CMessageList list;
+    const CWorkedExample example(list);
+    list.SetCurSel(1);
+    ASSERT_TRUE(list.CollapseSelected()); // two lines go below "Mail from"
+    list.SetCurSel(3);                    // Bob
+    EXPECT_EQ(list.GetItemData(3), example.bob);
+    EXPECT_FALSE(list.DeleteLine(2)); // "Mail sent to", above Bob
+    EXPECT_EQ(list.GetCurSel(), 2);
+    EXPECT_EQ(list.GetItemData(list.GetCurSel()), example.bob);
+}
+
+TEST(GlyphListBoxTest, CollapsedLineStaysSelected) {
+    CMessageList list;
+    const CWorkedExample example(list);
+    // A collapse acts on the selected line, which stays selected.
+    list.SetCurSel(0);
+    ASSERT_TRUE(list.CollapseSelected());
+    EXPECT_EQ(list.GetItemData(1), example.bob);
+    EXPECT_EQ(list.GetCurSel(), 0);
+}
+
+TEST(GlyphListBoxTest, ResetContentRemovesEveryLineAndTheSelection) {
+    CMessageList list;
+    const CWorkedExample example(list);
+    list.SetCurSel(2);
+    CRecordingObserver observer;
+    list.SetObserver(&observer);
+    list.ResetContent();
+    EXPECT_EQ(list.GetCount(), 0);
+    EXPECT_EQ(list.GetCurSel(), -1);
+    // The view learns that no line is selected any more.
+    EXPECT_EQ(observer.m_calls, (V{"about to reset", "reset", "selection 2 -> -1"}));
+
+    // The list takes lines again afterwards.
+    AddCorrespondent(list, "Ann");
+    EXPECT_EQ(Texts(list), (V{"Ann"}));
+    list.ResetContent();
+    list.ResetContent(); // an empty list as well
+    EXPECT_EQ(list.GetCount(), 0);
+}
+
+TEST(GlyphListBoxTest, BaseDeleteLineRemovesAndAnswersFalse) {
+    CMessageList list;
+    AddCorrespondent(list, "Ann");
+    AddCorrespondent(list, "Bob");
+    AddCorrespondent(list, "Cy");
+    CGlyphListBox& base = list;
+    EXPECT_FALSE(base.CGlyphListBox::DeleteLine(1));
+    EXPECT_EQ(Texts(list), (V{"Ann", "Cy"}));
+}
+
+TEST(GlyphListBoxTest, ObserverHearsEveryChangeAndNothingOnceDetached) {
+    CMessageList list;
+    CRecordingObserver observer;
+    list.SetObserver(&observer);
+    CListLine& ann = AddCorrespondent(list, "Ann");
+    AddGroup(list, ann, LINE_SENT_TO);
+    list.SetLineIcon(1, IDB_ARROW_RIGHT);
+    EXPECT_TRUE(list.DeleteLine(1));
+    list.ResetContent();
+    EXPECT_EQ(Structural(observer.m_calls),
+              (V{"about to insert 0 +1", "inserted", "about to insert 1 +1", "inserted",
+                 "about to remove 1 +1", "removed", "about to reset", "reset"}));
+
+    list.SetObserver(nullptr);
+    observer.m_calls.clear();
+    AddCorrespondent(list, "Bob");
+    list.SetCurSel(0);
+    list.ResetContent();
+    EXPECT_TRUE(observer.m_calls.empty());
+}
+
+TEST(GlyphListBoxTest, ClientHeightIsNeverNegative) {
+    CMessageList list;
+    list.SetClientHeight(200);
+    EXPECT_EQ(list.ClientHeight(), 200);
+    list.SetClientHeight(-3);
+    EXPECT_EQ(list.ClientHeight(), 0);
+}
+
+} // namespace
