@@ -201,11 +201,11 @@ void CMainFrame::OnUpdateEditCopy(QAction* action) const {
 }
 
 void CMainFrame::OnUpdateViewBrowser(QAction* action) const {
-    action->setEnabled(m_bBrowserEnabled == 1);
+    action->setEnabled(m_bBrowserEnabled != 0);
 }
 
 void CMainFrame::OnUpdateOptionsIncludeArchives(QAction* action) const {
-    action->setChecked(m_bIncludeArchives == 1);
+    action->setChecked(m_bIncludeArchives != 0);
 }
 
 void CMainFrame::updateWindowMenu() {

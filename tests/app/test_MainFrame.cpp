@@ -298,6 +298,28 @@ TEST_F(MainFrameTest, EMailBrowserFollowsItsEnabledFlag) {
     EXPECT_FALSE(frame.m_toolBar->widgetForAction(browser)->isEnabled());
 }
 
+// A flag is on whatever it holds but 0; a toggle turns 0 into 1 and
+// anything else into 0.
+TEST_F(MainFrameTest, MenuFlagsCountEveryValueButZeroAsOn) {
+    CMainFrame& frame = Start();
+    QAction* archives = frame.CommandAction(ID_OPTIONS_INCLUDE_ARCHIVES);
+    QAction* browser = frame.CommandAction(ID_VIEW_BROWSER);
+    for (const std::int16_t value : {0, 1, 7, -1}) {
+        SCOPED_TRACE(value);
+        const bool on = value != 0;
+        frame.m_bIncludeArchives = value;
+        frame.m_bBrowserEnabled = value;
+        frame.updateMenus();
+        EXPECT_EQ(archives->isChecked(), on);
+        EXPECT_EQ(browser->isEnabled(), on);
+        EXPECT_EQ(frame.m_toolBar->widgetForAction(browser)->isEnabled(), on);
+
+        frame.OnOptionsIncludeArchives();
+        EXPECT_EQ(frame.m_bIncludeArchives, on ? 0 : 1);
+        EXPECT_EQ(archives->isChecked(), !on);
+    }
+}
+
 TEST_F(MainFrameTest, ConstructionReadsTheStoredSettings) {
     WriteIni("[Settings]\r\nCompuserveDirectory=/mail/cserve/\r\n"
              "filecabinetdirectory=/mail/fcab\r\nArchiveDirectory=/mail/archive/\r\n"
