@@ -54,7 +54,7 @@ TEST_F(MainFrameTest, MenuBarHoldsMenuTwoWithEveryItem) {
     EXPECT_EQ(frame.windowTitle(), "Quorvine");
 }
 
-TEST_F(MainFrameTest, ProgramsOwnPromptsShowWhileTheirItemIsHighlighted) {
+TEST_F(MainFrameTest, ProgramsOwnPromptsShowWhileTheirItemIsHighlightedThenReady) {
     CMainFrame& frame = Start();
     const struct {
         const char* menu;
@@ -69,6 +69,8 @@ TEST_F(MainFrameTest, ProgramsOwnPromptsShowWhileTheirItemIsHighlighted) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.prompt);
+        // Whatever the pane showed before, a closed menu leaves "Ready".
+        frame.SetStatusText("Earlier text");
         QMenu* menu = frame.Menu(QString::fromLatin1(c.menu));
         OpenMenu(frame, menu);
         HoverItem(menu, frame.CommandAction(c.command));
