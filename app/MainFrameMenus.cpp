@@ -8,6 +8,7 @@
 #include "ResourceImages.h"
 #include "StatusBar.h"
 #include "ViewerWnd.h"
+#include "WindowListItem.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -222,12 +223,7 @@ void CMainFrame::updateWindowMenu() {
     QMdiSubWindow* const active = activeMdiChild();
     for (qsizetype i = 0; i < children.size(); ++i) {
         QPointer<QMdiSubWindow> child = children[i];
-        QString title = child->windowTitle();
-        title.replace(QLatin1Char('&'), QLatin1String("&&"));
-        // The first nine get a digit to choose them by.
-        const QString label = i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(title)
-                                    : QStringLiteral("%1 %2").arg(i + 1).arg(title);
-        QAction* item = m_windowMenu->addAction(label);
+        QAction* item = m_windowMenu->addAction(WindowListItemText(i, child->windowTitle()));
         item->setStatusTip(QString::fromLatin1(ACTIVATE_WINDOW_PROMPT));
         item->setCheckable(true);
         item->setChecked(child == active);

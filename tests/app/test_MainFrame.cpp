@@ -1,12 +1,15 @@
 #include "AppFixture.h"
 #include "ResourceImages.h"
 #include "StatusBar.h"
+#include "ViewerWnd.h"
 
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleOptionTitleBar>
 #include <QToolBar>
 #include <QtTest/QTest>
 
@@ -268,6 +271,35 @@ TEST_F(MainFrameTest, WindowMenuEndsWithTheOpenChildren) {
     emit window->aboutToShow();
     EXPECT_EQ(ItemTexts(window), (QStringList{"&Cascade", "&Tile Horizontal", "Tile &Vertical", "-",
                                               "&1 Second && Third"}));
+}
+
+// Records the text each title bar it draws shows.
+class CTitleBarRecorder : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option)) {
+            m_text = bar->text;
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+    mutable QString m_text;
+};
+
+TEST_F(MainFrameTest, WindowMenuAndTitleBarShowAViewersSubjectAsWritten) {
+    CMainFrame& frame = Start();
+    CViewerWnd* viewer = AddViewer("Re: [*] notice & more");
+    auto* recorder = new CTitleBarRecorder;
+    recorder->setParent(viewer);
+    viewer->setStyle(recorder);
+    (void)viewer->grab();
+    EXPECT_EQ(recorder->m_text.toStdString(), "EMail Viewer - Re: [*] notice & more");
+
+    QMenu* window = frame.Menu("&Window");
+    OpenMenu(frame, window);
+    EXPECT_EQ(window->actions().last()->text().toStdString(),
+              "&1 EMail Viewer - Re: [*] notice && more");
+    CloseMenus(frame);
 }
 
 TEST_F(MainFrameTest, IncludeArchivesTogglesItsFlagAndCheckMark) {
