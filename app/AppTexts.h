@@ -14,4 +14,5 @@ inline constexpr const char* FAILED_TO_CREATE_DOCUMENT = "Failed to create empty
 inline constexpr const char* FAILED_TO_LAUNCH_HELP = "Failed to launch help.";
 
 inline constexpr const char* FILE_OPEN_TITLE = "File Open";
+// The File Open dialog's one filter, as the user sees it.
 inline constexpr const char* ALL_FILES_FILTER = "All Files (*.*)";

@@ -91,7 +91,11 @@ void CMailBrowserApp::OnFileNew() {
 void CMailBrowserApp::OnFileOpen() {
     QFileDialog dialog(m_pMainWnd.get(), QString::fromLatin1(FILE_OPEN_TITLE));
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(QString::fromLatin1(ALL_FILES_FILTER));
+    // To the user "*.*" is every file, to Qt only the names with a dot. A
+    // filter whose details are hidden shows the text before its last list of
+    // patterns: it shows as "All Files (*.*)" and lists every file.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(QString::fromLatin1(ALL_FILES_FILTER) + QStringLiteral(" (*)"));
     (void)dialog.exec(); // no document type can take the chosen file
 }
 

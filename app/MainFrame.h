@@ -50,7 +50,7 @@ public:
     // The settings and states that other parts of the program read (and
     // the browser and the scan, where they say so, write).
     CWindowRect m_rectWindow;             // outer rectangle, screen pixels
-    CBrowserWnd* m_pBrowserWnd = nullptr; // meaningful while m_bBrowserOpen is 1
+    CBrowserWnd* m_pBrowserWnd = nullptr; // meaningful while m_bBrowserOpen is on
     std::int16_t m_bStatusBlink = 0;      // which busy text the next tick shows
     std::int16_t m_bBrowserEnabled = 1;   // View > EMail Browser enabled
     std::int16_t m_bIncludeArchives = 0;  // Options > Include Archives

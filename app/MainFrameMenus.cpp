@@ -9,6 +9,7 @@
 #include "SkippedFilesNotice.h"
 #include "StatusBar.h"
 #include "ViewerWnd.h"
+#include "WindowListItem.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -205,7 +206,7 @@ void CMainFrame::OnUpdateEditCopy(QAction* action) const {
 }
 
 void CMainFrame::OnUpdateViewBrowser(QAction* action) const {
-    action->setEnabled(m_bBrowserEnabled == 1 && !IsWorkRunning());
+    action->setEnabled(m_bBrowserEnabled != 0 && !IsWorkRunning());
 }
 
 void CMainFrame::OnUpdateOptions() const {
@@ -217,7 +218,7 @@ void CMainFrame::OnUpdateOptions() const {
 }
 
 void CMainFrame::OnUpdateOptionsIncludeArchives(QAction* action) const {
-    action->setChecked(m_bIncludeArchives == 1);
+    action->setChecked(m_bIncludeArchives != 0);
 }
 
 void CMainFrame::updateWindowMenu() {
@@ -234,12 +235,7 @@ void CMainFrame::updateWindowMenu() {
     QMdiSubWindow* const active = activeMdiChild();
     for (qsizetype i = 0; i < children.size(); ++i) {
         QPointer<QMdiSubWindow> child = children[i];
-        QString title = child->windowTitle();
-        title.replace(QLatin1Char('&'), QLatin1String("&&"));
-        // The first nine get a digit to choose them by.
-        const QString label = i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(title)
-                                    : QStringLiteral("%1 %2").arg(i + 1).arg(title);
-        QAction* item = m_windowMenu->addAction(label);
+        QAction* item = m_windowMenu->addAction(WindowListItemText(i, child->windowTitle()));
         item->setStatusTip(QString::fromLatin1(ACTIVATE_WINDOW_PROMPT));
         item->setCheckable(true);
         item->setChecked(child == active);

@@ -1,5 +1,7 @@
 #include "StatusBar.h"
 
+#include "AppTexts.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -26,6 +28,11 @@ CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent) {
     m_caps = AddIndicator(QString::fromLatin1(CAPS_TEXT));
     m_num = AddIndicator(QString::fromLatin1(NUM_TEXT));
     m_scroll = AddIndicator(QString::fromLatin1(SCROLL_TEXT));
+    connect(this, &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (message.isEmpty()) {
+            SetWindowText(QString::fromLatin1(IDLE_MESSAGE));
+        }
+    });
 }
 
 QLabel* CStatusBar::AddIndicator(const QString& text) {

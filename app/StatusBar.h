@@ -11,8 +11,9 @@ class QLabel;
 // The main frame's status bar: the message pane, which stretches, then the
 // key indicators "CAP", "NUM" and "SCRL", each showing its text while its
 // lock is on. A menu item's prompt covers the message pane while the item is
-// highlighted (QStatusBar's temporary message); the pane's own text comes
-// back when the menu closes.
+// highlighted (QStatusBar's temporary message); when the prompt goes, as the
+// menu closes, the pane shows the idle text "Ready", whatever it showed
+// before the menu opened.
 class CStatusBar : public QStatusBar {
     Q_OBJECT
 

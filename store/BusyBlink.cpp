@@ -3,7 +3,7 @@
 #include "StatusTexts.h"
 
 const char* BusyBlinkTick(std::int16_t& bStatusBlink) {
-    if (bStatusBlink == 1) {
+    if (bStatusBlink != 0) {
         bStatusBlink = 0;
         return BUSY_MESSAGE;
     }

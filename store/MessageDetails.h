@@ -18,7 +18,8 @@ public:
     // The details reader. Reads from the start of the file whatever its
     // position, so it may follow the header reader on the same file; leaves
     // the file after the last content read. Throws CMessageFileError when the
-    // file is too short for a field or a content it needs.
+    // file is too short for a field or a content it needs, or a content is too
+    // large for the memory left.
     explicit CMessageDetails(CMessageFile& file);
 
     std::uint16_t m_nBlockRead = 0;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -158,7 +159,15 @@ std::uint32_t CMessageFile::ReadLong(const char* what) {
 std::unique_ptr<char[]> CMessageFile::ReadContent(std::uint32_t length, const char* what) {
     if (length > Remaining())
         ThrowCut(length, what);
-    auto content = std::make_unique_for_overwrite<char[]>(std::size_t{length} + 1);
+    std::unique_ptr<char[]> content;
+    try {
+        content = std::make_unique_for_overwrite<char[]>(std::size_t{length} + 1);
+    } catch (const std::bad_alloc&) {
+        // A file may claim any length up to 4 GiB: not having that much
+        // memory makes it a file that cannot be read, not a failing program.
+        throw CMessageFileError(m_strPath, "too large for the memory left: " + std::string(what) +
+                                               " of " + std::to_string(length) + " bytes");
+    }
     Read(content.get(), length, what);
     content[length] = '\0';
     return content;

@@ -48,7 +48,8 @@ public:
     [[nodiscard]] std::uint32_t ReadLong(const char* what);
 
     // Reads length bytes into a new buffer of length + 1 bytes that ends in a
-    // zero byte. Nothing is allocated when the file holds fewer bytes.
+    // zero byte. Nothing is allocated when the file holds fewer bytes; a
+    // buffer the memory cannot give throws CMessageFileError too.
     [[nodiscard]] std::unique_ptr<char[]> ReadContent(std::uint32_t length, const char* what);
 
 private:

@@ -52,7 +52,7 @@ struct CScanReport {
 
 // ScanMessageFile: reads one file's header and keeps it when it passes both
 // filters; kept, when given, then points to the kept header. Throws
-// CMessageFileError for a file that cannot be read.
+// CMessageFileError for a file that cannot be read, as the scan skips it.
 CFileOutcome ScanMessageFile(const std::string& path, CScanSettings& settings, CEntryList& entries,
                              const CMessageHeader** kept = nullptr);
 
@@ -68,5 +68,6 @@ CFileOutcome ScanMessageFile(const std::string& path, CScanSettings& settings, C
 // compared in capitals: the text's a-z are raised, and search is upper-cased
 // in place with accented letters. A message whose first part has no loaded
 // text does not match. The file must be open; throws CMessageFileError when
-// the details or the text are cut.
+// the details or the text are cut, or the text is too large for the memory
+// left.
 [[nodiscard]] bool ContainsSearchText(CMessageFile& file, std::string& search);

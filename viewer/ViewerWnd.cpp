@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
@@ -46,6 +47,11 @@ QString FromUtf8(const std::string& text) {
 // it shows as itself, so a subject is shown exactly as it stands.
 QString LiteralTitle(QString title) {
     return title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
+bool IsFocusOutToMenuBar(const QEvent& event) {
+    return event.type() == QEvent::FocusOut &&
+           static_cast<const QFocusEvent&>(event).reason() == Qt::MenuBarFocusReason;
 }
 
 } // namespace
@@ -104,6 +110,7 @@ QLineEdit* CViewerWnd::CreateField(int id, const QRect& rect, const std::string&
     field->setFont(m_fontControls);
     field->setText(FromUtf8(text));
     field->setCursorPosition(0); // show the start of a long address
+    field->installEventFilter(this);
     return field;
 }
 
@@ -117,6 +124,13 @@ bool CViewerWnd::eventFilter(QObject* watched, QEvent* event) {
             const QSize size = static_cast<QResizeEvent*>(event)->size();
             OnSize(size.width(), size.height());
         }
+    } else if ((watched == m_wndTo || watched == m_wndFrom) && IsFocusOutToMenuBar(*event)) {
+        // A menu opened from the keyboard takes the focus to the menu bar,
+        // and a one-line field would drop its selection: it keeps it, as for
+        // a menu opened with the mouse, so that Edit > Copy finds it there.
+        QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+        QCoreApplication::sendEvent(watched, &toMenu);
+        return true;
     }
     return QMdiSubWindow::eventFilter(watched, event);
 }

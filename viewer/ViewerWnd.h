@@ -28,7 +28,9 @@ public:
     ~CViewerWnd() override;
 
     // Edit > Copy: copies the selection of the body, "To:" or "From:" field,
-    // whichever has the focus; does nothing when the focus is elsewhere.
+    // whichever has the focus; does nothing when the focus is elsewhere. The
+    // fields keep their selections while the menu bar has the focus, so the
+    // command copies the same whether it comes from the mouse or the keys.
     void OnEditCopy();
 
     [[nodiscard]] const CMessageHeader& Header() const { return *m_pHeader; }

@@ -1,6 +1,9 @@
 #include "AppFixture.h"
 
+#include "BodyText.h"
 #include "MailBrowserApp.h"
+#include "MessageFileWriter.h"
+#include "ViewerWnd.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,6 +94,22 @@ QMdiSubWindow* AppFixture::AddChild(const QString& title) const {
     Frame().MdiArea()->setActiveSubWindow(child);
     Settle();
     return child;
+}
+
+CViewerWnd* AppFixture::AddViewer(const std::string& subject) const {
+    const storewriter::Message message =
+        storewriter::MakeMessage(subject, {"Ann Smith", "70000,100"}, {"Bob Jones", "70000,200"},
+                                 storewriter::Stamp::At(1995, 8, 15, 14, 30),
+                                 storewriter::BodyText({"First line", "Second line"}));
+    const std::string path = m_dir.filePath("message.plx").toStdString();
+    storewriter::WriteMessageFile(path, message);
+    auto* viewer = new CViewerWnd(path);
+    Frame().MdiArea()->addSubWindow(viewer);
+    viewer->resize(500, 300);
+    viewer->show();
+    Frame().MdiArea()->setActiveSubWindow(viewer);
+    Settle();
+    return viewer;
 }
 
 void Settle() {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+class CViewerWnd;
 class QAction;
 class QMdiSubWindow;
 class QMenu;
@@ -40,6 +41,9 @@ protected:
 
     // A plain child window in the client area, shown and active.
     QMdiSubWindow* AddChild(const QString& title) const;
+    // A viewer in the client area, shown and active, on a message with this
+    // subject from Ann Smith to Bob Jones, whose text begins "First line".
+    CViewerWnd* AddViewer(const std::string& subject = "Minutes") const;
 
     QTemporaryDir m_dir;
     QStringList m_messages;

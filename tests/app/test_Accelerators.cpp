@@ -1,10 +1,10 @@
 #include "Accelerators.h"
 #include "AppFixture.h"
-#include "BodyText.h"
-#include "MessageFileWriter.h"
+#include "BodyEdit.h"
 #include "ViewerWnd.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
@@ -12,7 +12,11 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QtTest/QTest>
+#include <functional>
 
 namespace {
 
@@ -49,24 +53,7 @@ TEST(AcceleratorCommand, MapsTheKeysOfTheTable) {
     }
 }
 
-class AcceleratorTest : public AppFixture {
-protected:
-    CViewerWnd* OpenViewer() {
-        storewriter::Message message = storewriter::MakeMessage(
-            "Minutes", {"Ann Smith", "70000,100"}, {"Bob Jones", "70000,200"},
-            storewriter::Stamp::At(1995, 8, 15, 14, 30),
-            storewriter::BodyText({"First line", "Second line"}));
-        const std::string path = m_dir.filePath("minutes.plx").toStdString();
-        storewriter::WriteMessageFile(path, message);
-        auto* viewer = new CViewerWnd(path);
-        Frame().MdiArea()->addSubWindow(viewer);
-        viewer->resize(500, 300);
-        viewer->show();
-        Frame().MdiArea()->setActiveSubWindow(viewer);
-        Settle();
-        return viewer;
-    }
-};
+using AcceleratorTest = AppFixture;
 
 TEST_F(AcceleratorTest, EditCopyIsEnabledExactlyWhileAViewerIsActive) {
     CMainFrame& frame = Start();
@@ -74,7 +61,7 @@ TEST_F(AcceleratorTest, EditCopyIsEnabledExactlyWhileAViewerIsActive) {
     EXPECT_FALSE(copy->isEnabled());
     QMdiSubWindow* plain = AddChild("Not a viewer");
     EXPECT_FALSE(copy->isEnabled());
-    CViewerWnd* viewer = OpenViewer();
+    CViewerWnd* viewer = AddViewer();
     EXPECT_TRUE(copy->isEnabled());
     frame.MdiArea()->setActiveSubWindow(plain);
     Settle();
@@ -86,7 +73,7 @@ TEST_F(AcceleratorTest, EditCopyIsEnabledExactlyWhileAViewerIsActive) {
 
 TEST_F(AcceleratorTest, CopyKeysCopyTheViewersFocusedFieldAndEditingKeysDoNothing) {
     CMainFrame& frame = Start();
-    CViewerWnd* viewer = OpenViewer();
+    CViewerWnd* viewer = AddViewer();
     QLineEdit* from = viewer->From();
     from->setFocus();
     from->selectAll();
@@ -118,6 +105,58 @@ TEST_F(AcceleratorTest, CopyKeysCopyTheViewersFocusedFieldAndEditingKeysDoNothin
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "pasted");
     EXPECT_TRUE(m_messages.isEmpty());
     (void)frame;
+}
+
+// Edit > Copy from the menu, opened with Alt+E and chosen with C, or
+// clicked: the menu bar takes the focus on the first way only.
+TEST_F(AcceleratorTest, EditCopyFromTheMenuCopiesTheSelectionOfTheFocusedField) {
+    CMainFrame& frame = Start();
+    CViewerWnd* viewer = AddViewer();
+    QMenu* edit = frame.Menu("&Edit");
+    const auto selectFirst = [](QWidget* field, int length) {
+        if (auto* line = qobject_cast<QLineEdit*>(field)) {
+            line->setSelection(0, length);
+            return line->selectedText();
+        }
+        auto* body = static_cast<QPlainTextEdit*>(field);
+        QTextCursor cursor(body->document());
+        cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, length);
+        body->setTextCursor(cursor);
+        return cursor.selectedText();
+    };
+    const auto byKeyboard = [&] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->isVisible(); }));
+        QTest::keyClick(edit, Qt::Key_C);
+        Settle();
+    };
+    const auto byMouse = [&] { ChooseItem(frame, edit, frame.CommandAction(ID_EDIT_COPY)); };
+    const struct {
+        const char* name;
+        QWidget* field;
+    } fields[] = {{"To", viewer->To()}, {"From", viewer->From()}, {"body", viewer->Body()}};
+    const struct {
+        const char* name;
+        std::function<void()> choose;
+    } routes[] = {{"keyboard", byKeyboard}, {"mouse", byMouse}};
+    for (const auto& route : routes) {
+        for (const auto& field : fields) {
+            SCOPED_TRACE(std::string(field.name) + " by " + route.name);
+            // On this platform a menu that opens and closes can leave the
+            // main window inactive, with no focus anywhere.
+            Settle();
+            frame.activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &frame; }));
+            field.field->setFocus();
+            const QString selected = selectFirst(field.field, 3);
+            ASSERT_EQ(selected.size(), 3);
+            QGuiApplication::clipboard()->setText("before");
+            route.choose();
+            EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), selected.toStdString());
+            EXPECT_FALSE(edit->isVisible());
+        }
+    }
+    EXPECT_TRUE(m_messages.isEmpty());
 }
 
 TEST_F(AcceleratorTest, CopyKeyWithAnotherChildActiveDoesNothing) {

@@ -26,6 +26,27 @@ TEST_F(BusyIndicationTest, BlinkTicksAlternateTheBusyTextAndTheEmptyText) {
     }
 }
 
+TEST_F(BusyIndicationTest, AFlagHoldingAnythingButZeroShowsTheBusyText) {
+    CMainFrame& frame = Start();
+    const struct {
+        std::int16_t flag;
+        const char* text;
+        std::int16_t flagAfter;
+    } ticks[] = {
+        {0, "", 1},
+        {1, "Sorting mail -- please wait.", 0},
+        {7, "Sorting mail -- please wait.", 0},
+        {-1, "Sorting mail -- please wait.", 0},
+    };
+    for (const auto& tick : ticks) {
+        SCOPED_TRACE(tick.flag);
+        frame.m_bStatusBlink = tick.flag;
+        frame.OnTimer(IDT_BUSY_BLINK);
+        EXPECT_EQ(frame.StatusText(), tick.text);
+        EXPECT_EQ(frame.m_bStatusBlink, tick.flagAfter);
+    }
+}
+
 TEST_F(BusyIndicationTest, ATickOfAnotherIdChangesNothing) {
     CMainFrame& frame = Start();
     for (std::int16_t flag : {0, 1}) {

@@ -5,8 +5,10 @@
 #include "MailBrowserApp.h"
 #include "ResourceImages.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QListView>
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
@@ -41,24 +43,57 @@ TEST_F(MailBrowserAppTest, CtrlNReportsThatNoDocumentCanBeCreatedEachTime) {
     EXPECT_EQ(frame.StatusText(), "Ready");
 }
 
+// The names the file dialog lists in its current directory, once it has
+// read them.
+QStringList ListedNames(QFileDialog* dialog, qsizetype expected) {
+    const auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+    EXPECT_NE(list, nullptr);
+    if (list == nullptr) {
+        return {};
+    }
+    const auto names = [list] {
+        QStringList listed;
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+            listed.append(list->model()->index(row, 0, list->rootIndex()).data().toString());
+        }
+        return listed;
+    };
+    (void)QTest::qWaitFor([&] { return names().size() >= expected; });
+    QStringList listed = names();
+    listed.sort();
+    return listed;
+}
+
 TEST_F(MailBrowserAppTest, CtrlOShowsTheFileOpenDialogAndAChosenFileChangesNothing) {
     CMainFrame& frame = Start();
+    // The dialog of Qt's own widgets, whatever the desktop offers.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     std::ofstream(m_dir.filePath("mail.txt").toStdString()) << "text";
+    std::ofstream(m_dir.filePath("README").toStdString()) << "text";
     QString title;
     QStringList filters;
+    QStringList listed;
     WhenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         title = dialog->windowTitle();
-        filters = dialog->nameFilters();
+        const auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        for (int i = 0; i < types->count(); ++i) {
+            filters.append(types->itemText(i));
+        }
         dialog->setDirectory(m_dir.path());
+        listed = ListedNames(dialog, 2);
         dialog->selectFile(m_dir.filePath("mail.txt"));
         // Chosen as the dialog's own Open button leaves it.
         static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
     });
     QTest::keyClick(&frame, Qt::Key_O, Qt::ControlModifier);
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
     EXPECT_EQ(title, "File Open");
     EXPECT_EQ(filters, QStringList{"All Files (*.*)"});
+    // All files are those without a dot in their names too.
+    EXPECT_EQ(listed, (QStringList{"README", "mail.txt"}));
     EXPECT_TRUE(frame.MdiArea()->subWindowList().isEmpty());
     EXPECT_TRUE(m_messages.isEmpty());
 }

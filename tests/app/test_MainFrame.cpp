@@ -1,12 +1,15 @@
 #include "AppFixture.h"
 #include "ResourceImages.h"
 #include "StatusBar.h"
+#include "ViewerWnd.h"
 
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleOptionTitleBar>
 #include <QToolBar>
 #include <QtTest/QTest>
 
@@ -54,7 +57,7 @@ TEST_F(MainFrameTest, MenuBarHoldsMenuTwoWithEveryItem) {
     EXPECT_EQ(frame.windowTitle(), "Quorvine");
 }
 
-TEST_F(MainFrameTest, ProgramsOwnPromptsShowWhileTheirItemIsHighlighted) {
+TEST_F(MainFrameTest, ProgramsOwnPromptsShowWhileTheirItemIsHighlightedThenReady) {
     CMainFrame& frame = Start();
     const struct {
         const char* menu;
@@ -69,6 +72,8 @@ TEST_F(MainFrameTest, ProgramsOwnPromptsShowWhileTheirItemIsHighlighted) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.prompt);
+        // Whatever the pane showed before, a closed menu leaves "Ready".
+        frame.SetStatusText("Earlier text");
         QMenu* menu = frame.Menu(QString::fromLatin1(c.menu));
         OpenMenu(frame, menu);
         HoverItem(menu, frame.CommandAction(c.command));
@@ -268,6 +273,35 @@ TEST_F(MainFrameTest, WindowMenuEndsWithTheOpenChildren) {
                                               "&1 Second && Third"}));
 }
 
+// Records the text each title bar it draws shows.
+class CTitleBarRecorder : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option)) {
+            m_text = bar->text;
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+    mutable QString m_text;
+};
+
+TEST_F(MainFrameTest, WindowMenuAndTitleBarShowAViewersSubjectAsWritten) {
+    CMainFrame& frame = Start();
+    CViewerWnd* viewer = AddViewer("Re: [*] notice & more");
+    auto* recorder = new CTitleBarRecorder;
+    recorder->setParent(viewer);
+    viewer->setStyle(recorder);
+    (void)viewer->grab();
+    EXPECT_EQ(recorder->m_text.toStdString(), "EMail Viewer - Re: [*] notice & more");
+
+    QMenu* window = frame.Menu("&Window");
+    OpenMenu(frame, window);
+    EXPECT_EQ(window->actions().last()->text().toStdString(),
+              "&1 EMail Viewer - Re: [*] notice && more");
+    CloseMenus(frame);
+}
+
 TEST_F(MainFrameTest, IncludeArchivesTogglesItsFlagAndCheckMark) {
     CMainFrame& frame = Start();
     QAction* item = frame.CommandAction(ID_OPTIONS_INCLUDE_ARCHIVES);
@@ -296,6 +330,28 @@ TEST_F(MainFrameTest, EMailBrowserFollowsItsEnabledFlag) {
     frame.updateMenus();
     EXPECT_FALSE(browser->isEnabled());
     EXPECT_FALSE(frame.m_toolBar->widgetForAction(browser)->isEnabled());
+}
+
+// A flag is on whatever it holds but 0; a toggle turns 0 into 1 and
+// anything else into 0.
+TEST_F(MainFrameTest, MenuFlagsCountEveryValueButZeroAsOn) {
+    CMainFrame& frame = Start();
+    QAction* archives = frame.CommandAction(ID_OPTIONS_INCLUDE_ARCHIVES);
+    QAction* browser = frame.CommandAction(ID_VIEW_BROWSER);
+    for (const std::int16_t value : {0, 1, 7, -1}) {
+        SCOPED_TRACE(value);
+        const bool on = value != 0;
+        frame.m_bIncludeArchives = value;
+        frame.m_bBrowserEnabled = value;
+        frame.updateMenus();
+        EXPECT_EQ(archives->isChecked(), on);
+        EXPECT_EQ(browser->isEnabled(), on);
+        EXPECT_EQ(frame.m_toolBar->widgetForAction(browser)->isEnabled(), on);
+
+        frame.OnOptionsIncludeArchives();
+        EXPECT_EQ(frame.m_bIncludeArchives, on ? 0 : 1);
+        EXPECT_EQ(archives->isChecked(), !on);
+    }
 }
 
 TEST_F(MainFrameTest, ConstructionReadsTheStoredSettings) {

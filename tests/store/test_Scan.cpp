@@ -1,3 +1,4 @@
+#include "AllocationCeiling.h"
 #include "MessageFile.h"
 #include "MessageFileError.h"
 #include "Scan.h"
@@ -151,14 +152,19 @@ TEST_F(ScanTest, TellsTheObserverWhatBecameOfEveryFile) {
     const std::string kept = Add("FCABINET/basket.in/a.plx", Dated(1995, 8, 15, "find ME"));
     const std::string old = Add("FCABINET/basket.in/b.plx", Dated(1989, 12, 31, "find me"));
     const std::string other = Add("FCABINET/basket.in/c.plx", Dated(1995, 8, 15, "other"));
+    // A text the memory cannot hold makes a file as bad as a damaged one.
+    constexpr std::size_t memoryLeft = 1 << 20;
+    const std::string large =
+        Add("FCABINET/basket.in/d.plx", Dated(1995, 8, 15, std::string(2 * memoryLeft, 'x')));
     CScanSettings settings = Settings();
     settings.search = "me";
     CEntryList entries;
     CNoPump pump;
     CRecordingObserver observer;
-    (void)ScanMailStore(settings, entries, pump, &observer);
+    const CAllocationCeiling ceiling(memoryLeft);
+    const CScanReport report = ScanMailStore(settings, entries, pump, &observer);
 
-    ASSERT_EQ(observer.m_lines.size(), 3u);
+    ASSERT_EQ(observer.m_lines.size(), 4u);
     EXPECT_EQ(observer.m_lines[0].path, kept);
     EXPECT_EQ(observer.m_lines[0].outcome, CFileOutcome::Kept);
     EXPECT_EQ(observer.m_lines[0].subject, "Subject");
@@ -166,6 +172,13 @@ TEST_F(ScanTest, TellsTheObserverWhatBecameOfEveryFile) {
     EXPECT_EQ(observer.m_lines[1].outcome, CFileOutcome::FilteredByDate);
     EXPECT_EQ(observer.m_lines[2].path, other);
     EXPECT_EQ(observer.m_lines[2].outcome, CFileOutcome::FilteredBySearch);
+    EXPECT_EQ(observer.m_lines[3].path, large);
+    EXPECT_EQ(observer.m_lines[3].outcome, CFileOutcome::Skipped);
+    EXPECT_EQ(observer.m_lines[3].reason,
+              "too large for the memory left: a part's content of 2097152 bytes");
+    ASSERT_EQ(report.skipped.size(), 1u);
+    EXPECT_EQ(report.skipped[0].path, large);
+    EXPECT_EQ(report.skipped[0].reason, observer.m_lines[3].reason);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0]->m_strPath, kept);
 }
@@ -305,6 +318,14 @@ TEST_F(SearchTest, AMessageWithoutLoadedTextIsListedOnlyWithoutASearch) {
         std::string hello = "hello";
         EXPECT_FALSE(Listed(*message, hello));
     }
+}
+
+TEST_F(SearchTest, ATextTooLargeForTheMemoryLeftIsAFileThatCannotBeRead) {
+    constexpr std::size_t memoryLeft = 1 << 20;
+    const sw::Message message = Dated(1995, 8, 15, std::string(2 * memoryLeft, 'x'));
+    const CAllocationCeiling ceiling(memoryLeft);
+    std::string search = "x";
+    EXPECT_THROW(Listed(message, search), CMessageFileError);
 }
 
 TEST_F(SearchTest, AnEmptySearchTextReadsNoMessageText) {

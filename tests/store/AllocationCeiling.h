@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+
+// While an object of this class lives, every array allocation through
+// new[] larger than `bytes` fails with std::bad_alloc, as on a machine whose
+// memory cannot give it, whatever the machine has. The store tests replace
+// the global array operator new for it; other allocations are left alone.
+class CAllocationCeiling {
+public:
+    explicit CAllocationCeiling(std::size_t bytes);
+    ~CAllocationCeiling();
+    CAllocationCeiling(const CAllocationCeiling&) = delete;
+    CAllocationCeiling& operator=(const CAllocationCeiling&) = delete;
+};
