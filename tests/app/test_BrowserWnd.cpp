@@ -16,9 +16,21 @@
 
 namespace {
 
-using BrowserWndTest = BrowserFixture;
-
 constexpr const char* kInBasket = "CSERVE/FCABINET/basket.in/";
+
+class BrowserWndTest : public BrowserFixture {
+protected:
+    // A browser on one message from Walter to Ann, its client 300 x 200.
+    CBrowserWnd& OpenOnOneMessage() {
+        WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Walter Brennan", "Ann Baker",
+                     Day(1995, 8, 15));
+        Start();
+        CBrowserWnd& browser = OpenBrowser();
+        browser.Client()->resize(300, 200);
+        Settle();
+        return browser;
+    }
+};
 
 int BrowserCount(const CMainFrame& frame) {
     int count = 0;
@@ -168,12 +180,7 @@ TEST_F(BrowserWndTest, ListSitsInASunkenEdgeOnALightGreyGround) {
 }
 
 TEST_F(BrowserWndTest, LineShowsItsBitmapsSideBySideThenItsText) {
-    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Walter Brennan", "Ann Baker",
-                 Day(1995, 8, 15));
-    Start();
-    CBrowserWnd& browser = OpenBrowser();
-    browser.Client()->resize(300, 200);
-    Settle();
+    CBrowserWnd& browser = OpenOnOneMessage();
     CMessageListView* view = browser.ListView();
     const QRect line = view->visualRect(view->Model()->index(0));
     const QImage image = Grab(view->viewport());
@@ -198,12 +205,7 @@ TEST_F(BrowserWndTest, LineShowsItsBitmapsSideBySideThenItsText) {
 }
 
 TEST_F(BrowserWndTest, SelectedLineIsFramedInGreyAndOnlyThatOne) {
-    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Walter Brennan", "Ann Baker",
-                 Day(1995, 8, 15));
-    Start();
-    CBrowserWnd& browser = OpenBrowser();
-    browser.Client()->resize(300, 200);
-    Settle();
+    CBrowserWnd& browser = OpenOnOneMessage();
     CMessageListView* view = browser.ListView();
     const QRect first = view->visualRect(view->Model()->index(0));
     const QRect second = view->visualRect(view->Model()->index(1));

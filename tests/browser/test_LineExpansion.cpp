@@ -24,38 +24,35 @@ using V = std::vector<std::string>;
 
 // --- ExpandCorrespondent -----------------------------------------------------
 
-TEST(ExpandCorrespondentTest, OnlySentMailGivesOnlyMailFrom) {
-    CEntryStore store;
-    store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Hi"});
-    const CEntryIndex index(store.Entries());
-    CMessageList list;
-    Fill(list, {"Ann", "Bob"});
+TEST(ExpandCorrespondentTest, OneKindOfMailGivesOnlyItsGroup) {
+    // Ann only sent the message, Bob only received it.
+    const struct {
+        const char* name;
+        int line;
+        V texts;
+        CRow group;
+        std::uint16_t kind;
+    } cases[] = {
+        {"Ann", 0, {"Ann", "Mail from Ann:", "Bob"}, kClosedFrom, LINE_FROM},
+        {"Bob", 1, {"Ann", "Bob", "Mail sent to Bob:"}, kClosedSentTo, LINE_SENT_TO},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CEntryStore store;
+        store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Hi"});
+        const CEntryIndex index(store.Entries());
+        CMessageList list;
+        Fill(list, {"Ann", "Bob"});
 
-    EXPECT_EQ(ExpandCorrespondent(list, LineNamed(list, "Ann"), index), 1);
-    EXPECT_EQ(Texts(list), (V{"Ann", "Mail from Ann:", "Bob"}));
-    EXPECT_EQ(RowAt(list, 0), (CRow{IDB_MINUS_ROOT, IDB_FOLDER_OPEN, IDB_PERSON}));
-    EXPECT_EQ(RowAt(list, 1), kClosedFrom);
-    const CListLine& group = *list.GetItemData(1);
-    EXPECT_EQ(group.m_nKind, LINE_FROM);
-    EXPECT_EQ(group.m_pParent, list.GetItemData(0));
-    EXPECT_EQ(group.m_pEntry, nullptr);
-}
-
-TEST(ExpandCorrespondentTest, OnlyReceivedMailGivesOnlyMailSentTo) {
-    CEntryStore store;
-    store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Hi"});
-    const CEntryIndex index(store.Entries());
-    CMessageList list;
-    Fill(list, {"Ann", "Bob"});
-
-    EXPECT_EQ(ExpandCorrespondent(list, LineNamed(list, "Bob"), index), 1);
-    EXPECT_EQ(Texts(list), (V{"Ann", "Bob", "Mail sent to Bob:"}));
-    EXPECT_EQ(RowAt(list, 1), (CRow{IDB_MINUS_ROOT, IDB_FOLDER_OPEN, IDB_PERSON}));
-    EXPECT_EQ(RowAt(list, 2), kClosedSentTo);
-    const CListLine& group = *list.GetItemData(2);
-    EXPECT_EQ(group.m_nKind, LINE_SENT_TO);
-    EXPECT_EQ(group.m_pParent, list.GetItemData(1));
-    EXPECT_EQ(group.m_pEntry, nullptr);
+        EXPECT_EQ(ExpandCorrespondent(list, LineNamed(list, c.name), index), 1);
+        EXPECT_EQ(Texts(list), c.texts);
+        EXPECT_EQ(RowAt(list, c.line), (CRow{IDB_MINUS_ROOT, IDB_FOLDER_OPEN, IDB_PERSON}));
+        EXPECT_EQ(RowAt(list, c.line + 1), c.group);
+        const CListLine& group = *list.GetItemData(c.line + 1);
+        EXPECT_EQ(group.m_nKind, c.kind);
+        EXPECT_EQ(group.m_pParent, list.GetItemData(c.line));
+        EXPECT_EQ(group.m_pEntry, nullptr);
+    }
 }
 
 TEST(ExpandCorrespondentTest, OnlyTheFirstRecipientCounts) {
