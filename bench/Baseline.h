@@ -13,6 +13,9 @@ struct CBaselineResult {
     std::uint64_t bytes = 0;
 };
 
+// What the opening figures read of each file: about the header.
+inline constexpr std::size_t HEAD_BYTES = 4096;
+
 // Reads the first `headBytes` bytes of every message file.
 [[nodiscard]] CBaselineResult ReadFileHeads(const std::string& fileCabinetDir,
                                             const std::string& archiveDir, std::size_t headBytes);

@@ -15,6 +15,9 @@
 // else is never written into.
 class CBenchStore {
 public:
+    // An earliest message date that lets every message of the store pass.
+    static constexpr const char* EVERY_DATE = "1/1/70";
+
     // Generates the store in `dir` unless a complete one of this shape is
     // there. Throws std::runtime_error when `dir` holds a store of another
     // shape or files that are not a bench store, or when writing fails.

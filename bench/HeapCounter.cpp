@@ -8,6 +8,7 @@
 
 namespace {
 
+std::atomic<bool> g_bCounting{false};
 std::atomic<std::int64_t> g_nBytes{0};
 std::atomic<std::int64_t> g_nBlocks{0};
 
@@ -16,7 +17,7 @@ std::int64_t HeldFor(void* block) {
 }
 
 void* Counted(void* block) {
-    if (block) {
+    if (block && g_bCounting.load(std::memory_order_relaxed)) {
         g_nBytes.fetch_add(HeldFor(block), std::memory_order_relaxed);
         g_nBlocks.fetch_add(1, std::memory_order_relaxed);
     }
@@ -24,10 +25,10 @@ void* Counted(void* block) {
 }
 
 void Release(void* block) noexcept {
-    if (!block)
-        return;
-    g_nBytes.fetch_sub(HeldFor(block), std::memory_order_relaxed);
-    g_nBlocks.fetch_sub(1, std::memory_order_relaxed);
+    if (block && g_bCounting.load(std::memory_order_relaxed)) {
+        g_nBytes.fetch_sub(HeldFor(block), std::memory_order_relaxed);
+        g_nBlocks.fetch_sub(1, std::memory_order_relaxed);
+    }
     std::free(block);
 }
 
@@ -47,11 +48,21 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
 
 } // namespace
 
-std::int64_t LiveHeapBytes() {
+CHeapCount::CHeapCount() {
+    g_nBytes.store(0, std::memory_order_relaxed);
+    g_nBlocks.store(0, std::memory_order_relaxed);
+    g_bCounting.store(true, std::memory_order_relaxed);
+}
+
+CHeapCount::~CHeapCount() {
+    g_bCounting.store(false, std::memory_order_relaxed);
+}
+
+std::int64_t CHeapCount::Bytes() const {
     return g_nBytes.load(std::memory_order_relaxed);
 }
 
-std::int64_t LiveHeapBlocks() {
+std::int64_t CHeapCount::Blocks() const {
     return g_nBlocks.load(std::memory_order_relaxed);
 }
 

@@ -1,10 +1,10 @@
 #include "StoreFigures.h"
 
+#include "Expect.h"
 #include "HeapCounter.h"
 #include "ListFill.h"
 #include "Scan.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -25,14 +25,9 @@ CScanSettings SettingsFor(const CBenchStore& store, const std::string& search) {
     settings.fileCabinetDir = store.FileCabinetDir();
     settings.archiveDir = store.ArchiveDir();
     settings.includeArchives = true;
-    settings.earliestDate = "1/1/70";
+    settings.earliestDate = CBenchStore::EVERY_DATE;
     settings.search = search;
     return settings;
-}
-
-void Expect(bool holds, const std::string& what) {
-    if (!holds)
-        throw std::runtime_error(what);
 }
 
 std::size_t Scan(CScanSettings& settings, CEntryList& entries) {
@@ -63,7 +58,7 @@ CScanFigure MeasureScanAndFill(const CBenchStore& store, int runs) {
     };
     const auto baseline = [&] {
         const CStopwatch watch;
-        figure.baseline = ReadFileHeads(store.FileCabinetDir(), store.ArchiveDir(), 4096);
+        figure.baseline = ReadFileHeads(store.FileCabinetDir(), store.ArchiveDir(), HEAD_BYTES);
         return watch.Milliseconds();
     };
     figure.times = RunAlternating(runs, baseline, measured);
@@ -109,12 +104,11 @@ CMemoryFigure MeasureEntryMemory(const CBenchStore& store) {
     CMemoryFigure figure;
     CScanSettings settings = SettingsFor(store, "");
     CEntryList entries;
-    const std::int64_t bytesBefore = LiveHeapBytes();
-    const std::int64_t blocksBefore = LiveHeapBlocks();
+    const CHeapCount held;
     (void)Scan(settings, entries); // the report is gone again when Scan returns
     figure.entries = entries.size();
-    figure.bytes = LiveHeapBytes() - bytesBefore;
-    figure.blocks = LiveHeapBlocks() - blocksBefore;
+    figure.bytes = held.Bytes();
+    figure.blocks = held.Blocks();
     Expect(figure.entries > 0, "the scan listed no message");
     return figure;
 }

@@ -39,20 +39,8 @@ std::string Capitalised(std::string text) {
     return text;
 }
 
-// Correspondent i: a first name of two syllables and a last name of three,
-// distinct for every i below 3,200,000.
-std::string NameOf(int i) {
-    const int first = i % 400;
-    const int last = i / 400;
-    std::string name = Capitalised(std::string(kSyllables[first / 20]) + kSyllables[first % 20]);
-    name += ' ';
-    name += Capitalised(std::string(kSyllables[last / 400 % 20]) + kSyllables[last / 20 % 20] +
-                        kSyllables[last % 20]);
-    return name;
-}
-
 Address AddressOf(int i) {
-    return {Text::Raw(NameOf(i)),
+    return {Text::Raw(CStoreGenerator::CorrespondentName(i)),
             Text::Raw(std::to_string(70000 + i % 29999) + "," + std::to_string(100 + i % 3571)), 0};
 }
 
@@ -124,6 +112,18 @@ CStoreGenerator::CStoreGenerator(const CBenchStoreShape& shape) : m_shape(shape)
             i < shape.largestGroup ? 0 : 1 + (i - shape.largestGroup) % (shape.correspondents - 1));
     for (std::size_t i = m_senders.size(); i > 1; --i)
         std::swap(m_senders[i - 1], m_senders[Draw(i)]);
+}
+
+// A first name of two syllables and a last name of three, distinct for
+// every i below 3,200,000.
+std::string CStoreGenerator::CorrespondentName(int i) {
+    const int first = i % 400;
+    const int last = i / 400;
+    std::string name = Capitalised(std::string(kSyllables[first / 20]) + kSyllables[first % 20]);
+    name += ' ';
+    name += Capitalised(std::string(kSyllables[last / 400 % 20]) + kSyllables[last / 20 % 20] +
+                        kSyllables[last % 20]);
+    return name;
 }
 
 std::uint64_t CStoreGenerator::Draw(std::uint64_t bound) {

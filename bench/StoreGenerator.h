@@ -53,6 +53,9 @@ public:
 
     explicit CStoreGenerator(const CBenchStoreShape& shape);
 
+    // The name of correspondent i; correspondent 0 sends the largest group.
+    [[nodiscard]] static std::string CorrespondentName(int i);
+
     // False after the last message.
     [[nodiscard]] bool Next(CGeneratedMessage& out);
 

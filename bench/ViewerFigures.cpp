@@ -3,9 +3,10 @@
 #include "Alternating.h"
 #include "BodyEdit.h"
 #include "OpenViewer.h"
+#include "PaintWatch.h"
 #include "ViewerWnd.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMdiArea>
 #include <QPointer>
@@ -18,31 +19,8 @@
 
 namespace {
 
-constexpr double kPatienceMs = 10000;
-
-// Notes when the viewport of any message body is painted.
-class CBodyPaintWatch final : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched->parent() &&
-            qobject_cast<CBodyEdit*>(watched->parent()))
-            m_bPainted = true;
-        return false;
-    }
-    void Reset() { m_bPainted = false; }
-    [[nodiscard]] bool Painted() const { return m_bPainted; }
-
-private:
-    bool m_bPainted = false;
-};
-
-void ProcessEventsUntil(const std::function<bool()>& done, const char* what) {
-    const CStopwatch watch;
-    while (!done()) {
-        if (watch.Milliseconds() > kPatienceMs)
-            throw std::runtime_error(std::string("the viewer bench gave up waiting: ") + what);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
+bool IsBody(const QObject* view) {
+    return qobject_cast<const CBodyEdit*>(view) != nullptr;
 }
 
 void Close(CViewerWnd* viewer) {
@@ -54,7 +32,7 @@ void Close(CViewerWnd* viewer) {
 
 // Milliseconds from the call that opens the viewer to its body painted.
 // The viewer stays open when `kept` is given.
-double OpenOnce(QMdiArea& area, CBodyPaintWatch& paints, const std::string& path,
+double OpenOnce(QMdiArea& area, CPaintWatch& paints, const std::string& path,
                 CViewerWnd** kept = nullptr) {
     QString failure;
     paints.Reset();
@@ -74,7 +52,7 @@ double OpenOnce(QMdiArea& area, CBodyPaintWatch& paints, const std::string& path
 
 // The slowest of the steps through the body: jumps spread over the whole
 // text, then pages down from the middle.
-double SlowestScrollStep(CViewerWnd& viewer, CBodyPaintWatch& paints, int& steps) {
+double SlowestScrollStep(CViewerWnd& viewer, CPaintWatch& paints, int& steps) {
     QScrollBar* bar = viewer.Body()->verticalScrollBar();
     double slowest = 0;
     const auto step = [&](const std::function<void()>& move) {
@@ -101,15 +79,7 @@ double SlowestScrollStep(CViewerWnd& viewer, CBodyPaintWatch& paints, int& steps
 
 CViewerFigures MeasureViewerFigures(const std::string& smallPath, const std::string& largePath,
                                     int runs) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "quorvine-bench";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
-
-    CBodyPaintWatch paints;
-    application.installEventFilter(&paints);
+    CPaintWatch paints(IsBody);
     QMdiArea area;
     area.resize(1024, 768);
     area.show();
@@ -131,6 +101,5 @@ CViewerFigures MeasureViewerFigures(const std::string& smallPath, const std::str
     (void)OpenOnce(area, paints, largePath, &viewer);
     figures.scrollLargeMaxMs = SlowestScrollStep(*viewer, paints, figures.scrollSteps);
     Close(viewer);
-    application.removeEventFilter(&paints);
     return figures;
 }

@@ -11,8 +11,8 @@ struct CViewerFigures {
 };
 
 // Opens each message `runs` times in a QMdiArea, then scrolls through the
-// large one. Makes its own QApplication, on the offscreen platform unless
-// QT_QPA_PLATFORM says otherwise. Throws std::runtime_error when a viewer
-// does not open or is not painted within ten seconds.
+// large one. Needs the application object, which main makes. Throws
+// std::runtime_error when a viewer does not open or is not painted within
+// ten seconds.
 [[nodiscard]] CViewerFigures MeasureViewerFigures(const std::string& smallPath,
                                                   const std::string& largePath, int runs);

@@ -2,6 +2,8 @@
 // mail store, each against a baseline measured in the same run. See
 // bench/README.md for what each figure means.
 #include "BenchStore.h"
+#include "BrowserFigures.h"
+#include "MailBrowserApp.h"
 #include "StoreFigures.h"
 #include "ViewerFigures.h"
 
@@ -59,6 +61,44 @@ void PrintTimes(const char* what, const CScanFigure& figure, const char* baselin
     std::fflush(stdout);
 }
 
+void PrintBrowserTimes(const CBrowserFigures& browser, int runs) {
+    std::printf("# browser: View command until painted, %.1f ms for %zu entries, %d lines; "
+                "baseline (list, read 4 KiB of each file): %.1f ms\n",
+                browser.open.MeasuredMedian(), browser.entries, browser.correspondentLines,
+                browser.open.BaselineMedian());
+    const CExpansionFigures& opened = browser.expansions;
+    std::printf("# browser list: median of %d rounds, each until painted; the largest group: "
+                "%d message lines, %lld bytes\n",
+                runs, opened.groupLines, static_cast<long long>(opened.groupBytes));
+    const CScrollFigure& scroll = browser.scroll;
+    std::printf("# browser scroll: %d passes of %d page steps of %d lines, each until painted; "
+                "slowest step of each pass, median %.1f ms, of all %.1f ms; median step %.1f ms\n",
+                runs, scroll.steps, scroll.pageLines, scroll.slowestMs, scroll.worstMs,
+                scroll.medianMs);
+    std::fflush(stdout);
+}
+
+// One line per figure, NAME VALUE, as bench/README.md lists them.
+void PrintFigureLines(const CScanFigure& scan, const CScanFigure& search,
+                      const CMemoryFigure& memory, const CViewerFigures& viewer,
+                      const CBrowserFigures& browser) {
+    const CExpansionFigures& opened = browser.expansions;
+    std::printf("scan_vs_baseline %.2f\n", scan.times.Ratio());
+    std::printf("search_vs_baseline %.2f\n", search.times.Ratio());
+    std::printf("bytes_per_entry %.0f\n",
+                static_cast<double>(memory.bytes) / static_cast<double>(memory.entries));
+    std::printf("viewer_open_1mib_ms %.1f\n", viewer.openSmallMs);
+    std::printf("viewer_open_10mib_ms %.1f\n", viewer.openLargeMs);
+    std::printf("viewer_scroll_10mib_max_ms %.1f\n", viewer.scrollLargeMaxMs);
+    std::printf("browser_open_vs_baseline %.2f\n", browser.open.Ratio());
+    std::printf("expand_correspondent_ms %.1f\n", opened.expandCorrespondentMs);
+    std::printf("expand_largest_group_ms %.1f\n", opened.expandGroupMs);
+    std::printf("collapse_largest_group_ms %.1f\n", opened.collapseGroupMs);
+    std::printf("list_scroll_max_ms %.1f\n", browser.scroll.slowestMs);
+    std::printf("bytes_per_line %.0f\n",
+                static_cast<double>(opened.groupBytes) / static_cast<double>(opened.groupLines));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -92,19 +132,22 @@ int main(int argc, char** argv) {
                     memory.entries);
         std::fflush(stdout);
 
+        // The widget figures run on the program's own application object.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        int programNameOnly = 1;
+        CMailBrowserApp app(programNameOnly, argv);
+
         const CViewerFigures viewer =
             MeasureViewerFigures(store.ViewerSmallPath(), store.ViewerLargePath(), options.runs);
         std::printf("# viewer: median of %d opens of each message, until its body is painted; "
                     "slowest of %d scroll steps through the large one\n",
                     options.runs, viewer.scrollSteps);
+        std::fflush(stdout);
+        const CBrowserFigures browser = MeasureBrowserFigures(app, store, options.runs);
+        PrintBrowserTimes(browser, options.runs);
 
-        std::printf("scan_vs_baseline %.2f\n", scan.times.Ratio());
-        std::printf("search_vs_baseline %.2f\n", search.times.Ratio());
-        std::printf("bytes_per_entry %.0f\n",
-                    static_cast<double>(memory.bytes) / static_cast<double>(memory.entries));
-        std::printf("viewer_open_1mib_ms %.1f\n", viewer.openSmallMs);
-        std::printf("viewer_open_10mib_ms %.1f\n", viewer.openLargeMs);
-        std::printf("viewer_scroll_10mib_max_ms %.1f\n", viewer.scrollLargeMaxMs);
+        PrintFigureLines(scan, search, memory, viewer, browser);
     } catch (const std::exception& error) {
         std::fflush(stdout);
         std::fprintf(stderr, "quorvine-bench: %s\n", error.what());
