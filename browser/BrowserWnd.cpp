@@ -79,13 +79,13 @@ CBrowserWnd::~CBrowserWnd() {
 void CBrowserWnd::Scan() {
     CScanSettings settings = m_host.ScanSettings();
     const CScanReport report = ScanMailStore(settings, m_entries, m_host.Pump());
-    m_index = CEntryIndex(m_entries);
+    m_index = CEntryIndex(m_entries, m_host.Pump());
     m_host.ScanFinished(settings, report);
 }
 
 void CBrowserWnd::Fill() {
     CLineCollector lines;
-    FillMessageList(m_entries, lines, m_host.Pump());
+    FillCorrespondentLines(m_index.Names(), lines, m_host.Pump());
     m_wndList.InsertTopLevelLines(lines.Take());
 }
 

@@ -1,13 +1,32 @@
 #include "EntryIndex.h"
 
-CEntryIndex::CEntryIndex(const CEntryList& entries) {
+namespace {
+
+constexpr unsigned ENTRIES_PER_PUMP = 10;
+
+} // namespace
+
+CEntryIndex::CEntryIndex(const CEntryList& entries, IPump& pump) {
+    CPumpCounter counter(pump, ENTRIES_PER_PUMP);
     for (const auto& entry : entries) {
+        counter.Step();
         const CMessageHeader& header = *entry->m_pHeader;
-        m_names[header.m_strFromName].from.push_back(entry.get());
+        Add(header.m_strFromName).from.push_back(entry.get());
         // Only the first recipient counts.
         if (!header.m_recipients.empty())
-            m_names[header.m_recipients.front()->m_strName].sentTo.push_back(entry.get());
+            Add(header.m_recipients.front()->m_strName).sentTo.push_back(entry.get());
     }
+}
+
+CEntryIndex::CNameEntries& CEntryIndex::Add(std::string_view name) {
+    const auto [place, added] = m_names.try_emplace(name);
+    if (added)
+        m_order.push_back(name);
+    return place->second;
+}
+
+std::vector<std::string> CEntryIndex::Names() const {
+    return {m_order.begin(), m_order.end()};
 }
 
 const CEntryIndex::CNameEntries* CEntryIndex::Find(std::string_view name) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MessageEntry.h"
+#include "Pump.h"
 
 #include <string>
 #include <string_view>
@@ -15,7 +16,11 @@
 class CEntryIndex {
 public:
     CEntryIndex() = default;
-    explicit CEntryIndex(const CEntryList& entries);
+    // Lets the pump run at every tenth entry.
+    CEntryIndex(const CEntryList& entries, IPump& pump);
+
+    // Every correspondent once, in the order the entries first name them.
+    [[nodiscard]] std::vector<std::string> Names() const;
 
     [[nodiscard]] const std::vector<CMessageEntry*>& From(std::string_view name) const;
     [[nodiscard]] const std::vector<CMessageEntry*>& SentTo(std::string_view name) const;
@@ -26,7 +31,9 @@ private:
         std::vector<CMessageEntry*> sentTo;
     };
     [[nodiscard]] const CNameEntries* Find(std::string_view name) const;
+    CNameEntries& Add(std::string_view name);
 
     // Keyed by views of the entries' own names.
     std::unordered_map<std::string_view, CNameEntries> m_names;
+    std::vector<std::string_view> m_order;
 };

@@ -32,6 +32,10 @@ void FillMessageList(const CEntryList& entries, ILineSink& list, IPump& pump) {
             addName(header.m_recipients.front()->m_strName);
     }
 
+    FillCorrespondentLines(std::move(names), list, pump);
+}
+
+void FillCorrespondentLines(std::vector<std::string> names, ILineSink& list, IPump& pump) {
     SortNames(names, pump);
     for (const auto& name : names)
         list.InsertTopLevelLine(name, IDB_PERSON, true, LINE_CORRESPONDENT);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Where the list fill puts its lines; the browser's list implements it.
 class ILineSink {
@@ -22,3 +23,9 @@ public:
 // empties the list first. The pump runs at every tenth entry; an empty entry
 // list runs it not at all.
 void FillMessageList(const CEntryList& entries, ILineSink& list, IPump& pump);
+
+// The same from the correspondents' names when the caller has them already:
+// names must be distinct and in the order the entries first give them (the
+// sender before the first recipient), which the sort keeps between names
+// that collate alike.
+void FillCorrespondentLines(std::vector<std::string> names, ILineSink& list, IPump& pump);

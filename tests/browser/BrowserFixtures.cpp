@@ -201,3 +201,8 @@ std::vector<std::string> Structural(const std::vector<std::string>& calls) {
     }
     return kept;
 }
+
+IPump& NoPump() {
+    static CNoPump pump;
+    return pump;
+}

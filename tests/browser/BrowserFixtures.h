@@ -110,6 +110,9 @@ public:
 // parent whose box changed is drawn again at once is left open.
 [[nodiscard]] std::vector<std::string> Structural(const std::vector<std::string>& calls);
 
+// A pump that never runs, for the work that takes one.
+[[nodiscard]] IPump& NoPump();
+
 // A pump that counts how often it was run.
 class CCountingPump final : public IPump {
 public:

@@ -1,5 +1,6 @@
 #include "BrowserFixtures.h"
 #include "EntryIndex.h"
+#include "ListFill.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ TEST(EntryIndexTest, FromAndSentToInEntryListOrder) {
     store.Add({"Ann", {"Cy", "Bob"}, 1995, 2, 2, "a2"});
     store.Add({"Cy", {"Ann"}, 1995, 2, 2, "c1"});
     store.Add({"Ann", {"Bob"}, 1990, 1, 1, "a3"});
-    const CEntryIndex index(store.Entries());
+    const CEntryIndex index(store.Entries(), NoPump());
 
     using V = std::vector<std::string>;
     EXPECT_EQ(Subjects(index.From("Ann")), (V{"a1", "a2", "a3"}));
@@ -35,10 +36,38 @@ TEST(EntryIndexTest, FromAndSentToInEntryListOrder) {
     EXPECT_TRUE(index.SentTo("Dee").empty());
 }
 
+// The lines a fill gives, as text.
+class CLineTexts final : public ILineSink {
+public:
+    void InsertTopLevelLine(const std::string& text, std::uint16_t, bool, std::uint16_t) override {
+        m_texts.push_back(text);
+    }
+    std::vector<std::string> m_texts;
+};
+
+TEST(EntryIndexTest, NamesFillTheListAsTheEntriesDo) {
+    CEntryStore store;
+    store.Add({"Cy", {"ann", "Bob"}, 1995, 8, 15, ""});
+    store.Add({"Bob", {"Cy"}, 1995, 8, 15, ""});
+    store.Add({"Ann", {}, 1995, 8, 15, ""});
+    store.Add({"\xc9lise", {"Ann"}, 1995, 8, 15, ""});
+    store.Add({"Zoe", {"Bob"}, 1995, 8, 15, ""});
+    const CEntryIndex index(store.Entries(), NoPump());
+
+    using V = std::vector<std::string>;
+    EXPECT_EQ(index.Names(), (V{"Cy", "ann", "Bob", "Ann", "\xc9lise", "Zoe"}));
+    CLineTexts fromEntries;
+    CLineTexts fromNames;
+    FillMessageList(store.Entries(), fromEntries, NoPump());
+    FillCorrespondentLines(index.Names(), fromNames, NoPump());
+    EXPECT_EQ(fromNames.m_texts, fromEntries.m_texts);
+    EXPECT_EQ(fromNames.m_texts.size(), 6U);
+}
+
 TEST(EntryIndexTest, MessageWithoutRecipientsBelongsToNoSentToGroup) {
     CEntryStore store;
     store.Add({"Ann", {}, 1995, 8, 15, "to nobody"});
-    const CEntryIndex index(store.Entries());
+    const CEntryIndex index(store.Entries(), NoPump());
     EXPECT_EQ(Subjects(index.From("Ann")), (std::vector<std::string>{"to nobody"}));
     // Not even to a correspondent with the empty name.
     EXPECT_TRUE(index.SentTo("").empty());
@@ -48,7 +77,7 @@ TEST(EntryIndexTest, MessageWithoutRecipientsBelongsToNoSentToGroup) {
 TEST(EntryIndexTest, RecipientWithTheEmptyNameIsOne) {
     CEntryStore store;
     store.Add({"Ann", {""}, 1995, 8, 15, "to the empty name"});
-    const CEntryIndex index(store.Entries());
+    const CEntryIndex index(store.Entries(), NoPump());
     EXPECT_EQ(Subjects(index.SentTo("")), (std::vector<std::string>{"to the empty name"}));
 }
 
@@ -62,7 +91,7 @@ TEST(EntryIndexTest, NamesMatchByteForByte) {
     store.Add({"ANN", {"ANN"}, 1995, 8, 15, "upper case"});
     store.Add({"Ren\xE9", {"Ren\xE9"}, 1995, 8, 15, "accented"});
     store.Add({"Rene", {"Rene"}, 1995, 8, 15, "plain"});
-    const CEntryIndex index(store.Entries());
+    const CEntryIndex index(store.Entries(), NoPump());
 
     using V = std::vector<std::string>;
     const struct {
@@ -86,7 +115,7 @@ TEST(EntryIndexTest, EmptyIndexFindsNothing) {
     EXPECT_TRUE(empty.From("Ann").empty());
     EXPECT_TRUE(empty.SentTo("Ann").empty());
     const CEntryList none;
-    const CEntryIndex ofNone(none);
+    const CEntryIndex ofNone(none, NoPump());
     EXPECT_TRUE(ofNone.From("").empty());
 }
 

@@ -40,7 +40,7 @@ TEST(ExpandCorrespondentTest, OneKindOfMailGivesOnlyItsGroup) {
         SCOPED_TRACE(c.name);
         CEntryStore store;
         store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Hi"});
-        const CEntryIndex index(store.Entries());
+        const CEntryIndex index(store.Entries(), NoPump());
         CMessageList list;
         Fill(list, {"Ann", "Bob"});
 
@@ -58,7 +58,7 @@ TEST(ExpandCorrespondentTest, OneKindOfMailGivesOnlyItsGroup) {
 TEST(ExpandCorrespondentTest, OnlyTheFirstRecipientCounts) {
     CEntryStore store;
     store.Add({"Ann", {"Bob", "Cy"}, 1995, 8, 15, "Hi"});
-    const CEntryIndex index(store.Entries());
+    const CEntryIndex index(store.Entries(), NoPump());
     CMessageList list;
     Fill(list, {"Ann", "Bob", "Cy"});
 
@@ -73,7 +73,7 @@ TEST(ExpandCorrespondentTest, OnlyTheFirstRecipientCounts) {
 TEST(ExpandCorrespondentTest, MessageWithoutRecipientsBelongsToNoMailSentTo) {
     CEntryStore store;
     store.Add({"Ann", {}, 1995, 8, 15, "to nobody"});
-    const CEntryIndex index(store.Entries());
+    const CEntryIndex index(store.Entries(), NoPump());
     CMessageList list;
     Fill(list, {"", "Ann"});
 
@@ -88,7 +88,7 @@ TEST(ExpandCorrespondentTest, BothGiveMailFromAboveMailSentToBothClosed) {
     CEntryStore store;
     store.Add({"Bob", {"Ann"}, 1995, 8, 15, "to Ann"});
     store.Add({"Ann", {"Bob"}, 1995, 8, 16, "from Ann"});
-    const CEntryIndex index(store.Entries());
+    const CEntryIndex index(store.Entries(), NoPump());
     CMessageList list;
     Fill(list, {"Ann", "Bob"});
     CListLine& ann = LineNamed(list, "Ann");
@@ -110,7 +110,7 @@ TEST(ExpandCorrespondentTest, NamesMatchByteForByte) {
     store.Add({"ann", {"ANN"}, 1995, 8, 15, "case"});
     store.Add({"Ann ", {" Ann"}, 1995, 8, 15, "blanks"});
     store.Add({std::string("Ann\x01", 4), {std::string("A\x01nn", 4)}, 1995, 8, 15, "control"});
-    const CEntryIndex index(store.Entries());
+    const CEntryIndex index(store.Entries(), NoPump());
     CMessageList list;
     Fill(list, {"Ann"});
     EXPECT_EQ(ExpandCorrespondent(list, LineNamed(list, "Ann"), index), 0);
@@ -121,7 +121,7 @@ TEST(ExpandCorrespondentTest, NamesMatchByteForByte) {
 TEST(ExpandCorrespondentTest, WindowsNameKeepsItsBytesInTheGroupTexts) {
     CEntryStore store;
     store.Add({"Ren\xE9", {"Ren\xE9"}, 1995, 8, 15, "self"});
-    const CEntryIndex index(store.Entries());
+    const CEntryIndex index(store.Entries(), NoPump());
     CMessageList list;
     Fill(list, {"Ren\xE9"});
     EXPECT_EQ(ExpandCorrespondent(list, LineNamed(list, "Ren\xE9"), index), 2);
@@ -154,7 +154,7 @@ TEST(ExpandGroupTest, NewestAtTheTopWithDateTexts) {
     CMessageEntry& mar94 = f.store.Add({"Ann", {"Bob"}, 1994, 3, 1, "Plans"});
     CMessageEntry& aug95 = f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Minutes"});
     f.store.Add({"Bob", {"Ann"}, 1996, 1, 1, "not Ann's"});
-    const CEntryIndex index(f.store.Entries());
+    const CEntryIndex index(f.store.Entries(), NoPump());
     f.OpenAnn(index);
     CListLine& from = LineNamed(f.list, "Mail from Ann:");
 
@@ -181,7 +181,7 @@ TEST(ExpandGroupTest, SentToGroupListsWhatWentToTheFirstRecipient) {
     f.store.Add({"Cy", {"Bob", "Ann"}, 1995, 8, 16, "Ann second"});
     f.store.Add({"Cy", {"Ann", "Bob"}, 1995, 8, 17, "Ann first"});
     f.store.Add({"Ann", {"Bob"}, 1995, 8, 18, "from Ann"});
-    const CEntryIndex index(f.store.Entries());
+    const CEntryIndex index(f.store.Entries(), NoPump());
     f.OpenAnn(index);
     CListLine& sentTo = LineNamed(f.list, "Mail sent to Ann:");
 
@@ -199,7 +199,7 @@ TEST(ExpandGroupTest, SameDayLaterInTheEntryListStandsHigher) {
     f.store.Add({"Ann", {"Bob"}, 1995, 8, 16, "next day"});
     f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "second"});
     f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "third"});
-    const CEntryIndex index(f.store.Entries());
+    const CEntryIndex index(f.store.Entries(), NoPump());
     f.OpenAnn(index);
 
     EXPECT_EQ(ExpandGroup(f.list, LineNamed(f.list, "Mail from Ann:"), index, f.pump, f.beforeSort),
@@ -214,7 +214,7 @@ TEST(ExpandGroupTest, YearTwoThousandIsTheNewest) {
     f.store.Add({"Ann", {"Bob"}, 2000, 1, 3, "millennium"});
     f.store.Add({"Ann", {"Bob"}, 1999, 12, 31, "eve"});
     f.store.Add({"Ann", {"Bob"}, 1970, 1, 1, "epoch"});
-    const CEntryIndex index(f.store.Entries());
+    const CEntryIndex index(f.store.Entries(), NoPump());
     ASSERT_EQ(f.store.Entries()[0]->m_pHeader->m_stamp[STAMP_YEAR], 30);
     f.OpenAnn(index);
 
@@ -228,7 +228,7 @@ TEST(ExpandGroupTest, BeforeSortRunsOnceBeforeAnyLineGoesIn) {
     CGroupFixture f;
     f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "a"});
     f.store.Add({"Ann", {"Bob"}, 1995, 8, 14, "b"});
-    const CEntryIndex index(f.store.Entries());
+    const CEntryIndex index(f.store.Entries(), NoPump());
     f.OpenAnn(index);
     const int countBefore = f.list.GetCount();
     int calls = 0;
@@ -248,7 +248,7 @@ TEST(ExpandGroupTest, BeforeSortRunsOnceBeforeAnyLineGoesIn) {
 TEST(ExpandGroupTest, BeforeSortRunsForASingleMessage) {
     CGroupFixture f;
     f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "only"});
-    const CEntryIndex index(f.store.Entries());
+    const CEntryIndex index(f.store.Entries(), NoPump());
     f.OpenAnn(index);
     EXPECT_EQ(ExpandGroup(f.list, LineNamed(f.list, "Mail from Ann:"), index, f.pump, f.beforeSort),
               1);
@@ -259,7 +259,7 @@ TEST(ExpandGroupTest, BeforeSortRunsForASingleMessage) {
 TEST(ExpandGroupTest, GroupWhoseMessagesAreGoneGetsNoLineAndStaysClosed) {
     CGroupFixture f;
     f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Hi"});
-    const CEntryIndex full(f.store.Entries());
+    const CEntryIndex full(f.store.Entries(), NoPump());
     f.OpenAnn(full);
     // The entry list changed (say, Ann's message was archived) and the
     // index was built again.
@@ -276,7 +276,7 @@ TEST(ExpandGroupTest, LetsThePumpRunWhileSortingALargeGroup) {
     for (int i = 0; i < 40; ++i)
         f.store.Add(
             {"Ann", {"Bob"}, 1980 + (i * 7) % 20, 1 + i % 12, 1 + i % 28, "m" + std::to_string(i)});
-    const CEntryIndex index(f.store.Entries());
+    const CEntryIndex index(f.store.Entries(), NoPump());
     f.OpenAnn(index);
     CCountingPump pump;
     EXPECT_EQ(ExpandGroup(f.list, LineNamed(f.list, "Mail from Ann:"), index, pump, f.beforeSort),
@@ -296,7 +296,7 @@ TEST(ExpandGroupTest, LetsThePumpRunWhileSortingALargeGroup) {
 TEST(ExpandGroupTest, NewMessageLinesShowTheEnvelope) {
     CGroupFixture f;
     f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Hi"});
-    const CEntryIndex index(f.store.Entries());
+    const CEntryIndex index(f.store.Entries(), NoPump());
     f.OpenAnn(index);
     ASSERT_EQ(ExpandGroup(f.list, LineNamed(f.list, "Mail from Ann:"), index, f.pump, f.beforeSort),
               1);

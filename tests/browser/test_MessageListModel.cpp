@@ -100,7 +100,7 @@ TEST(MessageListModelTest, TesterFindsNothingWhileTheListChanges) {
     f.list.SetCurSel(1);
     step("selection");
 
-    CEntryIndex index(f.store.Entries());
+    CEntryIndex index(f.store.Entries(), NoPump());
     ASSERT_EQ(ExpandCorrespondent(f.list, LineNamed(f.list, "Ann"), index), 2);
     step("correspondent opened");
     ASSERT_EQ(ExpandGroup(f.list, LineNamed(f.list, "Mail from Ann:"), index, f.pump, [] {}), 2);
@@ -160,7 +160,7 @@ TEST(MessageListModelTest, BatchesReachTheModelAsOneChangeEach) {
     EXPECT_EQ(inserted.at(0).at(1).toInt(), 0);
     EXPECT_EQ(inserted.at(0).at(2).toInt(), 2);
 
-    const CEntryIndex index(f.store.Entries());
+    const CEntryIndex index(f.store.Entries(), NoPump());
     inserted.clear();
     ASSERT_EQ(ExpandCorrespondent(f.list, LineNamed(f.list, "Ann"), index), 2);
     ASSERT_EQ(inserted.count(), 1);
@@ -217,7 +217,7 @@ TEST(MessageListModelTest, SelectionFollowsItsLine) {
     ASSERT_EQ(selected.count(), 1);
     EXPECT_EQ(selected.at(0).at(0).toInt(), 1);
 
-    const CEntryIndex index(f.store.Entries());
+    const CEntryIndex index(f.store.Entries(), NoPump());
     ASSERT_EQ(ExpandCorrespondent(f.list, LineNamed(f.list, "Ann"), index), 2);
     EXPECT_EQ(f.list.GetCurSel(), 3);
     ASSERT_EQ(selected.count(), 2);
