@@ -29,9 +29,18 @@ public:
     CBlockReader(CMessageFile& file, std::uint16_t& blockRead)
         : m_file(file), m_nBlockRead(blockRead) {}
 
-    [[nodiscard]] std::uint8_t Byte(const char* what);
-    [[nodiscard]] std::uint16_t Word(const char* what);
-    [[nodiscard]] std::uint32_t Long(const char* what);
+    [[nodiscard]] std::uint8_t Byte(const char* what) {
+        Count(1);
+        return m_file.ReadByte(what);
+    }
+    [[nodiscard]] std::uint16_t Word(const char* what) {
+        Count(2);
+        return m_file.ReadWord(what);
+    }
+    [[nodiscard]] std::uint32_t Long(const char* what) {
+        Count(4);
+        return m_file.ReadLong(what);
+    }
     [[nodiscard]] CStamp Stamp(const char* what);
     [[nodiscard]] std::string Text(const char* what) {
         return ReadCountedText(m_file, m_nBlockRead, what);

@@ -30,19 +30,19 @@ CMessageFile::CMessageFile(std::string path) : m_strPath(std::move(path)), m_pDa
         throw CMessageFileError(m_strPath, SystemError("cannot be opened", errno));
     try {
         m_nLoaded = ReadFromDisk(m_first, 0, INITIAL_READ);
-        if (m_nLoaded < INITIAL_READ) {
-            m_nSize = m_nLoaded; // the whole file: no need to ask for its size
-        } else {
-            struct stat status {};
-            if (::fstat(m_fd, &status) != 0)
-                throw CMessageFileError(m_strPath, SystemError("cannot be examined", errno));
-            m_nSize =
-                std::max<std::uint64_t>(static_cast<std::uint64_t>(status.st_size), m_nLoaded);
-        }
     } catch (...) {
         ::close(m_fd);
         throw;
     }
+}
+
+std::uint64_t CMessageFile::AskSize() const {
+    struct stat status {};
+    if (::fstat(m_fd, &status) != 0)
+        throw CMessageFileError(m_strPath, SystemError("cannot be examined", errno));
+    m_nSize = std::max<std::uint64_t>(static_cast<std::uint64_t>(status.st_size), m_nLoaded);
+    m_bSizeKnown = true;
+    return m_nSize;
 }
 
 CMessageFile::~CMessageFile() {
@@ -65,8 +65,12 @@ std::size_t CMessageFile::ReadFromDisk(char* into, std::uint64_t offset, std::si
         if (got == 0 || done < count)
             break;
     }
-    if (done < count && m_nSize > offset + done)
-        m_nSize = offset + done; // the file shrank since it was opened
+    // A short read tells the size: of a whole file read at once, or of one
+    // that shrank since its size was asked.
+    if (done < count && (!m_bSizeKnown || m_nSize > offset + done)) {
+        m_nSize = offset + done;
+        m_bSizeKnown = true;
+    }
     return done;
 }
 
@@ -78,15 +82,15 @@ void CMessageFile::ThrowCut(std::uint64_t count, const char* what) const {
 }
 
 void CMessageFile::SeekToBegin(std::uint64_t offset, const char* what) {
-    if (offset > m_nSize)
+    if (offset > m_nLoaded && offset > Size())
         throw CMessageFileError(m_strPath, "cut short before " + std::string(what) + ": offset " +
                                                std::to_string(offset) + " is past the end of its " +
-                                               std::to_string(m_nSize) + " bytes");
+                                               std::to_string(Size()) + " bytes");
     m_nPos = offset;
 }
 
 void CMessageFile::SeekForward(std::uint64_t count, const char* what) {
-    if (count > Remaining())
+    if (!IsThere(count))
         ThrowCut(count, what);
     m_nPos += count;
 }
@@ -101,63 +105,41 @@ void CMessageFile::LoadUpTo(std::uint64_t end) {
 }
 
 void CMessageFile::Preload(std::uint64_t end) {
-    end = std::min(end, m_nSize);
+    if (end <= m_nLoaded)
+        return;
+    end = std::min(end, Size());
     if (end > m_nLoaded)
         LoadUpTo(end);
 }
 
-void CMessageFile::EnsureLoaded(std::uint64_t end, const char* what) {
-    if (end <= m_nLoaded)
-        return;
-    LoadUpTo(std::max<std::uint64_t>(end, std::min<std::uint64_t>(m_nSize, 2 * m_nLoaded)));
+void CMessageFile::LoadBeyond(std::uint64_t end, const char* what) {
+    LoadUpTo(std::max<std::uint64_t>(end, std::min<std::uint64_t>(Size(), 2 * m_nLoaded)));
     if (end > m_nLoaded)
         ThrowCut(end - m_nPos, what);
 }
 
 void CMessageFile::Read(void* into, std::size_t count, const char* what) {
-    if (count > Remaining())
+    if (!IsThere(count))
         ThrowCut(count, what);
-    if (count == 0)
-        return;
-    char* out = static_cast<char*>(into);
     const std::uint64_t end = m_nPos + count;
-    if (end > m_nLoaded && end - std::max<std::uint64_t>(m_nPos, m_nLoaded) >= DIRECT_READ) {
-        std::size_t fromBuffer = 0;
-        if (m_nPos < m_nLoaded) {
-            fromBuffer = static_cast<std::size_t>(m_nLoaded - m_nPos);
-            std::memcpy(out, m_pData + m_nPos, fromBuffer);
-        }
-        const std::size_t wanted = count - fromBuffer;
-        if (ReadFromDisk(out + fromBuffer, m_nPos + fromBuffer, wanted) < wanted)
-            ThrowCut(count, what);
-    } else {
-        EnsureLoaded(end, what);
-        std::memcpy(out, m_pData + m_nPos, count);
+    if (end <= m_nLoaded || end - std::max<std::uint64_t>(m_nPos, m_nLoaded) < DIRECT_READ) {
+        std::memcpy(into, Take(count, what), count);
+        return;
     }
+    char* out = static_cast<char*>(into);
+    std::size_t fromBuffer = 0;
+    if (m_nPos < m_nLoaded) {
+        fromBuffer = static_cast<std::size_t>(m_nLoaded - m_nPos);
+        std::memcpy(out, m_pData + m_nPos, fromBuffer);
+    }
+    const std::size_t wanted = count - fromBuffer;
+    if (ReadFromDisk(out + fromBuffer, m_nPos + fromBuffer, wanted) < wanted)
+        ThrowCut(count, what);
     m_nPos = end;
 }
 
-std::uint8_t CMessageFile::ReadByte(const char* what) {
-    std::uint8_t value = 0;
-    Read(&value, 1, what);
-    return value;
-}
-
-std::uint16_t CMessageFile::ReadWord(const char* what) {
-    std::uint8_t bytes[2];
-    Read(bytes, sizeof bytes, what);
-    return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
-}
-
-std::uint32_t CMessageFile::ReadLong(const char* what) {
-    std::uint8_t bytes[4];
-    Read(bytes, sizeof bytes, what);
-    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-}
-
 std::unique_ptr<char[]> CMessageFile::ReadContent(std::uint32_t length, const char* what) {
-    if (length > Remaining())
+    if (!IsThere(length))
         ThrowCut(length, what);
     std::unique_ptr<char[]> content;
     try {

@@ -14,7 +14,9 @@
 // block of nearly every message; a block known to run past them is loaded
 // whole with a second read, and any other field beyond them loads more, in
 // steps that at least double what is held. A large content is read straight
-// into its own buffer.
+// into its own buffer. The file's size is asked of the system only when a
+// read or a seek goes past the bytes held, or a caller asks for it: most
+// headers are parsed without that call.
 class CMessageFile {
 public:
     static constexpr std::size_t INITIAL_READ = 4096;
@@ -25,10 +27,16 @@ public:
 
     [[nodiscard]] const std::string& Path() const { return m_strPath; }
 
-    // Total size of the file in bytes.
-    [[nodiscard]] std::uint64_t Size() const { return m_nSize; }
+    // Total size of the file in bytes. Throws CMessageFileError when the
+    // system cannot tell it.
+    [[nodiscard]] std::uint64_t Size() const { return m_bSizeKnown ? m_nSize : AskSize(); }
     // Bytes between the current position and the end of the file.
-    [[nodiscard]] std::uint64_t Remaining() const { return m_nSize - m_nPos; }
+    [[nodiscard]] std::uint64_t Remaining() const { return Size() - m_nPos; }
+    // Bytes between the current position and the end of those held: never
+    // more than Remaining(), and known without asking the system.
+    [[nodiscard]] std::uint64_t HeldRemaining() const {
+        return m_nPos < m_nLoaded ? m_nLoaded - m_nPos : 0;
+    }
     [[nodiscard]] std::uint64_t Position() const { return m_nPos; }
 
     // Positions from the start of the file, or relative to the current
@@ -43,9 +51,36 @@ public:
     // Copies count bytes from the current position and moves past them.
     // `what` names the field for the error text when the file is too short.
     void Read(void* into, std::size_t count, const char* what);
-    [[nodiscard]] std::uint8_t ReadByte(const char* what);
-    [[nodiscard]] std::uint16_t ReadWord(const char* what);
-    [[nodiscard]] std::uint32_t ReadLong(const char* what);
+
+    // Moves past count bytes and returns where they are held, loading them
+    // first when needed, so that a small field is parsed in place. The bytes
+    // stay valid until the next read of the file. Throws as Read does.
+    [[nodiscard]] const char* Take(std::size_t count, const char* what) {
+        if (!IsThere(count))
+            ThrowCut(count, what);
+        if (count == 0)
+            return m_pData; // nothing to load: any held address serves
+        const std::uint64_t end = m_nPos + count;
+        if (end > m_nLoaded)
+            LoadBeyond(end, what);
+        const char* bytes = m_pData + m_nPos;
+        m_nPos = end;
+        return bytes;
+    }
+    // Numbers, low byte first, read in place.
+    [[nodiscard]] std::uint8_t ReadByte(const char* what) {
+        return static_cast<std::uint8_t>(*Take(1, what));
+    }
+    [[nodiscard]] std::uint16_t ReadWord(const char* what) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(Take(2, what));
+        return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+    }
+    [[nodiscard]] std::uint32_t ReadLong(const char* what) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(Take(4, what));
+        return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+               static_cast<std::uint32_t>(bytes[2]) << 16 |
+               static_cast<std::uint32_t>(bytes[3]) << 24;
+    }
 
     // Reads length bytes into a new buffer of length + 1 bytes that ends in a
     // zero byte. Nothing is allocated when the file holds fewer bytes; a
@@ -53,7 +88,14 @@ public:
     [[nodiscard]] std::unique_ptr<char[]> ReadContent(std::uint32_t length, const char* what);
 
 private:
-    void EnsureLoaded(std::uint64_t end, const char* what);
+    // Whether count bytes follow the position: the size is asked only for
+    // more than the bytes held.
+    [[nodiscard]] bool IsThere(std::uint64_t count) const {
+        return count <= HeldRemaining() || count <= Remaining();
+    }
+    std::uint64_t AskSize() const;
+    // Loads at least up to offset end, which lies past the loaded bytes.
+    void LoadBeyond(std::uint64_t end, const char* what);
     // Loads the bytes from m_nLoaded up to end, moving them to the heap.
     void LoadUpTo(std::uint64_t end);
     // Reads count bytes at offset from the disk; returns how many arrived,
@@ -67,7 +109,9 @@ private:
     char* m_pData = nullptr;
     std::size_t m_nLoaded = 0;
     std::unique_ptr<char[]> m_pMore;
-    std::uint64_t m_nSize = 0;
+    // Known once asked for, or once a read came up short at the end.
+    mutable std::uint64_t m_nSize = 0;
+    mutable bool m_bSizeKnown = false;
     std::uint64_t m_nPos = 0;
     int m_fd = -1;
     char m_first[INITIAL_READ];

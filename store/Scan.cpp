@@ -1,7 +1,8 @@
 #include "Scan.h"
 
 #include "AsciiCase.h"
-#include "DateKey.h"
+#include "ByteOrderSort.h"
+#include "EarliestDate.h"
 #include "MessageDetails.h"
 #include "MessageFile.h"
 #include "MessageFileError.h"
@@ -9,8 +10,6 @@
 #include "SettingsKeys.h"
 #include "Win1252.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -22,21 +21,36 @@ constexpr std::string_view IN_BASKET = "basket.in";
 constexpr std::string_view OUT_BASKET = "basket.out";
 constexpr std::string_view FILE_CABINET = "cabinet";
 
-constexpr int TWO_DIGIT_YEAR_PIVOT = 70; // 70-99 mean 19xx, 0-69 mean 20xx
-constexpr long LAST_FULL_YEAR = 9999;    // keys hold four-digit years
-
 bool IsMessageFileName(std::string_view name) {
     return name.size() > MESSAGE_EXTENSION.size() &&
            EqualsIgnoringAsciiCase(name.substr(name.size() - MESSAGE_EXTENSION.size()),
                                    MESSAGE_EXTENSION);
 }
 
+// The paths of names in one directory, built in one buffer that each path
+// reuses, so that a file's path costs no allocation of its own.
+class CDirectoryPaths {
+public:
+    explicit CDirectoryPaths(const std::string& directory) : m_path(directory) {
+        if (!m_path.empty() && m_path.back() != DIRECTORY_SEPARATOR)
+            m_path += DIRECTORY_SEPARATOR;
+        m_nDirectoryLength = m_path.size();
+    }
+
+    // Valid until the next call.
+    [[nodiscard]] const std::string& Of(std::string_view name) {
+        m_path.resize(m_nDirectoryLength);
+        m_path += name;
+        return m_path;
+    }
+
+private:
+    std::string m_path;
+    std::size_t m_nDirectoryLength;
+};
+
 std::string JoinPath(const std::string& directory, std::string_view name) {
-    std::string path = directory;
-    if (!path.empty() && path.back() != DIRECTORY_SEPARATOR)
-        path += DIRECTORY_SEPARATOR;
-    path += name;
-    return path;
+    return CDirectoryPaths(directory).Of(name);
 }
 
 enum class CEntryType { File, Directory, Other };
@@ -77,7 +91,7 @@ std::vector<std::string> ListDirectory(const std::string& directory, CEntryType 
             names.emplace_back(item->d_name);
     }
     ::closedir(listing);
-    std::sort(names.begin(), names.end());
+    SortInByteOrder(names);
     return names;
 }
 
@@ -114,12 +128,13 @@ struct CReadResult {
     std::unique_ptr<CMessageHeader> header;
 };
 
-CReadResult ReadAndFilter(const std::string& path, CScanSettings& settings) {
+CReadResult ReadAndFilter(const std::string& path, const CEarliestDate& earliest,
+                          std::string& search) {
     CMessageFile file(path);
     auto header = std::make_unique<CMessageHeader>(file);
-    if (!IsOnOrAfterEarliestDate(*header, settings.earliestDate))
+    if (!earliest.Admits(*header))
         return {CFileOutcome::FilteredByDate, std::move(header)};
-    if (!ContainsSearchText(file, settings.search))
+    if (!ContainsSearchText(file, search))
         return {CFileOutcome::FilteredBySearch, std::move(header)};
     return {CFileOutcome::Kept, std::move(header)};
 }
@@ -136,7 +151,8 @@ const CMessageHeader* Keep(const std::string& path, std::unique_ptr<CMessageHead
 class CStoreScan {
 public:
     CStoreScan(CScanSettings& settings, CEntryList& entries, IPump& pump, IScanObserver* observer)
-        : m_settings(settings), m_entries(entries), m_pump(pump), m_pObserver(observer) {}
+        : m_settings(settings), m_earliest(settings.earliestDate), m_entries(entries), m_pump(pump),
+          m_pObserver(observer) {}
 
     void Run() {
         if (m_settings.includeArchives)
@@ -162,18 +178,19 @@ public:
 private:
     void ScanDirectory(const std::string& directory, unsigned pumpEvery) {
         CListingPump pump(m_pump, pumpEvery);
+        CDirectoryPaths paths(directory);
         for (const auto& name : ListDirectory(directory, CEntryType::File)) {
             if (!IsMessageFileName(name))
                 continue;
             pump.BeforeMatch();
-            ScanFile(JoinPath(directory, name));
+            ScanFile(paths.Of(name));
         }
     }
 
     void ScanFile(const std::string& path) {
         CReadResult result;
         try {
-            result = ReadAndFilter(path, m_settings);
+            result = ReadAndFilter(path, m_earliest, m_settings.search);
         } catch (const CMessageFileError& error) {
             m_report.skipped.push_back({path, error.Reason()});
             Tell(path, CFileOutcome::Skipped, nullptr, error.Reason());
@@ -201,29 +218,12 @@ private:
     }
 
     CScanSettings& m_settings;
+    const CEarliestDate m_earliest; // the setting read once for the whole scan
     CEntryList& m_entries;
     IPump& m_pump;
     IScanObserver* m_pObserver;
     CScanReport m_report;
 };
-
-// One "%i" number of the earliest date: false when none stands at text.
-bool ReadNumber(const char*& text, long& value) {
-    char* end = nullptr;
-    value = std::strtol(text, &end, 0);
-    if (end == text)
-        return false;
-    text = end;
-    return true;
-}
-
-int EarliestFullYear(long year) {
-    if (year >= 0 && year < TWO_DIGIT_YEAR_PIVOT)
-        return static_cast<int>(2000 + year);
-    if (year >= TWO_DIGIT_YEAR_PIVOT && year < 100)
-        return static_cast<int>(1900 + year);
-    return static_cast<int>(std::clamp(year, 0L, LAST_FULL_YEAR));
-}
 
 } // namespace
 
@@ -236,7 +236,7 @@ CScanReport ScanMailStore(CScanSettings& settings, CEntryList& entries, IPump& p
 
 CFileOutcome ScanMessageFile(const std::string& path, CScanSettings& settings, CEntryList& entries,
                              const CMessageHeader** kept) {
-    CReadResult result = ReadAndFilter(path, settings);
+    CReadResult result = ReadAndFilter(path, CEarliestDate(settings.earliestDate), settings.search);
     if (result.outcome == CFileOutcome::Kept) {
         const CMessageHeader* header = Keep(path, std::move(result.header), entries);
         if (kept != nullptr)
@@ -246,23 +246,7 @@ CFileOutcome ScanMessageFile(const std::string& path, CScanSettings& settings, C
 }
 
 bool IsOnOrAfterEarliestDate(const CMessageHeader& header, const std::string& earliestDate) {
-    int month = header.m_stamp[STAMP_MONTH];
-    int day = header.m_stamp[STAMP_DAY];
-    int year = FullYear(header.m_stamp[STAMP_YEAR]);
-
-    // Reading stops at the first field that is not there; month and day are
-    // 8-bit values.
-    const char* text = earliestDate.c_str();
-    long value = 0;
-    if (ReadNumber(text, value)) {
-        month = static_cast<std::uint8_t>(value);
-        if (*text == '/' && ReadNumber(++text, value)) {
-            day = static_cast<std::uint8_t>(value);
-            if (*text == '/' && ReadNumber(++text, value))
-                year = EarliestFullYear(value);
-        }
-    }
-    return FormatDateKey(header) >= FormatDateKey(year, month, day);
+    return CEarliestDate(earliestDate).Admits(header);
 }
 
 bool ContainsSearchText(CMessageFile& file, std::string& search) {

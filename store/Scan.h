@@ -57,10 +57,7 @@ CFileOutcome ScanMessageFile(const std::string& path, CScanSettings& settings, C
                              const CMessageHeader** kept = nullptr);
 
 // True when the message's day is not before the earliest date text, read as
-// month, day and year ("%i" numbers: 010 is octal, 0x10 hexadecimal). Month
-// and day count modulo 256; a year below 70 means 20xx, 70 to 99 means 19xx,
-// 100 and more a full year. Fields the text does not give keep the message's
-// own values.
+// CEarliestDate reads it (a scan reads it once for all its files).
 [[nodiscard]] bool IsOnOrAfterEarliestDate(const CMessageHeader& header,
                                            const std::string& earliestDate);
 

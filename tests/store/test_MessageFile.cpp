@@ -59,6 +59,30 @@ TEST(MessageFileTest, ReadsFieldsAndContentsBeyondTheFirstRead) {
     }
 }
 
+// A list that runs on past its block (whose length is too short) is read
+// field by field beyond the first read, parsed where the bytes are held:
+// texts that cross the end of the bytes held arrive whole.
+TEST(MessageFileTest, ReadsTextsThatCrossTheEndOfTheBytesHeld) {
+    constexpr int RECIPIENTS = 40; // of about 258 bytes each, to past 10 KiB
+    const auto name = [](int i) { return std::to_string(i) + std::string(250, 'n'); };
+    CBytes header = ExampleHeaderBlock();
+    header.Byte(RECIPIENTS);
+    for (int i = 0; i < RECIPIENTS; ++i)
+        header.Address(name(i), "a", static_cast<std::uint32_t>(i));
+    std::string bytes = MessageFileBytes(header, {});
+    bytes[9] = 21; // the block's length word: it ends after the recipient count
+    bytes[10] = 0;
+    CTempDir dir;
+    CMessageFile file(dir.Write("m.plx", bytes));
+    const CMessageHeader read(file);
+    ASSERT_EQ(read.m_recipients.size(), static_cast<std::size_t>(RECIPIENTS));
+    for (int i = 0; i < RECIPIENTS; ++i) {
+        EXPECT_EQ(read.m_recipients[i]->m_strName, name(i));
+        EXPECT_EQ(read.m_recipients[i]->m_strAddress, "a");
+        EXPECT_EQ(read.m_recipients[i]->m_dwExtra, static_cast<std::uint32_t>(i));
+    }
+}
+
 TEST(MessageFileTest, NamesTheFileThatCannotBeOpened) {
     CTempDir dir;
     const std::string missing = (dir.Path() / "gone.plx").string();
@@ -84,17 +108,65 @@ TEST(MessageFileTest, NamesTheFileThatCannotBeOpened) {
     }
 }
 
+// The reason names the field, the offset and the bytes left: of small files
+// read whole at once, and of larger ones whose size is asked only when a
+// read runs past the bytes held.
 TEST(MessageFileTest, SaysWhatWasCutAndWhere) {
-    CTempDir dir;
-    const std::string path = dir.Write("cut.plx", ExampleMessageBytes().substr(0, 28));
-    CMessageFile file(path);
-    try {
-        const CMessageHeader header(file);
-        ADD_FAILURE() << "read";
-    } catch (const CMessageFileError& error) {
-        EXPECT_EQ(error.Reason(),
-                  "cut short in the sender's name: 3 bytes needed at offset 27, 1 left");
+    CBytes recipients = ExampleHeaderBlock();
+    recipients.Byte(20);
+    for (int i = 0; i < 20; ++i)
+        recipients.Address(std::string(250, 'n'), "a"); // 257 bytes each, from offset 32
+    CBytes contentOf10000 = ExampleDetailsFields();
+    AppendPart(contentOf10000.Byte(1), 0, 10'000);
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool details; // read by the details reader, else the header reader
+        const char* reason;
+    } cases[] = {
+        {"a small file cut in a text", ExampleMessageBytes().substr(0, 28), false,
+         "cut short in the sender's name: 3 bytes needed at offset 27, 1 left"},
+        {"a leading block longer than a larger file",
+         std::string("1234567\x70\x17", 9) + std::string(4991, '\0'), false,
+         "cut short in the leading block: 6000 bytes needed at offset 9, 4991 left"},
+        {"a file as long as the first read, ending with its leading block",
+         std::string("1234567\xF7\x0F", 9) + std::string(4087, '\0'), false,
+         "cut short in the header block's length: 2 bytes needed at offset 4096, 0 left"},
+        {"a header block past the first read, cut in its last recipient",
+         MessageFileBytes(recipients, {}).substr(0, 5000), false,
+         "cut short in the recipients: 250 bytes needed at offset 4916, 84 left"},
+        {"a content past the first read, cut",
+         MessageFileBytes(ExampleHeaderBlock(), contentOf10000, std::string(6000, 'c')), true,
+         "cut short in a part's content: 10000 bytes needed at offset 69, 6000 left"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTempDir dir;
+        CMessageFile file(dir.Write("cut.plx", c.bytes));
+        try {
+            if (c.details)
+                (void)CMessageDetails(file);
+            else
+                (void)CMessageHeader(file);
+            ADD_FAILURE() << "read";
+        } catch (const CMessageFileError& error) {
+            EXPECT_EQ(error.Reason(), c.reason);
+        }
     }
+}
+
+// A larger file's size is asked only when it is wanted, and then it is the
+// whole file's, not what the first read held.
+TEST(MessageFileTest, TellsTheSizeOfALargerFileThatNoReadNeeded) {
+    CBytes details = ExampleDetailsFields();
+    AppendPart(details.Byte(1), 0, 10'000);
+    const std::string bytes = MessageFileBytes(ExampleHeaderBlock(), details, Pattern(10'000));
+    CTempDir dir;
+    CMessageFile file(dir.Write("m.plx", bytes));
+    const CMessageHeader header(file);
+    EXPECT_EQ(header.m_strFromName, "Ann");
+    EXPECT_EQ(file.Size(), bytes.size());
+    EXPECT_EQ(file.Remaining(), bytes.size() - file.Position());
 }
 
 } // namespace

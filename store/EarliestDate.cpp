@@ -1,0 +1,66 @@
+#include "EarliestDate.h"
+
+#include "DateKey.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <tuple>
+
+namespace {
+
+constexpr int TWO_DIGIT_YEAR_PIVOT = 70; // 70-99 mean 19xx, 0-69 mean 20xx
+constexpr long LAST_FULL_YEAR = 9999;    // keys hold four-digit years
+
+// Below this, month and day take two digits in a date key, so that keys of
+// such days are of one width and order as their numbers do.
+constexpr int TWO_DIGIT_FIELD_END = 100;
+
+// One "%i" number: false when none stands at text.
+bool ReadNumber(const char*& text, long& value) {
+    char* end = nullptr;
+    value = std::strtol(text, &end, 0);
+    if (end == text)
+        return false;
+    text = end;
+    return true;
+}
+
+int EarliestFullYear(long year) {
+    if (year >= 0 && year < TWO_DIGIT_YEAR_PIVOT)
+        return static_cast<int>(2000 + year);
+    if (year >= TWO_DIGIT_YEAR_PIVOT && year < 100)
+        return static_cast<int>(1900 + year);
+    return static_cast<int>(std::clamp(year, 0L, LAST_FULL_YEAR));
+}
+
+} // namespace
+
+CEarliestDate::CEarliestDate(const std::string& text) {
+    const char* at = text.c_str();
+    long value = 0;
+    if (!ReadNumber(at, value))
+        return;
+    m_month = static_cast<std::uint8_t>(value);
+    if (*at != '/' || !ReadNumber(++at, value))
+        return;
+    m_day = static_cast<std::uint8_t>(value);
+    if (*at != '/' || !ReadNumber(++at, value))
+        return;
+    m_year = EarliestFullYear(value);
+}
+
+bool CEarliestDate::Admits(const CMessageHeader& header) const {
+    const int month = header.m_stamp[STAMP_MONTH];
+    const int day = header.m_stamp[STAMP_DAY];
+    const int year = FullYear(header.m_stamp[STAMP_YEAR]);
+    const int earliestMonth = m_month.value_or(month);
+    const int earliestDay = m_day.value_or(day);
+    const int earliestYear = m_year.value_or(year);
+    // Both years take four digits. A month or day of 100 or more (a damaged
+    // stamp, or such an earliest date) makes its key longer, and then only
+    // the keys themselves tell the order.
+    if (std::max({month, day, earliestMonth, earliestDay}) < TWO_DIGIT_FIELD_END)
+        return std::tie(year, month, day) >= std::tie(earliestYear, earliestMonth, earliestDay);
+    return FormatDateKey(year, month, day) >=
+           FormatDateKey(earliestYear, earliestMonth, earliestDay);
+}

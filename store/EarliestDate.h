@@ -1,0 +1,25 @@
+#pragma once
+
+#include "MessageHeader.h"
+
+#include <optional>
+#include <string>
+
+// The earliest-date setting, read once so that a scan tests every message
+// against the same numbers. The text is month, day and year separated by "/",
+// each a "%i" number (010 is octal, 0x10 hexadecimal); reading stops at the
+// first field that is not there. Month and day count modulo 256; a year below
+// 70 means 20xx, 70 to 99 means 19xx, 100 and more a full year. Fields the
+// text does not give take the message's own values.
+class CEarliestDate {
+public:
+    explicit CEarliestDate(const std::string& text);
+
+    // True when the message's date key is not less than the earliest date's.
+    [[nodiscard]] bool Admits(const CMessageHeader& header) const;
+
+private:
+    std::optional<int> m_month;
+    std::optional<int> m_day;
+    std::optional<int> m_year; // full year
+};
