@@ -38,11 +38,12 @@ CBenchFrame::~CBenchFrame() {
 }
 
 void CBenchFrame::Start() {
-    m_app.SetMessageBoxHook(
-        [this](const QString& text, QMessageBox::StandardButtons, QMessageBox::Icon) {
-            m_messages.append(text);
-            return QMessageBox::Ok;
-        });
+    m_app.SetMessageBoxHook([this](const QString& text, QMessageBox::StandardButtons buttons,
+                                   QMessageBox::Icon, QMessageBox::StandardButton) {
+        m_messages.append(text);
+        // Delete's and Archive's questions are answered Yes.
+        return buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+    });
     if (!m_app.InitInstance() || m_app.MainFrame() == nullptr)
         throw std::runtime_error("the main frame did not come up");
     Frame().m_bIncludeArchives = 1;
