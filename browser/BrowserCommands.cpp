@@ -18,7 +18,7 @@ bool CBrowserWnd::MayChangeMarked(const char* question) {
 }
 
 CMailData CBrowserWnd::MailData() {
-    return {m_entries, m_marked, m_index, m_wndList, m_host.Pump()};
+    return {m_entries, m_marked, m_index, m_wndList};
 }
 
 void CBrowserWnd::OnDelete() {

@@ -77,10 +77,9 @@ void ApplyToMarked(CMailData& data, const std::function<bool(CMessageEntry&)>& o
         return;
     RemoveMessageLines(data.list, gone);
     data.marks.RemoveAll(gone);
-    // The index borrows the entries' names: it goes before they do.
-    data.index = CEntryIndex();
+    // The index borrows the entries' names: they leave it before they go.
+    data.index.Remove(gone);
     std::erase_if(data.entries, [&gone](const auto& entry) { return gone.contains(entry.get()); });
-    data.index = CEntryIndex(data.entries, data.pump);
     RemoveDeadLines(data.list, data.index);
 }
 

@@ -5,7 +5,6 @@
 #include "MarkSet.h"
 #include "MessageEntry.h"
 #include "MessageList.h"
-#include "Pump.h"
 
 #include <string>
 
@@ -14,13 +13,12 @@
 // browser; a failed one keeps its file, its entry, its lines and its mark.
 
 // The browser's data the operations change. The index must be of entries;
-// it is built again when entries change.
+// it follows them.
 struct CMailData {
     CEntryList& entries;
     CMarkSet& marks;
     CEntryIndex& index;
     CMessageList& list;
-    IPump& pump;
 };
 
 // Mark/Clear on the line at s (-1 for none): a message line that shows the

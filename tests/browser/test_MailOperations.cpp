@@ -26,7 +26,7 @@ struct CMailFixture {
     CEntryIndex index;
     CMarkSet marks;
     CPosixFileSystem real;
-    CMailData data{store.Entries(), marks, index, list, NoPump()};
+    CMailData data{store.Entries(), marks, index, list};
 
     // The correspondent lines of every entry added so far.
     void Fill() {
