@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -77,8 +78,9 @@ void MarkHalfShown(CBrowserWnd& browser, int& next, int wanted, int corresponden
     }
 }
 
-// The links of the marked messages become files of their own, so that
-// Delete frees them as it frees a real message file.
+// The links of the marked messages become files of their own, written
+// out to the disk as an old message file is, so that Delete frees them as
+// it frees a real message file.
 void Detach(const std::vector<CMessageEntry*>& marked) {
     for (const CMessageEntry* entry : marked) {
         const fs::path path = entry->m_strPath;
@@ -86,14 +88,32 @@ void Detach(const std::vector<CMessageEntry*>& marked) {
         fs::copy_file(path, own);
         fs::rename(own, path);
     }
+    ::sync();
 }
 
-// One run: marks, then Delete until painted.
-double DeleteRun(CBrowserWnd& browser, CPaintWatch& paints, int& next, int wanted,
-                 int correspondents, CDeleteFigure& figure) {
+// Milliseconds to remove, in a plain loop, a copy of each marked message's
+// file made in directory and written out to the disk.
+double RemoveCopies(const std::vector<CMessageEntry*>& marked, const fs::path& directory) {
+    fs::create_directory(directory);
+    std::vector<fs::path> copies;
+    for (const CMessageEntry* entry : marked) {
+        copies.push_back(directory / fs::path(entry->m_strPath).filename());
+        fs::copy_file(entry->m_strPath, copies.back(), fs::copy_options::overwrite_existing);
+    }
+    ::sync();
+    const CStopwatch watch;
+    for (const fs::path& copy : copies)
+        Expect(::unlink(copy.c_str()) == 0, "the baseline could not remove " + copy.string());
+    return watch.Milliseconds();
+}
+
+// One run into times: marks, then the baseline, then Delete until painted.
+void DeleteRun(CBrowserWnd& browser, CPaintWatch& paints, int& next, int wanted, int correspondents,
+               const fs::path& baselineDir, CDeleteFigure& figure, CPairedTimes& times) {
     MarkHalfShown(browser, next, wanted, correspondents);
     figure.marked = static_cast<int>(browser.Marked().size());
     figure.shown = ShownMarked(browser.List());
+    times.baselineMs.push_back(RemoveCopies(browser.Marked(), baselineDir));
     Detach(browser.Marked());
     const std::size_t entries = browser.Entries().size();
     Redrawn(browser, paints, "marking");
@@ -101,7 +121,7 @@ double DeleteRun(CBrowserWnd& browser, CPaintWatch& paints, int& next, int wante
     Expect(browser.Marked().empty() &&
                browser.Entries().size() + static_cast<std::size_t>(figure.marked) == entries,
            "Delete left marked messages behind");
-    return ms;
+    times.measuredMs.push_back(ms);
 }
 
 } // namespace
@@ -124,12 +144,15 @@ CDeleteFigure MeasureDelete(CMailBrowserApp& app, const CBenchStore& store, int 
     CBrowserWnd& browser = *frame.m_pBrowserWnd;
     CDeleteFigure figure;
     int next = 1; // correspondent 0 sends the largest group
-    (void)DeleteRun(browser, paints, next, wanted, shape.correspondents, figure);
-    std::vector<double> times;
+    const fs::path baselineDir = dir.path().toStdString() + "/BASELINE";
+    CPairedTimes untimed;
+    DeleteRun(browser, paints, next, wanted, shape.correspondents, baselineDir, figure, untimed);
+    CPairedTimes times;
     for (int i = 0; i < runs; ++i)
-        times.push_back(DeleteRun(browser, paints, next, wanted, shape.correspondents, figure));
+        DeleteRun(browser, paints, next, wanted, shape.correspondents, baselineDir, figure, times);
     bench.ExpectNoMessage("while messages were marked and deleted");
-    figure.ms = Median(times);
+    figure.ms = times.MeasuredMedian();
+    figure.baselineMs = times.BaselineMedian();
     browser.close();
     return figure;
 }

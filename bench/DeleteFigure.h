@@ -9,6 +9,9 @@ class CMailBrowserApp;
 // question answered Yes, until the list is painted again.
 struct CDeleteFigure {
     double ms = 0;
+    // The same count of files of the same sizes removed in a plain loop,
+    // beside each run: what the disk alone takes.
+    double baselineMs = 0;
     int marked = 0; // in each run
     int shown = 0;  // of them with a line shown, in the last run
 };

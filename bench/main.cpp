@@ -151,8 +151,9 @@ int main(int argc, char** argv) {
 
         const CDeleteFigure deletion = MeasureDelete(app, store, options.runs);
         std::printf("# delete: median of %d runs on a copy of the store, %d marked messages "
-                    "(%d of them shown), until painted\n",
-                    options.runs, deletion.marked, deletion.shown);
+                    "(%d of them shown), until painted; baseline (as many files of the same "
+                    "sizes removed in a plain loop): %.1f ms\n",
+                    options.runs, deletion.marked, deletion.shown, deletion.baselineMs);
         std::fflush(stdout);
 
         PrintFigureLines(scan, search, memory, viewer, browser, deletion);
