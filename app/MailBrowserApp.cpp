@@ -42,13 +42,14 @@ int CMailBrowserApp::ExitInstance(int exitCode) {
     return exitCode;
 }
 
-QMessageBox::StandardButton CMailBrowserApp::DoMessageBox(const QString& text,
-                                                          QMessageBox::StandardButtons buttons,
-                                                          QMessageBox::Icon icon) {
+QMessageBox::StandardButton
+CMailBrowserApp::DoMessageBox(const QString& text, QMessageBox::StandardButtons buttons,
+                              QMessageBox::Icon icon, QMessageBox::StandardButton defaultButton) {
     if (m_messageBoxHook) {
-        return m_messageBoxHook(text, buttons, icon);
+        return m_messageBoxHook(text, buttons, icon, defaultButton);
     }
     QMessageBox box(icon, applicationName(), text, buttons, m_pMainWnd.get());
+    box.setDefaultButton(defaultButton);
     // Texts can carry file names and subjects: never read them as markup.
     box.setTextFormat(Qt::PlainText);
     return static_cast<QMessageBox::StandardButton>(box.exec());

@@ -45,14 +45,16 @@ public:
 
     // Shows `text` in a message box captioned with the application's name,
     // over the main window, and returns the button pressed.
-    QMessageBox::StandardButton DoMessageBox(const QString& text,
-                                             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                             QMessageBox::Icon icon = QMessageBox::Warning);
+    QMessageBox::StandardButton
+    DoMessageBox(const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                 QMessageBox::Icon icon = QMessageBox::Warning,
+                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
     // Replaces the message box: `hook` gets what DoMessageBox got and answers
     // for the user. An empty hook brings the real message box back.
     using MessageBoxHook = std::function<QMessageBox::StandardButton(
-        const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::Icon icon)>;
+        const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
+        QMessageBox::StandardButton defaultButton)>;
     void SetMessageBoxHook(MessageBoxHook hook);
 
     // Help > About Quorvine...: the About box, modal over the main window.

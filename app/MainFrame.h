@@ -2,6 +2,7 @@
 
 #include "BrowserHost.h"
 #include "CommandIds.h"
+#include "PosixFileSystem.h"
 #include "TileLayout.h"
 #include "WindowRect.h"
 
@@ -106,6 +107,12 @@ public:
     void SetStatusText(const QString& text) override;
     [[nodiscard]] QMdiArea& ViewerArea() override { return *m_mdiArea; }
     void ShowMessage(const QString& text) override;
+    [[nodiscard]] bool Ask(const QString& question) override;
+    [[nodiscard]] std::string ArchiveDir() const override { return m_strArchiveDir; }
+    [[nodiscard]] IFileSystem& FileSystem() override;
+    // Gives Delete and Archive another file system (borrowed; tests: one
+    // that fails a step); null brings the real one back.
+    void SetFileSystem(IFileSystem* fileSystem) { m_pFileSystem = fileSystem; }
     void BeginWork() override;
     void EndWork() override;
     [[nodiscard]] bool IsWorkRunning() const override { return m_nWork > 0; }
@@ -167,4 +174,6 @@ private:
     // the window, when its frame was not known at placement.
     std::optional<QSize> m_pendingOuterSize;
     bool m_bShowMaximised = false; // "MainFrameWindowMax" was "1"
+    CPosixFileSystem m_posixFileSystem;
+    IFileSystem* m_pFileSystem = nullptr; // null: m_posixFileSystem
 };

@@ -107,6 +107,15 @@ void CMainFrame::ShowMessage(const QString& text) {
     (void)theApp().DoMessageBox(text);
 }
 
+bool CMainFrame::Ask(const QString& question) {
+    return theApp().DoMessageBox(question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Question, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+IFileSystem& CMainFrame::FileSystem() {
+    return m_pFileSystem != nullptr ? *m_pFileSystem : m_posixFileSystem;
+}
+
 void CMainFrame::BeginWork() {
     if (m_nWork++ == 0) {
         if (m_pBrowserWnd != nullptr)

@@ -38,11 +38,15 @@ CBenchFrame::~CBenchFrame() {
 }
 
 void CBenchFrame::Start() {
-    m_app.SetMessageBoxHook(
-        [this](const QString& text, QMessageBox::StandardButtons, QMessageBox::Icon) {
-            m_messages.append(text);
-            return QMessageBox::Ok;
-        });
+    m_app.SetMessageBoxHook([this](const QString& text, QMessageBox::StandardButtons,
+                                   QMessageBox::Icon icon, QMessageBox::StandardButton) {
+        // Delete's and Archive's questions are answered Yes; any other box
+        // tells of a failure.
+        if (icon == QMessageBox::Question)
+            return QMessageBox::Yes;
+        m_messages.append(text);
+        return QMessageBox::Ok;
+    });
     if (!m_app.InitInstance() || m_app.MainFrame() == nullptr)
         throw std::runtime_error("the main frame did not come up");
     Frame().m_bIncludeArchives = 1;

@@ -92,6 +92,16 @@ void CBenchStore::Generate() {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+CBenchStore CBenchStore::LinkedCopy(const fs::path& dir) const {
+    for (const char* part : {"FCABINET", "ARCHIVE"}) {
+        fs::copy(m_dir / part, dir / part,
+                 fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    }
+    CBenchStore copy(dir, m_shape);
+    copy.m_nSearchMatches = m_nSearchMatches;
+    return copy;
+}
+
 std::string CBenchStore::FileCabinetDir() const {
     return (m_dir / "FCABINET").string() + "/";
 }

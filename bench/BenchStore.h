@@ -30,6 +30,12 @@ public:
     [[nodiscard]] std::string ViewerSmallPath() const;
     [[nodiscard]] std::string ViewerLargePath() const;
 
+    // A copy of the store's File Cabinet and archive in dir, which must be
+    // empty and on the same file system: each file a hard link to the
+    // store's, so that removing files from the copy leaves the store whole.
+    [[nodiscard]] CBenchStore LinkedCopy(const std::filesystem::path& dir) const;
+    [[nodiscard]] const std::filesystem::path& Dir() const { return m_dir; }
+
     [[nodiscard]] const CBenchStoreShape& Shape() const { return m_shape; }
     // How many message texts hold the search word.
     [[nodiscard]] int SearchMatches() const { return m_nSearchMatches; }

@@ -6,6 +6,7 @@
 #include "HeapCounter.h"
 #include "LineKinds.h"
 #include "LineTexts.h"
+#include "ListSteps.h"
 #include "MessageListView.h"
 #include "PaintWatch.h"
 
@@ -15,33 +16,6 @@
 #include <vector>
 
 namespace {
-
-// The first line at or after `from` of this kind and text.
-int LineOf(const CMessageList& list, std::uint16_t kind, const std::string& text, int from) {
-    for (int i = from; i < list.GetCount(); ++i) {
-        const CListLine& line = *list.GetItemData(i);
-        if (line.m_nKind == kind && line.m_strText == text)
-            return i;
-    }
-    throw std::runtime_error("the browser lists no line '" + text + "'");
-}
-
-// Lets events run until the list is drawn again. The view is asked to draw,
-// so that a change it does not show still ends in a paint.
-void Redrawn(CBrowserWnd& browser, CPaintWatch& paints, const std::string& what) {
-    browser.ListView()->viewport()->update();
-    paints.WaitUntilSettled("the list was not painted after " + what);
-}
-
-// Milliseconds from act() until the list is drawn again.
-template <typename Act>
-double Timed(CBrowserWnd& browser, CPaintWatch& paints, const std::string& what, Act act) {
-    paints.Reset();
-    const CStopwatch watch;
-    act();
-    Redrawn(browser, paints, what);
-    return watch.Milliseconds();
-}
 
 // Opens the selected group line and closes it again, each timed, into
 // round; counts the heap its opening adds when countHeap.

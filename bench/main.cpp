@@ -3,6 +3,7 @@
 // bench/README.md for what each figure means.
 #include "BenchStore.h"
 #include "BrowserFigures.h"
+#include "DeleteFigure.h"
 #include "MailBrowserApp.h"
 #include "StoreFigures.h"
 #include "ViewerFigures.h"
@@ -81,7 +82,7 @@ void PrintBrowserTimes(const CBrowserFigures& browser, int runs) {
 // One line per figure, NAME VALUE, as bench/README.md lists them.
 void PrintFigureLines(const CScanFigure& scan, const CScanFigure& search,
                       const CMemoryFigure& memory, const CViewerFigures& viewer,
-                      const CBrowserFigures& browser) {
+                      const CBrowserFigures& browser, const CDeleteFigure& deletion) {
     const CExpansionFigures& opened = browser.expansions;
     std::printf("scan_vs_baseline %.2f\n", scan.times.Ratio());
     std::printf("search_vs_baseline %.2f\n", search.times.Ratio());
@@ -97,6 +98,7 @@ void PrintFigureLines(const CScanFigure& scan, const CScanFigure& search,
     std::printf("list_scroll_max_ms %.1f\n", browser.scroll.slowestMs);
     std::printf("bytes_per_line %.0f\n",
                 static_cast<double>(opened.groupBytes) / static_cast<double>(opened.groupLines));
+    std::printf("delete_1000_ms %.1f\n", deletion.ms);
 }
 
 } // namespace
@@ -147,7 +149,14 @@ int main(int argc, char** argv) {
         const CBrowserFigures browser = MeasureBrowserFigures(app, store, options.runs);
         PrintBrowserTimes(browser, options.runs);
 
-        PrintFigureLines(scan, search, memory, viewer, browser);
+        const CDeleteFigure deletion = MeasureDelete(app, store, options.runs);
+        std::printf("# delete: median of %d runs on a copy of the store, %d marked messages "
+                    "(%d of them shown), until painted; baseline (as many files of the same "
+                    "sizes removed in a plain loop): %.1f ms\n",
+                    options.runs, deletion.marked, deletion.shown, deletion.baselineMs);
+        std::fflush(stdout);
+
+        PrintFigureLines(scan, search, memory, viewer, browser, deletion);
     } catch (const std::exception& error) {
         std::fflush(stdout);
         std::fprintf(stderr, "quorvine-bench: %s\n", error.what());

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "FileSystem.h"
 #include "Pump.h"
 #include "Scan.h"
 
 #include <QString>
 #include <functional>
+#include <string>
 
 class QMdiArea;
 
@@ -25,6 +27,13 @@ public:
     [[nodiscard]] virtual QMdiArea& ViewerArea() = 0;
     // A message box for a failure the user must learn of.
     virtual void ShowMessage(const QString& text) = 0;
+    // A Yes/No question, Yes the default; true when the answer is Yes.
+    [[nodiscard]] virtual bool Ask(const QString& question) = 0;
+
+    // Where Archive moves the message files.
+    [[nodiscard]] virtual std::string ArchiveDir() const = 0;
+    // The file system Delete and Archive change the mail store through.
+    [[nodiscard]] virtual IFileSystem& FileSystem() = 0;
 
     // Long work on the browser's entries and lines: between these two
     // nothing may run on them. The host holds back its own commands

@@ -92,7 +92,7 @@ void CBrowserWnd::Fill() {
 void CBrowserWnd::Rebuild() {
     // The lines and the marks borrow the entries: they go first.
     m_wndList.ResetContent();
-    m_marked.clear();
+    m_marked.Clear();
     m_index = CEntryIndex();
     m_entries.clear();
     Scan();
@@ -122,6 +122,9 @@ void CBrowserWnd::OnCreate() {
     m_btnMarkClear = CreateButton(MARK_CLEAR_TEXT, IDC_MARK_CLEAR);
     m_btnDelete = CreateButton(DELETE_TEXT, IDC_DELETE);
     m_btnArchive = CreateButton(ARCHIVE_TEXT, IDC_ARCHIVE);
+    connect(m_btnMarkClear, &QPushButton::clicked, this, &CBrowserWnd::OnMarkClear);
+    connect(m_btnDelete, &QPushButton::clicked, this, &CBrowserWnd::OnDelete);
+    connect(m_btnArchive, &QPushButton::clicked, this, &CBrowserWnd::OnArchive);
 
     setWidget(m_pClient);
     m_pListView->setFocus();
@@ -229,7 +232,7 @@ void CBrowserWnd::OpenLine(int s) {
         break;
     case LINE_SENT_TO:
     case LINE_FROM: {
-        const int inserted = ExpandGroup(m_wndList, line, m_index, m_host.Pump(), [this] {
+        const int inserted = ExpandGroup(m_wndList, line, m_index, m_marked, m_host.Pump(), [this] {
             m_host.SetStatusText(QString::fromLatin1(BUSY_MESSAGE));
         });
         ScrollAfterOpening(s, inserted);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "EntryIndex.h"
+#include "MailOperations.h"
+#include "MarkSet.h"
 #include "MessageEntry.h"
 #include "MessageList.h"
 
@@ -36,13 +38,19 @@ public:
     // A double-click or Enter on the selected line: closes an open folder
     // line, opens a closed one, opens a viewer on a message.
     void OnListDblClk();
+    // The buttons. Mark/Clear marks or unmarks the selected message; Delete
+    // removes the marked messages' files, Archive moves them into the
+    // archive directory, each after asking, and reports what failed.
+    void OnMarkClear();
+    void OnDelete();
+    void OnArchive();
     // A tick of timer id: IDT_BUSY_BLINK blinks the busy text.
     void OnTimer(int nIDEvent);
 
     [[nodiscard]] CMessageList& List() { return m_wndList; }
     [[nodiscard]] CMessageListView* ListView() const { return m_pListView; }
     [[nodiscard]] const CEntryList& Entries() const { return m_entries; }
-    [[nodiscard]] const std::vector<CMessageEntry*>& Marked() const { return m_marked; }
+    [[nodiscard]] const std::vector<CMessageEntry*>& Marked() const { return m_marked.Entries(); }
     [[nodiscard]] QPushButton* MarkClearButton() const { return m_btnMarkClear; }
     [[nodiscard]] QPushButton* DeleteButton() const { return m_btnDelete; }
     [[nodiscard]] QPushButton* ArchiveButton() const { return m_btnArchive; }
@@ -71,13 +79,17 @@ private:
     // busy indication.
     void OpenLine(int s);
     void ScrollAfterOpening(int opened, int inserted);
+    // Whether Delete or Archive may run: no other work, something marked, a
+    // line in the list, and question answered Yes.
+    [[nodiscard]] bool MayChangeMarked(const char* question);
+    [[nodiscard]] CMailData MailData();
 
     IBrowserHost& m_host;
     CMessageList m_wndList;
     QFont m_font;
     CEntryList m_entries;
-    std::vector<CMessageEntry*> m_marked; // borrowed from m_entries, in marking order
-    CEntryIndex m_index;                  // of m_entries
+    CMarkSet m_marked;   // borrowed from m_entries, in marking order
+    CEntryIndex m_index; // of m_entries
     QWidget* m_pClient = nullptr;
     CMessageListView* m_pListView = nullptr;
     QPushButton* m_btnMarkClear = nullptr;

@@ -25,6 +25,43 @@ CEntryIndex::CNameEntries& CEntryIndex::Add(std::string_view name) {
     return place->second;
 }
 
+void CEntryIndex::Remove(const std::unordered_set<const CMessageEntry*>& gone) {
+    std::unordered_set<std::string_view> touched;
+    for (const CMessageEntry* entry : gone) {
+        const CMessageHeader& header = *entry->m_pHeader;
+        touched.insert(header.m_strFromName);
+        if (!header.m_recipients.empty())
+            touched.insert(header.m_recipients.front()->m_strName);
+    }
+    const auto isGone = [&gone](const CMessageEntry* entry) { return gone.contains(entry); };
+    for (const std::string_view name : touched) {
+        auto node = m_names.extract(name);
+        if (node.empty())
+            continue;
+        std::erase_if(node.mapped().from, isGone);
+        std::erase_if(node.mapped().sentTo, isGone);
+        if (node.mapped().from.empty() && node.mapped().sentTo.empty())
+            continue;
+        // The key may view the name inside a gone entry.
+        node.key() = KeptName(node.mapped());
+        m_names.insert(std::move(node));
+    }
+    std::vector<std::string_view> order;
+    order.reserve(m_order.size());
+    for (const std::string_view name : m_order) {
+        const auto found = m_names.find(name);
+        if (found != m_names.end())
+            order.push_back(found->first);
+    }
+    m_order = std::move(order);
+}
+
+std::string_view CEntryIndex::KeptName(const CNameEntries& entries) {
+    if (!entries.from.empty())
+        return entries.from.front()->m_pHeader->m_strFromName;
+    return entries.sentTo.front()->m_pHeader->m_recipients.front()->m_strName;
+}
+
 std::vector<std::string> CEntryIndex::Names() const {
     return {m_order.begin(), m_order.end()};
 }

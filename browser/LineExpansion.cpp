@@ -3,6 +3,7 @@
 #include "EntryIndex.h"
 #include "LineKinds.h"
 #include "LineTexts.h"
+#include "MarkSet.h"
 #include "MessageList.h"
 #include "ResourceIds.h"
 #include "Sorting.h"
@@ -37,8 +38,8 @@ int ExpandCorrespondent(CMessageList& list, CListLine& line, const CEntryIndex& 
     return Insert(list, std::move(groups), line);
 }
 
-int ExpandGroup(CMessageList& list, CListLine& line, const CEntryIndex& index, IPump& pump,
-                const std::function<void()>& beforeSort) {
+int ExpandGroup(CMessageList& list, CListLine& line, const CEntryIndex& index,
+                const CMarkSet& marks, IPump& pump, const std::function<void()>& beforeSort) {
     if (line.m_pParent == nullptr)
         return 0;
     const std::string& name = line.m_pParent->m_strText;
@@ -52,8 +53,9 @@ int ExpandGroup(CMessageList& list, CListLine& line, const CEntryIndex& index, I
     std::vector<CNewLine> messages;
     messages.reserve(entries.size());
     for (CMessageEntry* entry : entries) {
+        const std::uint16_t iconId = marks.Contains(entry) ? IDB_MARKED : IDB_MESSAGE;
         messages.push_back(
-            {MessageLineText(*entry->m_pHeader), IDB_MESSAGE, false, NewLine(LINE_MESSAGE, entry)});
+            {MessageLineText(*entry->m_pHeader), iconId, false, NewLine(LINE_MESSAGE, entry)});
     }
     return Insert(list, std::move(messages), line);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 class CEntryIndex;
+class CMarkSet;
 class CListLine;
 class CMessageList;
 
@@ -17,8 +18,9 @@ class CMessageList;
 int ExpandCorrespondent(CMessageList& list, CListLine& line, const CEntryIndex& index);
 
 // A group: one message line per entry of the group, newest at the top; of
-// two of the same day, the one later in the entry list stands higher.
+// two of the same day, the one later in the entry list stands higher. A line
+// whose entry is in marks shows the tick, as its other lines do.
 // beforeSort runs just before the entries are put in date order, which
 // lets the pump run; the caller shows its busy text there.
-int ExpandGroup(CMessageList& list, CListLine& line, const CEntryIndex& index, IPump& pump,
-                const std::function<void()>& beforeSort);
+int ExpandGroup(CMessageList& list, CListLine& line, const CEntryIndex& index,
+                const CMarkSet& marks, IPump& pump, const std::function<void()>& beforeSort);

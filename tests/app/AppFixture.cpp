@@ -23,11 +23,13 @@ void AppFixture::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
     m_previousDir = std::filesystem::current_path();
     std::filesystem::current_path(m_dir.path().toStdString());
-    theApp().SetMessageBoxHook(
-        [this](const QString& text, QMessageBox::StandardButtons, QMessageBox::Icon) {
-            m_messages.append(text);
-            return QMessageBox::Ok;
-        });
+    theApp().SetMessageBoxHook([this](const QString& text, QMessageBox::StandardButtons buttons,
+                                      QMessageBox::Icon icon,
+                                      QMessageBox::StandardButton defaultButton) {
+        m_messages.append(text);
+        m_boxes.push_back({text, buttons, icon, defaultButton});
+        return buttons.testFlag(m_answer) ? m_answer : QMessageBox::Ok;
+    });
 }
 
 void AppFixture::TearDown() {

@@ -2,21 +2,32 @@
 
 #include "MainFrame.h"
 
+#include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 class CViewerWnd;
 class QAction;
 class QMdiSubWindow;
 class QMenu;
 
+// A message box as the program asked for it.
+struct CShownBox {
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButton defaultButton;
+};
+
 // Each test in a temporary working directory of its own, so that it starts
 // without QUORVINE.INI, and with the message boxes answered by the test: the
-// texts they would have shown are collected in m_messages.
+// texts they would have shown are collected in m_messages, the boxes in
+// m_boxes; a box that offers m_answer gets it, any other gets OK.
 class AppFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -47,6 +58,8 @@ protected:
 
     QTemporaryDir m_dir;
     QStringList m_messages;
+    std::vector<CShownBox> m_boxes;
+    QMessageBox::StandardButton m_answer = QMessageBox::Yes;
 
 private:
     std::filesystem::path m_previousDir;

@@ -85,6 +85,9 @@ public:
     CEntryStore();
     CMessageEntry& Add(const CMail& mail);
     [[nodiscard]] const CEntryList& Entries() const { return m_entries; }
+    [[nodiscard]] CEntryList& Entries() { return m_entries; }
+    // The directory the message files are written in, with its separator.
+    [[nodiscard]] std::string Dir() const { return m_dir.path().toStdString() + "/"; }
 
 private:
     QTemporaryDir m_dir;

@@ -3,6 +3,7 @@
 #include "ListFill.h"
 
 #include <gtest/gtest.h>
+#include <unordered_set>
 
 // The entries of each correspondent: those it sent and those whose first
 // recipient it is, in entry list order, names matched byte for byte.
@@ -107,6 +108,31 @@ TEST(EntryIndexTest, NamesMatchByteForByte) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Subjects(index.From(c.name)), c.subjects);
         EXPECT_EQ(Subjects(index.SentTo(c.name)), c.subjects);
+    }
+}
+
+TEST(EntryIndexTest, RemovedEntriesLeaveItAsIfItWereBuiltWithoutThem) {
+    CEntryStore store;
+    // Ann and Bob are first named by entries that go; Cy's only entry goes.
+    store.Add({"Ann", {"Bob"}, 1995, 8, 15, "goes"});
+    store.Add({"Cy", {"Dee"}, 1995, 8, 15, "goes too"});
+    store.Add({"Dee", {"Ann"}, 1995, 8, 15, "d1"});
+    store.Add({"Bob", {"Ann"}, 1995, 8, 15, "b1"});
+    store.Add({"Ann", {"Bob"}, 1995, 8, 15, "a1"});
+    CEntryIndex index(store.Entries(), NoPump());
+    CEntryList& entries = store.Entries();
+    const std::unordered_set<const CMessageEntry*> gone{entries[0].get(), entries[1].get()};
+
+    index.Remove(gone);
+    entries.erase(entries.begin(), entries.begin() + 2);
+
+    const CEntryIndex rebuilt(entries, NoPump());
+    // The names keep the order they had.
+    EXPECT_EQ(index.Names(), (std::vector<std::string>{"Ann", "Bob", "Dee"}));
+    for (const std::string name : {"Ann", "Bob", "Cy", "Dee"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Subjects(index.From(name)), Subjects(rebuilt.From(name)));
+        EXPECT_EQ(Subjects(index.SentTo(name)), Subjects(rebuilt.SentTo(name)));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "EntryIndex.h"
 #include "LineExpansion.h"
 #include "LineKinds.h"
+#include "MarkSet.h"
 #include "ResourceIds.h"
 
 #include <gtest/gtest.h>
@@ -158,7 +159,7 @@ TEST(ExpandGroupTest, NewestAtTheTopWithDateTexts) {
     f.OpenAnn(index);
     CListLine& from = LineNamed(f.list, "Mail from Ann:");
 
-    EXPECT_EQ(ExpandGroup(f.list, from, index, f.pump, f.beforeSort), 3);
+    EXPECT_EQ(ExpandGroup(f.list, from, index, {}, f.pump, f.beforeSort), 3);
     EXPECT_EQ(Texts(f.list), (V{"Ann", "Mail from Ann:", "08/15/95 Minutes", "02/02/95 Budget",
                                 "03/01/94 Plans", "Mail sent to Ann:", "Bob"}));
     EXPECT_EQ(RowAt(f.list, 1), (CRow{IDB_BLANK, IDB_MINUS, IDB_FOLDER_OPEN, IDB_ARROW_RIGHT}));
@@ -185,7 +186,7 @@ TEST(ExpandGroupTest, SentToGroupListsWhatWentToTheFirstRecipient) {
     f.OpenAnn(index);
     CListLine& sentTo = LineNamed(f.list, "Mail sent to Ann:");
 
-    EXPECT_EQ(ExpandGroup(f.list, sentTo, index, f.pump, f.beforeSort), 2);
+    EXPECT_EQ(ExpandGroup(f.list, sentTo, index, {}, f.pump, f.beforeSort), 2);
     EXPECT_EQ(Texts(f.list), (V{"Ann", "Mail from Ann:", "Mail sent to Ann:", "08/17/95 Ann first",
                                 "08/15/95 to Ann", "Bob"}));
     EXPECT_EQ(RowAt(f.list, 2), (CRow{IDB_BLANK, IDB_MINUS, IDB_FOLDER_OPEN, IDB_ARROW_LEFT}));
@@ -202,8 +203,9 @@ TEST(ExpandGroupTest, SameDayLaterInTheEntryListStandsHigher) {
     const CEntryIndex index(f.store.Entries(), NoPump());
     f.OpenAnn(index);
 
-    EXPECT_EQ(ExpandGroup(f.list, LineNamed(f.list, "Mail from Ann:"), index, f.pump, f.beforeSort),
-              4);
+    EXPECT_EQ(
+        ExpandGroup(f.list, LineNamed(f.list, "Mail from Ann:"), index, {}, f.pump, f.beforeSort),
+        4);
     EXPECT_EQ(Texts(f.list), (V{"Ann", "Mail from Ann:", "08/16/95 next day", "08/15/95 third",
                                 "08/15/95 second", "08/15/95 first", "Bob"}));
 }
@@ -218,8 +220,9 @@ TEST(ExpandGroupTest, YearTwoThousandIsTheNewest) {
     ASSERT_EQ(f.store.Entries()[0]->m_pHeader->m_stamp[STAMP_YEAR], 30);
     f.OpenAnn(index);
 
-    EXPECT_EQ(ExpandGroup(f.list, LineNamed(f.list, "Mail from Ann:"), index, f.pump, f.beforeSort),
-              3);
+    EXPECT_EQ(
+        ExpandGroup(f.list, LineNamed(f.list, "Mail from Ann:"), index, {}, f.pump, f.beforeSort),
+        3);
     EXPECT_EQ(Texts(f.list), (V{"Ann", "Mail from Ann:", "01/03/00 millennium", "12/31/99 eve",
                                 "01/01/70 epoch", "Bob"}));
 }
@@ -238,8 +241,8 @@ TEST(ExpandGroupTest, BeforeSortRunsOnceBeforeAnyLineGoesIn) {
         countAtCall = f.list.GetCount();
     };
 
-    EXPECT_EQ(ExpandGroup(f.list, LineNamed(f.list, "Mail from Ann:"), index, f.pump, beforeSort),
-              2);
+    EXPECT_EQ(
+        ExpandGroup(f.list, LineNamed(f.list, "Mail from Ann:"), index, {}, f.pump, beforeSort), 2);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(countAtCall, countBefore);
     EXPECT_EQ(f.list.GetCount(), countBefore + 2);
@@ -250,8 +253,9 @@ TEST(ExpandGroupTest, BeforeSortRunsForASingleMessage) {
     f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "only"});
     const CEntryIndex index(f.store.Entries(), NoPump());
     f.OpenAnn(index);
-    EXPECT_EQ(ExpandGroup(f.list, LineNamed(f.list, "Mail from Ann:"), index, f.pump, f.beforeSort),
-              1);
+    EXPECT_EQ(
+        ExpandGroup(f.list, LineNamed(f.list, "Mail from Ann:"), index, {}, f.pump, f.beforeSort),
+        1);
     EXPECT_EQ(f.sorts, 1);
     EXPECT_EQ(RowAt(f.list, 2), (CRow{IDB_BLANK, IDB_BLANK, IDB_CORNER, IDB_MESSAGE}));
 }
@@ -266,7 +270,7 @@ TEST(ExpandGroupTest, GroupWhoseMessagesAreGoneGetsNoLineAndStaysClosed) {
     const CEntryIndex empty;
     CListLine& from = LineNamed(f.list, "Mail from Ann:");
 
-    EXPECT_EQ(ExpandGroup(f.list, from, empty, f.pump, f.beforeSort), 0);
+    EXPECT_EQ(ExpandGroup(f.list, from, empty, {}, f.pump, f.beforeSort), 0);
     EXPECT_EQ(Texts(f.list), (V{"Ann", "Mail from Ann:", "Bob"}));
     EXPECT_EQ(RowAt(f.list, 1), kClosedFrom);
 }
@@ -279,8 +283,9 @@ TEST(ExpandGroupTest, LetsThePumpRunWhileSortingALargeGroup) {
     const CEntryIndex index(f.store.Entries(), NoPump());
     f.OpenAnn(index);
     CCountingPump pump;
-    EXPECT_EQ(ExpandGroup(f.list, LineNamed(f.list, "Mail from Ann:"), index, pump, f.beforeSort),
-              40);
+    EXPECT_EQ(
+        ExpandGroup(f.list, LineNamed(f.list, "Mail from Ann:"), index, {}, pump, f.beforeSort),
+        40);
     EXPECT_GT(pump.m_nRuns, 0);
     // Newest first all the way down.
     for (int i = 2; i + 1 < 42; ++i) {
@@ -298,8 +303,9 @@ TEST(ExpandGroupTest, NewMessageLinesShowTheEnvelope) {
     f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Hi"});
     const CEntryIndex index(f.store.Entries(), NoPump());
     f.OpenAnn(index);
-    ASSERT_EQ(ExpandGroup(f.list, LineNamed(f.list, "Mail from Ann:"), index, f.pump, f.beforeSort),
-              1);
+    ASSERT_EQ(
+        ExpandGroup(f.list, LineNamed(f.list, "Mail from Ann:"), index, {}, f.pump, f.beforeSort),
+        1);
     EXPECT_EQ(f.list.GetLineIcon(2), IDB_MESSAGE);
 }
 

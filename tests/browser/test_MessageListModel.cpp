@@ -2,6 +2,7 @@
 #include "EntryIndex.h"
 #include "LineExpansion.h"
 #include "LineKinds.h"
+#include "MarkSet.h"
 #include "MessageListModel.h"
 #include "ResourceIds.h"
 
@@ -103,9 +104,11 @@ TEST(MessageListModelTest, TesterFindsNothingWhileTheListChanges) {
     CEntryIndex index(f.store.Entries(), NoPump());
     ASSERT_EQ(ExpandCorrespondent(f.list, LineNamed(f.list, "Ann"), index), 2);
     step("correspondent opened");
-    ASSERT_EQ(ExpandGroup(f.list, LineNamed(f.list, "Mail from Ann:"), index, f.pump, [] {}), 2);
+    ASSERT_EQ(ExpandGroup(f.list, LineNamed(f.list, "Mail from Ann:"), index, {}, f.pump, [] {}),
+              2);
     step("group opened");
-    ASSERT_EQ(ExpandGroup(f.list, LineNamed(f.list, "Mail sent to Ann:"), index, f.pump, [] {}), 2);
+    ASSERT_EQ(ExpandGroup(f.list, LineNamed(f.list, "Mail sent to Ann:"), index, {}, f.pump, [] {}),
+              2);
     step("second group opened");
     ASSERT_TRUE(f.list.InsertLine("one more", IDB_MESSAGE, false, NewLine(LINE_MESSAGE),
                                   &LineNamed(f.list, "Mail from Ann:")));
@@ -134,7 +137,7 @@ TEST(MessageListModelTest, TesterFindsNothingWhileTheListChanges) {
     step("correspondent collapsed");
 
     ASSERT_EQ(ExpandCorrespondent(f.list, LineNamed(f.list, "Cy"), index), 1);
-    ASSERT_EQ(ExpandGroup(f.list, LineNamed(f.list, "Mail from Cy:"), index, f.pump, [] {}), 1);
+    ASSERT_EQ(ExpandGroup(f.list, LineNamed(f.list, "Mail from Cy:"), index, {}, f.pump, [] {}), 1);
     step("last line opened");
     f.list.SetCurSel(f.list.GetCount() - 1);
     EXPECT_TRUE(f.list.DeleteLine(f.list.GetCount() - 1));
@@ -169,7 +172,8 @@ TEST(MessageListModelTest, BatchesReachTheModelAsOneChangeEach) {
     EXPECT_EQ(inserted.at(0).at(2).toInt(), 2);
 
     inserted.clear();
-    ASSERT_EQ(ExpandGroup(f.list, LineNamed(f.list, "Mail sent to Ann:"), index, f.pump, [] {}), 2);
+    ASSERT_EQ(ExpandGroup(f.list, LineNamed(f.list, "Mail sent to Ann:"), index, {}, f.pump, [] {}),
+              2);
     ASSERT_EQ(inserted.count(), 1);
     EXPECT_EQ(inserted.at(0).at(1).toInt(), 3);
     EXPECT_EQ(inserted.at(0).at(2).toInt(), 4);

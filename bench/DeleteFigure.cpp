@@ -1,0 +1,158 @@
+#include "DeleteFigure.h"
+
+#include "BenchFrame.h"
+#include "BrowserWnd.h"
+#include "Expect.h"
+#include "LineKinds.h"
+#include "LineTexts.h"
+#include "ListSteps.h"
+#include "MainFrame.h"
+#include "MessageListView.h"
+#include "ResourceIds.h"
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMostMarked = 1000;
+
+bool IsMessageList(const QObject* view) {
+    return qobject_cast<const CMessageListView*>(view) != nullptr;
+}
+
+// Opens the line at index (a closed folder line) and answers the lines it
+// added.
+int Open(CBrowserWnd& browser, int index) {
+    const int before = browser.List().GetCount();
+    browser.List().SetCurSel(index);
+    browser.OnListDblClk();
+    return browser.List().GetCount() - before;
+}
+
+// Opens the "Mail from" group of the correspondent numbered next and marks
+// its messages, up to wanted marks in all; answers the group's line.
+CListLine* MarkGroup(CBrowserWnd& browser, int correspondent, int wanted) {
+    CMessageList& list = browser.List();
+    const std::string name = CStoreGenerator::CorrespondentName(correspondent);
+    const int person = LineOf(list, LINE_CORRESPONDENT, name, 0);
+    (void)Open(browser, person);
+    const int group = LineOf(list, LINE_FROM, FromLineText(name), person + 1);
+    const int messages = Open(browser, group);
+    for (int i = 1; i <= messages && static_cast<int>(browser.Marked().size()) < wanted; ++i) {
+        list.SetCurSel(group + i);
+        browser.OnMarkClear();
+    }
+    return list.GetItemData(group);
+}
+
+// The marked messages with a line shown.
+int ShownMarked(const CMessageList& list) {
+    int shown = 0;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        if (list.GetItemData(i)->m_nKind == LINE_MESSAGE && list.GetLineIcon(i) == IDB_MARKED)
+            ++shown;
+    }
+    return shown;
+}
+
+// Marks wanted messages from correspondent `next` on, then closes their
+// groups from the first until about half of the marked lines are hidden.
+void MarkHalfShown(CBrowserWnd& browser, int& next, int wanted, int correspondents) {
+    std::vector<CListLine*> groups;
+    while (static_cast<int>(browser.Marked().size()) < wanted) {
+        Expect(next < correspondents, "too few messages to mark for the delete figure");
+        groups.push_back(MarkGroup(browser, next++, wanted));
+    }
+    CMessageList& list = browser.List();
+    for (CListLine* group : groups) {
+        if (ShownMarked(list) <= wanted / 2)
+            break;
+        list.SetCurSel(list.FindLine(group));
+        browser.OnListDblClk();
+    }
+}
+
+// The links of the marked messages become files of their own, written
+// out to the disk as an old message file is, so that Delete frees them as
+// it frees a real message file.
+void Detach(const std::vector<CMessageEntry*>& marked) {
+    for (const CMessageEntry* entry : marked) {
+        const fs::path path = entry->m_strPath;
+        const fs::path own = path.string() + ".own";
+        fs::copy_file(path, own);
+        fs::rename(own, path);
+    }
+    ::sync();
+}
+
+// Milliseconds to remove, in a plain loop, a copy of each marked message's
+// file made in directory and written out to the disk.
+double RemoveCopies(const std::vector<CMessageEntry*>& marked, const fs::path& directory) {
+    fs::create_directory(directory);
+    std::vector<fs::path> copies;
+    for (const CMessageEntry* entry : marked) {
+        copies.push_back(directory / fs::path(entry->m_strPath).filename());
+        fs::copy_file(entry->m_strPath, copies.back(), fs::copy_options::overwrite_existing);
+    }
+    ::sync();
+    const CStopwatch watch;
+    for (const fs::path& copy : copies)
+        Expect(::unlink(copy.c_str()) == 0, "the baseline could not remove " + copy.string());
+    return watch.Milliseconds();
+}
+
+// One run into times: marks, then the baseline, then Delete until painted.
+void DeleteRun(CBrowserWnd& browser, CPaintWatch& paints, int& next, int wanted, int correspondents,
+               const fs::path& baselineDir, CDeleteFigure& figure, CPairedTimes& times) {
+    MarkHalfShown(browser, next, wanted, correspondents);
+    figure.marked = static_cast<int>(browser.Marked().size());
+    figure.shown = ShownMarked(browser.List());
+    times.baselineMs.push_back(RemoveCopies(browser.Marked(), baselineDir));
+    Detach(browser.Marked());
+    const std::size_t entries = browser.Entries().size();
+    Redrawn(browser, paints, "marking");
+    const double ms = Timed(browser, paints, "deleting", [&] { browser.OnDelete(); });
+    Expect(browser.Marked().empty() &&
+               browser.Entries().size() + static_cast<std::size_t>(figure.marked) == entries,
+           "Delete left marked messages behind");
+    times.measuredMs.push_back(ms);
+}
+
+} // namespace
+
+CDeleteFigure MeasureDelete(CMailBrowserApp& app, const CBenchStore& store, int runs) {
+    QTemporaryDir dir(QString::fromStdString(
+        (store.Dir().parent_path() / "quorvine-bench-delete-XXXXXX").string()));
+    Expect(dir.isValid(), "no directory for the copy of the store");
+    const CBenchStore copy = store.LinkedCopy(dir.path().toStdString());
+    const CBenchStoreShape& shape = store.Shape();
+    // Every run and the untimed one find enough messages outside the largest
+    // group.
+    const int wanted = std::min(kMostMarked, (shape.messages - shape.largestGroup) / (runs + 2));
+
+    CBenchFrame bench(app, copy);
+    CMainFrame& frame = bench.Frame();
+    CPaintWatch paints(IsMessageList);
+    frame.OnViewBrowser();
+    Expect(frame.m_pBrowserWnd != nullptr, "the View command showed no browser");
+    CBrowserWnd& browser = *frame.m_pBrowserWnd;
+    CDeleteFigure figure;
+    int next = 1; // correspondent 0 sends the largest group
+    const fs::path baselineDir = dir.path().toStdString() + "/BASELINE";
+    CPairedTimes untimed;
+    DeleteRun(browser, paints, next, wanted, shape.correspondents, baselineDir, figure, untimed);
+    CPairedTimes times;
+    for (int i = 0; i < runs; ++i)
+        DeleteRun(browser, paints, next, wanted, shape.correspondents, baselineDir, figure, times);
+    bench.ExpectNoMessage("while messages were marked and deleted");
+    figure.ms = times.MeasuredMedian();
+    figure.baselineMs = times.BaselineMedian();
+    browser.close();
+    return figure;
+}

@@ -1,0 +1,125 @@
+#include "MailOperations.h"
+
+#include "LineKinds.h"
+#include "ResourceIds.h"
+#include "SafeArchive.h"
+
+#include <functional>
+#include <unordered_set>
+
+namespace {
+
+using CEntrySet = std::unordered_set<const CMessageEntry*>;
+
+void ShowMark(CMessageList& list, const CMessageEntry* entry, std::uint16_t iconId) {
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const CListLine& line = *list.GetItemData(i);
+        if (line.m_nKind == LINE_MESSAGE && line.m_pEntry == entry)
+            list.SetLineIcon(i, iconId);
+    }
+}
+
+// The message lines of gone entries go; a group line goes with its last
+// shown message, a correspondent line with its last group line.
+void RemoveMessageLines(CMessageList& list, const CEntrySet& gone) {
+    for (int i = 0; i < list.GetCount();) {
+        const CListLine& line = *list.GetItemData(i);
+        if (line.m_nKind != LINE_MESSAGE || !gone.contains(line.m_pEntry)) {
+            ++i;
+            continue;
+        }
+        // Each parent left without a child stands directly above.
+        while (list.DeleteLine(i))
+            --i;
+    }
+}
+
+void RemoveLinesWhere(CMessageList& list, const std::function<bool(const CListLine&)>& dead) {
+    for (int i = 0; i < list.GetCount();) {
+        if (dead(*list.GetItemData(i)))
+            (void)list.DeleteLine(i);
+        else
+            ++i;
+    }
+}
+
+bool GroupIsDead(const CListLine& line, const CEntryIndex& index) {
+    if (line.m_pParent == nullptr)
+        return false;
+    const std::string& name = line.m_pParent->m_strText;
+    if (line.m_nKind == LINE_SENT_TO)
+        return index.SentTo(name).empty();
+    return line.m_nKind == LINE_FROM && index.From(name).empty();
+}
+
+bool CorrespondentIsDead(const CListLine& line, const CEntryIndex& index) {
+    return line.m_nKind == LINE_CORRESPONDENT && index.SentTo(line.m_strText).empty() &&
+           index.From(line.m_strText).empty();
+}
+
+// Lines whose messages were not shown: a collapsed group, a correspondent
+// never opened. Groups first, so that a correspondent has none left.
+void RemoveDeadLines(CMessageList& list, const CEntryIndex& index) {
+    RemoveLinesWhere(list, [&index](const CListLine& line) { return GroupIsDead(line, index); });
+    RemoveLinesWhere(list,
+                     [&index](const CListLine& line) { return CorrespondentIsDead(line, index); });
+}
+
+// Runs operate on every marked entry in entry list order, then takes the
+// entries it answered true for out of the browser.
+void ApplyToMarked(CMailData& data, const std::function<bool(CMessageEntry&)>& operate) {
+    CEntrySet gone;
+    for (const auto& entry : data.entries) {
+        if (data.marks.Contains(entry.get()) && operate(*entry))
+            gone.insert(entry.get());
+    }
+    if (gone.empty())
+        return;
+    RemoveMessageLines(data.list, gone);
+    data.marks.RemoveAll(gone);
+    // The index borrows the entries' names: they leave it before they go.
+    data.index.Remove(gone);
+    std::erase_if(data.entries, [&gone](const auto& entry) { return gone.contains(entry.get()); });
+    RemoveDeadLines(data.list, data.index);
+}
+
+} // namespace
+
+bool ToggleMark(CMessageList& list, int s, CMarkSet& marks) {
+    if (s < 0)
+        return false;
+    CListLine& line = *list.GetItemData(s);
+    if (line.m_nKind != LINE_MESSAGE)
+        return false;
+    if (list.GetLineIcon(s) == IDB_MESSAGE) {
+        marks.Add(line.m_pEntry);
+        ShowMark(list, line.m_pEntry, IDB_MARKED);
+    } else {
+        marks.Remove(line.m_pEntry);
+        ShowMark(list, line.m_pEntry, IDB_MESSAGE);
+    }
+    return true;
+}
+
+CDeleteReport DeleteMarked(CMailData& data, IFileSystem& fs) {
+    CDeleteReport report;
+    ApplyToMarked(data, [&](CMessageEntry& entry) {
+        if (fs.Remove(entry.m_strPath))
+            return true;
+        if (report.failed++ == 0)
+            report.firstFailed = entry.m_strPath;
+        return false;
+    });
+    return report;
+}
+
+bool ArchiveMarked(CMailData& data, const std::string& archiveDir, IFileSystem& fs) {
+    bool failed = false;
+    ApplyToMarked(data, [&](CMessageEntry& entry) {
+        if (ArchiveMessageFile(entry.m_strPath, archiveDir, fs) != EArchiveOutcome::Failed)
+            return true;
+        failed = true;
+        return false;
+    });
+    return failed;
+}

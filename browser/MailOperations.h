@@ -1,0 +1,45 @@
+#pragma once
+
+#include "EntryIndex.h"
+#include "FileSystem.h"
+#include "MarkSet.h"
+#include "MessageEntry.h"
+#include "MessageList.h"
+
+#include <string>
+
+// What Mark/Clear, Delete and Archive do to the browser's entries, marks and
+// lines. Only messages whose file was really removed or archived leave the
+// browser; a failed one keeps its file, its entry, its lines and its mark.
+
+// The browser's data the operations change. The index must be of entries;
+// it follows them.
+struct CMailData {
+    CEntryList& entries;
+    CMarkSet& marks;
+    CEntryIndex& index;
+    CMessageList& list;
+};
+
+// Mark/Clear on the line at s (-1 for none): a message line that shows the
+// envelope gets the tick and its entry is marked; one that shows the tick
+// gets the envelope and its entry is unmarked. Every shown line of the entry
+// follows. Other lines change nothing. True when something changed.
+bool ToggleMark(CMessageList& list, int s, CMarkSet& marks);
+
+// What Delete left: how many marked files could not be removed, and the
+// path of the first of them.
+struct CDeleteReport {
+    int failed = 0;
+    std::string firstFailed;
+};
+
+// Removes the file of every marked entry, in entry list order, then drops
+// the entries whose file went, with their lines and marks, and every group
+// and correspondent line left without a message.
+[[nodiscard]] CDeleteReport DeleteMarked(CMailData& data, IFileSystem& fs);
+
+// Moves the file of every marked entry into archiveDir as Delete removes
+// them; an entry whose file already lies there leaves the browser with its
+// file untouched. True when some entry failed.
+[[nodiscard]] bool ArchiveMarked(CMailData& data, const std::string& archiveDir, IFileSystem& fs);

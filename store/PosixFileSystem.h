@@ -1,0 +1,19 @@
+#pragma once
+
+#include "FileSystem.h"
+
+// The file system itself, through the POSIX calls; an interrupted call is
+// made again.
+class CPosixFileSystem final : public IFileSystem {
+public:
+    [[nodiscard]] int OpenRead(const std::string& path) override;
+    [[nodiscard]] int CreateNew(const std::string& path) override;
+    [[nodiscard]] int OpenDirectory(const std::string& path) override;
+    [[nodiscard]] long Read(int fd, char* buffer, std::size_t size) override;
+    [[nodiscard]] long Write(int fd, const char* data, std::size_t size) override;
+    [[nodiscard]] bool Sync(int fd) override;
+    [[nodiscard]] bool Close(int fd) override;
+    [[nodiscard]] bool LinkNoReplace(const std::string& from, const std::string& to) override;
+    [[nodiscard]] bool Remove(const std::string& path) override;
+    [[nodiscard]] std::optional<CFileId> Identity(const std::string& path) override;
+};

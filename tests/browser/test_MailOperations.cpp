@@ -1,0 +1,269 @@
+#include "BrowserFixtures.h"
+#include "EntryIndex.h"
+#include "FailingFileSystem.h"
+#include "LineExpansion.h"
+#include "LineKinds.h"
+#include "MailOperations.h"
+#include "MarkSet.h"
+#include "PosixFileSystem.h"
+#include "ResourceIds.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+// Mark/Clear, Delete and Archive on the browser's entries, marks and lines,
+// with the list filled and opened as the browser fills and opens it.
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using V = std::vector<std::string>;
+
+struct CMailFixture {
+    CEntryStore store;
+    CMessageList list;
+    CEntryIndex index;
+    CMarkSet marks;
+    CPosixFileSystem real;
+    CMailData data{store.Entries(), marks, index, list};
+
+    // The correspondent lines of every entry added so far.
+    void Fill() {
+        index = CEntryIndex(store.Entries(), NoPump());
+        for (const std::string& name : index.Names())
+            AddCorrespondent(list, name);
+    }
+    // Fills the list, then opens Ann and her "Mail from" group.
+    void ShowMailFromAnn() {
+        Fill();
+        Open("Ann");
+        Open("Mail from Ann:");
+    }
+    // A double-click on the closed folder line with this text.
+    void Open(const std::string& text) {
+        CListLine& line = LineNamed(list, text);
+        if (line.m_nKind == LINE_CORRESPONDENT)
+            ASSERT_GT(ExpandCorrespondent(list, line, index), 0) << text;
+        else
+            ASSERT_GT(ExpandGroup(list, line, index, marks, NoPump(), [] {}), 0) << text;
+    }
+    void Collapse(const std::string& text) {
+        list.SetCurSel(list.FindLine(&LineNamed(list, text)));
+        ASSERT_TRUE(list.CollapseSelected()) << text;
+    }
+    // Mark/Clear on the line with this text.
+    void Toggle(const std::string& text) {
+        ASSERT_TRUE(ToggleMark(list, list.FindLine(&LineNamed(list, text)), marks)) << text;
+    }
+    // The icons of the message lines, from the top.
+    [[nodiscard]] std::vector<std::uint16_t> MessageIcons() const {
+        std::vector<std::uint16_t> icons;
+        for (int i = 0; i < list.GetCount(); ++i) {
+            if (list.GetItemData(i)->m_nKind == LINE_MESSAGE)
+                icons.push_back(list.GetLineIcon(i));
+        }
+        return icons;
+    }
+    [[nodiscard]] std::uint16_t IconOf(const std::string& text) {
+        return list.GetLineIcon(list.FindLine(&LineNamed(list, text)));
+    }
+};
+
+} // namespace
+
+// --- Mark/Clear --------------------------------------------------------------
+
+TEST(MarkClearTest, OnlyAMessageLineCanBeMarked) {
+    CMailFixture f;
+    f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Hi"});
+    f.ShowMailFromAnn();
+    const V texts = Texts(f.list);
+    for (const int line : {-1, 0, 1}) {
+        SCOPED_TRACE(line);
+        EXPECT_FALSE(ToggleMark(f.list, line, f.marks));
+        EXPECT_TRUE(f.marks.Empty());
+        EXPECT_EQ(Texts(f.list), texts);
+        EXPECT_EQ(f.IconOf("08/15/95 Hi"), IDB_MESSAGE);
+    }
+}
+
+TEST(MarkClearTest, TwiceOnAMessageLineRestoresIt) {
+    CMailFixture f;
+    CMessageEntry& hi = f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Hi"});
+    f.ShowMailFromAnn();
+
+    f.Toggle("08/15/95 Hi");
+    EXPECT_EQ(f.IconOf("08/15/95 Hi"), IDB_MARKED);
+    EXPECT_EQ(f.marks.Entries(), std::vector<CMessageEntry*>{&hi});
+    f.Toggle("08/15/95 Hi");
+    EXPECT_EQ(f.IconOf("08/15/95 Hi"), IDB_MESSAGE);
+    EXPECT_TRUE(f.marks.Empty());
+}
+
+TEST(MarkClearTest, EveryLineOfTheMessageShowsItsMark) {
+    CMailFixture f;
+    // Ann wrote to herself: the message stands under both of her groups.
+    f.store.Add({"Ann", {"Ann"}, 1995, 8, 15, "Note"});
+    f.ShowMailFromAnn();
+    f.Open("Mail sent to Ann:");
+    const int first = f.list.FindLine(&LineNamed(f.list, "08/15/95 Note"));
+
+    f.Toggle("08/15/95 Note");
+    EXPECT_EQ(f.MessageIcons(), (std::vector<std::uint16_t>{IDB_MARKED, IDB_MARKED}));
+    EXPECT_TRUE(ToggleMark(f.list, first, f.marks));
+    EXPECT_EQ(f.MessageIcons(), (std::vector<std::uint16_t>{IDB_MESSAGE, IDB_MESSAGE}));
+}
+
+TEST(MarkClearTest, AGroupOpenedAgainShowsItsMarks) {
+    CMailFixture f;
+    f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Hi"});
+    f.store.Add({"Ann", {"Bob"}, 1995, 8, 16, "Again"});
+    f.ShowMailFromAnn();
+    f.Toggle("08/15/95 Hi");
+    f.Collapse("Mail from Ann:");
+    f.Open("Mail from Ann:");
+    EXPECT_EQ(f.IconOf("08/15/95 Hi"), IDB_MARKED);
+    EXPECT_EQ(f.IconOf("08/16/95 Again"), IDB_MESSAGE);
+}
+
+// --- Delete ------------------------------------------------------------------
+
+TEST(DeleteMarkedTest, TheOnlyMessageTakesItsGroupAndCorrespondentWithIt) {
+    CMailFixture f;
+    const CMessageEntry& hi = f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Hi"});
+    f.store.Add({"Cy", {"Dee"}, 1995, 8, 15, "Other"});
+    const std::string path = hi.m_strPath;
+    f.ShowMailFromAnn();
+    f.Toggle("08/15/95 Hi");
+
+    const CDeleteReport report = DeleteMarked(f.data, f.real);
+    EXPECT_EQ(report.failed, 0);
+    // Bob's line goes too: his only message was this one, never shown.
+    EXPECT_EQ(Texts(f.list), (V{"Cy", "Dee"}));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(f.store.Entries().size(), 1U);
+    EXPECT_TRUE(f.marks.Empty());
+}
+
+TEST(DeleteMarkedTest, TheSurvivorOfTwoShownMessagesGetsTheCorner) {
+    CMailFixture f;
+    f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Older"});
+    f.store.Add({"Ann", {"Bob"}, 1995, 8, 16, "Newer"});
+    f.ShowMailFromAnn();
+    // The newer stands above the older; deleting the lower one leaves the
+    // upper one last.
+    f.Toggle("08/15/95 Older");
+
+    (void)DeleteMarked(f.data, f.real);
+    EXPECT_EQ(Texts(f.list), (V{"Ann", "Mail from Ann:", "08/16/95 Newer", "Bob"}));
+    const CListLine* survivor = &LineNamed(f.list, "08/16/95 Newer");
+    EXPECT_EQ(RowAt(f.list, 2).ids.at(static_cast<std::size_t>(CMessageList::NodeColumn(survivor))),
+              IDB_CORNER);
+}
+
+TEST(DeleteMarkedTest, AMessageHiddenByCollapsingIsDeletedWithItsLines) {
+    CMailFixture f;
+    const CMessageEntry& hi = f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Hi"});
+    f.store.Add({"Cy", {"Dee"}, 1995, 8, 15, "Other"});
+    const std::string path = hi.m_strPath;
+    f.ShowMailFromAnn();
+    f.Toggle("08/15/95 Hi");
+    f.Collapse("Mail from Ann:");
+    ASSERT_EQ(Texts(f.list), (V{"Ann", "Mail from Ann:", "Bob", "Cy", "Dee"}));
+
+    (void)DeleteMarked(f.data, f.real);
+    EXPECT_EQ(Texts(f.list), (V{"Cy", "Dee"}));
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST(DeleteMarkedTest, AMessageToItsOwnSenderLosesBothLines) {
+    CMailFixture f;
+    f.store.Add({"Ann", {"Ann"}, 1995, 8, 15, "Note"});
+    f.store.Add({"Ann", {"Bob"}, 1995, 8, 16, "Hi"});
+    f.ShowMailFromAnn();
+    f.Open("Mail sent to Ann:");
+    f.Toggle("08/15/95 Note");
+
+    (void)DeleteMarked(f.data, f.real);
+    EXPECT_EQ(Texts(f.list), (V{"Ann", "Mail from Ann:", "08/16/95 Hi", "Bob"}));
+}
+
+TEST(DeleteMarkedTest, AFileThatCannotBeRemovedIsReportedAndStaysListedAndMarked) {
+    CMailFixture f;
+    const CMessageEntry& first = f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "First"});
+    const CMessageEntry& second = f.store.Add({"Ann", {"Bob"}, 1995, 8, 16, "Second"});
+    const std::string firstPath = first.m_strPath;
+    const std::string secondPath = second.m_strPath;
+    f.ShowMailFromAnn();
+    f.Toggle("08/15/95 First");
+    f.Toggle("08/16/95 Second");
+    // Entry list order: the first file's removal is the one that fails.
+    CFailingFileSystem failing(EFsStep::Remove, 1);
+
+    const CDeleteReport report = DeleteMarked(f.data, failing);
+    EXPECT_EQ(report.failed, 1);
+    EXPECT_EQ(report.firstFailed, firstPath);
+    EXPECT_TRUE(fs::exists(firstPath));
+    EXPECT_FALSE(fs::exists(secondPath));
+    EXPECT_EQ(Texts(f.list), (V{"Ann", "Mail from Ann:", "08/15/95 First", "Bob"}));
+    EXPECT_EQ(f.IconOf("08/15/95 First"), IDB_MARKED);
+    ASSERT_EQ(f.marks.Entries().size(), 1U);
+    EXPECT_EQ(f.marks.Entries().front()->m_strPath, firstPath);
+}
+
+// --- Archive -----------------------------------------------------------------
+
+TEST(ArchiveMarkedTest, AMissingArchiveDirectoryMovesNothingAndKeepsEveryLine) {
+    CMailFixture f;
+    const CMessageEntry& hi = f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Hi"});
+    f.store.Add({"Ann", {"Bob"}, 1995, 8, 16, "Again"});
+    const std::string path = hi.m_strPath;
+    f.ShowMailFromAnn();
+    f.Toggle("08/15/95 Hi");
+    const V texts = Texts(f.list);
+
+    EXPECT_TRUE(ArchiveMarked(f.data, f.store.Dir() + "NOSUCH/", f.real));
+    EXPECT_EQ(Texts(f.list), texts);
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(f.store.Entries().size(), 2U);
+    EXPECT_EQ(f.marks.Entries().size(), 1U);
+    EXPECT_EQ(f.IconOf("08/15/95 Hi"), IDB_MARKED);
+}
+
+TEST(ArchiveMarkedTest, OnlyTheMessagesReallyArchivedLeaveTheBrowser) {
+    CMailFixture f;
+    const CMessageEntry& clash = f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Clash"});
+    const CMessageEntry& moved = f.store.Add({"Ann", {"Bob"}, 1995, 8, 16, "Moved"});
+    const std::string clashPath = clash.m_strPath;
+    const std::string movedPath = moved.m_strPath;
+    const fs::path archive = fs::path(f.store.Dir()) / "ARCHIVE";
+    fs::create_directory(archive);
+    fs::copy_file(clashPath, archive / fs::path(clashPath).filename());
+    f.ShowMailFromAnn();
+    f.Toggle("08/15/95 Clash");
+    f.Toggle("08/16/95 Moved");
+
+    EXPECT_TRUE(ArchiveMarked(f.data, archive.string(), f.real));
+    EXPECT_TRUE(fs::exists(clashPath));
+    EXPECT_FALSE(fs::exists(movedPath));
+    EXPECT_TRUE(fs::exists(archive / fs::path(movedPath).filename()));
+    EXPECT_EQ(Texts(f.list), (V{"Ann", "Mail from Ann:", "08/15/95 Clash", "Bob"}));
+    EXPECT_EQ(f.IconOf("08/15/95 Clash"), IDB_MARKED);
+    EXPECT_EQ(f.marks.Entries().size(), 1U);
+}
+
+TEST(ArchiveMarkedTest, AMessageAlreadyInTheArchiveLeavesTheBrowserAndKeepsItsFile) {
+    CMailFixture f;
+    const CMessageEntry& hi = f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Hi"});
+    const std::string path = hi.m_strPath;
+    f.ShowMailFromAnn();
+    f.Toggle("08/15/95 Hi");
+
+    // The store's directory is the archive: the message already lies there.
+    EXPECT_FALSE(ArchiveMarked(f.data, f.store.Dir(), f.real));
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_TRUE(Texts(f.list).empty());
+    EXPECT_TRUE(f.store.Entries().empty());
+    EXPECT_TRUE(f.marks.Empty());
+}

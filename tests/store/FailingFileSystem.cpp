@@ -1,0 +1,62 @@
+#include "FailingFileSystem.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+bool CFailingFileSystem::Fails(EFsStep step) {
+    if (++m_calls[step] != m_nth || step != m_step)
+        return false;
+    errno = EIO;
+    return true;
+}
+
+int CFailingFileSystem::OpenRead(const std::string& path) {
+    return Fails(EFsStep::OpenRead) ? -1 : m_real.OpenRead(path);
+}
+
+int CFailingFileSystem::CreateNew(const std::string& path) {
+    return Fails(EFsStep::CreateNew) ? -1 : m_real.CreateNew(path);
+}
+
+int CFailingFileSystem::OpenDirectory(const std::string& path) {
+    return Fails(EFsStep::OpenDirectory) ? -1 : m_real.OpenDirectory(path);
+}
+
+long CFailingFileSystem::Read(int fd, char* buffer, std::size_t size) {
+    return Fails(EFsStep::Read) ? -1 : m_real.Read(fd, buffer, size);
+}
+
+long CFailingFileSystem::Write(int fd, const char* data, std::size_t size) {
+    if (!Fails(EFsStep::Write))
+        return m_real.Write(fd, data, size);
+    (void)m_real.Write(fd, data, size / 2);
+    errno = ENOSPC;
+    return -1;
+}
+
+bool CFailingFileSystem::Sync(int fd) {
+    return !Fails(EFsStep::Sync) && m_real.Sync(fd);
+}
+
+bool CFailingFileSystem::Close(int fd) {
+    if (!Fails(EFsStep::Close))
+        return m_real.Close(fd);
+    // A close that reports a failure has still let the descriptor go.
+    (void)m_real.Close(fd);
+    errno = EIO;
+    return false;
+}
+
+bool CFailingFileSystem::LinkNoReplace(const std::string& from, const std::string& to) {
+    return !Fails(EFsStep::LinkNoReplace) && m_real.LinkNoReplace(from, to);
+}
+
+bool CFailingFileSystem::Remove(const std::string& path) {
+    return !Fails(EFsStep::Remove) && m_real.Remove(path);
+}
+
+std::optional<CFileId> CFailingFileSystem::Identity(const std::string& path) {
+    if (Fails(EFsStep::Identity))
+        return std::nullopt;
+    return m_real.Identity(path);
+}
