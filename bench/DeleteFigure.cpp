@@ -127,8 +127,8 @@ void DeleteRun(CBrowserWnd& browser, CPaintWatch& paints, int& next, int wanted,
 } // namespace
 
 CDeleteFigure MeasureDelete(CMailBrowserApp& app, const CBenchStore& store, int runs) {
-    QTemporaryDir dir(QString::fromStdString(
-        (store.Dir().parent_path() / "quorvine-bench-delete-XXXXXX").string()));
+    // Beside the store, on its file system, so that its files can be linked.
+    QTemporaryDir dir(QString::fromStdString(store.Dir().string() + "-delete-XXXXXX"));
     Expect(dir.isValid(), "no directory for the copy of the store");
     const CBenchStore copy = store.LinkedCopy(dir.path().toStdString());
     const CBenchStoreShape& shape = store.Shape();
