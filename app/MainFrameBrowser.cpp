@@ -5,6 +5,7 @@
 #include "BrowserWnd.h"
 #include "MailBrowserApp.h"
 #include "MainFrame.h"
+#include "NewChild.h"
 #include "SkippedFilesNotice.h"
 
 #include <QCloseEvent>
@@ -14,12 +15,6 @@
 namespace {
 
 constexpr const char* OUT_OF_MEMORY = "There is not enough memory to list the whole mail store.";
-
-// A new browser's size: three quarters of the client area, as a new child
-// window usually opens, but never too small for its buttons and some lines.
-QSize DefaultSize(const QMdiArea& area) {
-    return (area.viewport()->size() * 3 / 4).expandedTo(QSize(320, 240));
-}
 
 } // namespace
 
@@ -44,15 +39,8 @@ void CMainFrame::OnViewBrowser() {
     }
     StopBusyIndication();
     if (browser != nullptr) {
-        const QMdiSubWindow* active = m_mdiArea->activeSubWindow();
-        const bool maximised = active != nullptr && active->isMaximized();
-        m_mdiArea->addSubWindow(browser);
-        browser->resize(DefaultSize(*m_mdiArea));
-        if (maximised)
-            browser->showMaximized();
-        else
-            browser->show();
-        m_mdiArea->setActiveSubWindow(browser);
+        // Never too small for its buttons and some lines.
+        ShowNewChild(*m_mdiArea, *browser, QSize(320, 240));
         m_pBrowserWnd = browser;
         m_bBrowserOpen = 1;
     }

@@ -1,12 +1,8 @@
 #include "SkippedFilesNotice.h"
 
-#include <QFile>
+#include "NewChild.h"
 
 namespace {
-
-QString DecodePath(const std::string& path) {
-    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
-}
 
 QString Summary(std::size_t count) {
     return count == 1 ? QStringLiteral("1 file skipped")
@@ -19,7 +15,7 @@ QString Details(const std::vector<CSkippedFile>& skipped) {
                                 "browser does not list them:"));
     const std::size_t listed = std::min(skipped.size(), CSkippedFilesNotice::LISTED_FILES);
     for (std::size_t i = 0; i < listed; ++i) {
-        lines.append(QStringLiteral("%1: %2").arg(DecodePath(skipped[i].path),
+        lines.append(QStringLiteral("%1: %2").arg(PathText(skipped[i].path),
                                                   QString::fromLocal8Bit(skipped[i].reason)));
     }
     if (skipped.size() > listed)

@@ -4,6 +4,7 @@
 #include "BrowserHost.h"
 #include "BrowserTexts.h"
 #include "BrowserWnd.h"
+#include "NewChild.h"
 
 void CBrowserWnd::OnMarkClear() {
     if (m_host.IsWorkRunning())
@@ -31,7 +32,7 @@ void CBrowserWnd::OnDelete() {
     if (report.failed > 0) {
         m_host.ShowMessage(QString::fromLatin1(DELETE_FAILED)
                                .arg(report.failed)
-                               .arg(QString::fromLocal8Bit(report.firstFailed)));
+                               .arg(PathText(report.firstFailed)));
     }
 }
 

@@ -154,9 +154,9 @@ bool CMessageList::CollapseSelected() {
     if (s < 0)
         return false;
     CListLine* line = GetItemData(s);
-    const int c = NodeColumn(line);
-    if (c < 0 || !IsExpandedNode(line->m_glyphs[Column(c)]))
+    if (!IsExpanded(line))
         return false;
+    const int c = NodeColumn(line);
     line->m_glyphs[Column(c)] = c == 0 ? IDB_PLUS_ROOT : IDB_PLUS;
     line->m_glyphs[Column(c + 1)] = IDB_FOLDER_CLOSED;
     LineChanged(s);
@@ -177,6 +177,11 @@ int CMessageList::NodeColumn(const CListLine* line) {
             return static_cast<int>(j);
     }
     return -1;
+}
+
+bool CMessageList::IsExpanded(const CListLine* line) {
+    const int c = NodeColumn(line);
+    return c >= 0 && IsExpandedNode(line->m_glyphs[Column(c)]);
 }
 
 int CMessageList::NodeColumnAt(int index) const {

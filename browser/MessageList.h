@@ -54,6 +54,8 @@ public:
     [[nodiscard]] int FindLine(const CListLine* line) const { return IndexOf(line); }
     // The column of the first node bitmap in the line's row, or -1.
     [[nodiscard]] static int NodeColumn(const CListLine* line);
+    // True when the line is an expanded folder line (its node a minus box).
+    [[nodiscard]] static bool IsExpanded(const CListLine* line);
     // The last bitmap of a line's row (its icon), and replacing it.
     [[nodiscard]] std::uint16_t GetLineIcon(int index) const;
     void SetLineIcon(int index, std::uint16_t iconId);

@@ -12,17 +12,10 @@ QString Text(const CListLine& line) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-bool IsExpanded(const CListLine& line) {
-    const int node = CMessageList::NodeColumn(&line);
-    if (node < 0)
-        return false;
-    const std::uint16_t id = line.m_glyphs[static_cast<std::size_t>(node)];
-    return id == IDB_MINUS_ROOT || id == IDB_MINUS;
-}
-
 // What a screen reader says after the line's text.
 QString Description(const CListLine& line) {
-    const QString state = IsExpanded(line) ? QStringLiteral("open") : QStringLiteral("closed");
+    const QString state =
+        CMessageList::IsExpanded(&line) ? QStringLiteral("open") : QStringLiteral("closed");
     switch (line.m_nKind) {
     case LINE_CORRESPONDENT:
         return QStringLiteral("Correspondent, %1").arg(state);
