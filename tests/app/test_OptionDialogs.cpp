@@ -120,21 +120,29 @@ TEST_F(OptionDialogsTest, ADashDateIsRewrittenAsSoonAsItIsValid) {
     EXPECT_EQ(edit->text(), "3/15/95");
 }
 
+// The focus starts on the first control with a tab stop that is enabled.
 TEST_F(OptionDialogsTest, AStoredDateThatIsNotValidShowsOkDisabled) {
-    const std::pair<const char*, bool> cases[] = {
-        {"2/30/95", false}, {"", false}, {"12/31/99", true}};
-    for (const auto& [stored, valid] : cases) {
-        WriteIni(std::string("[Settings]\nEarliestMessageDate=") + stored + "\n");
+    const struct {
+        const char* stored;
+        bool valid;
+        int focus;
+    } cases[] = {{"2/30/95", false, IDCANCEL}, {"", false, IDCANCEL}, {"12/31/99", true, IDOK}};
+    for (const auto& c : cases) {
+        WriteIni(std::string("[Settings]\nEarliestMessageDate=") + c.stored + "\n");
         CMainFrame& frame = Start();
         QString shown;
-        bool okEnabled = !valid;
+        bool okEnabled = !c.valid;
+        int focus = 0;
         ChooseOption(frame, ID_OPTIONS_EARLIEST_DATE, [&](QWidget* dialog) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
             shown = Edit(dialog, IDC_EARLIEST_DATE)->text();
             okEnabled = Button(dialog, IDOK)->isEnabled();
+            focus = QApplication::focusWidget()->objectName().toInt();
             Press(dialog, IDCANCEL);
         });
-        EXPECT_EQ(shown.toStdString(), stored);
-        EXPECT_EQ(okEnabled, valid) << stored;
+        EXPECT_EQ(shown.toStdString(), c.stored);
+        EXPECT_EQ(okEnabled, c.valid) << c.stored;
+        EXPECT_EQ(focus, c.focus) << c.stored;
         (void)theApp().ExitInstance(0);
         Settle();
     }
