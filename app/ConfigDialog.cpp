@@ -2,11 +2,9 @@
 
 #include "ResourceIds.h"
 
-#include <QPushButton>
-
 CConfigDialog::CConfigDialog(QWidget* owner)
     : CDialog(owner, "Quorvine Configuration", QRect(60, 80, 117, 123)) {
-    QPushButton* ok = AddPushButton(IDOK, "OK", QRect(5, 100, 50, 14), true);
+    AddPushButton(IDOK, "OK", QRect(5, 100, 50, 14), true);
     AddPushButton(IDCANCEL, "Cancel", QRect(60, 100, 50, 14), false);
     m_pCompuserveDir = AddEdit(IDC_COMPUSERVE_DIR, QRect(5, 15, 105, 13));
     AddLabel("Compuserve Directory:", QRect(5, 3, 75, 8));
@@ -14,8 +12,6 @@ CConfigDialog::CConfigDialog(QWidget* owner)
     m_pArchiveDir = AddEdit(IDC_ARCHIVE_DIR, QRect(5, 77, 105, 12));
     AddLabel("File Cabinet Directory:", QRect(6, 35, 74, 8));
     m_pFileCabinetDir = AddEdit(IDC_FILE_CABINET_DIR, QRect(5, 46, 105, 12));
-    // The first control with a tab stop.
-    ok->setFocus();
 }
 
 void CConfigDialog::DoDataExchange(bool save) {

@@ -12,7 +12,8 @@ class QPushButton;
 
 // A dialog box built from its template: a fixed caption, the dialog font, a
 // fixed size and a place in dialog units, and controls added in template
-// order, which is also the order of the Tab key. Each control is known by
+// order, which is also the order of the Tab key; the focus starts on the
+// first of them that takes it and is enabled. Each control is known by
 // its id (GetDlgItem). A dialog that carries texts exchanges them with its
 // members in DoDataExchange: the fields are filled when the dialog is shown,
 // and OK copies them back before it closes; Cancel copies nothing.

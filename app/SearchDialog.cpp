@@ -10,7 +10,6 @@ CSearchDialog::CSearchDialog(QWidget* owner)
     AddPushButton(IDOK, "OK", QRect(38, 45, 50, 14), true);
     AddPushButton(IDCANCEL, "Cancel", QRect(93, 45, 50, 14), false);
     AddLabel("Message content search string;", QRect(11, 9, 103, 8));
-    m_pSearch->setFocus();
 }
 
 void CSearchDialog::DoDataExchange(bool save) {
