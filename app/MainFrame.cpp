@@ -195,7 +195,8 @@ void CMainFrame::writeSettings() {
     if (!maximised) {
         m_rectWindow = ToWindowRect(frameGeometry());
     }
-    // A failed write shows nothing: the window closes all the same.
+    // The placement is no value the user typed, and the window is going: a
+    // failed write shows nothing, and the window closes all the same.
     (void)WriteMainFramePlacement(CProfileFile(m_strIniPath), maximised, m_rectWindow);
 }
 

@@ -3,6 +3,7 @@
 #include "BrowserHost.h"
 #include "CommandIds.h"
 #include "PosixFileSystem.h"
+#include "SettingsWriteReport.h"
 #include "TileLayout.h"
 #include "WindowRect.h"
 
@@ -91,6 +92,13 @@ public:
     void OnWindowCascade();
     void OnWindowTileHorz();
     void OnWindowTileVert();
+    // The Options commands. The three dialogs store their text in the
+    // members, write the stored settings at once (a failed write is told the
+    // user once, and the values in memory apply all the same) and rebuild an
+    // open browser; Cancel changes nothing.
+    void OnOptionsConfigure();
+    void OnOptionsEarliestDate();
+    void OnOptionsSearch();
     void OnOptionsIncludeArchives();
 
     // View > EMail Browser: brings the open browser to the front, or scans
@@ -162,6 +170,10 @@ private:
 
     QAction* addCommand(CommandId id, const char* text, const char* prompt);
 
+    // Tells the user when this write of the settings file failed, unless
+    // an earlier failure was told and no write succeeded since.
+    void reportSettingsWrite(const CProfileWrite& write);
+
     QMdiArea* m_mdiArea = nullptr;
     QMenu* m_windowMenu = nullptr;
     QHash<int, QAction*> m_commands;
@@ -174,6 +186,7 @@ private:
     // the window, when its frame was not known at placement.
     std::optional<QSize> m_pendingOuterSize;
     bool m_bShowMaximised = false; // "MainFrameWindowMax" was "1"
+    CSettingsWriteReport m_settingsWriteReport;
     CPosixFileSystem m_posixFileSystem;
     IFileSystem* m_pFileSystem = nullptr; // null: m_posixFileSystem
 };

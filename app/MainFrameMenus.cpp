@@ -66,11 +66,15 @@ void CMainFrame::createActions() {
     connect(addCommand(ID_VIEW_BROWSER, "&EMail Browser", "Search mail and display EMail browser"),
             &QAction::triggered, this, &CMainFrame::OnViewBrowser);
 
-    // The dialogs behind these three come with the option dialogs.
-    addCommand(ID_OPTIONS_CONFIGURE, "&Configure Directories...", "Set configuration parameters");
-    addCommand(ID_OPTIONS_EARLIEST_DATE, "Set Earliest &Date...",
-               "Set earliest message date to be displayed");
-    addCommand(ID_OPTIONS_SEARCH, "&Search for String...", "Search message bodies for string");
+    connect(addCommand(ID_OPTIONS_CONFIGURE, "&Configure Directories...",
+                       "Set configuration parameters"),
+            &QAction::triggered, this, &CMainFrame::OnOptionsConfigure);
+    connect(addCommand(ID_OPTIONS_EARLIEST_DATE, "Set Earliest &Date...",
+                       "Set earliest message date to be displayed"),
+            &QAction::triggered, this, &CMainFrame::OnOptionsEarliestDate);
+    connect(
+        addCommand(ID_OPTIONS_SEARCH, "&Search for String...", "Search message bodies for string"),
+        &QAction::triggered, this, &CMainFrame::OnOptionsSearch);
     QAction* archives = addCommand(ID_OPTIONS_INCLUDE_ARCHIVES, "Include &Archives",
                                    "Include archived messages in browser");
     archives->setCheckable(true);

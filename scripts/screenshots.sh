@@ -1,8 +1,8 @@
 #!/bin/sh
 # Builds Quorvine and renders the pictures in docs/ from the real windows:
-# the main window with its Window menu open, the About box, the browser on
-# the demo store, and a viewer on a message with accented text. Runs without
-# a display.
+# the main window with its Window menu open, the About box, the three
+# Options dialogs, the browser on the demo store, and a viewer on a message
+# with accented text. Runs without a display.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

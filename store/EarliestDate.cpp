@@ -1,9 +1,9 @@
 #include "EarliestDate.h"
 
+#include "DateFields.h"
 #include "DateKey.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <tuple>
 
 namespace {
@@ -14,16 +14,6 @@ constexpr long LAST_FULL_YEAR = 9999;    // keys hold four-digit years
 // Below this, month and day take two digits in a date key, so that keys of
 // such days are of one width and order as their numbers do.
 constexpr int TWO_DIGIT_FIELD_END = 100;
-
-// One "%i" number: false when none stands at text.
-bool ReadNumber(const char*& text, long& value) {
-    char* end = nullptr;
-    value = std::strtol(text, &end, 0);
-    if (end == text)
-        return false;
-    text = end;
-    return true;
-}
 
 int EarliestFullYear(long year) {
     if (year >= 0 && year < TWO_DIGIT_YEAR_PIVOT)
@@ -36,17 +26,13 @@ int EarliestFullYear(long year) {
 } // namespace
 
 CEarliestDate::CEarliestDate(const std::string& text) {
-    const char* at = text.c_str();
-    long value = 0;
-    if (!ReadNumber(at, value))
-        return;
-    m_month = static_cast<std::uint8_t>(value);
-    if (*at != '/' || !ReadNumber(++at, value))
-        return;
-    m_day = static_cast<std::uint8_t>(value);
-    if (*at != '/' || !ReadNumber(++at, value))
-        return;
-    m_year = EarliestFullYear(value);
+    const CDateFields fields = ReadDateFields(text, '/');
+    if (fields.month)
+        m_month = static_cast<std::uint8_t>(*fields.month);
+    if (fields.day)
+        m_day = static_cast<std::uint8_t>(*fields.day);
+    if (fields.year)
+        m_year = EarliestFullYear(*fields.year);
 }
 
 bool CEarliestDate::Admits(const CMessageHeader& header) const {

@@ -1,15 +1,11 @@
 #include "ProfileFile.h"
 
 #include "AsciiCase.h"
+#include "FileLock.h"
+#include "ReplaceFile.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <fstream>
 #include <optional>
-#include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -57,16 +53,6 @@ std::optional<std::pair<std::string_view, std::string_view>> KeyValue(std::strin
         return std::nullopt;
     }
     return std::make_pair(Trim(line.substr(0, eq)), Trim(line.substr(eq + 1)));
-}
-
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
 }
 
 std::vector<CProfileLine> SplitLines(const std::string& content) {
@@ -123,49 +109,6 @@ CKeyPlace FindKey(const std::vector<CProfileLine>& lines, std::string_view secti
     return place;
 }
 
-std::string DirectoryOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Writes content beside path under a temporary name, flushes it and renames
-// it over path, so that the file is always either the old or the new one.
-bool ReplaceFileAtomically(const std::string& path, const std::string& content) {
-    std::string temp = path + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) {
-        return false;
-    }
-    struct stat old {};
-    const mode_t mode = stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    bool ok = fchmod(fd, mode) == 0;
-    std::size_t done = 0;
-    while (ok && done < content.size()) {
-        const ssize_t n = write(fd, content.data() + done, content.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        ok = n > 0;
-        done += ok ? static_cast<std::size_t>(n) : 0;
-    }
-    ok = ok && fsync(fd) == 0;
-    ok = (close(fd) == 0) && ok;
-    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        unlink(temp.c_str());
-        return false;
-    }
-    const int dir = open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
-    return true;
-}
-
 bool HasLineBreak(std::string_view s) {
     return s.find_first_of("\r\n") != std::string_view::npos;
 }
@@ -176,7 +119,9 @@ CProfileFile::CProfileFile(std::string path) : m_strPath(std::move(path)) {}
 
 std::string CProfileFile::GetString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue) const {
-    const auto content = ReadWholeFile(m_strPath);
+    // A write replaces the file in one step, so a read needs no lock.
+    int error = 0;
+    const auto content = ReadWholeFile(m_strPath, error);
     if (!content) {
         return std::string(defaultValue);
     }
@@ -188,14 +133,23 @@ std::string CProfileFile::GetString(std::string_view section, std::string_view k
     return std::string(KeyValue(lines[*place.keyLine].text)->second);
 }
 
-bool CProfileFile::WriteString(std::string_view section, std::string_view key,
-                               std::string_view value) const {
+CProfileWrite CProfileFile::WriteString(std::string_view section, std::string_view key,
+                                        std::string_view value) const {
     // A line break in a name or value would add lines of its own to the file.
     if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) ||
         key.find('=') != std::string_view::npos) {
-        return false;
+        return {EINVAL};
     }
-    const auto content = ReadWholeFile(m_strPath);
+    const std::string file = FileWhereItLives(m_strPath);
+    const CFileLock lock(file + ".lock");
+    if (lock.Error() != 0) {
+        return {lock.Error()};
+    }
+    int error = 0;
+    const auto content = ReadWholeFile(file, error);
+    if (error != 0) {
+        return {error};
+    }
     auto lines = content ? SplitLines(*content) : std::vector<CProfileLine>{};
     const std::string ending = (!lines.empty() && lines.front().ending == "\r\n") ? "\r\n" : "\n";
     if (!lines.empty() && lines.back().ending.empty()) {
@@ -223,5 +177,5 @@ bool CProfileFile::WriteString(std::string_view section, std::string_view key,
         out += line.text;
         out += line.ending;
     }
-    return ReplaceFileAtomically(m_strPath, out);
+    return {ReplaceFileAtomically(file, out)};
 }

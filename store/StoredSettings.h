@@ -25,12 +25,22 @@ struct CStoredSettings {
 // appended when its last character is not one (an empty text becomes "/").
 [[nodiscard]] std::string NormaliseDirectory(std::string text);
 
+// Options > Configure Directories: the three directories (each as the
+// configuration stores it, see NormaliseDirectory) written in the order
+// "CompuserveDirectory", "FileCabinetDirectory", "ArchiveDirectory", all
+// three every time. The first failure, when one failed.
+CProfileWrite WriteDirectories(const CProfileFile& profile, const std::string& compuserveDir,
+                               const std::string& fileCabinetDir, const std::string& archiveDir);
+
+// Options > Set Earliest Date: "EarliestMessageDate", the text unchanged.
+CProfileWrite WriteEarliestDate(const CProfileFile& profile, const std::string& date);
+
 // "MainFrameWindow" as the main window reads it at creation: at most 31
 // characters, corners it does not supply keeping their defaults.
 [[nodiscard]] CWindowRect ReadMainFrameWindow(const CProfileFile& profile);
 
 // The close of the main window: "MainFrameWindowMax" always, and
-// "MainFrameWindow" only when the window is not maximised. False when a
-// write failed; what was in memory stays in force all the same.
-[[nodiscard]] bool WriteMainFramePlacement(const CProfileFile& profile, bool maximised,
-                                           const CWindowRect& rect);
+// "MainFrameWindow" only when the window is not maximised. The first
+// failure, when one failed.
+CProfileWrite WriteMainFramePlacement(const CProfileFile& profile, bool maximised,
+                                      const CWindowRect& rect);

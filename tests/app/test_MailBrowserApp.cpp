@@ -3,6 +3,7 @@
 #include "DialogUnits.h"
 #include "HelpWindow.h"
 #include "MailBrowserApp.h"
+#include "ResourceIds.h"
 #include "ResourceImages.h"
 
 #include <QComboBox>
@@ -111,7 +112,7 @@ TEST_F(MailBrowserAppTest, AboutBoxShowsNameVersionAndIconOnLightGrey) {
         ASSERT_NE(about, nullptr);
         caption = about->windowTitle();
         version = about->findChild<QLabel*>("version")->text();
-        auto* ok = about->findChild<QPushButton*>("ok");
+        auto* ok = qobject_cast<QPushButton*>(about->GetDlgItem(IDOK));
         okIsDefault = ok->isDefault() && ok->text() == "OK";
         const auto* icon = about->findChild<QLabel*>("icon");
         hasIcon = !icon->pixmap().isNull() && about->rect().contains(icon->geometry());

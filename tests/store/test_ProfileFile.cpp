@@ -1,11 +1,15 @@
 #include "ProfileFile.h"
+#include "ReadOnlyDirectory.h"
 #include "TestFiles.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 #include <sstream>
-#include <unistd.h>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -117,15 +121,31 @@ TEST_F(ProfileFileTest, ValueWithLineBreakIsRefusedAndChangesNothing) {
     EXPECT_EQ(ReadFile(), "[Settings]\nK=1\n");
 }
 
-TEST_F(ProfileFileTest, FailedWriteReportsFalseAndLeavesFileWhole) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root may write into a read-only directory";
-    }
+TEST_F(ProfileFileTest, WriteIntoReadOnlyDirectoryFailsAndLeavesFileWhole) {
     WriteFile("[Settings]\nK=1\n");
-    fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(CProfileFile(m_path).WriteString("Settings", "K", "2"));
-    fs::permissions(m_dir, fs::perms::owner_all);
+    CProfileWrite write;
+    {
+        const CReadOnlyDirectory readOnly(m_dir);
+        write = CProfileFile(m_path).WriteString("Settings", "K", "2");
+    }
+    EXPECT_FALSE(write);
+    EXPECT_EQ(write.error, EACCES);
     EXPECT_EQ(ReadFile(), "[Settings]\nK=1\n");
+}
+
+TEST_F(ProfileFileTest, FileThatCannotBeReadIsNotReplaced) {
+    // Replacing it would keep only the one key written.
+    WriteFile("[Settings]\nA=1\nB=2\n");
+    fs::permissions(m_path, fs::perms::owner_write);
+    CProfileWrite write;
+    {
+        const CReadOnlyDirectory readOnly(m_dir);
+        fs::permissions(m_dir, fs::perms::owner_all);
+        write = CProfileFile(m_path).WriteString("Settings", "K", "v");
+    }
+    fs::permissions(m_path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(write.error, EACCES);
+    EXPECT_EQ(ReadFile(), "[Settings]\nA=1\nB=2\n");
 }
 
 TEST_F(ProfileFileTest, WriteIntoMissingDirectoryFails) {
@@ -134,17 +154,97 @@ TEST_F(ProfileFileTest, WriteIntoMissingDirectoryFails) {
     EXPECT_EQ(profile.GetString("Settings", "K", "default"), "default");
 }
 
+// The names in a directory.
+std::set<std::string> Names(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        names.insert(e.path().filename().string());
+    }
+    return names;
+}
+
 TEST_F(ProfileFileTest, WriteLeavesNoTemporaryFileAndKeepsMode) {
     WriteFile("[Settings]\nK=1\n");
     fs::permissions(m_path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_TRUE(CProfileFile(m_path).WriteString("Settings", "K", "2"));
-    std::size_t files = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(m_dir)) {
-        ++files;
-    }
-    EXPECT_EQ(files, 1u);
+    // The lock file stays, so that every writer locks the same file.
+    EXPECT_EQ(Names(m_dir), (std::set<std::string>{"QUORVINE.INI", "QUORVINE.INI.lock"}));
     EXPECT_EQ(fs::status(m_path).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// People keep the file in a synced or versioned folder and link to it: the
+// write goes to the target, beside which the new file is made, and the link
+// stays a link.
+TEST_F(ProfileFileTest, WriteThroughSymbolicLinkChangesTheTargetAndKeepsTheLink) {
+    const fs::path synced = m_dir / "synced";
+    fs::create_directory(synced);
+    const fs::path target = synced / "quorvine.ini";
+    std::ofstream(target, std::ios::binary) << "[Settings]\nA=1\n";
+    const struct {
+        const char* name;
+        fs::path linkTo;
+    } cases[] = {
+        {"relative link", fs::path("synced") / "quorvine.ini"},
+        {"absolute link", target},
+        {"link to a link", m_dir / "second-link"},
+    };
+    fs::create_symlink(target, m_dir / "second-link");
+    int round = 0;
+    for (const auto& c : cases) {
+        fs::remove(m_path);
+        fs::create_symlink(c.linkTo, m_path);
+        const std::string value = std::to_string(++round);
+        ASSERT_TRUE(CProfileFile(m_path).WriteString("Settings", "K", value)) << c.name;
+        EXPECT_TRUE(fs::is_symlink(m_path)) << c.name;
+        EXPECT_EQ(fs::read_symlink(m_path), c.linkTo) << c.name;
+        std::ifstream in(target, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(text.str(), "[Settings]\nA=1\nK=" + value + "\n") << c.name;
+        EXPECT_EQ(CProfileFile(m_path).GetString("Settings", "K", ""), value) << c.name;
+    }
+    EXPECT_EQ(Names(synced), (std::set<std::string>{"quorvine.ini", "quorvine.ini.lock"}));
+}
+
+TEST_F(ProfileFileTest, LinkToAFileNotMadeYetMakesTheTarget) {
+    fs::create_directory(m_dir / "synced");
+    fs::create_symlink(fs::path("synced") / "quorvine.ini", m_path);
+    ASSERT_TRUE(CProfileFile(m_path).WriteString("Settings", "K", "v"));
+    EXPECT_TRUE(fs::is_symlink(m_path));
+    EXPECT_TRUE(fs::is_regular_file(m_dir / "synced" / "quorvine.ini"));
+    EXPECT_EQ(ReadFile(), "[Settings]\nK=v\n");
+}
+
+// Two programs in one working directory write the same file, each its own
+// keys; every write reads the file afresh under the lock, so no write of one
+// replaces the file with a copy that lacks the other's keys.
+TEST_F(ProfileFileTest, WritersOfDifferentKeysInterleavedLoseNeither) {
+    constexpr int WRITERS = 4;
+    constexpr int ROUNDS = 40;
+    std::vector<std::thread> writers;
+    std::vector<int> failures(WRITERS, 0);
+    for (int w = 0; w < WRITERS; ++w) {
+        writers.emplace_back([this, w, &failures] {
+            const CProfileFile profile(m_path);
+            const std::string key = "Key" + std::to_string(w);
+            for (int round = 1; round <= ROUNDS; ++round) {
+                if (!profile.WriteString("Settings", key, std::to_string(round))) {
+                    ++failures[static_cast<std::size_t>(w)];
+                }
+            }
+        });
+    }
+    for (auto& writer : writers) {
+        writer.join();
+    }
+    const CProfileFile profile(m_path);
+    for (int w = 0; w < WRITERS; ++w) {
+        EXPECT_EQ(failures[static_cast<std::size_t>(w)], 0) << w;
+        EXPECT_EQ(profile.GetString("Settings", "Key" + std::to_string(w), "lost"),
+                  std::to_string(ROUNDS))
+            << w;
+    }
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 // Builds the real main window without a display, opens two empty child
 // windows so that the Window menu lists them, opens that menu with Tile
 // Horizontal highlighted and saves the window with the menu over it as
-// OUTDIR/main-window.png; then saves the About box as OUTDIR/about.png.
-// Last it writes the demo store, opens the browser on all of it (archive
+// OUTDIR/main-window.png; then saves the About box as OUTDIR/about.png and
+// the three Options dialogs, filled with the default settings (the search
+// with a text typed), as OUTDIR/config.png, OUTDIR/earliest-date.png and
+// OUTDIR/search.png. Last it writes the demo store, opens the browser on all of it (archive
 // included) with one
 // correspondent and one group open and a message in a viewer beside it, and
 // saves that as OUTDIR/browser.png.
@@ -14,9 +16,12 @@
 
 #include "AboutDialog.h"
 #include "BrowserWnd.h"
+#include "ConfigDialog.h"
+#include "EarliestDateDialog.h"
 #include "MailBrowserApp.h"
 #include "MainFrame.h"
 #include "MessageListView.h"
+#include "SearchDialog.h"
 #include "StoreWriter.h"
 
 #include <QAction>
@@ -71,6 +76,30 @@ bool Save(const QImage& image, const QDir& dir, const char* name) {
         return false;
     }
     return true;
+}
+
+// A dialog as it comes up, its fields filled from its members.
+bool SaveDialog(CDialog& dialog, const QDir& out, const char* name) {
+    dialog.show();
+    Settle();
+    const bool saved = Save(dialog.grab().toImage(), out, name);
+    dialog.hide();
+    return saved;
+}
+
+// The three Options dialogs, filled as their commands fill them.
+bool SaveOptionDialogs(CMainFrame& frame, const QDir& out) {
+    CConfigDialog config(&frame);
+    config.m_strCompuserveDir = frame.m_strCompuserveDir;
+    config.m_strArchiveDir = frame.m_strArchiveDir;
+    config.m_strFileCabinetDir = frame.m_strFileCabinetDir;
+    CEarliestDateDialog date(&frame);
+    date.m_strDate = frame.m_strEarliestDate;
+    CSearchDialog search(&frame);
+    search.m_strSearch = "MEETING";
+    const bool savedConfig = SaveDialog(config, out, "config.png");
+    const bool savedDate = SaveDialog(date, out, "earliest-date.png");
+    return SaveDialog(search, out, "search.png") && savedConfig && savedDate;
 }
 
 // The line of the browser's list with this text, or -1.
@@ -167,10 +196,9 @@ int main(int argc, char** argv) {
     {
         // Gone before its owner, the main window, is.
         CAboutDialog about(&frame);
-        about.show();
-        Settle();
-        savedAbout = Save(about.grab().toImage(), out, "about.png");
+        savedAbout = SaveDialog(about, out, "about.png");
     }
+    const bool savedOptions = SaveOptionDialogs(frame, out);
 
     for (QMdiSubWindow* child : frame.MdiArea()->subWindowList())
         child->close();
@@ -189,5 +217,5 @@ int main(int argc, char** argv) {
     }
 
     (void)app.ExitInstance(0);
-    return savedMain && savedAbout && savedBrowser ? 0 : 1;
+    return savedMain && savedAbout && savedOptions && savedBrowser ? 0 : 1;
 }

@@ -1,0 +1,82 @@
+#include "Dialog.h"
+
+#include "ResourceIds.h"
+#include "Win1252.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+CDialog::CDialog(QWidget* owner, const char* caption, const QRect& units)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setWindowTitle(QString::fromLatin1(caption));
+    setFont(DialogFont());
+    m_base = DialogBaseUnits(font());
+    setFixedSize(MapDialogRect(QRect(QPoint(0, 0), units.size()), m_base).size());
+    move(DialogPosition(owner, units.topLeft(), m_base));
+}
+
+QWidget* CDialog::GetDlgItem(int id) const {
+    return findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
+}
+
+void CDialog::accept() {
+    DoDataExchange(true);
+    QDialog::accept();
+}
+
+void CDialog::DoDataExchange(bool /*save*/) {}
+
+void CDialog::showEvent(QShowEvent* event) {
+    // A window restored from an icon is shown again by the window system:
+    // only the program's own show fills the fields.
+    if (!event->spontaneous())
+        DoDataExchange(false);
+    QDialog::showEvent(event);
+}
+
+void CDialog::place(QWidget* control, int id, const QRect& units) {
+    if (id != 0)
+        control->setObjectName(QString::number(id));
+    control->setGeometry(MapDialogRect(units, m_base));
+}
+
+QPushButton* CDialog::AddPushButton(int id, const char* text, const QRect& units, bool isDefault) {
+    auto* button = new QPushButton(QString::fromLatin1(text), this);
+    place(button, id, units);
+    button->setDefault(isDefault);
+    if (id == IDOK)
+        connect(button, &QPushButton::clicked, this, &QDialog::accept);
+    else if (id == IDCANCEL)
+        connect(button, &QPushButton::clicked, this, &QDialog::reject);
+    return button;
+}
+
+QLineEdit* CDialog::AddEdit(int id, const QRect& units) {
+    auto* edit = new QLineEdit(this);
+    place(edit, id, units);
+    return edit;
+}
+
+QLabel* CDialog::AddLabel(const char* text, const QRect& units) {
+    auto* label = new QLabel(QString::fromLatin1(text), this);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(label, 0, units);
+    return label;
+}
+
+void CDialog::DDX_Text(bool save, QLineEdit* edit, std::string& member) {
+    if (save)
+        member = edit->text().toLocal8Bit().toStdString();
+    else
+        edit->setText(QString::fromLocal8Bit(member));
+}
+
+void CDialog::DDX_Win1252Text(bool save, QLineEdit* edit, std::string& member) {
+    if (save)
+        member = Utf8ToWin1252(edit->text().toStdString());
+    else
+        edit->setText(QString::fromStdString(Win1252ToUtf8(member)));
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "DialogUnits.h"
+
+#include <QDialog>
+#include <QRect>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// A dialog box built from its template: a fixed caption, the dialog font, a
+// fixed size and a place in dialog units, and controls added in template
+// order, which is also the order of the Tab key; the focus starts on the
+// first of them that takes it and is enabled. Each control is known by
+// its id (GetDlgItem). A dialog that carries texts exchanges them with its
+// members in DoDataExchange: the fields are filled when the dialog is shown,
+// and OK copies them back before it closes; Cancel copies nothing.
+class CDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // Place and size in dialog units; the place counts from the owner's
+    // client area.
+    CDialog(QWidget* owner, const char* caption, const QRect& units);
+
+    // The control with this id, or null.
+    [[nodiscard]] QWidget* GetDlgItem(int id) const;
+
+    void accept() override;
+
+protected:
+    // Fills the fields from the members (save false) or copies the fields
+    // into the members (save true). The dialog itself checks nothing here.
+    virtual void DoDataExchange(bool save);
+
+    // IDOK accepts the dialog, IDCANCEL rejects it.
+    QPushButton* AddPushButton(int id, const char* text, const QRect& units, bool isDefault);
+    QLineEdit* AddEdit(int id, const QRect& units);
+    QLabel* AddLabel(const char* text, const QRect& units);
+
+    // A field's text and a member of the program's own text: file names and
+    // dates in the local 8-bit encoding, search texts in Windows-1252.
+    static void DDX_Text(bool save, QLineEdit* edit, std::string& member);
+    static void DDX_Win1252Text(bool save, QLineEdit* edit, std::string& member);
+
+    [[nodiscard]] CDialogBaseUnits BaseUnits() const { return m_base; }
+
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void place(QWidget* control, int id, const QRect& units);
+
+    CDialogBaseUnits m_base;
+};

@@ -1,0 +1,45 @@
+#include "EarliestDateDialog.h"
+
+#include "EarliestDateCheck.h"
+#include "ResourceIds.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+CEarliestDateDialog::CEarliestDateDialog(QWidget* owner)
+    : CDialog(owner, "Earliest Message Date", QRect(60, 80, 126, 58)) {
+    m_pOk = AddPushButton(IDOK, "OK", QRect(10, 35, 50, 14), true);
+    AddPushButton(IDCANCEL, "Cancel", QRect(65, 35, 50, 14), false);
+    m_pDate = AddEdit(IDC_EARLIEST_DATE, QRect(44, 11, 39, 13));
+    connect(m_pDate, &QLineEdit::textChanged, this, &CEarliestDateDialog::OnChangeDate);
+}
+
+void CEarliestDateDialog::DoDataExchange(bool save) {
+    if (save) {
+        DDX_Text(save, m_pDate, m_strDate);
+        return;
+    }
+    // Setting the field to the text it holds already tells no change; the
+    // check runs once either way.
+    {
+        const QSignalBlocker quiet(m_pDate);
+        DDX_Text(save, m_pDate, m_strDate);
+    }
+    OnChangeDate();
+}
+
+void CEarliestDateDialog::OnChangeDate() {
+    m_pOk->setEnabled(false);
+    m_strDate = m_pDate->text().toLocal8Bit().toStdString();
+    if (IsValidEarliestDate(m_strDate)) {
+        m_pOk->setEnabled(true);
+        return;
+    }
+    if (const auto slashForm = SlashFormOfDashDate(m_strDate)) {
+        // Setting the field runs this check again, which now finds the slash
+        // form valid and takes it into m_strDate.
+        m_pDate->setText(QString::fromLatin1(*slashForm));
+        m_pOk->setEnabled(true);
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Dialog.h"
+
+#include <string>
+
+// Options > Search for String (dialog 122, "Message Search Strings"): the
+// message content search text in one field, where the focus starts. An
+// empty text means no search.
+class CSearchDialog : public CDialog {
+    Q_OBJECT
+
+public:
+    explicit CSearchDialog(QWidget* owner = nullptr);
+
+    std::string m_strSearch; // Windows-1252, as the scan compares it
+
+protected:
+    void DoDataExchange(bool save) override;
+
+private:
+    QLineEdit* m_pSearch = nullptr;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// What the Earliest Message Date dialog accepts as the earliest date: month,
+// day and year read from the whole text as "%i/%i/%i" (see DateFields.h),
+// month 1 to 12, day 1 to the month's last day, year 0 to 99. February has
+// 29 days in every year. Text after a valid year is allowed.
+[[nodiscard]] bool IsValidEarliestDate(const std::string& text);
+
+// The last day of a month: 30 for April, June, September and November, 29
+// for February, 31 for any other number.
+[[nodiscard]] int LastDayOfMonth(long month);
+
+// A date typed with dashes ("3-15-95") that is valid by the same rule,
+// written as the dialog keeps it: "%i/%i/%i" in plain decimal ("3/15/95").
+// Nothing when the text read with dashes is not a valid date.
+[[nodiscard]] std::optional<std::string> SlashFormOfDashDate(const std::string& text);
