@@ -11,8 +11,8 @@
 // correspondent and one group open and a message in a viewer beside it, and
 // saves that as OUTDIR/browser.png.
 // Runs in a temporary working directory, so no settings file of the user is
-// read or written. Window frames and captions belong to the window manager
-// and are not in the pictures.
+// read or written. Window frames belong to the window manager and are not in
+// the pictures; the dialogs get a caption bar drawn in the style's title bar.
 
 #include "AboutDialog.h"
 #include "BrowserWnd.h"
@@ -34,6 +34,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <fstream>
@@ -78,11 +80,34 @@ bool Save(const QImage& image, const QDir& dir, const char* name) {
     return true;
 }
 
+// A dialog with a caption bar drawn above it in the style's own title bar,
+// since without a window manager there is none, and a dialog's caption can
+// be its only label.
+QImage WithCaption(QWidget& window) {
+    const QPixmap client = window.grab();
+    QStyleOptionTitleBar bar;
+    bar.initFrom(&window);
+    bar.text = window.windowTitle();
+    bar.subControls = QStyle::SC_TitleBarLabel | QStyle::SC_TitleBarCloseButton;
+    bar.titleBarFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    bar.titleBarState = Qt::WindowActive;
+    bar.state |= QStyle::State_Active;
+    QStyle* style = window.style();
+    const int height = style->pixelMetric(QStyle::PM_TitleBarHeight, &bar, &window);
+    bar.rect = QRect(0, 0, client.width(), height);
+    QImage image(client.width(), client.height() + height, QImage::Format_ARGB32);
+    image.fill(window.palette().window().color());
+    QPainter painter(&image);
+    style->drawComplexControl(QStyle::CC_TitleBar, &bar, &painter, &window);
+    painter.drawPixmap(0, height, client);
+    return image;
+}
+
 // A dialog as it comes up, its fields filled from its members.
 bool SaveDialog(CDialog& dialog, const QDir& out, const char* name) {
     dialog.show();
     Settle();
-    const bool saved = Save(dialog.grab().toImage(), out, name);
+    const bool saved = Save(WithCaption(dialog), out, name);
     dialog.hide();
     return saved;
 }
