@@ -14,4 +14,8 @@ CSearchDialog::CSearchDialog(QWidget* owner)
 
 void CSearchDialog::DoDataExchange(bool save) {
     DDX_Win1252Text(save, m_pSearch, m_strSearch);
+    // The field starts with the focus; its text selected, a new search
+    // typed replaces the last one.
+    if (!save)
+        m_pSearch->selectAll();
 }

@@ -318,11 +318,15 @@ TEST_F(OptionDialogsTest, SearchRescansAndTheDialogThenShowsTheTextInCapitals) {
     EXPECT_EQ(LineTexts(), QStringList({"Ann Baker", "Bea Cole"}));
 
     QString shown;
+    QString selected;
     ChooseOption(frame, ID_OPTIONS_SEARCH, [&](QWidget* dialog) {
         shown = Edit(dialog, IDC_SEARCH_STRING)->text();
+        selected = Edit(dialog, IDC_SEARCH_STRING)->selectedText();
         Press(dialog, IDCANCEL);
     });
     EXPECT_EQ(shown, "HELLO");
+    // Selected, so that typing a new search replaces the old one.
+    EXPECT_EQ(selected, "HELLO");
     // The search text lasts for the run only.
     EXPECT_FALSE(std::filesystem::exists(IniPath()));
 }
