@@ -1,0 +1,84 @@
+#include "CommandOutput.h"
+#include "TestFiles.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+// `cmake --install` of this build into a fresh prefix.
+
+namespace {
+
+const std::string APP_ID = QUORVINE_APP_ID;
+
+std::vector<std::string> FilesUnder(const fs::path& root) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_directory())
+            files.push_back(fs::relative(entry.path(), root).string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+class InstallTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const CCommandOutput run = RunCommand(ShellQuoted(QUORVINE_CMAKE) + " --install " +
+                                              ShellQuoted(QUORVINE_BUILD_DIR) + " --prefix " +
+                                              ShellQuoted(m_prefix.Path().string()));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    }
+
+    CTempDir m_prefix;
+};
+
+TEST_F(InstallTest, InstallsTheProgramsAndTheirDesktopFilesAndNothingElse) {
+    std::vector<std::string> expected = {
+        "bin/quorvine",
+        "bin/quorvine-export",
+        "share/applications/" + APP_ID + ".desktop",
+        "share/doc/quorvine/README.md",
+        "share/doc/quorvine/changelog.gz",
+        "share/doc/quorvine/copyright",
+        "share/doc/quorvine/docs/about.png",
+        "share/doc/quorvine/docs/browser.png",
+        "share/doc/quorvine/docs/main-window.png",
+        "share/doc/quorvine/docs/viewer.png",
+        "share/icons/hicolor/scalable/apps/" + APP_ID + ".svg",
+        "share/man/man1/quorvine-export.1.gz",
+        "share/man/man1/quorvine.1.gz",
+        "share/metainfo/" + APP_ID + ".metainfo.xml",
+    };
+    for (const char* size : {"16", "24", "32", "48", "64", "128", "256"})
+        expected.push_back("share/icons/hicolor/" + std::string(size) + "x" + size + "/apps/" +
+                           APP_ID + ".png");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FilesUnder(m_prefix.Path()), expected);
+}
+
+// What a desktop starts and shows from the menu entry must be what was installed.
+TEST_F(InstallTest, DesktopEntryStartsAndShowsInstalledFiles) {
+    const std::string entry =
+        ReadWholeFile(m_prefix.Path() / "share/applications" / (APP_ID + ".desktop"));
+    std::smatch exec;
+    std::smatch icon;
+    ASSERT_TRUE(std::regex_search(entry, exec, std::regex(R"(\nExec=([^ \n]+))")));
+    ASSERT_TRUE(std::regex_search(entry, icon, std::regex(R"(\nIcon=([^\n]+))")));
+    EXPECT_TRUE(fs::exists(m_prefix.Path() / "bin" / exec[1].str()));
+    EXPECT_TRUE(fs::exists(m_prefix.Path() / "share/icons/hicolor/scalable/apps" /
+                           (icon[1].str() + ".svg")));
+
+    const std::string metainfo =
+        ReadWholeFile(m_prefix.Path() / "share/metainfo" / (APP_ID + ".metainfo.xml"));
+    std::smatch launchable;
+    ASSERT_TRUE(std::regex_search(metainfo, launchable,
+                                  std::regex(R"(<launchable type="desktop-id">([^<]+)<)")));
+    EXPECT_TRUE(fs::exists(m_prefix.Path() / "share/applications" / launchable[1].str()));
+}
+
+} // namespace
