@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,15 @@ std::vector<std::string> FilesUnder(const fs::path& root) {
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// The text after the first "start" in text, up to the first of the stop characters.
+std::string ValueAfter(const std::string& text, const std::string& start, const char* stop) {
+    const std::size_t at = text.find(start);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t from = at + start.size();
+    return text.substr(from, text.find_first_of(stop, from) - from);
 }
 
 class InstallTest : public ::testing::Test {
@@ -65,20 +73,19 @@ TEST_F(InstallTest, InstallsTheProgramsAndTheirDesktopFilesAndNothingElse) {
 TEST_F(InstallTest, DesktopEntryStartsAndShowsInstalledFiles) {
     const std::string entry =
         ReadWholeFile(m_prefix.Path() / "share/applications" / (APP_ID + ".desktop"));
-    std::smatch exec;
-    std::smatch icon;
-    ASSERT_TRUE(std::regex_search(entry, exec, std::regex(R"(\nExec=([^ \n]+))")));
-    ASSERT_TRUE(std::regex_search(entry, icon, std::regex(R"(\nIcon=([^\n]+))")));
-    EXPECT_TRUE(fs::exists(m_prefix.Path() / "bin" / exec[1].str()));
-    EXPECT_TRUE(fs::exists(m_prefix.Path() / "share/icons/hicolor/scalable/apps" /
-                           (icon[1].str() + ".svg")));
+    const std::string exec = ValueAfter(entry, "\nExec=", " \n");
+    const std::string icon = ValueAfter(entry, "\nIcon=", "\n");
+    ASSERT_FALSE(exec.empty());
+    ASSERT_FALSE(icon.empty());
+    EXPECT_TRUE(fs::exists(m_prefix.Path() / "bin" / exec));
+    EXPECT_TRUE(
+        fs::exists(m_prefix.Path() / "share/icons/hicolor/scalable/apps" / (icon + ".svg")));
 
     const std::string metainfo =
         ReadWholeFile(m_prefix.Path() / "share/metainfo" / (APP_ID + ".metainfo.xml"));
-    std::smatch launchable;
-    ASSERT_TRUE(std::regex_search(metainfo, launchable,
-                                  std::regex(R"(<launchable type="desktop-id">([^<]+)<)")));
-    EXPECT_TRUE(fs::exists(m_prefix.Path() / "share/applications" / launchable[1].str()));
+    const std::string launchable = ValueAfter(metainfo, "<launchable type=\"desktop-id\">", "<");
+    ASSERT_FALSE(launchable.empty());
+    EXPECT_TRUE(fs::exists(m_prefix.Path() / "share/applications" / launchable));
 }
 
 } // namespace

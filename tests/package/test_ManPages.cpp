@@ -1,9 +1,9 @@
 #include "CommandOutput.h"
 #include "SettingsKeys.h"
 
+#include <algorithm>
 #include <cctype>
 #include <gtest/gtest.h>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -13,16 +13,37 @@
 
 namespace {
 
-// A page's words as its reader sees them: roff's "\-" is a plain hyphen and
-// font changes such as "\fB" are dropped.
+// A page's words as its reader sees them: roff's \- is a plain hyphen and
+// font changes such as \fB are dropped.
 std::string PageText(const std::string& name) {
     const std::string source = ReadWholeFile(std::string(QUORVINE_MAN_DIR) + "/" + name);
-    std::string text = std::regex_replace(source, std::regex(R"(\\-)"), "-");
-    return std::regex_replace(text, std::regex(R"(\\f[BIRP])"), "");
+    std::string text;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        if (source.compare(i, 2, "\\-") == 0) {
+            text += '-';
+            ++i;
+        } else if (source.compare(i, 2, "\\f") == 0 && i + 2 < source.size()) {
+            i += 2;
+        } else {
+            text += source[i];
+        }
+    }
+    return text;
 }
 
 bool IsWordChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_';
+}
+
+bool IsLowerOrDigit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// A command's name: a lower-case letter, then lower-case letters, digits or "-".
+bool IsCommandName(const std::string& word) {
+    return !word.empty() && word[0] >= 'a' && word[0] <= 'z' &&
+           std::all_of(word.begin(), word.end(),
+                       [](char c) { return IsLowerOrDigit(c) || c == '-'; });
 }
 
 // Whether word stands in text on its own, not as part of a longer word.
@@ -46,12 +67,29 @@ bool HasLineWith(const std::string& text, const std::string& word, const std::st
     return false;
 }
 
+// Every "--name" that starts a word, name being lower-case letters, digits and "-".
 std::set<std::string> LongOptions(const std::string& text) {
-    const std::regex option(R"((^|[^A-Za-z0-9-])(--[a-z0-9][a-z0-9-]*))");
     std::set<std::string> found;
-    for (std::sregex_iterator it(text.begin(), text.end(), option), end; it != end; ++it)
-        found.insert((*it)[2]);
+    for (std::size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at + 1)) {
+        if ((at > 0 && IsWordChar(text[at - 1])) || at + 2 >= text.size() ||
+            !IsLowerOrDigit(text[at + 2]))
+            continue;
+        std::size_t end = at + 2;
+        while (end < text.size() && (IsLowerOrDigit(text[end]) || text[end] == '-'))
+            ++end;
+        found.insert(text.substr(at, end - at));
+    }
     return found;
+}
+
+bool EndsWithCommandsHeading(std::string line) {
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())) != 0)
+        line.pop_back();
+    std::transform(line.begin(), line.end(), line.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string heading = "commands:";
+    return line.size() >= heading.size() &&
+           line.compare(line.size() - heading.size(), heading.size(), heading) == 0;
 }
 
 // The commands a help text names: the word after the program's name on a
@@ -59,24 +97,31 @@ std::set<std::string> LongOptions(const std::string& text) {
 // and the first word of each line of a list under a heading that ends in
 // "commands:". A sentence that starts with the program's name names none.
 std::set<std::string> Commands(const std::string& help) {
-    const std::regex usageLine(R"(^(?:[Uu]sage:|or:|\s)\s*quorvine-export\s+([a-z][a-z0-9-]*))");
-    const std::regex heading(R"(^.*commands:\s*$)", std::regex::icase);
-    const std::regex listed(R"(^\s+([a-z][a-z0-9-]*)(\s|$))");
     std::set<std::string> found;
     std::istringstream lines(help);
     bool inList = false;
     for (std::string line; std::getline(lines, line);) {
-        std::smatch match;
-        if (std::regex_search(line, match, usageLine))
-            found.insert(match[1]);
-        if (std::regex_match(line, heading)) {
+        const bool indented = !line.empty() && std::isspace(static_cast<unsigned char>(line[0]));
+        std::istringstream words(line);
+        std::string word;
+        words >> word;
+        if (word == "usage:" || word == "Usage:" || word == "or:")
+            words >> word;
+        else if (!indented)
+            word.clear();
+        std::string command;
+        if (word == "quorvine-export" && (words >> command) && IsCommandName(command))
+            found.insert(command);
+
+        if (EndsWithCommandsHeading(line)) {
             inList = true;
             continue;
         }
-        if (inList && std::regex_search(line, match, listed))
-            found.insert(match[1]);
-        else
-            inList = false;
+        std::istringstream listed(line);
+        std::string first;
+        inList = inList && indented && (listed >> first);
+        if (inList && IsCommandName(first))
+            found.insert(first);
     }
     return found;
 }
