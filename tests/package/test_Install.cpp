@@ -53,15 +53,16 @@ TEST_F(InstallTest, InstallsTheProgramsAndTheirDesktopFilesAndNothingElse) {
         "share/doc/quorvine/README.md",
         "share/doc/quorvine/changelog.gz",
         "share/doc/quorvine/copyright",
-        "share/doc/quorvine/docs/about.png",
-        "share/doc/quorvine/docs/browser.png",
-        "share/doc/quorvine/docs/main-window.png",
-        "share/doc/quorvine/docs/viewer.png",
         "share/icons/hicolor/scalable/apps/" + APP_ID + ".svg",
         "share/man/man1/quorvine-export.1.gz",
         "share/man/man1/quorvine.1.gz",
         "share/metainfo/" + APP_ID + ".metainfo.xml",
     };
+    // The README's screenshots, beside it as in the source tree.
+    for (const auto& entry : fs::directory_iterator(QUORVINE_DOCS_DIR)) {
+        if (entry.path().extension() == ".png")
+            expected.push_back("share/doc/quorvine/docs/" + entry.path().filename().string());
+    }
     for (const char* size : {"16", "24", "32", "48", "64", "128", "256"})
         expected.push_back("share/icons/hicolor/" + std::string(size) + "x" + size + "/apps/" +
                            APP_ID + ".png");
