@@ -25,6 +25,7 @@ void SetDialogColours() {
 
 CMailBrowserApp::CMailBrowserApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromLatin1(APP_NAME));
+    setDesktopFileName(QString::fromLatin1(QUORVINE_APP_ID));
     setWindowIcon(ProgramIcon());
 }
 

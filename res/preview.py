@@ -20,8 +20,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 BITMAPS = os.path.join(HERE, "bitmaps")
 
 
-def read_xpm(path):
-    """Returns (width, height, rows of (r, g, b) tuples)."""
+def read_xpm(path, transparent=(255, 0, 255)):
+    """Returns (width, height, rows of colour tuples); "None" pixels get transparent."""
     with open(path, encoding="ascii") as f:
         text = re.sub(r"/\*.*?\*/", "", f.read(), flags=re.S)
     strings = re.findall(r'"((?:[^"\\]|\\.)*)"', text)
@@ -31,7 +31,7 @@ def read_xpm(path):
         key, rest = line[:cpp], line[cpp:].split()
         value = rest[rest.index("c") + 1]
         if value.lower() == "none":
-            colors[key] = (255, 0, 255)
+            colors[key] = transparent
         else:
             colors[key] = tuple(int(value[i:i + 2], 16) for i in (1, 3, 5))
     rows = []
@@ -45,7 +45,9 @@ def read_xpm(path):
 
 
 def write_png(path, pixels):
+    # Three channels per pixel write RGB, four write RGBA.
     height, width = len(pixels), len(pixels[0])
+    colour_type = 6 if len(pixels[0][0]) == 4 else 2
     raw = b"".join(b"\0" + bytes(c for px in row for c in px) for row in pixels)
 
     def chunk(kind, data):
@@ -54,7 +56,7 @@ def write_png(path, pixels):
 
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0)))
         f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
         f.write(chunk(b"IEND", b""))
 

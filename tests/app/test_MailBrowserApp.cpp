@@ -34,6 +34,13 @@ TEST_F(MailBrowserAppTest, StartUpShowsTheMainWindow) {
     EXPECT_EQ(frame.StatusText(), "Ready");
 }
 
+// Desktops match a window to its menu entry by this name.
+TEST_F(MailBrowserAppTest, WindowsCarryTheNameOfTheDesktopEntry) {
+    Start();
+    EXPECT_EQ(QGuiApplication::desktopFileName().toStdString() + ".desktop",
+              std::filesystem::path(QUORVINE_DESKTOP_ENTRY).filename().string());
+}
+
 TEST_F(MailBrowserAppTest, CtrlNReportsThatNoDocumentCanBeCreatedEachTime) {
     CMainFrame& frame = Start();
     QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
