@@ -1,0 +1,56 @@
+#include "MailFormatter.h"
+
+#include "MailBody.h"
+#include "MailHeaders.h"
+#include "ViewerContents.h"
+
+namespace {
+
+std::string Recipients(const CMessageHeader& header) {
+    std::string to;
+    for (const auto& recipient : header.m_recipients) {
+        if (!to.empty())
+            to += ",\n ";
+        to += FormatMailbox(recipient->m_strName, recipient->m_strAddress);
+    }
+    return to;
+}
+
+// What an identifier made for a message without one is drawn from.
+std::string Content(const CMessageHeader& header, const std::string& body) {
+    std::string content(header.m_stamp.begin(), header.m_stamp.end());
+    content += header.m_strFromName + '\n' + header.m_strFromAddress + '\n' + header.m_strSubject;
+    for (const auto& recipient : header.m_recipients)
+        content += '\n' + recipient->m_strName + '\n' + recipient->m_strAddress;
+    return content + '\n' + body;
+}
+
+std::string EnvelopeSender(const CMessageHeader& header) {
+    const std::string spec = FormatAddressSpec(header.m_strFromAddress);
+    const bool usable = !spec.empty() && spec.find_first_of(" \t\"") == std::string::npos;
+    return usable ? spec : "MAILER-DAEMON";
+}
+
+} // namespace
+
+CMailMessage CMailFormatter::Format(const CMessageHeader& header, const CMessageDetails& details,
+                                    const std::string& path) {
+    const std::string shown = ToLineFeeds(MakeViewerContents(header, details).m_strBody);
+    const CMailBody body = EncodeMailBody(shown);
+    std::string text;
+    text.reserve(body.text.size() + 512);
+    text += "From: " + FormatMailbox(header.m_strFromName, header.m_strFromAddress) + "\n";
+    if (!header.m_recipients.empty())
+        text += "To: " + Recipients(header) + "\n";
+    text += "Subject: " + EncodeHeaderText(header.m_strSubject) + "\n";
+    text += "Date: " + FormatMailDate(header.m_stamp) + "\n";
+    text += "Message-ID: " + m_ids.Make(details.m_strMessageId, Content(header, shown)) + "\n";
+    text += "MIME-Version: 1.0\n";
+    text += "Content-Type: text/plain; charset=UTF-8\n";
+    text += "Content-Transfer-Encoding: " + body.transferEncoding + "\n";
+    text += "X-Quorvine-Path: " + EncodeUtf8HeaderText(path) + "\n";
+    text += "\n";
+    text += body.text;
+    return {std::move(text),
+            "From " + EnvelopeSender(header) + " " + FormatEnvelopeDate(header.m_stamp)};
+}
