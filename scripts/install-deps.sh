@@ -6,7 +6,7 @@ set -eu
 
 packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libicu-dev
 googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-fonts-liberation xvfb xauth"
+fonts-liberation xvfb xauth python3"
 
 missing=""
 for p in $packages; do

@@ -57,10 +57,10 @@ void CExportStore::Write(const std::string& relative, const sw::Message& message
     sw::WriteMessageFile(m_dir.Path() / "CSERVE" / relative, message);
 }
 
-int CExportStore::Run(const std::vector<std::string>& arguments) {
+int CExportStore::Run(const std::vector<std::string>& arguments, bool progress) {
     m_out.str("");
     m_err.str("");
-    return RunExportCommand(arguments, Dir(), m_out, m_err);
+    return RunExportCommand(arguments, Dir(), m_out, m_err, progress);
 }
 
 std::string ReadWithPython(const std::string& kind, const std::string& path) {

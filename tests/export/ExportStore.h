@@ -24,7 +24,7 @@ public:
 
     // Runs the exporter in the working directory; what it printed stays in
     // Out() and Err().
-    int Run(const std::vector<std::string>& arguments);
+    int Run(const std::vector<std::string>& arguments, bool progress = false);
     [[nodiscard]] std::string Out() const { return m_out.str(); }
     [[nodiscard]] std::string Err() const { return m_err.str(); }
 

@@ -168,11 +168,36 @@ TEST_F(ExportsTest, OutputIsNeverOverwrittenWithoutForceAndComesOutTheSame) {
     EXPECT_EQ(m_store.Err(), "quorvine-export: " + Out("out.maildir") + " is a directory\n");
 }
 
+TEST_F(ExportsTest, NothingIsWrittenIntoTheStore) {
+    const struct {
+        const char* command;
+        const char* output;
+    } cases[] = {
+        {"mbox", "FCABINET/basket.in/mail.mbox"},
+        {"maildir", "ARCHIVE"},
+        {"eml", "FCABINET/CABINET/Family/eml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        const std::string output = m_store.Path(c.output);
+        EXPECT_EQ(m_store.Run({c.command, "--force", output}), EXPORT_FAILED);
+        EXPECT_EQ(m_store.Err(), "quorvine-export: " + output +
+                                     " lies in the mail store, which the exporter never writes "
+                                     "into\n");
+    }
+    EXPECT_FALSE(fs::exists(m_store.Path("FCABINET/basket.in/mail.mbox")));
+    EXPECT_FALSE(fs::exists(m_store.Path("FCABINET/cabinet/Family/eml")));
+}
+
 TEST_F(ExportsTest, AStoreWithoutDamageExportsWithStatusZero) {
     fs::remove(m_store.Path("FCABINET/cabinet/Family/e.plx"));
     fs::remove(m_store.Path("FCABINET/cabinet/Family/f.plx"));
     EXPECT_EQ(m_store.Run({"mbox", Out("clean.mbox")}), EXPORT_OK);
     EXPECT_EQ(m_store.Err(), "quorvine-export: 4 exported, 0 skipped\n");
+    EXPECT_EQ(m_store.Run({"mbox", Out("watched.mbox")}, true), EXPORT_OK);
+    EXPECT_EQ(m_store.Err(), "\rquorvine-export: 4 exported\r\033[Kquorvine-export: 4 exported, 0 "
+                             "skipped\n")
+        << "on a terminal, the progress line goes before the summary";
 }
 
 } // namespace

@@ -111,19 +111,22 @@ TEST(MailBodyTest, LongLinesAndControlCharactersAreQuotedPrintable) {
 }
 
 TEST(MboxQuotingTest, FromLinesGainOneQuote) {
-    EXPECT_EQ(QuoteFromLines("From a\n>From b\n>>From c\nFrom:d\n From e\nFrom f"),
-              ">From a\n>>From b\n>>>From c\nFrom:d\n From e\n>From f");
+    std::string quoted = "kept: ";
+    AppendQuotingFromLines("From a\n>From b\n>>From c\nFrom:d\n From e\nx>From g\nFrom f", quoted);
+    EXPECT_EQ(quoted, "kept: >From a\n>>From b\n>>>From c\nFrom:d\n From e\nx>From g\n>From f");
 }
 
 TEST(MessageIdsTest, IdentifiersAreKeptMadeSafeAndUnique) {
+    EXPECT_EQ(MessageIdLeft("950815.1430.HM", 1), "950815.1430.HM");
+    EXPECT_EQ(MessageIdLeft("a b@c..d.", 1), "a%20b%40c.%2Ed%2E");
+    EXPECT_EQ(MessageIdLeft(" ", 0x0123456789abcdefULL), "quorvine.0123456789abcdef");
+    EXPECT_NE(ContentFingerprint("the texts"), ContentFingerprint("other texts"));
+    EXPECT_EQ(FormatMessageId("x"), "<x@quorvine.invalid>");
     CMessageIds ids;
-    EXPECT_EQ(ids.Make("950815.1430.HM", "x"), "<950815.1430.HM@quorvine.invalid>");
-    EXPECT_EQ(ids.Make("a b@c..d.", "x"), "<a%20b%40c.%2Ed%2E@quorvine.invalid>");
-    EXPECT_EQ(ids.Make("950815.1430.HM", "y"), "<950815.1430.HM.2@quorvine.invalid>");
-    const std::string made = ids.Make("", "the texts");
-    EXPECT_EQ(made.size(), std::string("<quorvine.0123456789abcdef@quorvine.invalid>").size());
-    EXPECT_EQ(CMessageIds().Make(" ", "the texts"), made) << "the same texts, the same id";
-    EXPECT_NE(CMessageIds().Make("", "other texts"), made);
+    const char* claims[][2] = {
+        {"a", "a"}, {"b", "b"}, {"a", "a.2"}, {"a", "a.3"}, {"a.2", "a.2.2"}};
+    for (const auto& claim : claims)
+        EXPECT_EQ(ids.Claim(claim[0]), claim[1]) << claim[0];
 }
 
 TEST(ExportNamesTest, EmlNamesHoldOnlyWhatFileNamesCan) {

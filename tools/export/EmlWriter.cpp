@@ -73,14 +73,18 @@ CEmlWriter::CEmlWriter(std::string directory) : m_directory(std::move(directory)
         m_directory += '/';
 }
 
-void CEmlWriter::Write(const CExportItem& item) {
+std::string CEmlWriter::Shape(const CMailMessage& mail) const {
+    return WithCrLf(mail.text);
+}
+
+void CEmlWriter::Write(CExportItem& item) {
     const std::string base = EmlBaseName(item.header);
     std::string name = base + ".eml";
     for (int repeat = 2; !m_used.insert(Lowered(name)).second; ++repeat)
         name = base + "-" + std::to_string(repeat) + ".eml";
     const std::string path = m_directory + name;
     const std::string temporary = m_directory + ".quorvine-part";
-    WriteWholeFile(temporary, WithCrLf(item.mail.text));
+    WriteWholeFile(temporary, item.bytes);
     RenameFile(temporary, path);
     SetModificationTime(path, StampSeconds(item.header.m_stamp));
 }

@@ -15,7 +15,8 @@ public:
     // The caller has looked at the output first (CheckOutput).
     CEmlWriter(std::string directory);
 
-    void Write(const CExportItem& item) override;
+    [[nodiscard]] std::string Shape(const CMailMessage& mail) const override;
+    void Write(CExportItem& item) override;
     void Finish() override {}
 
 private:

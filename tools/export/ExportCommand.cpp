@@ -29,7 +29,6 @@ struct CRun {
 
 // The store as a command reads it.
 struct CStore {
-    CScanSettings settings;
     CEntryList entries;
     CScanReport report;
     bool directoriesRead = true; // every directory could be listed
@@ -55,12 +54,12 @@ bool CheckDirectories(const CScanSettings& settings, std::ostream& err, bool& al
 }
 
 std::optional<CStore> ReadStore(const CRun& run, IScanObserver* observer = nullptr) {
+    CScanSettings settings = SettingsOf(run);
     CStore store;
-    store.settings = SettingsOf(run);
-    if (!CheckDirectories(store.settings, run.err, store.directoriesRead))
+    if (!CheckDirectories(settings, run.err, store.directoriesRead))
         return std::nullopt;
     CNoPump pump;
-    store.report = ScanMailStore(store.settings, store.entries, pump, observer);
+    store.report = ScanMailStore(settings, store.entries, pump, observer);
     return store;
 }
 
@@ -116,17 +115,18 @@ std::unique_ptr<IMessageWriter> MakeWriter(const CRun& run, const CScanSettings&
 int RunExport(const CRun& run) {
     // The output is looked at before the store is read: a refusal costs
     // nothing.
-    const bool wantDirectory = run.line.command != "mbox";
-    CheckOutput(run.line.operands.front(), run.line.force, wantDirectory);
-    const auto store = ReadStore(run);
-    if (!store)
+    const std::string& output = run.line.operands.front();
+    CScanSettings settings = SettingsOf(run);
+    CheckOutsideStore(output, settings);
+    CheckOutput(output, run.line.force, run.line.command != "mbox");
+    bool allRead = true;
+    if (!CheckDirectories(settings, run.err, allRead))
         return EXPORT_FAILED;
-    const auto writer = MakeWriter(run, store->settings);
-    const CExportCounts counts =
-        ExportMessages(store->entries, store->report, *writer, run.err, run.progress);
+    const auto writer = MakeWriter(run, settings);
+    const CExportCounts counts = ExportStore(settings, *writer, run.err, run.progress);
     run.err << "quorvine-export: " << counts.exported << " exported, " << counts.skipped
             << " skipped\n";
-    return StatusOf(*store, counts.skipped);
+    return allRead && counts.skipped == 0 ? EXPORT_OK : EXPORT_FILES_SKIPPED;
 }
 
 struct CCommand {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "MessageEntry.h"
 #include "MessageWriter.h"
 #include "Scan.h"
 
@@ -13,12 +12,12 @@ struct CExportCounts {
     std::size_t skipped = 0; // message files that could not be read
 };
 
-// Reads every listed message again, header and details as the viewer
-// reads them, formats it and gives it to writer, in scan order; then
-// finishes the writer. A file that cannot be read is named on err with its
-// reason and skipped, as are the files the scan skipped (report). With
-// progress, a line on err tells how far the run has come. Throws
+// Scans the store on a thread of its own and exports the messages it keeps
+// while it goes on: each is read again as the viewer reads it (header and
+// details), formatted and shaped for writer on several threads, and written
+// in scan order; then the writer is finished. A file the scan skips, or
+// that cannot be read again, is named on err with its reason and skipped.
+// With progress, a line on err tells how far the run has come. Throws
 // CExportError when the output cannot be written.
-[[nodiscard]] CExportCounts ExportMessages(const CEntryList& entries, const CScanReport& report,
-                                           IMessageWriter& writer, std::ostream& err,
-                                           bool progress);
+[[nodiscard]] CExportCounts ExportStore(CScanSettings& settings, IMessageWriter& writer,
+                                        std::ostream& err, bool progress);

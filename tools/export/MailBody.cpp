@@ -1,6 +1,5 @@
 #include "MailBody.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -10,15 +9,23 @@ constexpr std::size_t kLongestLine = 998;
 constexpr std::size_t kLongestEncodedLine = 76;
 
 bool NeedsEncoding(const std::string& text) {
-    std::size_t lineLength = 0;
+    // Branch-free over the bytes, so that the compiler can take many at once.
+    unsigned bad = 0;
     for (const char c : text) {
-        if (c == '\n') {
-            lineLength = 0;
-            continue;
-        }
         const auto byte = static_cast<unsigned char>(c);
-        if ((byte < 0x20 && c != '\t') || byte == 0x7F || ++lineLength > kLongestLine)
+        bad |= static_cast<unsigned>((byte < 0x20) & (byte != '\t') & (byte != '\n')) |
+               static_cast<unsigned>(byte == 0x7F);
+    }
+    if (bad != 0)
+        return true;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if ((end == std::string::npos ? text.size() : end) - start > kLongestLine)
             return true;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
     }
     return false;
 }
@@ -51,30 +58,33 @@ std::string QuotedPrintableLine(const std::string& line) {
 std::string ToLineFeeds(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r') {
-            out += text[i];
-            continue;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t cr = text.find('\r', i);
+        if (cr == std::string::npos) {
+            out.append(text, i, std::string::npos);
+            break;
         }
+        out.append(text, i, cr - i);
         out += '\n';
-        if (i + 1 < text.size() && text[i + 1] == '\n')
+        i = cr + 1;
+        if (i < text.size() && text[i] == '\n')
             ++i;
     }
     return out;
 }
 
-CMailBody EncodeMailBody(const std::string& utf8) {
-    std::string text = utf8;
-    if (!text.empty() && text.back() != '\n')
-        text += '\n';
-    if (!NeedsEncoding(text))
-        return {"8bit", text};
+CMailBody EncodeMailBody(std::string utf8) {
+    if (!utf8.empty() && utf8.back() != '\n')
+        utf8 += '\n';
+    if (!NeedsEncoding(utf8))
+        return {"8bit", std::move(utf8)};
     std::string encoded;
     std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        encoded += QuotedPrintableLine(text.substr(start, end - start)) + "\n";
+    while (start < utf8.size()) {
+        const std::size_t end = utf8.find('\n', start);
+        encoded += QuotedPrintableLine(utf8.substr(start, end - start)) + "\n";
         start = end + 1;
     }
-    return {"quoted-printable", encoded};
+    return {"quoted-printable", std::move(encoded)};
 }

@@ -13,4 +13,4 @@ struct CMailBody {
     std::string text;             // ends in a line feed unless empty
 };
 
-[[nodiscard]] CMailBody EncodeMailBody(const std::string& utf8);
+[[nodiscard]] CMailBody EncodeMailBody(std::string utf8);

@@ -2,6 +2,7 @@
 
 #include "MailBody.h"
 #include "MailHeaders.h"
+#include "MessageIds.h"
 #include "ViewerContents.h"
 
 namespace {
@@ -33,24 +34,33 @@ std::string EnvelopeSender(const CMessageHeader& header) {
 
 } // namespace
 
-CMailMessage CMailFormatter::Format(const CMessageHeader& header, const CMessageDetails& details,
-                                    const std::string& path) {
-    const std::string shown = ToLineFeeds(MakeViewerContents(header, details).m_strBody);
-    const CMailBody body = EncodeMailBody(shown);
-    std::string text;
+CMailMessage FormatMail(const CMessageHeader& header, const CMessageDetails& details,
+                        const std::string& path, const std::string* idLeft) {
+    std::string shown = ToLineFeeds(MakeViewerContents(header, details).m_strBody);
+    CMailMessage mail;
+    if (idLeft != nullptr) {
+        mail.idLeft = *idLeft;
+    } else {
+        const std::string& identifier = details.m_strMessageId;
+        const bool blank = identifier.find_first_not_of(' ') == std::string::npos;
+        mail.idLeft =
+            MessageIdLeft(identifier, blank ? ContentFingerprint(Content(header, shown)) : 0);
+    }
+    const CMailBody body = EncodeMailBody(std::move(shown));
+    std::string& text = mail.text;
     text.reserve(body.text.size() + 512);
     text += "From: " + FormatMailbox(header.m_strFromName, header.m_strFromAddress) + "\n";
     if (!header.m_recipients.empty())
         text += "To: " + Recipients(header) + "\n";
     text += "Subject: " + EncodeHeaderText(header.m_strSubject) + "\n";
     text += "Date: " + FormatMailDate(header.m_stamp) + "\n";
-    text += "Message-ID: " + m_ids.Make(details.m_strMessageId, Content(header, shown)) + "\n";
+    text += "Message-ID: " + FormatMessageId(mail.idLeft) + "\n";
     text += "MIME-Version: 1.0\n";
     text += "Content-Type: text/plain; charset=UTF-8\n";
     text += "Content-Transfer-Encoding: " + body.transferEncoding + "\n";
     text += "X-Quorvine-Path: " + EncodeUtf8HeaderText(path) + "\n";
     text += "\n";
     text += body.text;
-    return {std::move(text),
-            "From " + EnvelopeSender(header) + " " + FormatEnvelopeDate(header.m_stamp)};
+    mail.envelope = "From " + EnvelopeSender(header) + " " + FormatEnvelopeDate(header.m_stamp);
+    return mail;
 }

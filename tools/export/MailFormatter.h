@@ -2,7 +2,6 @@
 
 #include "MessageDetails.h"
 #include "MessageHeader.h"
-#include "MessageIds.h"
 
 #include <string>
 
@@ -10,16 +9,13 @@
 struct CMailMessage {
     std::string text;     // headers, an empty line, the body; LF line ends
     std::string envelope; // the mbox "From " line, without its line feed
+    std::string idLeft;   // the part of its Message-ID before the "@"
 };
 
 // Headers From, To (every recipient), Subject, Date, Message-ID, the MIME
 // ones and X-Quorvine-Path (the message file's path); the body is the text
-// the viewer shows, in UTF-8. Message-IDs are unique over one formatter.
-class CMailFormatter {
-public:
-    [[nodiscard]] CMailMessage Format(const CMessageHeader& header, const CMessageDetails& details,
-                                      const std::string& path);
-
-private:
-    CMessageIds m_ids;
-};
+// the viewer shows, in UTF-8. The Message-ID is the one the message itself
+// gives (MessageIds.h) unless idLeft is given. Needs nothing of the other
+// messages, so that messages are formatted side by side.
+[[nodiscard]] CMailMessage FormatMail(const CMessageHeader& header, const CMessageDetails& details,
+                                      const std::string& path, const std::string* idLeft = nullptr);

@@ -57,14 +57,18 @@ std::string CMaildirWriter::Folder(const std::string& name) {
     return folder;
 }
 
-void CMaildirWriter::Write(const CExportItem& item) {
+std::string CMaildirWriter::Shape(const CMailMessage& mail) const {
+    return mail.text;
+}
+
+void CMaildirWriter::Write(CExportItem& item) {
     const std::string folder = Folder(SourceFolder(item.path, m_settings));
     const long long seconds = StampSeconds(item.header.m_stamp);
     char name[64];
     std::snprintf(name, sizeof name, "%lld.Q%06zu.quorvine", seconds, ++m_nCount);
     const std::string temporary = folder + "tmp/" + name;
     const std::string final = folder + "cur/" + name + ":2,S";
-    WriteWholeFile(temporary, item.mail.text);
+    WriteWholeFile(temporary, item.bytes);
     RenameFile(temporary, final);
     SetModificationTime(final, seconds);
 }

@@ -18,7 +18,8 @@ public:
     // The caller has looked at the output first (CheckOutput).
     CMaildirWriter(std::string directory, CScanSettings settings);
 
-    void Write(const CExportItem& item) override;
+    [[nodiscard]] std::string Shape(const CMailMessage& mail) const override;
+    void Write(CExportItem& item) override;
     void Finish() override {}
 
 private:

@@ -1,76 +1,87 @@
 #include "MboxWriter.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
-// Written out in pieces of about this size.
+// Written out in calls of about this many bytes, and at most this many
+// messages (the system's limit on pieces of one call).
 constexpr std::size_t kFlushSize = 1 << 20;
-
-bool IsFromLine(std::string_view line) {
-    const std::size_t quotes = line.find_first_not_of('>');
-    return quotes != std::string_view::npos && line.substr(quotes).starts_with("From ");
-}
+constexpr std::size_t kMostPieces = 1024;
 
 } // namespace
 
-std::string QuoteFromLines(const std::string& text) {
-    std::string out;
-    out.reserve(text.size() + 16);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        end = end == std::string::npos ? text.size() : end + 1;
-        const std::string_view line(text.data() + start, end - start);
-        if (IsFromLine(line))
+void AppendQuotingFromLines(const std::string& text, std::string& out) {
+    constexpr std::string_view kFrom = "From ";
+    std::size_t copied = 0;
+    std::size_t at = text.find(kFrom);
+    while (at != std::string::npos) {
+        std::size_t lineStart = at;
+        while (lineStart > 0 && text[lineStart - 1] == '>')
+            --lineStart;
+        if (lineStart == 0 || text[lineStart - 1] == '\n') {
+            out.append(text, copied, lineStart - copied);
             out += '>';
-        out += line;
-        start = end;
+            copied = lineStart;
+        }
+        at = text.find(kFrom, at + 1);
     }
-    return out;
+    out.append(text, copied, std::string::npos);
 }
 
 CMboxWriter::CMboxWriter(std::string path)
     : m_path(std::move(path)), m_tempPath(m_path + ".quorvine-part") {
-    m_file = std::fopen(m_tempPath.c_str(), "wb");
-    if (m_file == nullptr)
+    m_fd = ::open(m_tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (m_fd < 0)
         throw CExportError(WriteFailure(m_tempPath));
-    m_buffer.reserve(kFlushSize + kFlushSize / 4);
+    m_pWriter = std::make_unique<CBackgroundWriter>(m_fd, m_tempPath);
 }
 
 CMboxWriter::~CMboxWriter() {
-    if (m_file != nullptr) {
-        std::fclose(m_file);
-        std::remove(m_tempPath.c_str());
+    m_pWriter.reset(); // before the file it writes is closed
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        ::unlink(m_tempPath.c_str());
     }
 }
 
-void CMboxWriter::Write(const CExportItem& item) {
-    m_buffer += item.mail.envelope;
-    m_buffer += '\n';
-    m_buffer += QuoteFromLines(item.mail.text);
-    m_buffer += '\n';
-    if (m_buffer.size() >= kFlushSize)
-        Put(m_buffer);
+std::string CMboxWriter::Shape(const CMailMessage& mail) const {
+    std::string bytes;
+    bytes.reserve(mail.envelope.size() + mail.text.size() + 64);
+    bytes += mail.envelope;
+    bytes += '\n';
+    AppendQuotingFromLines(mail.text, bytes);
+    bytes += '\n';
+    return bytes;
 }
 
-void CMboxWriter::Put(std::string_view text) {
-    if (std::fwrite(text.data(), 1, text.size(), m_file) != text.size())
-        throw CExportError(WriteFailure(m_tempPath));
-    m_buffer.clear();
+void CMboxWriter::Write(CExportItem& item) {
+    m_nPendingBytes += item.bytes.size();
+    m_pending.push_back(std::move(item.bytes));
+    if (m_pending.size() == kMostPieces || m_nPendingBytes >= kFlushSize) {
+        m_pWriter->Give(std::move(m_pending));
+        m_pending.clear();
+        m_nPendingBytes = 0;
+    }
 }
 
 void CMboxWriter::Finish() {
-    Put(m_buffer);
-    std::FILE* file = m_file;
-    m_file = nullptr;
-    if (std::fclose(file) != 0) {
-        std::remove(m_tempPath.c_str());
-        throw CExportError(WriteFailure(m_tempPath));
+    m_pWriter->Give(std::move(m_pending));
+    m_pWriter->Drain();
+    m_pWriter.reset();
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0) {
+        const std::string failure = WriteFailure(m_tempPath);
+        ::unlink(m_tempPath.c_str());
+        throw CExportError(failure);
     }
     if (std::rename(m_tempPath.c_str(), m_path.c_str()) != 0) {
         const std::string failure = WriteFailure(m_path);
-        std::remove(m_tempPath.c_str());
+        ::unlink(m_tempPath.c_str());
         throw CExportError(failure);
     }
 }

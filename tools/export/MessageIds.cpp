@@ -32,7 +32,9 @@ std::string LeftPart(const std::string& identifier) {
     return out;
 }
 
-std::uint64_t Fingerprint(std::string_view text) {
+} // namespace
+
+std::uint64_t ContentFingerprint(std::string_view text) {
     std::uint64_t hash = 14695981039346656037ULL;
     for (const char c : text) {
         hash ^= static_cast<unsigned char>(c);
@@ -41,21 +43,23 @@ std::uint64_t Fingerprint(std::string_view text) {
     return hash;
 }
 
-} // namespace
+std::string MessageIdLeft(const std::string& identifier, std::uint64_t fingerprint) {
+    if (identifier.find_first_not_of(' ') != std::string::npos)
+        return LeftPart(identifier);
+    char made[32];
+    std::snprintf(made, sizeof made, "quorvine.%016llx",
+                  static_cast<unsigned long long>(fingerprint));
+    return made;
+}
 
-std::string CMessageIds::Make(const std::string& identifier, const std::string& content) {
-    std::string left;
-    if (identifier.find_first_not_of(' ') != std::string::npos) {
-        left = LeftPart(identifier);
-    } else {
-        char made[32];
-        std::snprintf(made, sizeof made, "quorvine.%016llx",
-                      static_cast<unsigned long long>(Fingerprint(content)));
-        left = made;
-    }
+std::string FormatMessageId(const std::string& left) {
+    return "<" + left + "@" + kDomain + ">";
+}
+
+std::string CMessageIds::Claim(const std::string& left) {
     std::string id = left;
     for (int repeat = 2; m_used.contains(id); ++repeat)
         id = left + "." + std::to_string(repeat);
     m_used.insert(id);
-    return "<" + id + "@" + kDomain + ">";
+    return id;
 }
