@@ -74,7 +74,7 @@ CEmlWriter::CEmlWriter(std::string directory) : m_directory(std::move(directory)
 }
 
 std::string CEmlWriter::Shape(const CMailMessage& mail) const {
-    return WithCrLf(mail.text);
+    return WithCrLf(mail.headers) + WithCrLf(mail.body);
 }
 
 void CEmlWriter::Write(CExportItem& item) {

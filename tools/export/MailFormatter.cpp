@@ -46,9 +46,8 @@ CMailMessage FormatMail(const CMessageHeader& header, const CMessageDetails& det
         mail.idLeft =
             MessageIdLeft(identifier, blank ? ContentFingerprint(Content(header, shown)) : 0);
     }
-    const CMailBody body = EncodeMailBody(std::move(shown));
-    std::string& text = mail.text;
-    text.reserve(body.text.size() + 512);
+    CMailBody body = EncodeMailBody(std::move(shown));
+    std::string& text = mail.headers;
     text += "From: " + FormatMailbox(header.m_strFromName, header.m_strFromAddress) + "\n";
     if (!header.m_recipients.empty())
         text += "To: " + Recipients(header) + "\n";
@@ -60,7 +59,7 @@ CMailMessage FormatMail(const CMessageHeader& header, const CMessageDetails& det
     text += "Content-Transfer-Encoding: " + body.transferEncoding + "\n";
     text += "X-Quorvine-Path: " + EncodeUtf8HeaderText(path) + "\n";
     text += "\n";
-    text += body.text;
+    mail.body = std::move(body.text);
     mail.envelope = "From " + EnvelopeSender(header) + " " + FormatEnvelopeDate(header.m_stamp);
     return mail;
 }

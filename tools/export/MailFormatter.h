@@ -7,7 +7,8 @@
 
 // One message in Internet message format, as every export writes it.
 struct CMailMessage {
-    std::string text;     // headers, an empty line, the body; LF line ends
+    std::string headers;  // the header lines and the empty line after them
+    std::string body;     // LF line ends
     std::string envelope; // the mbox "From " line, without its line feed
     std::string idLeft;   // the part of its Message-ID before the "@"
 };

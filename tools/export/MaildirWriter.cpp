@@ -58,7 +58,7 @@ std::string CMaildirWriter::Folder(const std::string& name) {
 }
 
 std::string CMaildirWriter::Shape(const CMailMessage& mail) const {
-    return mail.text;
+    return mail.headers + mail.body;
 }
 
 void CMaildirWriter::Write(CExportItem& item) {

@@ -50,10 +50,12 @@ CMboxWriter::~CMboxWriter() {
 
 std::string CMboxWriter::Shape(const CMailMessage& mail) const {
     std::string bytes;
-    bytes.reserve(mail.envelope.size() + mail.text.size() + 64);
+    bytes.reserve(mail.envelope.size() + mail.headers.size() + mail.body.size() + 64);
     bytes += mail.envelope;
     bytes += '\n';
-    AppendQuotingFromLines(mail.text, bytes);
+    // No header line starts with "From ": only the body needs quoting.
+    bytes += mail.headers;
+    AppendQuotingFromLines(mail.body, bytes);
     bytes += '\n';
     return bytes;
 }

@@ -37,6 +37,5 @@ private:
     std::unique_ptr<CBackgroundWriter> m_pWriter;
 };
 
-// Appends the message text to out with its "From " lines quoted the mboxrd
-// way.
+// Appends the text to out with its "From " lines quoted the mboxrd way.
 void AppendQuotingFromLines(const std::string& text, std::string& out);

@@ -16,9 +16,23 @@ std::string Join(const std::string& directory, const std::string& name) {
     return directory.back() == '/' ? directory + name : directory + "/" + name;
 }
 
-bool IsDirectory(const std::string& path) {
+// The type the listing gives, asked of the system only when it gives none
+// (or a link): a directory of many message files costs no call per file.
+bool IsDirectory(const std::string& directory, const dirent& item) {
+    if (item.d_type != DT_UNKNOWN && item.d_type != DT_LNK)
+        return item.d_type == DT_DIR;
     struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    return ::stat(Join(directory, item.d_name).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// Opens the directory for listing and closes it again; a problem when it
+// cannot be.
+void CheckListable(const std::string& directory, std::vector<CDirectoryProblem>& problems) {
+    DIR* listing = ::opendir(directory.empty() ? "." : directory.c_str());
+    if (listing == nullptr)
+        problems.push_back({directory, std::strerror(errno), false});
+    else
+        ::closedir(listing);
 }
 
 // The visible subdirectories of directory; a problem when it cannot be
@@ -32,9 +46,8 @@ std::vector<std::string> Subdirectories(const std::string& directory, bool isRoo
         return found;
     }
     while (const dirent* item = ::readdir(listing)) {
-        const std::string name = item->d_name;
-        if (name[0] != '.' && IsDirectory(Join(directory, name)))
-            found.push_back(name);
+        if (item->d_name[0] != '.' && IsDirectory(directory, *item))
+            found.emplace_back(item->d_name);
     }
     ::closedir(listing);
     std::sort(found.begin(), found.end()); // problems in the same order every run
@@ -50,15 +63,15 @@ bool IsStoreFolder(const std::string& name, const char* wanted) {
 std::vector<CDirectoryProblem> FindDirectoryProblems(const CScanSettings& settings) {
     std::vector<CDirectoryProblem> problems;
     if (settings.includeArchives)
-        (void)Subdirectories(settings.archiveDir, false, problems);
+        CheckListable(settings.archiveDir, problems);
     const std::string& root = settings.fileCabinetDir;
     for (const std::string& folder : Subdirectories(root, true, problems)) {
         const std::string path = Join(root, folder);
         if (IsStoreFolder(folder, "basket.in") || IsStoreFolder(folder, "basket.out")) {
-            (void)Subdirectories(path, false, problems);
+            CheckListable(path, problems);
         } else if (IsStoreFolder(folder, "cabinet")) {
             for (const std::string& inner : Subdirectories(path, false, problems))
-                (void)Subdirectories(Join(path, inner), false, problems);
+                CheckListable(Join(path, inner), problems);
         }
     }
     return problems;
