@@ -4,7 +4,7 @@
 #include <ctime>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <regex>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -40,8 +40,16 @@ constexpr const char* kDanke = "From: Margaret Ellison <71234.567@compuserve.com
                                "Message-ID: <DUP.2@quorvine.invalid>\n"
                                "Body: \"Danke!\\n\"\n";
 
-std::string WithoutHash(const std::string& text) {
-    return std::regex_replace(text, std::regex("<quorvine\\.[0-9a-f]{16}@"), "<quorvine.HASH@");
+std::string WithoutHash(std::string text) {
+    constexpr std::string_view kMade = "<quorvine.";
+    constexpr std::size_t kHexDigits = 16;
+    for (std::size_t at = text.find(kMade); at != std::string::npos;
+         at = text.find(kMade, at + 1)) {
+        const std::size_t hash = at + kMade.size();
+        if (text.size() > hash + kHexDigits && text[hash + kHexDigits] == '@')
+            text.replace(hash, kHexDigits, "HASH");
+    }
+    return text;
 }
 
 long long Seconds(int year, int month, int day, int hour, int minute) {
