@@ -4,6 +4,7 @@
 #include "BenchStore.h"
 #include "BrowserFigures.h"
 #include "DeleteFigure.h"
+#include "ExportFigure.h"
 #include "MailBrowserApp.h"
 #include "StoreFigures.h"
 #include "ViewerFigures.h"
@@ -82,7 +83,8 @@ void PrintBrowserTimes(const CBrowserFigures& browser, int runs) {
 // One line per figure, NAME VALUE, as bench/README.md lists them.
 void PrintFigureLines(const CScanFigure& scan, const CScanFigure& search,
                       const CMemoryFigure& memory, const CViewerFigures& viewer,
-                      const CBrowserFigures& browser, const CDeleteFigure& deletion) {
+                      const CBrowserFigures& browser, const CDeleteFigure& deletion,
+                      const CExportFigure& mboxExport) {
     const CExpansionFigures& opened = browser.expansions;
     std::printf("scan_vs_baseline %.2f\n", scan.times.Ratio());
     std::printf("search_vs_baseline %.2f\n", search.times.Ratio());
@@ -99,6 +101,7 @@ void PrintFigureLines(const CScanFigure& scan, const CScanFigure& search,
     std::printf("bytes_per_line %.0f\n",
                 static_cast<double>(opened.groupBytes) / static_cast<double>(opened.groupLines));
     std::printf("delete_1000_ms %.1f\n", deletion.ms);
+    std::printf("mbox_export_vs_read %.2f\n", mboxExport.times.Ratio());
 }
 
 } // namespace
@@ -132,6 +135,11 @@ int main(int argc, char** argv) {
         std::printf("# entry list: %lld bytes in %lld heap blocks for %zu entries\n",
                     static_cast<long long>(memory.bytes), static_cast<long long>(memory.blocks),
                     memory.entries);
+        const CExportFigure mboxExport = MeasureMboxExport(store, options.runs);
+        std::printf("# mbox export: %.1f ms for %lld bytes of mbox; baseline (read every file "
+                    "whole): %.1f ms\n",
+                    mboxExport.times.MeasuredMedian(), static_cast<long long>(mboxExport.mboxBytes),
+                    mboxExport.times.BaselineMedian());
         std::fflush(stdout);
 
         // The widget figures run on the program's own application object.
@@ -156,7 +164,7 @@ int main(int argc, char** argv) {
                     options.runs, deletion.marked, deletion.shown, deletion.baselineMs);
         std::fflush(stdout);
 
-        PrintFigureLines(scan, search, memory, viewer, browser, deletion);
+        PrintFigureLines(scan, search, memory, viewer, browser, deletion, mboxExport);
     } catch (const std::exception& error) {
         std::fflush(stdout);
         std::fprintf(stderr, "quorvine-bench: %s\n", error.what());

@@ -5,7 +5,6 @@
 #include "CellHeightFont.h"
 #include "LineExpansion.h"
 #include "LineKinds.h"
-#include "ListFill.h"
 #include "MessageListView.h"
 #include "OpenViewer.h"
 #include "ResourceIds.h"
@@ -41,21 +40,6 @@ constexpr CButtonPlace kArchivePlace{145, 5, 55, 25};
 
 constexpr const char* kControlId = "controlId";
 
-// Takes the list fill's lines, so that they go into the list in one batch.
-class CLineCollector final : public ILineSink {
-public:
-    void InsertTopLevelLine(const std::string& text, std::uint16_t iconId, bool isFolder,
-                            std::uint16_t kind) override {
-        auto line = std::make_unique<CListLine>();
-        line->m_nKind = kind;
-        m_lines.push_back({text, iconId, isFolder, std::move(line)});
-    }
-    std::vector<CNewLine> Take() { return std::move(m_lines); }
-
-private:
-    std::vector<CNewLine> m_lines;
-};
-
 void Place(QWidget* control, const CButtonPlace& place) {
     control->setGeometry(CBrowserWnd::m_nMarginLeft + place.x, place.y, place.width, place.height);
 }
@@ -84,9 +68,7 @@ void CBrowserWnd::Scan() {
 }
 
 void CBrowserWnd::Fill() {
-    CLineCollector lines;
-    FillCorrespondentLines(m_index.Names(), lines, m_host.Pump());
-    m_wndList.InsertTopLevelLines(lines.Take());
+    FillCorrespondents(m_wndList, m_index, m_host.Pump());
 }
 
 void CBrowserWnd::Rebuild() {

@@ -3,6 +3,7 @@
 #include "EntryIndex.h"
 #include "LineKinds.h"
 #include "LineTexts.h"
+#include "ListFill.h"
 #include "MarkSet.h"
 #include "MessageList.h"
 #include "ResourceIds.h"
@@ -12,6 +13,21 @@
 #include <vector>
 
 namespace {
+
+// Takes the list fill's lines, so that they go into the list in one batch.
+class CLineCollector final : public ILineSink {
+public:
+    void InsertTopLevelLine(const std::string& text, std::uint16_t iconId, bool isFolder,
+                            std::uint16_t kind) override {
+        auto line = std::make_unique<CListLine>();
+        line->m_nKind = kind;
+        m_lines.push_back({text, iconId, isFolder, std::move(line)});
+    }
+    std::vector<CNewLine> Take() { return std::move(m_lines); }
+
+private:
+    std::vector<CNewLine> m_lines;
+};
 
 std::unique_ptr<CListLine> NewLine(std::uint16_t kind, CMessageEntry* entry = nullptr) {
     auto line = std::make_unique<CListLine>();
@@ -26,6 +42,12 @@ int Insert(CMessageList& list, std::vector<CNewLine> lines, CListLine& parent) {
 }
 
 } // namespace
+
+void FillCorrespondents(CMessageList& list, const CEntryIndex& index, IPump& pump) {
+    CLineCollector lines;
+    FillCorrespondentLines(index.Names(), lines, pump);
+    list.InsertTopLevelLines(lines.Take());
+}
 
 int ExpandCorrespondent(CMessageList& list, CListLine& line, const CEntryIndex& index) {
     const std::string& name = line.m_strText;

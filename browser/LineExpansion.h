@@ -9,6 +9,10 @@ class CMarkSet;
 class CListLine;
 class CMessageList;
 
+// The list fill into the browser's list: a top-level line per correspondent
+// of the index, in one batch. The list must be empty.
+void FillCorrespondents(CMessageList& list, const CEntryIndex& index, IPump& pump);
+
 // What opening a closed folder line puts below it. Both answer how many
 // lines went in; a line with no message of its kind gets none and stays
 // closed. line must be a line of list.

@@ -45,3 +45,9 @@ std::optional<std::string> SlashFormOfDashDate(const std::string& text) {
                   static_cast<int>(*date.day), static_cast<int>(*date.year));
     return std::string(slash);
 }
+
+std::optional<std::string> AcceptedEarliestDate(const std::string& text) {
+    if (IsValidEarliestDate(text))
+        return text;
+    return SlashFormOfDashDate(text);
+}

@@ -17,3 +17,7 @@
 // written as the dialog keeps it: "%i/%i/%i" in plain decimal ("3/15/95").
 // Nothing when the text read with dashes is not a valid date.
 [[nodiscard]] std::optional<std::string> SlashFormOfDashDate(const std::string& text);
+
+// The date a typed text stands for, as the dialog keeps it: a valid date as
+// it stands, a valid dash date in its slash form, nothing for anything else.
+[[nodiscard]] std::optional<std::string> AcceptedEarliestDate(const std::string& text);

@@ -96,17 +96,22 @@ std::u16string ToUtf16(std::string_view text) {
 std::string Win1252ToUtf8(std::string_view text) {
     const auto& tables = Tables();
     std::string result;
-    result.reserve(text.size());
-    for (const char byte : text) {
-        const char16_t character = tables.toUnicode[static_cast<unsigned char>(byte)];
-        if (character < 0x80) {
-            result.push_back(static_cast<char>(character));
-            continue;
-        }
+    result.reserve(text.size() + text.size() / 8);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // Runs of ASCII, the bulk of every text, are copied in one piece.
+        std::size_t end = i;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80)
+            ++end;
+        result.append(text.data() + i, end - i);
+        if (end == text.size())
+            break;
+        const char16_t character = tables.toUnicode[static_cast<unsigned char>(text[end])];
         char encoded[U8_MAX_LENGTH];
         int32_t length = 0;
         U8_APPEND_UNSAFE(encoded, length, character);
         result.append(encoded, static_cast<std::size_t>(length));
+        i = end + 1;
     }
     return result;
 }

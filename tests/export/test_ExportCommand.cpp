@@ -113,16 +113,71 @@ TEST_F(ExportCommandTest, ExitsWithZeroWhenEveryFileWasRead) {
                                "\t2000-08-15 14:30\tAnn Baker\tBob\tLater\n");
 }
 
-TEST_F(ExportCommandTest, ExplainsACommandLineItCannotUse) {
-    const std::vector<std::string> cases[] = {
-        {}, {"list"}, {"scan", "--since"}, {"scan", "--verbose"}};
-    for (const auto& arguments : cases) {
-        EXPECT_EQ(Run(arguments), EXPORT_USAGE);
+TEST_F(ExportCommandTest, ACommandLineItCannotUseIsNamedWithStatusTwo) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{}, "no command given"},
+        {{"frobnicate"}, "unknown command \"frobnicate\""},
+        {{"--include-archives", "frobnicate"}, "unknown command \"frobnicate\""},
+        {{"scan", "--since"}, "the option --since needs a value"},
+        {{"scan", "--verbose"}, "unknown option \"--verbose\""},
+        {{"--verbose", "list"}, "unknown option \"--verbose\""},
+        {{"scan", "--json"}, "the option --json is not one of scan's"},
+        {{"list", "--force"}, "the option --force is not one of list's"},
+        {{"list", "extra"}, "unexpected argument \"extra\""},
+        {{"show"}, "show needs a message file to work on"},
+        {{"mbox", "a", "b"}, "unexpected argument \"b\""},
+        {{"--since", "99/99/99", "list"}, "--since \"99/99/99\" is not a date"},
+        {{"scan", "--since", "2/30/95"}, "--since \"2/30/95\" is not a date"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(Run(c.arguments), EXPORT_USAGE);
         EXPECT_EQ(m_out.str(), "");
-        EXPECT_NE(m_err.str().find("usage: quorvine-export scan"), std::string::npos);
+        EXPECT_EQ(m_err.str().rfind("quorvine-export: " + c.message, 0), 0u) << m_err.str();
     }
+}
+
+TEST_F(ExportCommandTest, HelpTellsOfEveryCommand) {
     EXPECT_EQ(Run({"--help"}), EXPORT_OK);
-    EXPECT_NE(m_out.str().find("usage: quorvine-export scan"), std::string::npos);
+    for (const char* command : {"scan", "list", "show FILE", "mbox OUT", "maildir DIR", "eml DIR"})
+        EXPECT_NE(m_out.str().find(std::string("  ") + command + " "), std::string::npos)
+            << command;
+    for (const char* command : {"scan", "list", "show", "mbox", "maildir", "eml"}) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(Run({command, "--help"}), EXPORT_OK);
+        EXPECT_EQ(m_out.str().rfind(std::string("usage: quorvine-export ") + command, 0), 0u);
+    }
+}
+
+TEST_F(ExportCommandTest, ADashDateIsTakenAsTheDialogTakesIt) {
+    EXPECT_EQ(Run({"scan", "--since", "1-1-96"}), EXPORT_FILES_SKIPPED);
+    EXPECT_EQ(m_out.str(), Filtered("FCABINET/basket.in/a.plx", "date") +
+                               Filtered("FCABINET/basket.in/b.plx", "date") +
+                               Skip("FCABINET/basket.in/c.plx", CUT_HEADER) +
+                               Ok("FCABINET/basket.out/d.plx", "2000-08-15 14:30", "Later") +
+                               Ok("FCABINET/cabinet/Work/e.plx", "1996-08-15 14:30", "Cut text"));
+}
+
+TEST_F(ExportCommandTest, ADirectoryThatCannotBeListedIsNamed) {
+    EXPECT_EQ(Run({"scan", "--cabinet", Dir() + "/NOWHERE"}), EXPORT_FAILED);
+    EXPECT_EQ(m_out.str(), "");
+    EXPECT_EQ(m_err.str(), "quorvine-export: cannot list the File Cabinet directory " + Dir() +
+                               "/NOWHERE: No such file or directory\n");
+    EXPECT_EQ(Run({"list", "--cabinet", Dir() + "/NOWHERE"}), EXPORT_FAILED);
+    EXPECT_EQ(Run({"mbox", "--cabinet", Dir() + "/NOWHERE", Dir() + "/out"}), EXPORT_FAILED);
+    EXPECT_NE(m_err.str().find(Dir() + "/NOWHERE"), std::string::npos);
+    EXPECT_EQ(Run({"list", "--include-archives", "--archive", Dir() + "/GONE"}),
+              EXPORT_FILES_SKIPPED)
+        << "what can be read is listed all the same";
+    EXPECT_NE(m_out.str().find("Ann Baker"), std::string::npos);
+    EXPECT_NE(m_err.str().find("quorvine-export: cannot list the directory " + Dir() +
+                               "/GONE: No such file or directory\n"),
+              std::string::npos)
+        << m_err.str();
+    EXPECT_FALSE(fs::exists(Dir() + "/out")) << "nothing written without a store";
 }
 
 struct CCommandResult {

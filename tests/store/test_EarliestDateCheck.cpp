@@ -67,6 +67,20 @@ TEST(EarliestDateCheckTest, DashDatesTakeTheSlashForm) {
     }
 }
 
+TEST(EarliestDateCheckTest, AcceptedDateIsTheFieldOrItsSlashForm) {
+    const struct {
+        const char* text;
+        std::optional<std::string> accepted;
+    } cases[] = {
+        {"3/15/95", "3/15/95"},    {"1/1/95 and later", "1/1/95 and later"},
+        {"03-5-95", "3/5/95"},     {"99/99/99", std::nullopt},
+        {"3/15-95", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AcceptedEarliestDate(c.text), c.accepted) << c.text;
+    }
+}
+
 TEST(EarliestDateCheckTest, MonthLengths) {
     const std::pair<long, int> cases[] = {{1, 31},  {2, 29},  {3, 31}, {4, 30}, {5, 31},
                                           {6, 30},  {7, 31},  {8, 31}, {9, 30}, {10, 31},

@@ -1,56 +1,205 @@
 #include "ExportCommand.h"
 
+#include "CommandLine.h"
+#include "CorrespondentTree.h"
+#include "EmlWriter.h"
+#include "ExportRun.h"
+#include "HelpTexts.h"
+#include "ListPrinter.h"
+#include "MaildirWriter.h"
+#include "MboxWriter.h"
 #include "ProfileFile.h"
 #include "ScanLines.h"
-#include "ScanOptions.h"
+#include "ShowText.h"
+#include "StoreDirectories.h"
 #include "StoredSettings.h"
+
+#include <memory>
+#include <optional>
 
 namespace {
 
-constexpr const char* USAGE =
-    "usage: quorvine-export scan [--cabinet DIR] [--archive DIR] [--include-archives]\n"
-    "                            [--since M/D/Y] [--search TEXT]\n"
-    "\n"
-    "Reads every message file of the mail store as Quorvine does, with the settings\n"
-    "of QUORVINE.INI in the working directory, and prints one tab-separated line per\n"
-    "file in scan order:\n"
-    "  OK        path, date and time, sender, first recipient, subject\n"
-    "  SKIP      path, why the file cannot be read\n"
-    "  FILTERED  path, \"date\" (before the earliest date) or \"search\"\n"
-    "Exits with 0 when every file was read, 1 when some were skipped.\n";
+struct CRun {
+    const CCommandLine& line;
+    const std::string& workingDir;
+    std::ostream& out;
+    std::ostream& err;
+    bool progress;
+};
 
-int RunScan(const std::vector<std::string>& options, const std::string& workingDir,
-            std::ostream& out) {
-    const CProfileFile profile(FormSettingsPath(workingDir));
-    CScanSettings settings =
-        MakeScanSettings(ReadStoredSettings(profile), ParseScanOptions(options));
+// The store as a command reads it.
+struct CStore {
     CEntryList entries;
+    CScanReport report;
+    bool directoriesRead = true; // every directory could be listed
+};
+
+CScanSettings SettingsOf(const CRun& run) {
+    const CProfileFile profile(FormSettingsPath(run.workingDir));
+    return MakeScanSettings(ReadStoredSettings(profile), run.line.store);
+}
+
+// Names every directory that cannot be listed; false when the File Cabinet
+// directory is one of them, which leaves nothing to read.
+bool CheckDirectories(const CScanSettings& settings, std::ostream& err, bool& allRead) {
+    bool rootRead = true;
+    for (const CDirectoryProblem& problem : FindDirectoryProblems(settings)) {
+        err << "quorvine-export: cannot list the " << (problem.isRoot ? "File Cabinet " : "")
+            << "directory " << (problem.path.empty() ? std::string(".") : problem.path) << ": "
+            << problem.reason << "\n";
+        allRead = false;
+        rootRead = rootRead && !problem.isRoot;
+    }
+    return rootRead;
+}
+
+std::optional<CStore> ReadStore(const CRun& run, IScanObserver* observer = nullptr) {
+    CScanSettings settings = SettingsOf(run);
+    CStore store;
+    if (!CheckDirectories(settings, run.err, store.directoriesRead))
+        return std::nullopt;
     CNoPump pump;
-    CScanLinePrinter printer(out);
-    const CScanReport report = ScanMailStore(settings, entries, pump, &printer);
-    out.flush();
-    return report.skipped.empty() ? EXPORT_OK : EXPORT_FILES_SKIPPED;
+    store.report = ScanMailStore(settings, store.entries, pump, observer);
+    return store;
+}
+
+int StatusOf(const CStore& store, std::size_t skipped) {
+    return store.directoriesRead && skipped == 0 ? EXPORT_OK : EXPORT_FILES_SKIPPED;
+}
+
+int RunScan(const CRun& run) {
+    CScanLinePrinter printer(run.out);
+    const auto store = ReadStore(run, &printer);
+    run.out.flush();
+    return store ? StatusOf(*store, store->report.skipped.size()) : EXPORT_FAILED;
+}
+
+int RunList(const CRun& run) {
+    const auto store = ReadStore(run);
+    if (!store)
+        return EXPORT_FAILED;
+    for (const CSkippedFile& skipped : store->report.skipped)
+        run.err << "quorvine-export: " << skipped.path << ": " << skipped.reason
+                << "; not listed\n";
+    const std::vector<CTreeLine> lines = BuildOpenTree(store->entries);
+    if (run.line.json)
+        PrintTreeJson(lines, run.out);
+    else
+        PrintTreeText(lines, run.out);
+    run.out.flush();
+    return StatusOf(*store, store->report.skipped.size());
+}
+
+int RunShow(const CRun& run) {
+    const std::string& path = run.line.operands.front();
+    std::string text;
+    std::string failure;
+    if (!ShowMessageFile(path, text, failure)) {
+        run.err << "quorvine-export: " << failure << "\n";
+        return EXPORT_FILES_SKIPPED;
+    }
+    run.out << text;
+    run.out.flush();
+    return EXPORT_OK;
+}
+
+std::unique_ptr<IMessageWriter> MakeWriter(const CRun& run, const CScanSettings& settings) {
+    const std::string& target = run.line.operands.front();
+    if (run.line.command == "mbox")
+        return std::make_unique<CMboxWriter>(target);
+    if (run.line.command == "maildir")
+        return std::make_unique<CMaildirWriter>(target, settings);
+    return std::make_unique<CEmlWriter>(target);
+}
+
+int RunExport(const CRun& run) {
+    // The output is looked at before the store is read: a refusal costs
+    // nothing.
+    const std::string& output = run.line.operands.front();
+    CScanSettings settings = SettingsOf(run);
+    CheckOutsideStore(output, settings);
+    CheckOutput(output, run.line.force, run.line.command != "mbox");
+    bool allRead = true;
+    if (!CheckDirectories(settings, run.err, allRead))
+        return EXPORT_FAILED;
+    const auto writer = MakeWriter(run, settings);
+    const CExportCounts counts = ExportStore(settings, *writer, run.err, run.progress);
+    run.err << "quorvine-export: " << counts.exported << " exported, " << counts.skipped
+            << " skipped\n";
+    return allRead && counts.skipped == 0 ? EXPORT_OK : EXPORT_FILES_SKIPPED;
+}
+
+struct CCommand {
+    const char* name;
+    int (*run)(const CRun&);
+    std::size_t operands; // how many the command takes: 0 or 1
+    bool json;            // takes --json
+    bool force;           // takes --force
+};
+
+constexpr CCommand kCommands[] = {
+    {"scan", RunScan, 0, false, false},     {"list", RunList, 0, true, false},
+    {"show", RunShow, 1, false, false},     {"mbox", RunExport, 1, false, true},
+    {"maildir", RunExport, 1, false, true}, {"eml", RunExport, 1, false, true},
+};
+
+const CCommand* FindCommand(const std::string& name) {
+    for (const CCommand& command : kCommands) {
+        if (name == command.name)
+            return &command;
+    }
+    return nullptr;
+}
+
+void CheckArguments(const CCommand& command, const CCommandLine& line) {
+    const std::string name = command.name;
+    if (line.json && !command.json)
+        throw CUsageError("the option --json is not one of " + name + "'s");
+    if (line.force && !command.force)
+        throw CUsageError("the option --force is not one of " + name + "'s");
+    if (line.operands.size() > command.operands)
+        throw CUsageError("unexpected argument \"" + line.operands[command.operands] + "\"");
+    if (line.operands.size() < command.operands)
+        throw CUsageError(name + " needs " + (name == "show" ? "a message file" : "an output") +
+                          " to work on");
+}
+
+int Usage(std::ostream& err, const std::string& what, const std::string& command) {
+    err << "quorvine-export: " << what << "\n"
+        << "Try \"quorvine-export " << (command.empty() ? "" : command + " ") << "--help\".\n";
+    return EXPORT_USAGE;
 }
 
 } // namespace
 
 int RunExportCommand(const std::vector<std::string>& arguments, const std::string& workingDir,
-                     std::ostream& out, std::ostream& err) {
-    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        out << USAGE;
+                     std::ostream& out, std::ostream& err, bool progress) {
+    CCommandLine line;
+    try {
+        line = ParseCommandLine(arguments);
+    } catch (const CUsageError& error) {
+        return Usage(err, error.what(), "");
+    }
+    if (line.command.empty()) {
+        if (!line.help)
+            return Usage(err, "no command given", "");
+        out << ProgramHelp();
         return EXPORT_OK;
     }
-    if (arguments.empty() || arguments[0] != "scan") {
-        err << "quorvine-export: "
-            << (arguments.empty() ? "no command given" : "unknown command \"" + arguments[0] + "\"")
-            << "\n"
-            << USAGE;
-        return EXPORT_USAGE;
+    const CCommand* command = FindCommand(line.command);
+    if (command == nullptr)
+        return Usage(err, "unknown command \"" + line.command + "\"", "");
+    if (line.help) {
+        out << CommandHelp(command->name);
+        return EXPORT_OK;
     }
     try {
-        return RunScan({arguments.begin() + 1, arguments.end()}, workingDir, out);
+        CheckArguments(*command, line);
+        return command->run({line, workingDir, out, err, progress});
     } catch (const CUsageError& error) {
-        err << "quorvine-export: " << error.what() << "\n" << USAGE;
-        return EXPORT_USAGE;
+        return Usage(err, error.what(), command->name);
+    } catch (const CExportError& error) {
+        err << "quorvine-export: " << error.what() << "\n";
+        return EXPORT_FAILED;
     }
 }

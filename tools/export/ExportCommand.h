@@ -6,14 +6,16 @@
 
 // Exit codes of quorvine-export.
 enum ExportExit : int {
-    EXPORT_OK = 0,            // every message file was read
-    EXPORT_FILES_SKIPPED = 1, // some could not be read and were skipped
+    EXPORT_OK = 0,            // every message file and directory was read
+    EXPORT_FILES_SKIPPED = 1, // some could not be read: named on standard error
     EXPORT_USAGE = 2,         // the command line was not understood
+    EXPORT_FAILED = 3,        // the store cannot be listed, or the output not written
 };
 
 // Runs quorvine-export with the arguments after the program's name. The
-// settings file is QUORVINE.INI in workingDir. Lines go to out, complaints
-// and the usage to err.
+// settings file is QUORVINE.INI in workingDir. What a command prints goes to
+// out; complaints, reports and summaries to err, and with progress (err is
+// a terminal) a line that tells how far an export has come.
 [[nodiscard]] int RunExportCommand(const std::vector<std::string>& arguments,
                                    const std::string& workingDir, std::ostream& out,
-                                   std::ostream& err);
+                                   std::ostream& err, bool progress = false);

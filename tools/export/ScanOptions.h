@@ -3,13 +3,14 @@
 #include "Scan.h"
 #include "StoredSettings.h"
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-// The options of "quorvine-export scan": each one given overrides what the
-// settings file says.
+// The options every command of quorvine-export takes: each one given
+// overrides what the settings file says.
 struct CScanOptions {
     std::optional<std::string> cabinetDir; // --cabinet DIR
     std::optional<std::string> archiveDir; // --archive DIR
@@ -24,12 +25,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads the options that follow the command name. Throws CUsageError for an
+// When arguments[i] is one of the store options, takes it (and its value,
+// moving i past it) into options and answers true; any other argument is
+// left alone. Throws CUsageError when the option lacks its value.
+[[nodiscard]] bool TakeScanOption(const std::vector<std::string>& arguments, std::size_t& i,
+                                  CScanOptions& options);
+
+// Reads arguments that are all store options. Throws CUsageError for an
 // unknown option or one that lacks its value.
 [[nodiscard]] CScanOptions ParseScanOptions(const std::vector<std::string>& arguments);
 
 // The settings the program would scan with (the stored ones, an empty search
 // and the archive switch off), with the options laid over them. The search
-// text is turned into the message files' character set.
+// text is turned into the message files' character set. Throws CUsageError
+// for a --since date that the earliest-date dialog would refuse; a dash date
+// is taken as the dialog takes it, rewritten with slashes.
 [[nodiscard]] CScanSettings MakeScanSettings(const CStoredSettings& stored,
                                              const CScanOptions& options);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "StoreWriter.h"
+#include "TestFiles.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+// A store made by the store writer in a temporary working directory, with a
+// settings file that points at it (earliest date 1/1/90), and the exporter
+// run on it:
+//   archive          old.plx    1993, kept with --include-archives
+//   In-Basket        a.plx      1995, accented sender, subject and text,
+//                               "From " lines in its text, an identifier
+//                               b.plx      1995, two recipients, no identifier
+//   Out-Basket       c.plx      2000, no recipient, identifier "DUP"
+//   folder Family    d.plx      1996, identifier "DUP" as well
+//                    e.plx      cut inside its header: the scan skips it
+//                    f.plx      1996, its text cut: listed, but cannot be read
+class CExportStore {
+public:
+    CExportStore();
+
+    // Runs the exporter in the working directory; what it printed stays in
+    // Out() and Err().
+    int Run(const std::vector<std::string>& arguments, bool progress = false);
+    [[nodiscard]] std::string Out() const { return m_out.str(); }
+    [[nodiscard]] std::string Err() const { return m_err.str(); }
+
+    [[nodiscard]] std::string Dir() const { return m_dir.Path().string(); }
+    // A path in the store: "FCABINET/basket.in/a.plx".
+    [[nodiscard]] std::string Path(const std::string& relative) const {
+        return Dir() + "/CSERVE/" + relative;
+    }
+    void Write(const std::string& relative, const storewriter::Message& message) const;
+
+private:
+    CTempDir m_dir;
+    std::ostringstream m_out;
+    std::ostringstream m_err;
+};
+
+// What Python's mail modules read from an export (read_mail.py).
+[[nodiscard]] std::string ReadWithPython(const std::string& kind, const std::string& path);
+
+// The whole file.
+[[nodiscard]] std::string FileBytes(const std::string& path);

@@ -1,0 +1,176 @@
+#include "EmlWriter.h"
+#include "MailBody.h"
+#include "MailHeaders.h"
+#include "MaildirWriter.h"
+#include "MboxWriter.h"
+#include "MessageFile.h"
+#include "MessageIds.h"
+#include "StoreWriter.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CStamp Stamp(int year, int month, int day, int hour, int minute) {
+    return {0,
+            static_cast<std::uint8_t>(minute),
+            static_cast<std::uint8_t>(hour),
+            static_cast<std::uint8_t>(day),
+            static_cast<std::uint8_t>(month),
+            static_cast<std::uint8_t>(year - 1970)};
+}
+
+TEST(MailHeadersTest, NamesAndTextsOutsideAsciiBecomeEncodedWords) {
+    const struct {
+        const char* name;
+        std::string header;
+        std::string expected;
+    } cases[] = {
+        {"plain text", EncodeHeaderText("Minutes of May"), "Minutes of May"},
+        {"accented",
+         EncodeHeaderText("Gr\xFC\xDF"
+                          "e"),
+         "=?UTF-8?B?R3LDvMOfZQ==?="},
+        {"looks encoded", EncodeHeaderText("=?x?="), "=?UTF-8?B?PT94Pz0=?="},
+        {"a line break", EncodeHeaderText("a\r\nb"), "=?UTF-8?B?YQ0KYg==?="},
+        {"long: folded, whole characters", EncodeHeaderText(std::string(44, 'a') + "\xE9"),
+         "=?UTF-8?B?YWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWE=?=\n "
+         "=?UTF-8?B?w6k=?="},
+        {"atom phrase", FormatMailbox("Ann Baker", "70000,101"),
+         "Ann Baker <70000.101@compuserve.com>"},
+        {"specials quoted", FormatMailbox("Baker, Ann \"AB\"", "INTERNET:ann@example.com"),
+         "\"Baker, Ann \\\"AB\\\"\" <ann@example.com>"},
+        {"accented name", FormatMailbox("Ren\xE9", "r@example.fr"),
+         "=?UTF-8?B?UmVuw6k=?= <r@example.fr>"},
+        {"no name", FormatMailbox("", "70000,101"), "<70000.101@compuserve.com>"},
+        {"no address", FormatMailbox("Ann", ""), "Ann:;"},
+        {"neither", FormatMailbox("", " "), "undisclosed-recipients:;"},
+        {"other address", FormatMailbox("Ann", "Ann B"), "Ann <\"Ann B\"@compuserve.com>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.header, c.expected);
+    }
+}
+
+TEST(MailHeadersTest, TheStampGivesTheDateWithItsWeekday) {
+    const struct {
+        CStamp stamp;
+        const char* date;
+        const char* envelope;
+    } cases[] = {
+        {Stamp(1995, 8, 15, 14, 30), "Tue, 15 Aug 1995 14:30:00 -0000", "Tue Aug 15 14:30:00 1995"},
+        {Stamp(2000, 1, 1, 0, 0), "Sat, 01 Jan 2000 00:00:00 -0000", "Sat Jan  1 00:00:00 2000"},
+        {Stamp(2004, 2, 29, 23, 59), "Sun, 29 Feb 2004 23:59:00 -0000", "Sun Feb 29 23:59:00 2004"},
+        {Stamp(1970, 1, 1, 0, 0), "Thu, 01 Jan 1970 00:00:00 -0000", "Thu Jan  1 00:00:00 1970"},
+        // Bytes out of range come to the nearest valid values.
+        {Stamp(1995, 13, 31, 25, 61), "Sun, 31 Dec 1995 23:59:00 -0000",
+         "Sun Dec 31 23:59:00 1995"},
+        {Stamp(1995, 2, 30, 0, 0), "Tue, 28 Feb 1995 00:00:00 -0000", "Tue Feb 28 00:00:00 1995"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        EXPECT_EQ(FormatMailDate(c.stamp), c.date);
+        EXPECT_EQ(FormatEnvelopeDate(c.stamp), c.envelope);
+    }
+    EXPECT_EQ(StampSeconds(Stamp(1995, 8, 15, 14, 30)), 808497000);
+}
+
+TEST(MailBodyTest, LongLinesAndControlCharactersAreQuotedPrintable) {
+    const struct {
+        const char* name;
+        std::string text;
+        CMailBody body;
+    } cases[] = {
+        {"plain", "Hello\n\nAnn", {"8bit", "Hello\n\nAnn\n"}},
+        {"empty", "", {"8bit", ""}},
+        {"UTF-8 stays",
+         "Gr\xC3\xBC\xC3\x9F"
+         "e\n",
+         {"8bit", "Gr\xC3\xBC\xC3\x9F"
+                  "e\n"}},
+        {"a control character", "a\x01=b \n", {"quoted-printable", "a=01=3Db=20\n"}},
+        {"a long line",
+         std::string(1000, 'x'),
+         {"quoted-printable",
+          [] {
+              std::string encoded;
+              for (int i = 0; i < 13; ++i)
+                  encoded += std::string(75, 'x') + "=\n";
+              return encoded + std::string(25, 'x') + "\n";
+          }()}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CMailBody body = EncodeMailBody(c.text);
+        EXPECT_EQ(body.transferEncoding, c.body.transferEncoding);
+        EXPECT_EQ(body.text, c.body.text);
+    }
+    EXPECT_EQ(ToLineFeeds("a\r\nb\rc\n\r\n"), "a\nb\nc\n\n");
+}
+
+TEST(MboxQuotingTest, FromLinesGainOneQuote) {
+    std::string quoted = "kept: ";
+    AppendQuotingFromLines("From a\n>From b\n>>From c\nFrom:d\n From e\nx>From g\nFrom f", quoted);
+    EXPECT_EQ(quoted, "kept: >From a\n>>From b\n>>>From c\nFrom:d\n From e\nx>From g\n>From f");
+}
+
+TEST(MessageIdsTest, IdentifiersAreKeptMadeSafeAndUnique) {
+    EXPECT_EQ(MessageIdLeft("950815.1430.HM", 1), "950815.1430.HM");
+    EXPECT_EQ(MessageIdLeft("a b@c..d.", 1), "a%20b%40c.%2Ed%2E");
+    EXPECT_EQ(MessageIdLeft(" ", 0x0123456789abcdefULL), "quorvine.0123456789abcdef");
+    EXPECT_NE(ContentFingerprint("the texts"), ContentFingerprint("other texts"));
+    EXPECT_EQ(FormatMessageId("x"), "<x@quorvine.invalid>");
+    CMessageIds ids;
+    const char* claims[][2] = {
+        {"a", "a"}, {"b", "b"}, {"a", "a.2"}, {"a", "a.3"}, {"a.2", "a.2.2"}};
+    for (const auto& claim : claims)
+        EXPECT_EQ(ids.Claim(claim[0]), claim[1]) << claim[0];
+}
+
+TEST(ExportNamesTest, EmlNamesHoldOnlyWhatFileNamesCan) {
+    const struct {
+        std::string subject;
+        std::string name;
+    } cases[] = {
+        {"Minutes", "1995-08-15 1430 Minutes"},
+        {"Re: a/b \\ c*?", "1995-08-15 1430 Re_ a_b _ c__"},
+        {"", "1995-08-15 1430"},
+        {"Wait...  ", "1995-08-15 1430 Wait"},
+        {"tab\there", "1995-08-15 1430 tab_here"},
+        {std::string(100, 'e'), "1995-08-15 1430 " + std::string(80, 'e')},
+        {std::string(79, 'e') + "\xE9", "1995-08-15 1430 " + std::string(79, 'e')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subject);
+        CTempDir dir;
+        storewriter::Message message = storewriter::MakeMessage(
+            "", {"A", "1,1"}, {"B", "2,2"}, storewriter::Stamp::At(1995, 8, 15, 14, 30),
+            storewriter::Text::Raw("Hi"));
+        message.subject = storewriter::Text::Raw(c.subject);
+        storewriter::WriteMessageFile(dir.Path() / "m.plx", message);
+        CMessageFile file((dir.Path() / "m.plx").string());
+        EXPECT_EQ(EmlBaseName(CMessageHeader(file)), c.name);
+    }
+}
+
+TEST(ExportNamesTest, EachMessageGoesToTheMaildirOfItsBox) {
+    CScanSettings settings;
+    settings.fileCabinetDir = "/m/FC";
+    settings.archiveDir = "/m/AR/";
+    settings.includeArchives = true;
+    const struct {
+        const char* path;
+        const char* folder;
+    } cases[] = {
+        {"/m/AR/x.plx", "Archive"},
+        {"/m/FC/basket.in/x.plx", "In-Basket"},
+        {"/m/FC/BASKET.OUT/x.plx", "Out-Basket"},
+        {"/m/FC/cabinet/Work Notes/x.plx", "Cabinet/Work Notes"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SourceFolder(c.path, settings), c.folder) << c.path;
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Writes pieces of bytes to the end of an open file on a thread of its own,
+// in the order given, so that the thread that gives them goes on with its
+// work meanwhile; each piece is freed there once written. At most a few
+// dozen chunks wait at a time: a slow disk holds the giver back rather than
+// filling the memory.
+class CBackgroundWriter {
+public:
+    // fd must be open for writing; path names it in failures.
+    CBackgroundWriter(int fd, std::string path);
+    // Stops after the chunk being written; what waits is dropped.
+    ~CBackgroundWriter();
+
+    // Throws CExportError when an earlier write failed.
+    void Give(std::vector<std::string> chunk);
+    // Waits until everything given is written; throws CExportError when a
+    // write failed.
+    void Drain();
+
+    CBackgroundWriter(const CBackgroundWriter&) = delete;
+    CBackgroundWriter& operator=(const CBackgroundWriter&) = delete;
+
+private:
+    void Run();
+    // Writes the pieces whole; the failure's text, empty when all went out.
+    [[nodiscard]] std::string WriteAll(std::vector<std::string>& chunk) const;
+    void ThrowIfFailed();
+
+    int m_fd;
+    std::string m_path;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::vector<std::string>> m_chunks;
+    bool m_bWriting = false;
+    bool m_bStop = false;
+    std::string m_failure;
+    std::thread m_thread;
+};

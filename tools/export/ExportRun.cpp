@@ -1,0 +1,147 @@
+#include "ExportRun.h"
+
+#include "MailFormatter.h"
+#include "MessageDetails.h"
+#include "MessageFile.h"
+#include "MessageFileError.h"
+#include "MessageIds.h"
+#include "ScanQueue.h"
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <new>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Messages are read and formatted in batches of this many, on several
+// threads, while the batch before is written in order.
+constexpr std::size_t kBatch = 1024;
+constexpr unsigned kMostThreads = 8;
+
+// One message read, formatted and shaped by the writer, or why it could
+// not be.
+struct CPrepared {
+    std::unique_ptr<CMessageHeader> header;
+    std::optional<std::string> bytes;
+    std::string idLeft;
+    std::string failure;
+};
+
+// idLeft, when given, is the Message-ID's left part to use.
+CPrepared Prepare(const std::string& path, const IMessageWriter& writer,
+                  const std::string* idLeft = nullptr) {
+    CPrepared prepared;
+    try {
+        CMessageFile file(path);
+        prepared.header = std::make_unique<CMessageHeader>(file);
+        const CMessageDetails details(file);
+        const CMailMessage mail = FormatMail(*prepared.header, details, path, idLeft);
+        prepared.bytes = writer.Shape(mail);
+        prepared.idLeft = mail.idLeft;
+    } catch (const CMessageFileError& error) {
+        prepared.failure = error.Reason();
+    } catch (const std::bad_alloc&) {
+        prepared.failure = "too large for the memory left";
+    }
+    return prepared;
+}
+
+// Prepares the files the scan kept on threads of their own; Join waits for
+// them.
+class CBatch {
+public:
+    CBatch(std::vector<CScannedFile> files, const IMessageWriter& writer)
+        : m_files(std::move(files)), m_writer(writer), m_slots(m_files.size()) {
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+        for (unsigned i = 0; i < threads; ++i)
+            m_threads.emplace_back([this] { Work(); });
+    }
+    ~CBatch() { Join(); }
+
+    [[nodiscard]] const std::vector<CScannedFile>& Files() const { return m_files; }
+
+    std::vector<CPrepared>& Join() {
+        for (std::thread& thread : m_threads)
+            thread.join();
+        m_threads.clear();
+        return m_slots;
+    }
+
+    CBatch(const CBatch&) = delete;
+    CBatch& operator=(const CBatch&) = delete;
+
+private:
+    void Work() {
+        for (std::size_t i = m_nNext++; i < m_slots.size(); i = m_nNext++) {
+            if (!m_files[i].skipped)
+                m_slots[i] = Prepare(m_files[i].path, m_writer);
+        }
+    }
+
+    std::vector<CScannedFile> m_files;
+    const IMessageWriter& m_writer;
+    std::vector<CPrepared> m_slots;
+    std::atomic<std::size_t> m_nNext{0};
+    std::vector<std::thread> m_threads;
+};
+
+// Names a file that is not exported, on a line of its own even while the
+// progress line stands there.
+void ReportSkipped(std::ostream& err, bool progress, const std::string& path,
+                   const std::string& reason) {
+    if (progress)
+        err << "\r\033[K";
+    err << "quorvine-export: " << path << ": " << reason << "; skipped\n";
+}
+
+} // namespace
+
+CExportCounts ExportStore(CScanSettings& settings, IMessageWriter& writer, std::ostream& err,
+                          bool progress) {
+    CScanQueue queue;
+    // Joined on the way out, also when writing fails.
+    const std::jthread scan([&settings, &queue] {
+        CEntryList entries;
+        CNoPump pump;
+        (void)ScanMailStore(settings, entries, pump, &queue);
+        queue.Close();
+    });
+    CExportCounts counts;
+    CMessageIds ids;
+    auto next = std::make_unique<CBatch>(queue.Take(kBatch), writer);
+    while (!next->Files().empty()) {
+        const std::unique_ptr<CBatch> batch = std::move(next);
+        next = std::make_unique<CBatch>(queue.Take(kBatch), writer);
+        std::vector<CPrepared>& slots = batch->Join();
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            const CScannedFile& file = batch->Files()[i];
+            CPrepared& prepared = slots[i];
+            if (prepared.bytes) {
+                // A Message-ID another message had already: formatted again
+                // with the numbered one, which seldom happens.
+                const std::string claimed = ids.Claim(prepared.idLeft);
+                if (claimed != prepared.idLeft)
+                    prepared = Prepare(file.path, writer, &claimed);
+            }
+            if (!prepared.bytes) {
+                ReportSkipped(err, progress, file.path,
+                              file.skipped ? file.reason : prepared.failure);
+                ++counts.skipped;
+                continue;
+            }
+            CExportItem item{*prepared.header, file.path, *prepared.bytes};
+            writer.Write(item);
+            ++counts.exported;
+        }
+        if (progress)
+            err << "\rquorvine-export: " << counts.exported << " exported" << std::flush;
+    }
+    writer.Finish();
+    if (progress)
+        err << "\r\033[K";
+    return counts;
+}

@@ -1,0 +1,125 @@
+#include "HelpTexts.h"
+
+#include <string>
+
+namespace {
+
+constexpr std::string_view kStoreOptions =
+    "Store options, taken before the command or after it; each one overrides\n"
+    "QUORVINE.INI in the working directory, read as Quorvine reads it:\n"
+    "  --cabinet DIR        the File Cabinet directory (basket.in, basket.out, cabinet)\n"
+    "  --archive DIR        the archive directory\n"
+    "  --include-archives   read the archive directory as well\n"
+    "  --since M/D/Y        leave out messages dated before this day (the earliest\n"
+    "                       date, checked as the Earliest Message Date dialog checks it)\n"
+    "  --search TEXT        only messages whose text holds TEXT, as the browser searches\n";
+
+constexpr std::string_view kExitStatus =
+    "Exit status: 0 all well; 1 some message files or directories could not be read;\n"
+    "2 the command line was not understood; 3 the store or the output could not be used.\n";
+
+constexpr std::string_view kProgram =
+    "usage: quorvine-export COMMAND [options]\n"
+    "\n"
+    "Reads the mail store as Quorvine does and never changes it.\n"
+    "\n"
+    "Commands:\n"
+    "  scan          one line per message file: what the scan made of it\n"
+    "  list          the browser's tree with every line opened (--json for JSON)\n"
+    "  show FILE     one message file as the viewer shows it\n"
+    "  mbox OUT      every listed message into the mbox file OUT\n"
+    "  maildir DIR   every listed message into Maildir folders under DIR\n"
+    "  eml DIR       every listed message into a .eml file of its own in DIR\n"
+    "\n"
+    "  --help, -h    this text; after a command, that command's own\n"
+    "\n";
+
+constexpr std::string_view kScan =
+    "usage: quorvine-export scan [store options]\n"
+    "\n"
+    "Prints one tab-separated line per message file in scan order:\n"
+    "  OK        path, date and time, sender, first recipient, subject\n"
+    "  SKIP      path, why the file cannot be read\n"
+    "  FILTERED  path, \"date\" (before the earliest date) or \"search\"\n"
+    "\n";
+
+constexpr std::string_view kList =
+    "usage: quorvine-export list [--json] [store options]\n"
+    "\n"
+    "Prints the browser's tree with every line opened, in UTF-8, two spaces of\n"
+    "indentation per level: each correspondent, under it \"Mail from NAME:\" and\n"
+    "\"Mail sent to NAME:\", under each its messages newest first, each line as the\n"
+    "browser shows it.\n"
+    "  --json        the same as JSON: per correspondent its groups, per message\n"
+    "                its line, path, stamp, sender, first recipient and subject\n"
+    "\n";
+
+constexpr std::string_view kShow =
+    "usage: quorvine-export show FILE\n"
+    "\n"
+    "Prints a message file as the viewer shows it: the To:, From: and Message ID:\n"
+    "lines, the date and time, an empty line, then the message text.\n"
+    "\n";
+
+constexpr std::string_view kMbox =
+    "usage: quorvine-export mbox [--force] [store options] OUT\n"
+    "\n"
+    "Writes every listed message, in scan order, into one mbox file (mboxrd: \"From \"\n"
+    "lines of the text quoted with \">\"), each with From, To, Subject, Date,\n"
+    "Message-ID and X-Quorvine-Path headers and its text in UTF-8.\n"
+    "  --force       write over OUT when it exists\n"
+    "\n";
+
+constexpr std::string_view kMaildir =
+    "usage: quorvine-export maildir [--force] [store options] DIR\n"
+    "\n"
+    "Writes every listed message into a Maildir per box: DIR/In-Basket,\n"
+    "DIR/Out-Basket, DIR/Archive and DIR/Cabinet/FOLDER; each file dated with the\n"
+    "message's date.\n"
+    "  --force       write into DIR when it holds something already\n"
+    "\n";
+
+constexpr std::string_view kEml =
+    "usage: quorvine-export eml [--force] [store options] DIR\n"
+    "\n"
+    "Writes every listed message into DIR as a file of its own, named from its\n"
+    "date and subject: \"1995-08-15 1430 Minutes.eml\"; clashes are numbered.\n"
+    "  --force       write into DIR when it holds something already\n"
+    "\n";
+
+std::string Joined(std::string_view a, std::string_view b, std::string_view c) {
+    std::string text(a);
+    if (!b.empty()) {
+        text += b;
+        text += "\n";
+    }
+    text += c;
+    return text;
+}
+
+} // namespace
+
+std::string_view ProgramHelp() {
+    static const std::string text = Joined(kProgram, kStoreOptions, kExitStatus);
+    return text;
+}
+
+std::string_view CommandHelp(std::string_view command) {
+    struct CCommandHelp {
+        std::string_view command;
+        std::string text;
+    };
+    static const CCommandHelp helps[] = {
+        {"scan", Joined(kScan, kStoreOptions, kExitStatus)},
+        {"list", Joined(kList, kStoreOptions, kExitStatus)},
+        {"show", Joined(kShow, "", kExitStatus)},
+        {"mbox", Joined(kMbox, kStoreOptions, kExitStatus)},
+        {"maildir", Joined(kMaildir, kStoreOptions, kExitStatus)},
+        {"eml", Joined(kEml, kStoreOptions, kExitStatus)},
+    };
+    for (const CCommandHelp& help : helps) {
+        if (help.command == command)
+            return help.text;
+    }
+    return {};
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string_view>
+
+// The --help texts of quorvine-export: the whole program's, and each
+// command's. Every command and option named here is in the manual page.
+[[nodiscard]] std::string_view ProgramHelp();
+// Empty for a command that does not exist.
+[[nodiscard]] std::string_view CommandHelp(std::string_view command);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "MessageWriter.h"
+#include "Scan.h"
+
+#include <cstddef>
+#include <set>
+#include <string>
+
+// A Maildir per box of the store under one directory:
+//   In-Basket/  Out-Basket/  Archive/  Cabinet/FOLDER/   (each tmp/ new/ cur/)
+// Each message is written into tmp/, then renamed into cur/ as read mail
+// (":2,S"), and its file takes the message's date as its modification time.
+// Names come from the date and the message's place in the run,
+// SECONDS.QNNNNNN.quorvine:2,S, so that the same store gives the same names.
+class CMaildirWriter final : public IMessageWriter {
+public:
+    // The caller has looked at the output first (CheckOutput).
+    CMaildirWriter(std::string directory, CScanSettings settings);
+
+    [[nodiscard]] std::string Shape(const CMailMessage& mail) const override;
+    void Write(CExportItem& item) override;
+    void Finish() override {}
+
+private:
+    // The Maildir of the folder, made with its three directories when new.
+    std::string Folder(const std::string& name);
+
+    std::string m_directory;
+    CScanSettings m_settings;
+    std::set<std::string> m_made;
+    std::size_t m_nCount = 0;
+};
+
+// The Maildir folder of a message file, from where the scan found it:
+// "Archive", "In-Basket", "Out-Basket" or "Cabinet/FOLDER".
+[[nodiscard]] std::string SourceFolder(const std::string& path, const CScanSettings& settings);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "BackgroundWriter.h"
+#include "MessageWriter.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One mbox file in the mboxrd way: each message after its "From " line,
+// every body line that starts with ">"s and "From " given one ">" more, an
+// empty line after each message, LF line ends. It is written under a
+// temporary name beside the output and takes the output's name only when
+// whole, so that a failed run leaves no half file. Messages are kept until
+// about a megabyte of them can go out in one call, straight from where
+// they were shaped, on a thread of the writer's own.
+class CMboxWriter final : public IMessageWriter {
+public:
+    // The caller has looked at the output first (CheckOutput).
+    CMboxWriter(std::string path);
+    ~CMboxWriter() override;
+
+    [[nodiscard]] std::string Shape(const CMailMessage& mail) const override;
+    void Write(CExportItem& item) override;
+    void Finish() override;
+
+    CMboxWriter(const CMboxWriter&) = delete;
+    CMboxWriter& operator=(const CMboxWriter&) = delete;
+
+private:
+    std::string m_path;
+    std::string m_tempPath;
+    int m_fd = -1;
+    std::vector<std::string> m_pending;
+    std::size_t m_nPendingBytes = 0;
+    std::unique_ptr<CBackgroundWriter> m_pWriter;
+};
+
+// Appends the text to out with its "From " lines quoted the mboxrd way.
+void AppendQuotingFromLines(const std::string& text, std::string& out);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "MailFormatter.h"
+#include "MessageHeader.h"
+#include "Scan.h"
+
+#include <stdexcept>
+#include <string>
+
+// The export cannot go on: output that exists, a file that cannot be
+// written. The text says what and where.
+class CExportError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One exported message: the header it was read with, its file's path and
+// the bytes the writer's Shape made of it, which Write may take.
+struct CExportItem {
+    const CMessageHeader& header;
+    const std::string& path;
+    std::string& bytes;
+};
+
+// Where an export puts its messages: an mbox file, a Maildir, .eml files.
+// Write and Finish throw CExportError when the output cannot be written.
+class IMessageWriter {
+public:
+    virtual ~IMessageWriter() = default;
+    // The bytes written for one message. Keeps no state, so that messages
+    // are shaped on several threads at once.
+    [[nodiscard]] virtual std::string Shape(const CMailMessage& mail) const = 0;
+    // In export order.
+    virtual void Write(CExportItem& item) = 0;
+    // After the last message: nothing of the output is missing any more.
+    virtual void Finish() = 0;
+};
+
+// Refuses output that exists already (a directory only when it holds
+// something) unless force; a file where a directory is wanted, or the other
+// way round, is refused even so.
+void CheckOutput(const std::string& path, bool force, bool wantDirectory);
+
+// Refuses output that lies in the archive directory or in a store folder of
+// the File Cabinet directory (its baskets and its cabinet), or is one of
+// them: the exporter never writes into the mail store.
+void CheckOutsideStore(const std::string& path, const CScanSettings& settings);
+
+// The system's reason for the last failure, with the path: "PATH: reason".
+[[nodiscard]] std::string WriteFailure(const std::string& path);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Scan.h"
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// A message file the scan reported: one it kept, to be exported, or one it
+// skipped, with why.
+struct CScannedFile {
+    std::string path;
+    bool skipped = false;
+    std::string reason; // when skipped
+};
+
+// Hands the files a scan reports, in scan order, from the thread that runs
+// the scan to the thread that exports them, so that the export goes on
+// while the scan does. Files the scan leaves out by date or search are not
+// handed on.
+class CScanQueue final : public IScanObserver {
+public:
+    void OnMessageFile(const std::string& path, CFileOutcome outcome, const CMessageHeader* header,
+                       const std::string& reason) override;
+
+    // After the scan's last file.
+    void Close();
+
+    // The next files, up to count of them: waits until there are count, or
+    // the scan is over. Empty once every file was taken.
+    [[nodiscard]] std::vector<CScannedFile> Take(std::size_t count);
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<CScannedFile> m_files;
+    std::size_t m_nWanted = 0; // how many files Take waits for
+    bool m_bClosed = false;
+};
