@@ -2,16 +2,19 @@
 
 #include "AsciiCase.h"
 #include "ByteOrderSort.h"
+#include "DirectoryHandle.h"
 #include "EarliestDate.h"
-#include "MessageDetails.h"
-#include "MessageFile.h"
+#include "FileReader.h"
 #include "MessageFileError.h"
-#include "RaisedTextSearch.h"
+#include "ScanWorkers.h"
 #include "SettingsKeys.h"
 #include "Win1252.h"
 
+#include <algorithm>
 #include <dirent.h>
+#include <optional>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -36,6 +39,9 @@ public:
             m_path += DIRECTORY_SEPARATOR;
         m_nDirectoryLength = m_path.size();
     }
+
+    // Where a name starts in the paths.
+    [[nodiscard]] std::size_t NameOffset() const { return m_nDirectoryLength; }
 
     // Valid until the next call.
     [[nodiscard]] const std::string& Of(std::string_view name) {
@@ -123,22 +129,6 @@ private:
     bool m_bFirst = true;
 };
 
-struct CReadResult {
-    CFileOutcome outcome;
-    std::unique_ptr<CMessageHeader> header;
-};
-
-CReadResult ReadAndFilter(const std::string& path, const CEarliestDate& earliest,
-                          std::string& search) {
-    CMessageFile file(path);
-    auto header = std::make_unique<CMessageHeader>(file);
-    if (!earliest.Admits(*header))
-        return {CFileOutcome::FilteredByDate, std::move(header)};
-    if (!ContainsSearchText(file, search))
-        return {CFileOutcome::FilteredBySearch, std::move(header)};
-    return {CFileOutcome::Kept, std::move(header)};
-}
-
 const CMessageHeader* Keep(const std::string& path, std::unique_ptr<CMessageHeader> header,
                            CEntryList& entries) {
     auto entry = std::make_unique<CMessageEntry>();
@@ -148,11 +138,43 @@ const CMessageHeader* Keep(const std::string& path, std::unique_ptr<CMessageHead
     return entries.back()->m_pHeader.get();
 }
 
+std::string Raised(std::string text) {
+    Win1252ToUpper(text);
+    return text;
+}
+
+// Thrown by the scan's pump when its caller asks the work to stop.
+struct CScanStopped {};
+
+// The caller's pump, which ends the scan when a stop was asked for.
+class CStoppingPump final : public IPump {
+public:
+    explicit CStoppingPump(IPump& pump) : m_pump(pump) {}
+
+    void PumpMessages() override {
+        m_pump.PumpMessages();
+        if (m_pump.StopRequested())
+            throw CScanStopped{};
+    }
+    [[nodiscard]] bool StopRequested() const override { return m_pump.StopRequested(); }
+
+private:
+    IPump& m_pump;
+};
+
+// How many files each worker thread may have in flight.
+constexpr std::size_t FILES_PER_THREAD = 32;
+
 class CStoreScan {
 public:
     CStoreScan(CScanSettings& settings, CEntryList& entries, IPump& pump, IScanObserver* observer)
-        : m_settings(settings), m_earliest(settings.earliestDate), m_entries(entries), m_pump(pump),
-          m_pObserver(observer) {}
+        : m_settings(settings), m_earliest(settings.earliestDate),
+          m_raisedSearch(Raised(settings.search)), m_reader(m_earliest, m_raisedSearch),
+          m_entries(entries), m_pump(pump), m_pObserver(observer) {
+        if (settings.threads > 1)
+            m_workers.emplace(settings.threads, FILES_PER_THREAD * settings.threads, m_earliest,
+                              m_raisedSearch);
+    }
 
     void Run() {
         if (m_settings.includeArchives)
@@ -171,6 +193,8 @@ public:
             for (const auto& folder : folders)
                 ScanDirectory(folder, 2);
         }
+        while (m_workers && !m_workers->Empty())
+            TakeOldest();
     }
 
     CScanReport TakeReport() { return std::move(m_report); }
@@ -179,23 +203,39 @@ private:
     void ScanDirectory(const std::string& directory, unsigned pumpEvery) {
         CListingPump pump(m_pump, pumpEvery);
         CDirectoryPaths paths(directory);
+        // Open while any of its files is in flight.
+        auto handle = std::make_shared<const CDirectoryHandle>(directory);
         for (const auto& name : ListDirectory(directory, CEntryType::File)) {
             if (!IsMessageFileName(name))
                 continue;
             pump.BeforeMatch();
-            ScanFile(paths.Of(name));
+            ScanFile(paths.Of(name), handle, paths.NameOffset());
         }
     }
 
-    void ScanFile(const std::string& path) {
-        CReadResult result;
-        try {
-            result = ReadAndFilter(path, m_earliest, m_settings.search);
-        } catch (const CMessageFileError& error) {
-            m_report.skipped.push_back({path, error.Reason()});
-            Tell(path, CFileOutcome::Skipped, nullptr, error.Reason());
+    // Reads the file here, or hands it to the workers and takes in the oldest
+    // results while their window is full.
+    void ScanFile(const std::string& path, const std::shared_ptr<const CDirectoryHandle>& directory,
+                  std::size_t nameOffset) {
+        if (!m_workers || m_workers->Threads() == 0) {
+            TakeIn(path, m_reader.Read(path, {directory->Fd(), nameOffset}));
             return;
         }
+        while (m_workers->Full())
+            TakeOldest();
+        m_workers->Submit(path, directory, nameOffset);
+    }
+
+    void TakeOldest() {
+        CScannedFile file = m_workers->TakeOldest(m_pump);
+        TakeIn(file.path, std::move(file.result));
+    }
+
+    void TakeIn(const std::string& path, CFileResult result) {
+        if (result.failure)
+            std::rethrow_exception(result.failure);
+        if (result.searched)
+            m_settings.search = m_raisedSearch; // the search compares in capitals and keeps them
         switch (result.outcome) {
         case CFileOutcome::Kept:
             Tell(path, result.outcome, Keep(path, std::move(result.header), m_entries), {});
@@ -207,6 +247,8 @@ private:
             Tell(path, result.outcome, result.header.get(), "the search text is not in it");
             break;
         case CFileOutcome::Skipped:
+            m_report.skipped.push_back({path, result.reason});
+            Tell(path, result.outcome, nullptr, result.reason);
             break;
         }
     }
@@ -218,25 +260,43 @@ private:
     }
 
     CScanSettings& m_settings;
-    const CEarliestDate m_earliest; // the setting read once for the whole scan
+    const CEarliestDate m_earliest; // the settings read once for the whole scan
+    const std::string m_raisedSearch;
+    CFileReader m_reader; // for the files read on this thread
     CEntryList& m_entries;
-    IPump& m_pump;
+    CStoppingPump m_pump;
     IScanObserver* m_pObserver;
     CScanReport m_report;
+    std::optional<CScanWorkers> m_workers; // none for a scan on this thread alone
 };
 
 } // namespace
 
+unsigned DefaultScanThreads() {
+    return std::clamp(std::thread::hardware_concurrency(), 1u, MAX_DEFAULT_SCAN_THREADS);
+}
+
 CScanReport ScanMailStore(CScanSettings& settings, CEntryList& entries, IPump& pump,
                           IScanObserver* observer) {
     CStoreScan scan(settings, entries, pump, observer);
-    scan.Run();
+    try {
+        scan.Run();
+    } catch (const CScanStopped&) {
+        // The entries and the report keep the files taken in so far.
+    }
     return scan.TakeReport();
 }
 
 CFileOutcome ScanMessageFile(const std::string& path, CScanSettings& settings, CEntryList& entries,
                              const CMessageHeader** kept) {
-    CReadResult result = ReadAndFilter(path, CEarliestDate(settings.earliestDate), settings.search);
+    const std::string raised = Raised(settings.search);
+    CFileResult result = CFileReader(CEarliestDate(settings.earliestDate), raised).Read(path);
+    if (result.failure)
+        std::rethrow_exception(result.failure);
+    if (result.searched)
+        settings.search = raised;
+    if (result.outcome == CFileOutcome::Skipped)
+        throw CMessageFileError(path, result.reason);
     if (result.outcome == CFileOutcome::Kept) {
         const CMessageHeader* header = Keep(path, std::move(result.header), entries);
         if (kept != nullptr)
@@ -253,9 +313,6 @@ bool ContainsSearchText(CMessageFile& file, std::string& search) {
     if (search.empty())
         return true;
     Win1252ToUpper(search);
-    CMessageDetails details(file);
-    if (details.m_parts.empty() || !details.m_parts.front()->m_pContent)
-        return false;
-    const CMessagePart& text = *details.m_parts.front();
-    return ContainsRaisedText(text.m_pContent.get(), text.m_dwLength, search);
+    CPieceSearch pieces(search);
+    return FirstTextContains(file, pieces);
 }
