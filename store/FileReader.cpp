@@ -5,8 +5,8 @@
 #include "MessageFileError.h"
 
 CFileReader::CFileReader(const CEarliestDate& earliest, std::string raisedSearch,
-                         const std::atomic<bool>* stop)
-    : m_earliest(earliest) {
+                         bool keepFilteredHeaders, const std::atomic<bool>* stop)
+    : m_earliest(earliest), m_bKeepFilteredHeaders(keepFilteredHeaders) {
     if (!raisedSearch.empty())
         m_search.emplace(raisedSearch, stop);
 }
@@ -18,12 +18,14 @@ CFileResult CFileReader::Read(const std::string& path, CFilePlace place) {
         result.header = std::make_unique<CMessageHeader>(file);
         if (!m_earliest.Admits(*result.header)) {
             result.outcome = CFileOutcome::FilteredByDate;
-            return result;
+        } else {
+            result.searched = m_search.has_value();
+            result.outcome = !m_search || FirstTextContains(file, *m_search)
+                                 ? CFileOutcome::Kept
+                                 : CFileOutcome::FilteredBySearch;
         }
-        result.searched = m_search.has_value();
-        result.outcome = !m_search || FirstTextContains(file, *m_search)
-                             ? CFileOutcome::Kept
-                             : CFileOutcome::FilteredBySearch;
+        if (result.outcome != CFileOutcome::Kept && !m_bKeepFilteredHeaders)
+            result.header.reset();
     } catch (const CMessageFileError& error) {
         result.outcome = CFileOutcome::Skipped;
         result.header.reset();

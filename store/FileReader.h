@@ -27,8 +27,10 @@ struct CFileResult {
 class CFileReader {
 public:
     // raisedSearch is the search text already in upper case; empty for none.
-    // stop, when given and set, ends a long text search early.
-    CFileReader(const CEarliestDate& earliest, std::string raisedSearch,
+    // keepFilteredHeaders: a filtered file's result keeps its header (for an
+    // observer), else it is freed here. stop, when given and set, ends a long
+    // text search early.
+    CFileReader(const CEarliestDate& earliest, std::string raisedSearch, bool keepFilteredHeaders,
                 const std::atomic<bool>* stop = nullptr);
 
     // place, when given, is the open directory the file lies in.
@@ -36,6 +38,7 @@ public:
 
 private:
     CEarliestDate m_earliest;
+    bool m_bKeepFilteredHeaders;
     std::optional<CPieceSearch> m_search; // none without a search text
 };
 

@@ -129,11 +129,11 @@ private:
     bool m_bFirst = true;
 };
 
-const CMessageHeader* Keep(const std::string& path, std::unique_ptr<CMessageHeader> header,
+const CMessageHeader* Keep(std::string path, std::unique_ptr<CMessageHeader> header,
                            CEntryList& entries) {
     auto entry = std::make_unique<CMessageEntry>();
     entry->m_pHeader = std::move(header);
-    entry->m_strPath = path;
+    entry->m_strPath = std::move(path);
     entries.push_back(std::move(entry));
     return entries.back()->m_pHeader.get();
 }
@@ -163,17 +163,18 @@ private:
 };
 
 // How many files each worker thread may have in flight.
-constexpr std::size_t FILES_PER_THREAD = 32;
+constexpr std::size_t FILES_PER_THREAD = 128;
 
 class CStoreScan {
 public:
     CStoreScan(CScanSettings& settings, CEntryList& entries, IPump& pump, IScanObserver* observer)
         : m_settings(settings), m_earliest(settings.earliestDate),
-          m_raisedSearch(Raised(settings.search)), m_reader(m_earliest, m_raisedSearch),
-          m_entries(entries), m_pump(pump), m_pObserver(observer) {
+          m_raisedSearch(Raised(settings.search)),
+          m_reader(m_earliest, m_raisedSearch, observer != nullptr), m_entries(entries),
+          m_pump(pump), m_pObserver(observer) {
         if (settings.threads > 1)
             m_workers.emplace(settings.threads, FILES_PER_THREAD * settings.threads, m_earliest,
-                              m_raisedSearch);
+                              m_raisedSearch, observer != nullptr);
     }
 
     void Run() {
@@ -228,18 +229,21 @@ private:
 
     void TakeOldest() {
         CScannedFile file = m_workers->TakeOldest(m_pump);
-        TakeIn(file.path, std::move(file.result));
+        TakeIn(std::move(file.path), std::move(file.result));
     }
 
-    void TakeIn(const std::string& path, CFileResult result) {
+    void TakeIn(std::string path, CFileResult result) {
         if (result.failure)
             std::rethrow_exception(result.failure);
         if (result.searched)
             m_settings.search = m_raisedSearch; // the search compares in capitals and keeps them
         switch (result.outcome) {
-        case CFileOutcome::Kept:
-            Tell(path, result.outcome, Keep(path, std::move(result.header), m_entries), {});
+        case CFileOutcome::Kept: {
+            const CMessageHeader* header =
+                Keep(std::move(path), std::move(result.header), m_entries);
+            Tell(m_entries.back()->m_strPath, result.outcome, header, {});
             break;
+        }
         case CFileOutcome::FilteredByDate:
             Tell(path, result.outcome, result.header.get(), "dated before the earliest date");
             break;
@@ -290,7 +294,8 @@ CScanReport ScanMailStore(CScanSettings& settings, CEntryList& entries, IPump& p
 CFileOutcome ScanMessageFile(const std::string& path, CScanSettings& settings, CEntryList& entries,
                              const CMessageHeader** kept) {
     const std::string raised = Raised(settings.search);
-    CFileResult result = CFileReader(CEarliestDate(settings.earliestDate), raised).Read(path);
+    CFileResult result =
+        CFileReader(CEarliestDate(settings.earliestDate), raised, false).Read(path);
     if (result.failure)
         std::rethrow_exception(result.failure);
     if (result.searched)

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,16 +32,18 @@ struct CScannedFile {
 class CScanWorkers {
 public:
     // Starts up to `threads` workers, fewer when the system gives no more;
-    // window is the most files in flight at once.
+    // window is the most files in flight at once. keepFilteredHeaders: a
+    // filtered file's result keeps its header (for an observer); else the
+    // worker frees it.
     CScanWorkers(unsigned threads, std::size_t window, const CEarliestDate& earliest,
-                 const std::string& raisedSearch);
+                 const std::string& raisedSearch, bool keepFilteredHeaders);
     ~CScanWorkers();
     CScanWorkers(const CScanWorkers&) = delete;
     CScanWorkers& operator=(const CScanWorkers&) = delete;
 
     [[nodiscard]] std::size_t Threads() const { return m_threads.size(); }
-    [[nodiscard]] bool Full() const { return m_nSubmitted - m_nTaken == m_slots.size(); }
-    [[nodiscard]] bool Empty() const { return m_nSubmitted == m_nTaken; }
+    [[nodiscard]] bool Full() const { return m_nWritten - m_nTaken == m_slots.size(); }
+    [[nodiscard]] bool Empty() const { return m_nWritten == m_nTaken; }
 
     // Hands over the next file: its path, the open directory it lies in and
     // where its name starts in the path. The window must not be full.
@@ -56,20 +59,27 @@ private:
         bool done = false;
     };
 
+    // Lets the workers see the files written since the last time.
+    void Publish();
+    void WaitForOldest(IPump& pump);
     void Work(CFileReader reader);
-    void Stop();
 
     std::vector<CSlot> m_slots; // a ring: file n lies in slot n % size
-    // Files handed over, taken by a worker, and given back, counted from the
-    // start; guarded by m_mutex where the workers see them.
+    // Files counted from the start of the scan: written into their slots,
+    // published to the workers, taken by a worker, known to be read, and
+    // taken back. Only the scan's thread writes m_nWritten, m_nKnownDone and
+    // m_nTaken; the others are guarded by m_mutex, as are the slots' done
+    // flags and the results of published files until they are read.
+    std::size_t m_nWritten = 0;
     std::size_t m_nSubmitted = 0;
     std::size_t m_nClaimed = 0;
+    std::size_t m_nKnownDone = 0;
     std::size_t m_nTaken = 0;
-    std::size_t m_nIdle = 0;         // workers waiting for files
-    bool m_bWaiting = false;         // the scan waits for the oldest file
-    std::atomic<bool> m_stop{false}; // also read by long text searches
+    std::size_t m_nIdle = 0;                 // workers waiting for files
+    std::optional<std::size_t> m_waitingFor; // the file the scan waits for
+    std::atomic<bool> m_stop{false};         // also read by long text searches
     std::mutex m_mutex;
-    std::condition_variable m_work; // a file was handed over, or stop
+    std::condition_variable m_work; // files were published, or stop
     std::condition_variable m_done; // the oldest file was read
     std::vector<std::thread> m_threads;
 };
