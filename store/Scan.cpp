@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <future>
 #include <optional>
 #include <sys/stat.h>
 #include <thread>
@@ -162,6 +163,13 @@ private:
     IPump& m_pump;
 };
 
+// A directory whose message files are scanned, and how often the pump runs
+// among them: before every every-th further file.
+struct CStoreDirectory {
+    std::string path;
+    unsigned pumpEvery;
+};
+
 // How many files each worker thread may have in flight.
 constexpr std::size_t FILES_PER_THREAD = 128;
 
@@ -178,54 +186,72 @@ public:
     }
 
     void Run() {
-        if (m_settings.includeArchives)
-            ScanDirectory(m_settings.archiveDir, 1);
-        for (const auto& basket : FindStoreFolders(m_settings.fileCabinetDir, IN_BASKET))
-            ScanDirectory(basket, 1);
-        for (const auto& basket : FindStoreFolders(m_settings.fileCabinetDir, OUT_BASKET))
-            ScanDirectory(basket, 1);
-        for (const auto& cabinet : FindStoreFolders(m_settings.fileCabinetDir, FILE_CABINET)) {
-            std::vector<std::string> folders;
-            CListingPump pump(m_pump, 2);
-            for (auto& folder : ListDirectory(cabinet, CEntryType::Directory)) {
-                pump.BeforeMatch();
-                folders.push_back(JoinPath(cabinet, folder));
-            }
-            for (const auto& folder : folders)
-                ScanDirectory(folder, 2);
+        const std::vector<CStoreDirectory> directories = StoreDirectories();
+        // With workers, the next directory is listed on a thread of its own
+        // while this one's files are read, so that they never wait for a
+        // listing.
+        std::future<std::vector<std::string>> next;
+        for (std::size_t i = 0; i < directories.size(); ++i) {
+            const std::vector<std::string> names =
+                next.valid() ? next.get() : ListDirectory(directories[i].path, CEntryType::File);
+            if (Parallel() && i + 1 < directories.size())
+                next = std::async(std::launch::async, ListDirectory, directories[i + 1].path,
+                                  CEntryType::File);
+            ScanDirectory(directories[i], names);
         }
-        while (m_workers && !m_workers->Empty())
+        while (Parallel() && !m_workers->Empty())
             TakeOldest();
     }
 
     CScanReport TakeReport() { return std::move(m_report); }
 
 private:
-    void ScanDirectory(const std::string& directory, unsigned pumpEvery) {
-        CListingPump pump(m_pump, pumpEvery);
-        CDirectoryPaths paths(directory);
-        // Open while any of its files is in flight.
-        auto handle = std::make_shared<const CDirectoryHandle>(directory);
-        for (const auto& name : ListDirectory(directory, CEntryType::File)) {
+    // The directories whose message files are scanned, in scan order, with
+    // how often the pump runs among their files. The File Cabinet's folders
+    // are listed here, letting the pump run before every second further one.
+    [[nodiscard]] std::vector<CStoreDirectory> StoreDirectories() {
+        std::vector<CStoreDirectory> directories;
+        if (m_settings.includeArchives)
+            directories.push_back({m_settings.archiveDir, 1});
+        for (auto& basket : FindStoreFolders(m_settings.fileCabinetDir, IN_BASKET))
+            directories.push_back({std::move(basket), 1});
+        for (auto& basket : FindStoreFolders(m_settings.fileCabinetDir, OUT_BASKET))
+            directories.push_back({std::move(basket), 1});
+        for (const auto& cabinet : FindStoreFolders(m_settings.fileCabinetDir, FILE_CABINET)) {
+            CListingPump pump(m_pump, 2);
+            for (const auto& folder : ListDirectory(cabinet, CEntryType::Directory)) {
+                pump.BeforeMatch();
+                directories.push_back({JoinPath(cabinet, folder), 2});
+            }
+        }
+        return directories;
+    }
+
+    void ScanDirectory(const CStoreDirectory& directory, const std::vector<std::string>& names) {
+        CListingPump pump(m_pump, directory.pumpEvery);
+        CDirectoryPaths paths(directory.path);
+        // The workers open the directory themselves.
+        std::optional<CDirectoryHandle> handle;
+        if (!Parallel())
+            handle.emplace(directory.path);
+        for (const auto& name : names) {
             if (!IsMessageFileName(name))
                 continue;
             pump.BeforeMatch();
-            ScanFile(paths.Of(name), handle, paths.NameOffset());
+            const std::string& path = paths.Of(name);
+            if (handle) {
+                TakeIn(path, m_reader.Read(path, {handle->Fd(), paths.NameOffset()}));
+                continue;
+            }
+            // Hands the file to the workers, taking in the oldest results
+            // while their window is full.
+            while (m_workers->Full())
+                TakeOldest();
+            m_workers->Submit(path, paths.NameOffset());
         }
     }
 
-    // Reads the file here, or hands it to the workers and takes in the oldest
-    // results while their window is full.
-    void ScanFile(const std::string& path, const std::shared_ptr<const CDirectoryHandle>& directory,
-                  std::size_t nameOffset) {
-        if (!m_workers || m_workers->Threads() == 0) {
-            TakeIn(path, m_reader.Read(path, {directory->Fd(), nameOffset}));
-            return;
-        }
-        while (m_workers->Full())
-            TakeOldest();
-        m_workers->Submit(path, directory, nameOffset);
-    }
+    [[nodiscard]] bool Parallel() const { return m_workers && m_workers->Threads() > 0; }
 
     void TakeOldest() {
         CScannedFile file = m_workers->TakeOldest(m_pump);

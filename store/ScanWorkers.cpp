@@ -1,7 +1,12 @@
 #include "ScanWorkers.h"
 
+#include "DirectoryHandle.h"
+
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <sched.h>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -13,6 +18,25 @@ constexpr std::chrono::milliseconds PUMP_WAIT{15};
 // Files handed over and taken by a worker at once, so that the threads meet
 // at the lock and wake each other once a batch, not once a file.
 constexpr std::size_t BATCH = 32;
+
+// The directory a worker reads from, opened in its own descriptor table and
+// kept while its files follow one another, as a directory's files do.
+class CWorkerDirectory {
+public:
+    CFilePlace Place(const std::string& path, std::size_t nameOffset) {
+        const std::string_view directory(path.data(), nameOffset);
+        if (!m_pHandle || directory != m_strPath) {
+            m_strPath = directory;
+            m_pHandle.reset(); // the old one closes before the new one opens
+            m_pHandle = std::make_unique<CDirectoryHandle>(m_strPath);
+        }
+        return {m_pHandle->Fd(), nameOffset};
+    }
+
+private:
+    std::string m_strPath;
+    std::unique_ptr<CDirectoryHandle> m_pHandle;
+};
 
 } // namespace
 
@@ -40,13 +64,10 @@ CScanWorkers::~CScanWorkers() {
         thread.join();
 }
 
-void CScanWorkers::Submit(const std::string& path,
-                          std::shared_ptr<const CDirectoryHandle> directory,
-                          std::size_t nameOffset) {
+void CScanWorkers::Submit(const std::string& path, std::size_t nameOffset) {
     // The slot is no worker's until the file is published: no lock yet.
     CScannedFile& file = m_slots[m_nWritten % m_slots.size()].file;
     file.path = path;
-    file.directory = std::move(directory);
     file.nameOffset = nameOffset;
     ++m_nWritten;
     if (m_nWritten - m_nSubmitted >= BATCH)
@@ -97,6 +118,14 @@ void CScanWorkers::WaitForOldest(IPump& pump) {
 }
 
 void CScanWorkers::Work(CFileReader reader) {
+    // Without a table of its own (the system refuses) it shares the
+    // process's: slower, but the same. ThreadSanitizer knows only one table
+    // per process and would take the same number in two tables for one
+    // descriptor, so its builds share it.
+#ifndef __SANITIZE_THREAD__
+    (void)::unshare(CLONE_FILES);
+#endif
+    CWorkerDirectory directory;
     std::vector<CFileResult> results;
     std::unique_lock lock(m_mutex);
     for (;;) {
@@ -115,7 +144,7 @@ void CScanWorkers::Work(CFileReader reader) {
         results.clear();
         for (std::size_t i = 0; i < count && !m_stop; ++i) {
             const CScannedFile& file = m_slots[(first + i) % m_slots.size()].file;
-            results.push_back(reader.Read(file.path, {file.directory->Fd(), file.nameOffset}));
+            results.push_back(reader.Read(file.path, directory.Place(file.path, file.nameOffset)));
         }
         lock.lock();
         for (std::size_t i = 0; i < results.size(); ++i) {

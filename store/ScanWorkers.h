@@ -1,6 +1,5 @@
 #pragma once
 
-#include "DirectoryHandle.h"
 #include "FileReader.h"
 #include "Pump.h"
 
@@ -14,11 +13,9 @@
 #include <thread>
 #include <vector>
 
-// One message file of a scan, the directory it lies in, and what became of
-// it.
+// One message file of a scan and what became of it.
 struct CScannedFile {
     std::string path;
-    std::shared_ptr<const CDirectoryHandle> directory;
     std::size_t nameOffset = 0; // where the name starts in path
     CFileResult result;
 };
@@ -29,6 +26,12 @@ struct CScannedFile {
 // itself. Only the thread that made the object calls it. Destroying it
 // stops the workers, lets each finish or drop the file in hand, and joins
 // them: no thread outlives it.
+//
+// Each worker opens and closes its files in a descriptor table of its own (a
+// copy of the process's, made when it starts): in the one table of the
+// process, every open and close takes the same kernel lock, and the workers
+// would wait for each other there. So each also opens the directories it
+// reads from itself.
 class CScanWorkers {
 public:
     // Starts up to `threads` workers, fewer when the system gives no more;
@@ -45,10 +48,9 @@ public:
     [[nodiscard]] bool Full() const { return m_nWritten - m_nTaken == m_slots.size(); }
     [[nodiscard]] bool Empty() const { return m_nWritten == m_nTaken; }
 
-    // Hands over the next file: its path, the open directory it lies in and
-    // where its name starts in the path. The window must not be full.
-    void Submit(const std::string& path, std::shared_ptr<const CDirectoryHandle> directory,
-                std::size_t nameOffset);
+    // Hands over the next file: its path and where its name starts in it.
+    // The window must not be full.
+    void Submit(const std::string& path, std::size_t nameOffset);
     // The oldest file handed over, once read; the window must not be empty.
     // Runs the pump while it waits, as often as it would between files.
     [[nodiscard]] CScannedFile TakeOldest(IPump& pump);

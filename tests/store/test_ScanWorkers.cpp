@@ -2,6 +2,7 @@
 #include "StoreWriter.h"
 #include "TestFiles.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -21,6 +22,15 @@ int ThreadsRunning() {
             return std::stoi(line.substr(8));
     }
     return -1;
+}
+
+// The same once the system has counted out threads just joined: a joined
+// thread may still be counted for a moment while the kernel ends it. A thread
+// still running is counted however long this waits.
+int ThreadsRunningAfterJoins(int expected) {
+    for (int i = 0; i < 1000 && ThreadsRunning() != expected; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return ThreadsRunning();
 }
 
 // Everything a scan gave: the entries, the report, every observer call and
@@ -132,7 +142,8 @@ TEST_F(ScanWorkersTest, GiveWhatOneThreadGivesInTheSameOrder) {
     for (const unsigned threads : {2u, 3u, 8u, 32u}) {
         SCOPED_TRACE(threads);
         EXPECT_TRUE(Scan(threads) == alone);
-        EXPECT_EQ(ThreadsRunning(), threadsBefore) << "a worker outlived the scan";
+        EXPECT_EQ(ThreadsRunningAfterJoins(threadsBefore), threadsBefore)
+            << "a worker outlived the scan";
     }
 }
 
@@ -159,7 +170,7 @@ TEST_F(ScanWorkersTest, AStopAskedForEndsTheScanWithItsWorkersJoined) {
         const CScanReport report = ScanMailStore(settings, entries, pump);
         EXPECT_EQ(pump.m_nRuns, 50) << "the scan went on after the stop";
         EXPECT_LT(entries.size() + report.skipped.size(), 50u);
-        EXPECT_EQ(ThreadsRunning(), threadsBefore);
+        EXPECT_EQ(ThreadsRunningAfterJoins(threadsBefore), threadsBefore);
     }
 }
 
