@@ -61,10 +61,11 @@ void ExpectSearchMatches(const CBenchStore& store, const CScanFigure& figure, st
                std::to_string(store.SearchMatches()));
 }
 
-// The CPU time this process has used so far, in milliseconds.
+// The CPU time this thread has used so far, in milliseconds: a scan on one
+// thread does all its work on the calling thread.
 double CpuMs() {
     rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
+    ::getrusage(RUSAGE_THREAD, &usage);
     const auto ms = [](const timeval& time) {
         return static_cast<double>(time.tv_sec) * 1000.0 +
                static_cast<double>(time.tv_usec) / 1000.0;
