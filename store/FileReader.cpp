@@ -7,14 +7,18 @@
 CFileReader::CFileReader(const CEarliestDate& earliest, std::string raisedSearch,
                          bool keepFilteredHeaders, const std::atomic<bool>* stop)
     : m_earliest(earliest), m_bKeepFilteredHeaders(keepFilteredHeaders) {
-    if (!raisedSearch.empty())
+    if (!raisedSearch.empty()) {
         m_search.emplace(raisedSearch, stop);
+        m_pFirstRead = std::make_unique_for_overwrite<char[]>(SEARCH_FIRST_READ);
+    }
 }
 
 CFileResult CFileReader::Read(const std::string& path, CFilePlace place) {
     CFileResult result;
     try {
-        CMessageFile file(path, place);
+        CMessageFile file(path, place,
+                          m_pFirstRead ? std::span<char>(m_pFirstRead.get(), SEARCH_FIRST_READ)
+                                       : std::span<char>());
         result.header = std::make_unique<CMessageHeader>(file);
         if (!m_earliest.Admits(*result.header)) {
             result.outcome = CFileOutcome::FilteredByDate;

@@ -36,10 +36,16 @@ public:
     // place, when given, is the open directory the file lies in.
     [[nodiscard]] CFileResult Read(const std::string& path, CFilePlace place = {});
 
+    // What a search reads of a file at once, its text included.
+    static constexpr std::size_t SEARCH_FIRST_READ = 64 * 1024;
+
 private:
     CEarliestDate m_earliest;
     bool m_bKeepFilteredHeaders;
     std::optional<CPieceSearch> m_search; // none without a search text
+    // With a search, a file's start is read into this buffer, large enough
+    // for the whole of most message files: one read then tells the size too.
+    std::unique_ptr<char[]> m_pFirstRead;
 };
 
 // Whether the first text part of the open file holds the search's needle; a

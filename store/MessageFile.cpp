@@ -22,8 +22,8 @@ std::string SystemError(const char* doing, int error) {
 
 } // namespace
 
-CMessageFile::CMessageFile(std::string path, CFilePlace place)
-    : m_strPath(std::move(path)), m_pData(m_first) {
+CMessageFile::CMessageFile(std::string path, CFilePlace place, std::span<char> firstRead)
+    : m_strPath(std::move(path)), m_pData(firstRead.empty() ? m_first : firstRead.data()) {
     // Not blocking keeps a pipe or device given as a path from holding up the
     // open; for a regular file it changes nothing.
     constexpr int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
@@ -33,7 +33,7 @@ CMessageFile::CMessageFile(std::string path, CFilePlace place)
     if (m_fd < 0)
         throw CMessageFileError(m_strPath, SystemError("cannot be opened", errno));
     try {
-        m_nLoaded = ReadFromDisk(m_first, 0, INITIAL_READ);
+        m_nLoaded = ReadFromDisk(m_pData, 0, firstRead.empty() ? INITIAL_READ : firstRead.size());
     } catch (...) {
         ::close(m_fd);
         throw;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 // Where a message file lies: an open directory (-1 for none) and where the
@@ -30,9 +31,11 @@ public:
 
     // Opens the file for reading and reads its start; given a place, it is
     // opened by its name in that directory, which spares the system the walk
-    // along the path. Throws CMessageFileError when it cannot be opened or
-    // read.
-    explicit CMessageFile(std::string path, CFilePlace place = {});
+    // along the path. The start is read into firstRead when given (it must
+    // outlive the file), as many bytes as it holds, else INITIAL_READ bytes
+    // into the file's own. Throws CMessageFileError when it cannot be opened
+    // or read.
+    explicit CMessageFile(std::string path, CFilePlace place = {}, std::span<char> firstRead = {});
 
     [[nodiscard]] const std::string& Path() const { return m_strPath; }
 
