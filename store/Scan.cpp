@@ -15,6 +15,7 @@
 #include <future>
 #include <optional>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -195,8 +196,7 @@ public:
             const std::vector<std::string> names =
                 next.valid() ? next.get() : ListDirectory(directories[i].path, CEntryType::File);
             if (Parallel() && i + 1 < directories.size())
-                next = std::async(std::launch::async, ListDirectory, directories[i + 1].path,
-                                  CEntryType::File);
+                next = ListAhead(directories[i + 1].path);
             ScanDirectory(directories[i], names);
         }
         while (Parallel() && !m_workers->Empty())
@@ -206,6 +206,18 @@ public:
     CScanReport TakeReport() { return std::move(m_report); }
 
 private:
+    // The file names of directory, listed on a thread of its own; none (the
+    // directory is then listed when its turn comes) when the system gives
+    // no thread.
+    [[nodiscard]] static std::future<std::vector<std::string>>
+    ListAhead(const std::string& directory) {
+        try {
+            return std::async(std::launch::async, ListDirectory, directory, CEntryType::File);
+        } catch (const std::system_error&) {
+            return {};
+        }
+    }
+
     // The directories whose message files are scanned, in scan order, with
     // how often the pump runs among their files. The File Cabinet's folders
     // are listed here, letting the pump run before every second further one.
