@@ -25,9 +25,14 @@ public:
 
     // The first call lets events run; later ones only once a slice has passed.
     void PumpMessages() override;
+    // Set while the program waits to close until the work running ends, so
+    // that a scan ends early; cleared when the work is over.
+    [[nodiscard]] bool StopRequested() const override { return m_bStopRequested; }
+    void SetStopRequested(bool stop) { m_bStopRequested = stop; }
 
 private:
     QElapsedTimer m_elapsed;
     Clock m_clock;
     std::optional<std::int64_t> m_lastRunMs;
+    bool m_bStopRequested = false;
 };

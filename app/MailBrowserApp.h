@@ -38,7 +38,7 @@ public:
     [[nodiscard]] CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
 
     // The pump that the long loops call.
-    [[nodiscard]] IPump& Pump() { return *m_pPump; }
+    [[nodiscard]] CEventPump& Pump() { return *m_pPump; }
     // Gives the pump another clock (tests: one that lets every call through);
     // an empty clock brings the steady one back.
     void SetPumpClock(CEventPump::Clock clock);

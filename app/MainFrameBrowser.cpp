@@ -115,6 +115,7 @@ void CMainFrame::BeginWork() {
 void CMainFrame::EndWork() {
     if (--m_nWork > 0)
         return;
+    theApp().Pump().SetStopRequested(false);
     if (m_pBrowserWnd != nullptr)
         m_pBrowserWnd->setEnabled(true);
     updateMenus();
@@ -148,6 +149,9 @@ void CMainFrame::OnBrowserClosed() {
 void CMainFrame::closeEvent(QCloseEvent* event) {
     if (IsWorkRunning()) {
         event->ignore();
+        // A scan under way ends at once; the close follows when the work
+        // has returned.
+        theApp().Pump().SetStopRequested(true);
         if (!m_bCloseDeferred) {
             m_bCloseDeferred = true;
             AfterWork([this] {

@@ -23,3 +23,12 @@ inline constexpr std::size_t HEAD_BYTES = 4096;
 // Reads every message file whole.
 [[nodiscard]] CBaselineResult ReadWholeFiles(const std::string& fileCabinetDir,
                                              const std::string& archiveDir);
+
+// The same loops with the reading spread over `threads` threads, each taking
+// the next file of the list: the listing first, as the parallel scan does.
+[[nodiscard]] CBaselineResult ReadFileHeadsInParallel(const std::string& fileCabinetDir,
+                                                      const std::string& archiveDir,
+                                                      std::size_t headBytes, unsigned threads);
+[[nodiscard]] CBaselineResult ReadWholeFilesInParallel(const std::string& fileCabinetDir,
+                                                       const std::string& archiveDir,
+                                                       unsigned threads);

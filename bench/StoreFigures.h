@@ -17,17 +17,34 @@ struct CScanFigure {
     CBaselineResult baseline;
 };
 
-// Opening the browser: ScanMailStore over the whole store (archive
-// included, every date passing) and FillMessageList into a line counter,
-// against listing the same directories and reading the first 4 KiB of
-// every file. Throws std::runtime_error when the scan does not list every
-// message: the figure would be about other work.
-[[nodiscard]] CScanFigure MeasureScanAndFill(const CBenchStore& store, int runs);
+// Opening the browser: ScanMailStore on `threads` threads over the whole
+// store (archive included, every date passing) and FillMessageList into a
+// line counter, against listing the same directories and reading the first
+// 4 KiB of every file on one thread. Throws std::runtime_error when the scan
+// does not list every message: the figure would be about other work.
+[[nodiscard]] CScanFigure MeasureScanAndFill(const CBenchStore& store, int runs, unsigned threads);
 
 // The scan with the search text, against listing the directories and
-// reading every file whole. Throws std::runtime_error when the scan keeps
-// other messages than those whose text holds the search word.
-[[nodiscard]] CScanFigure MeasureSearchScan(const CBenchStore& store, int runs);
+// reading every file whole on one thread. Throws std::runtime_error when the
+// scan keeps other messages than those whose text holds the search word.
+[[nodiscard]] CScanFigure MeasureSearchScan(const CBenchStore& store, int runs, unsigned threads);
+
+// The scan alone on `threads` threads, with the search text or without,
+// against the listing loop reading with as many threads: the first 4 KiB of
+// each file, or each file whole. Throws as the two figures above do.
+[[nodiscard]] CScanFigure MeasureScanAgainstParallelRead(const CBenchStore& store, int runs,
+                                                         unsigned threads, bool search);
+
+// The CPU time (user and system) of one search scan on one thread, in
+// milliseconds.
+[[nodiscard]] double MeasureSearchCpuMs(const CBenchStore& store);
+
+// The growth of the resident memory's peak, in MiB, while a search scan on
+// `threads` threads runs over the File Cabinet and the archive directory
+// given, in a process of its own so that nothing else of the bench counts.
+// Throws std::runtime_error when the process cannot be made or fails.
+[[nodiscard]] double MeasurePeakResidentMiB(const CBenchStore& store, const std::string& archiveDir,
+                                            unsigned threads);
 
 // The heap that the entry list holds after a scan without search text.
 struct CMemoryFigure {

@@ -6,6 +6,9 @@
 #include "DeleteFigure.h"
 #include "ExportFigure.h"
 #include "MailBrowserApp.h"
+#include "RipgrepFigure.h"
+#include "Scan.h"
+#include "SparseMessage.h"
 #include "StoreFigures.h"
 #include "ViewerFigures.h"
 
@@ -13,7 +16,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -80,14 +86,86 @@ void PrintBrowserTimes(const CBrowserFigures& browser, int runs) {
     std::fflush(stdout);
 }
 
+// The scan's figures on several threads, its CPU time against ripgrep's and
+// its peak memory.
+struct CParallelFigures {
+    unsigned threads = 0;
+    CScanFigure scan;                     // with the fill, against the one-threaded loop
+    CScanFigure search;                   // against the one-threaded loop
+    CScanFigure scanVsRead;               // the scan alone, against the loop on as many threads
+    CScanFigure searchVsRead;             // the same with the search text
+    double searchCpuMs = 0;               // one thread
+    std::optional<CRipgrepTimes> ripgrep; // one thread
+    std::optional<CRipgrepTimes> ripgrepParallel; // as many threads as the scan
+    double peakMiB = 0;                           // the parallel search over the store
+    double peakSparseMiB = 0;                     // the same with an archive of one 3 GiB message
+};
+
+CParallelFigures MeasureParallelFigures(const CBenchStore& store, int runs) {
+    CParallelFigures figures;
+    figures.threads = DefaultScanThreads();
+    std::printf("# parallel figures on %u threads (%u hardware threads)\n", figures.threads,
+                std::thread::hardware_concurrency());
+    figures.scan = MeasureScanAndFill(store, runs, figures.threads);
+    PrintTimes("parallel scan and fill", figures.scan, "list, read 4 KiB of each file");
+    figures.search = MeasureSearchScan(store, runs, figures.threads);
+    PrintTimes("parallel search scan", figures.search, "list, read each file whole");
+    figures.scanVsRead = MeasureScanAgainstParallelRead(store, runs, figures.threads, false);
+    PrintTimes("parallel scan", figures.scanVsRead, "list, read 4 KiB of each file in parallel");
+    figures.searchVsRead = MeasureScanAgainstParallelRead(store, runs, figures.threads, true);
+    PrintTimes("parallel search scan", figures.searchVsRead,
+               "list, read each file whole in parallel");
+
+    std::vector<double> cpu;
+    for (int i = 0; i < runs; ++i)
+        cpu.push_back(MeasureSearchCpuMs(store));
+    figures.searchCpuMs = Median(cpu);
+    figures.ripgrep = MeasureRipgrep(store, 1, runs);
+    if (figures.ripgrep) {
+        figures.ripgrepParallel = MeasureRipgrep(store, figures.threads, runs);
+        std::printf("# search on one thread: CPU %.1f ms; rg -i -l -a -j 1: CPU %.1f ms, %.1f ms; "
+                    "rg -i -l -a -j %u: %.1f ms\n",
+                    figures.searchCpuMs, figures.ripgrep->cpuMs, figures.ripgrep->wallMs,
+                    figures.threads, figures.ripgrepParallel->wallMs);
+    } else {
+        std::printf("# search on one thread: CPU %.1f ms; rg is not installed (Debian package "
+                    "ripgrep), so search_cpu_vs_rg is not measured\n",
+                    figures.searchCpuMs);
+    }
+
+    figures.peakMiB = MeasurePeakResidentMiB(store, store.ArchiveDir(), figures.threads);
+    const std::filesystem::path sparseDir = store.Dir().string() + "-sparse";
+    std::filesystem::create_directories(sparseDir);
+    {
+        const CSparseMessage sparse(sparseDir);
+        figures.peakSparseMiB = MeasurePeakResidentMiB(store, sparse.ArchiveDir(), figures.threads);
+    }
+    std::filesystem::remove(sparseDir);
+    std::printf("# peak resident growth of the parallel search scan, in a process of its own, "
+                "entries included: the store %.1f MiB; its File Cabinet with an archive of one "
+                "3 GiB message (sparse) %.1f MiB\n",
+                figures.peakMiB, figures.peakSparseMiB);
+    std::fflush(stdout);
+    return figures;
+}
+
 // One line per figure, NAME VALUE, as bench/README.md lists them.
 void PrintFigureLines(const CScanFigure& scan, const CScanFigure& search,
-                      const CMemoryFigure& memory, const CViewerFigures& viewer,
-                      const CBrowserFigures& browser, const CDeleteFigure& deletion,
+                      const CParallelFigures& parallel, const CMemoryFigure& memory,
+                      const CViewerFigures& viewer, const CBrowserFigures& browser,
+                      const CDeleteFigure& deletion,
                       const CExportFigure& mboxExport) {
     const CExpansionFigures& opened = browser.expansions;
     std::printf("scan_vs_baseline %.2f\n", scan.times.Ratio());
     std::printf("search_vs_baseline %.2f\n", search.times.Ratio());
+    std::printf("scan_parallel_vs_baseline %.2f\n", parallel.scan.times.Ratio());
+    std::printf("search_parallel_vs_baseline %.2f\n", parallel.search.times.Ratio());
+    std::printf("scan_vs_parallel_read %.2f\n", parallel.scanVsRead.times.Ratio());
+    std::printf("search_vs_parallel_read %.2f\n", parallel.searchVsRead.times.Ratio());
+    if (parallel.ripgrep)
+        std::printf("search_cpu_vs_rg %.2f\n", parallel.searchCpuMs / parallel.ripgrep->cpuMs);
+    std::printf("scan_peak_rss_mib %.1f\n", parallel.peakMiB);
+    std::printf("scan_peak_rss_3gib_mib %.1f\n", parallel.peakSparseMiB);
     std::printf("bytes_per_entry %.0f\n",
                 static_cast<double>(memory.bytes) / static_cast<double>(memory.entries));
     std::printf("viewer_open_1mib_ms %.1f\n", viewer.openSmallMs);
@@ -125,12 +203,13 @@ int main(int argc, char** argv) {
                     options.runs);
         std::fflush(stdout);
 
-        const CScanFigure scan = MeasureScanAndFill(store, options.runs);
+        const CScanFigure scan = MeasureScanAndFill(store, options.runs, 1);
         PrintTimes("scan and fill", scan, "list, read 4 KiB of each file");
         std::printf("#   of which the fill: %.1f ms for %zu correspondent lines\n",
                     Median(scan.fillMs), scan.lines);
-        const CScanFigure search = MeasureSearchScan(store, options.runs);
+        const CScanFigure search = MeasureSearchScan(store, options.runs, 1);
         PrintTimes("search scan", search, "list, read each file whole");
+        const CParallelFigures parallel = MeasureParallelFigures(store, options.runs);
         const CMemoryFigure memory = MeasureEntryMemory(store);
         std::printf("# entry list: %lld bytes in %lld heap blocks for %zu entries\n",
                     static_cast<long long>(memory.bytes), static_cast<long long>(memory.blocks),
@@ -164,7 +243,7 @@ int main(int argc, char** argv) {
                     options.runs, deletion.marked, deletion.shown, deletion.baselineMs);
         std::fflush(stdout);
 
-        PrintFigureLines(scan, search, memory, viewer, browser, deletion, mboxExport);
+        PrintFigureLines(scan, search, parallel, memory, viewer, browser, deletion, mboxExport);
     } catch (const std::exception& error) {
         std::fflush(stdout);
         std::fprintf(stderr, "quorvine-bench: %s\n", error.what());

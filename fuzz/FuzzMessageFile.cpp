@@ -4,6 +4,7 @@
 #include "MessageFile.h"
 #include "MessageFileError.h"
 #include "MessageHeader.h"
+#include "RaisedTextSearch.h"
 #include "Scan.h"
 
 #include <cstdio>
@@ -165,6 +166,15 @@ int FuzzMessageFile(const std::uint8_t* data, std::size_t size) {
     // As the viewer reads: the header, then the details on the same file.
     // Neither reader depends on where the other left the file.
     const std::optional<CMessageDetails> details = ReadDetailsAlone(path);
+    // The search reads the text in pieces; the viewer's whole text holds the
+    // search text exactly when the pieces did.
+    if (found && details) {
+        const auto& parts = details->m_parts;
+        const bool inText =
+            !parts.empty() && parts.front()->m_pContent &&
+            ContainsRaisedText(parts.front()->m_pContent.get(), parts.front()->m_dwLength, "E");
+        Check(*found == inText, "the search in pieces and in the whole text disagree");
+    }
     try {
         CMessageFile file(path);
         const CMessageHeader viewerHeader(file);

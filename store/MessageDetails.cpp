@@ -20,7 +20,7 @@ std::unique_ptr<CMessagePart> ReadPartDescriptor(CBlockReader& block) {
 
 } // namespace
 
-CMessageDetails::CMessageDetails(CMessageFile& file) {
+CMessageDetails::CMessageDetails(CMessageFile& file, CPartContents contents) {
     file.SeekToBegin(LEADING_BLOCK_LENGTH_OFFSET, "the leading block's length");
     m_nBlockLength = file.ReadWord("the leading block's length");
     file.SeekForward(m_nBlockLength, "the leading block");
@@ -62,7 +62,12 @@ CMessageDetails::CMessageDetails(CMessageFile& file) {
     // The contents follow the last field read, not the end of the block as
     // its length gives it.
     for (auto& part : m_parts) {
-        if (CMessagePart::CarriesContent(part->m_nType))
+        if (!CMessagePart::CarriesContent(part->m_nType))
+            continue;
+        part->m_nContentOffset = file.Position();
+        if (contents == CPartContents::Load)
             part->m_pContent = file.ReadContent(part->m_dwLength, "a part's content");
+        else
+            file.SeekForward(part->m_dwLength, "a part's content");
     }
 }

@@ -11,6 +11,11 @@
 
 class CMessageFile;
 
+// What the details reader does with the parts' contents: load them, or only
+// note where they start and check that the file holds them (for the search,
+// which reads the text itself in pieces).
+enum class CPartContents { Load, Locate };
+
 // The details block of a message file with the loaded contents of its text
 // parts. Built only by the details reader, for the search and the viewer.
 class CMessageDetails {
@@ -18,9 +23,9 @@ public:
     // The details reader. Reads from the start of the file whatever its
     // position, so it may follow the header reader on the same file; leaves
     // the file after the last content read. Throws CMessageFileError when the
-    // file is too short for a field or a content it needs, or a content is too
-    // large for the memory left.
-    explicit CMessageDetails(CMessageFile& file);
+    // file is too short for a field or a content it needs, or a content to
+    // be loaded is too large for the memory left.
+    explicit CMessageDetails(CMessageFile& file, CPartContents contents = CPartContents::Load);
 
     std::uint16_t m_nBlockRead = 0;
     std::uint16_t m_nBlockLength = 0;

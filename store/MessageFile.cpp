@@ -22,14 +22,18 @@ std::string SystemError(const char* doing, int error) {
 
 } // namespace
 
-CMessageFile::CMessageFile(std::string path) : m_strPath(std::move(path)), m_pData(m_first) {
+CMessageFile::CMessageFile(std::string path, CFilePlace place, std::span<char> firstRead)
+    : m_strPath(std::move(path)), m_pData(firstRead.empty() ? m_first : firstRead.data()) {
     // Not blocking keeps a pipe or device given as a path from holding up the
     // open; for a regular file it changes nothing.
-    m_fd = ::open(m_strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    constexpr int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    m_fd = place.directory >= 0
+               ? ::openat(place.directory, m_strPath.c_str() + place.nameOffset, flags)
+               : ::open(m_strPath.c_str(), flags);
     if (m_fd < 0)
         throw CMessageFileError(m_strPath, SystemError("cannot be opened", errno));
     try {
-        m_nLoaded = ReadFromDisk(m_first, 0, INITIAL_READ);
+        m_nLoaded = ReadFromDisk(m_pData, 0, firstRead.empty() ? INITIAL_READ : firstRead.size());
     } catch (...) {
         ::close(m_fd);
         throw;
@@ -126,10 +130,17 @@ void CMessageFile::Read(void* into, std::size_t count, const char* what) {
         std::memcpy(into, Take(count, what), count);
         return;
     }
+    ReadStraight(into, count, what);
+}
+
+void CMessageFile::ReadStraight(void* into, std::size_t count, const char* what) {
+    if (!IsThere(count))
+        ThrowCut(count, what);
+    const std::uint64_t end = m_nPos + count;
     char* out = static_cast<char*>(into);
     std::size_t fromBuffer = 0;
     if (m_nPos < m_nLoaded) {
-        fromBuffer = static_cast<std::size_t>(m_nLoaded - m_nPos);
+        fromBuffer = static_cast<std::size_t>(std::min<std::uint64_t>(count, m_nLoaded - m_nPos));
         std::memcpy(out, m_pData + m_nPos, fromBuffer);
     }
     const std::size_t wanted = count - fromBuffer;

@@ -3,7 +3,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+
+// Where a message file lies: an open directory (-1 for none) and where the
+// file's name in it starts in its path.
+struct CFilePlace {
+    int directory = -1;
+    std::size_t nameOffset = 0;
+};
 
 // An open message file, read into memory with one or two large reads and
 // parsed from there: the readers ask it for bytes and never make a system
@@ -21,9 +29,13 @@ class CMessageFile {
 public:
     static constexpr std::size_t INITIAL_READ = 4096;
 
-    // Opens the file for reading and reads its start. Throws
-    // CMessageFileError when it cannot be opened or read.
-    explicit CMessageFile(std::string path);
+    // Opens the file for reading and reads its start; given a place, it is
+    // opened by its name in that directory, which spares the system the walk
+    // along the path. The start is read into firstRead when given (it must
+    // outlive the file), as many bytes as it holds, else INITIAL_READ bytes
+    // into the file's own. Throws CMessageFileError when it cannot be opened
+    // or read.
+    explicit CMessageFile(std::string path, CFilePlace place = {}, std::span<char> firstRead = {});
 
     [[nodiscard]] const std::string& Path() const { return m_strPath; }
 
@@ -51,6 +63,10 @@ public:
     // Copies count bytes from the current position and moves past them.
     // `what` names the field for the error text when the file is too short.
     void Read(void* into, std::size_t count, const char* what);
+    // The same, but bytes past those held are read straight into `into`, so
+    // that the file holds no more than before: for a long text read piece by
+    // piece into one buffer.
+    void ReadStraight(void* into, std::size_t count, const char* what);
 
     // Moves past count bytes and returns where they are held, loading them
     // first when needed, so that a small field is parsed in place. The bytes

@@ -5,8 +5,9 @@
 #include <string>
 
 // One part descriptor of the details block. Parts of type 0 and 5 carry
-// content, loaded by the details reader into m_pContent (m_dwLength bytes
-// followed by a zero byte); other parts keep a null m_pContent.
+// content, which starts at m_nContentOffset in the file; the details reader
+// loads it into m_pContent (m_dwLength bytes followed by a zero byte) unless
+// asked only to locate it. Other parts keep a null m_pContent.
 class CMessagePart {
 public:
     std::uint8_t m_nLead = 0;
@@ -17,6 +18,7 @@ public:
     std::uint32_t m_dwExtra = 0;
     std::string m_strThirdText;
     std::unique_ptr<char[]> m_pContent;
+    std::uint64_t m_nContentOffset = 0;
 
     // True for the part types whose content follows the details block.
     [[nodiscard]] static bool CarriesContent(std::uint8_t type) { return type == 0 || type == 5; }

@@ -8,6 +8,10 @@ public:
     virtual ~IPump() = default;
     // PumpMessages: lets waiting events through. Cheap to call often.
     virtual void PumpMessages() = 0;
+    // Whether the events let through asked for the work to end (the program
+    // is closing): a loop that can end early, as the scan can, ends at its
+    // next pump.
+    [[nodiscard]] virtual bool StopRequested() const { return false; }
 };
 
 class CNoPump final : public IPump {

@@ -33,6 +33,12 @@ CBlock Load(const char* at) {
     return block;
 }
 
+bool HasAny(CBlock block) {
+    std::uint64_t halves[2];
+    std::memcpy(halves, &block, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
 // A byte of the needle as the text may hold it: a capital stands for itself
 // and its small letter (both read as the capital once raised), so the case
 // bit is set on both sides before comparing; any other byte must be equal.
@@ -69,19 +75,42 @@ bool ContainsRaisedText(const char* text, std::size_t length, std::string_view n
         // only when no zero byte ends the text before it.
         return std::memchr(text, 0, place) == nullptr;
     };
-    for (; at + BLOCK <= places; at += BLOCK) {
-        const CBlock hits = first.Matches(Load(text + at)) & last.Matches(Load(text + at + m - 1));
+    // The candidates of one block, compared whole; the index of a match
+    // place, or places when there is none.
+    const auto inBlock = [&](std::size_t start, CBlock hits) {
         std::uint64_t halves[2];
         std::memcpy(halves, &hits, sizeof halves);
         for (std::size_t half = 0; half < 2; ++half) {
             for (std::uint64_t bits = halves[half]; bits != 0;) {
                 const int lane = std::countr_zero(bits) / 8;
                 bits &= ~(std::uint64_t{0xFF} << (lane * 8));
-                const std::size_t place = at + half * 8 + static_cast<std::size_t>(lane);
+                const std::size_t place = start + half * 8 + static_cast<std::size_t>(lane);
                 if (MatchesAt(text + place, needle))
-                    return found(place);
+                    return place;
             }
         }
+        return places;
+    };
+    const auto hitsAt = [&](std::size_t start) {
+        return first.Matches(Load(text + start)) & last.Matches(Load(text + start + m - 1));
+    };
+    // Most text holds no candidate at all: four blocks are tested at once,
+    // and looked into only when one of them has one.
+    for (; at + 4 * BLOCK <= places; at += 4 * BLOCK) {
+        const CBlock hits[4] = {hitsAt(at), hitsAt(at + BLOCK), hitsAt(at + 2 * BLOCK),
+                                hitsAt(at + 3 * BLOCK)};
+        if (!HasAny(hits[0] | hits[1] | hits[2] | hits[3]))
+            continue;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const std::size_t place = inBlock(at + i * BLOCK, hits[i]);
+            if (place != places)
+                return found(place);
+        }
+    }
+    for (; at + BLOCK <= places; at += BLOCK) {
+        const std::size_t place = inBlock(at, hitsAt(at));
+        if (place != places)
+            return found(place);
     }
     for (; at < places; ++at) {
         if (MatchesAt(text + at, needle))

@@ -2,16 +2,21 @@
 
 #include "AsciiCase.h"
 #include "ByteOrderSort.h"
+#include "DirectoryHandle.h"
 #include "EarliestDate.h"
-#include "MessageDetails.h"
-#include "MessageFile.h"
+#include "FileReader.h"
 #include "MessageFileError.h"
-#include "RaisedTextSearch.h"
+#include "ScanWorkers.h"
 #include "SettingsKeys.h"
 #include "Win1252.h"
 
+#include <algorithm>
 #include <dirent.h>
+#include <future>
+#include <optional>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -36,6 +41,9 @@ public:
             m_path += DIRECTORY_SEPARATOR;
         m_nDirectoryLength = m_path.size();
     }
+
+    // Where a name starts in the paths.
+    [[nodiscard]] std::size_t NameOffset() const { return m_nDirectoryLength; }
 
     // Valid until the next call.
     [[nodiscard]] const std::string& Of(std::string_view name) {
@@ -123,83 +131,157 @@ private:
     bool m_bFirst = true;
 };
 
-struct CReadResult {
-    CFileOutcome outcome;
-    std::unique_ptr<CMessageHeader> header;
-};
-
-CReadResult ReadAndFilter(const std::string& path, const CEarliestDate& earliest,
-                          std::string& search) {
-    CMessageFile file(path);
-    auto header = std::make_unique<CMessageHeader>(file);
-    if (!earliest.Admits(*header))
-        return {CFileOutcome::FilteredByDate, std::move(header)};
-    if (!ContainsSearchText(file, search))
-        return {CFileOutcome::FilteredBySearch, std::move(header)};
-    return {CFileOutcome::Kept, std::move(header)};
-}
-
-const CMessageHeader* Keep(const std::string& path, std::unique_ptr<CMessageHeader> header,
+const CMessageHeader* Keep(std::string path, std::unique_ptr<CMessageHeader> header,
                            CEntryList& entries) {
     auto entry = std::make_unique<CMessageEntry>();
     entry->m_pHeader = std::move(header);
-    entry->m_strPath = path;
+    entry->m_strPath = std::move(path);
     entries.push_back(std::move(entry));
     return entries.back()->m_pHeader.get();
 }
 
+std::string Raised(std::string text) {
+    Win1252ToUpper(text);
+    return text;
+}
+
+// Thrown by the scan's pump when its caller asks the work to stop.
+struct CScanStopped {};
+
+// The caller's pump, which ends the scan when a stop was asked for.
+class CStoppingPump final : public IPump {
+public:
+    explicit CStoppingPump(IPump& pump) : m_pump(pump) {}
+
+    void PumpMessages() override {
+        m_pump.PumpMessages();
+        if (m_pump.StopRequested())
+            throw CScanStopped{};
+    }
+    [[nodiscard]] bool StopRequested() const override { return m_pump.StopRequested(); }
+
+private:
+    IPump& m_pump;
+};
+
+// A directory whose message files are scanned, and how often the pump runs
+// among them: before every every-th further file.
+struct CStoreDirectory {
+    std::string path;
+    unsigned pumpEvery;
+};
+
+// How many files each worker thread may have in flight.
+constexpr std::size_t FILES_PER_THREAD = 128;
+
 class CStoreScan {
 public:
     CStoreScan(CScanSettings& settings, CEntryList& entries, IPump& pump, IScanObserver* observer)
-        : m_settings(settings), m_earliest(settings.earliestDate), m_entries(entries), m_pump(pump),
-          m_pObserver(observer) {}
+        : m_settings(settings), m_earliest(settings.earliestDate),
+          m_raisedSearch(Raised(settings.search)),
+          m_reader(m_earliest, m_raisedSearch, observer != nullptr), m_entries(entries),
+          m_pump(pump), m_pObserver(observer) {
+        if (settings.threads > 1)
+            m_workers.emplace(settings.threads, FILES_PER_THREAD * settings.threads, m_earliest,
+                              m_raisedSearch, observer != nullptr);
+    }
 
     void Run() {
-        if (m_settings.includeArchives)
-            ScanDirectory(m_settings.archiveDir, 1);
-        for (const auto& basket : FindStoreFolders(m_settings.fileCabinetDir, IN_BASKET))
-            ScanDirectory(basket, 1);
-        for (const auto& basket : FindStoreFolders(m_settings.fileCabinetDir, OUT_BASKET))
-            ScanDirectory(basket, 1);
-        for (const auto& cabinet : FindStoreFolders(m_settings.fileCabinetDir, FILE_CABINET)) {
-            std::vector<std::string> folders;
-            CListingPump pump(m_pump, 2);
-            for (auto& folder : ListDirectory(cabinet, CEntryType::Directory)) {
-                pump.BeforeMatch();
-                folders.push_back(JoinPath(cabinet, folder));
-            }
-            for (const auto& folder : folders)
-                ScanDirectory(folder, 2);
+        const std::vector<CStoreDirectory> directories = StoreDirectories();
+        // With workers, the next directory is listed on a thread of its own
+        // while this one's files are read, so that they never wait for a
+        // listing.
+        std::future<std::vector<std::string>> next;
+        for (std::size_t i = 0; i < directories.size(); ++i) {
+            const std::vector<std::string> names =
+                next.valid() ? next.get() : ListDirectory(directories[i].path, CEntryType::File);
+            if (Parallel() && i + 1 < directories.size())
+                next = ListAhead(directories[i + 1].path);
+            ScanDirectory(directories[i], names);
         }
+        while (Parallel() && !m_workers->Empty())
+            TakeOldest();
     }
 
     CScanReport TakeReport() { return std::move(m_report); }
 
 private:
-    void ScanDirectory(const std::string& directory, unsigned pumpEvery) {
-        CListingPump pump(m_pump, pumpEvery);
-        CDirectoryPaths paths(directory);
-        for (const auto& name : ListDirectory(directory, CEntryType::File)) {
-            if (!IsMessageFileName(name))
-                continue;
-            pump.BeforeMatch();
-            ScanFile(paths.Of(name));
+    // The file names of directory, listed on a thread of its own; none (the
+    // directory is then listed when its turn comes) when the system gives
+    // no thread.
+    [[nodiscard]] static std::future<std::vector<std::string>>
+    ListAhead(const std::string& directory) {
+        try {
+            return std::async(std::launch::async, ListDirectory, directory, CEntryType::File);
+        } catch (const std::system_error&) {
+            return {};
         }
     }
 
-    void ScanFile(const std::string& path) {
-        CReadResult result;
-        try {
-            result = ReadAndFilter(path, m_earliest, m_settings.search);
-        } catch (const CMessageFileError& error) {
-            m_report.skipped.push_back({path, error.Reason()});
-            Tell(path, CFileOutcome::Skipped, nullptr, error.Reason());
-            return;
+    // The directories whose message files are scanned, in scan order, with
+    // how often the pump runs among their files. The File Cabinet's folders
+    // are listed here, letting the pump run before every second further one.
+    [[nodiscard]] std::vector<CStoreDirectory> StoreDirectories() {
+        std::vector<CStoreDirectory> directories;
+        if (m_settings.includeArchives)
+            directories.push_back({m_settings.archiveDir, 1});
+        for (auto& basket : FindStoreFolders(m_settings.fileCabinetDir, IN_BASKET))
+            directories.push_back({std::move(basket), 1});
+        for (auto& basket : FindStoreFolders(m_settings.fileCabinetDir, OUT_BASKET))
+            directories.push_back({std::move(basket), 1});
+        for (const auto& cabinet : FindStoreFolders(m_settings.fileCabinetDir, FILE_CABINET)) {
+            CListingPump pump(m_pump, 2);
+            for (const auto& folder : ListDirectory(cabinet, CEntryType::Directory)) {
+                pump.BeforeMatch();
+                directories.push_back({JoinPath(cabinet, folder), 2});
+            }
         }
+        return directories;
+    }
+
+    void ScanDirectory(const CStoreDirectory& directory, const std::vector<std::string>& names) {
+        CListingPump pump(m_pump, directory.pumpEvery);
+        CDirectoryPaths paths(directory.path);
+        // The workers open the directory themselves.
+        std::optional<CDirectoryHandle> handle;
+        if (!Parallel())
+            handle.emplace(directory.path);
+        for (const auto& name : names) {
+            if (!IsMessageFileName(name))
+                continue;
+            pump.BeforeMatch();
+            const std::string& path = paths.Of(name);
+            if (handle) {
+                TakeIn(path, m_reader.Read(path, {handle->Fd(), paths.NameOffset()}));
+                continue;
+            }
+            // Hands the file to the workers, taking in the oldest results
+            // while their window is full.
+            while (m_workers->Full())
+                TakeOldest();
+            m_workers->Submit(path, paths.NameOffset());
+        }
+    }
+
+    [[nodiscard]] bool Parallel() const { return m_workers && m_workers->Threads() > 0; }
+
+    void TakeOldest() {
+        CScannedFile file = m_workers->TakeOldest(m_pump);
+        TakeIn(std::move(file.path), std::move(file.result));
+    }
+
+    void TakeIn(std::string path, CFileResult result) {
+        if (result.failure)
+            std::rethrow_exception(result.failure);
+        if (result.searched)
+            m_settings.search = m_raisedSearch; // the search compares in capitals and keeps them
         switch (result.outcome) {
-        case CFileOutcome::Kept:
-            Tell(path, result.outcome, Keep(path, std::move(result.header), m_entries), {});
+        case CFileOutcome::Kept: {
+            const CMessageHeader* header =
+                Keep(std::move(path), std::move(result.header), m_entries);
+            Tell(m_entries.back()->m_strPath, result.outcome, header, {});
             break;
+        }
         case CFileOutcome::FilteredByDate:
             Tell(path, result.outcome, result.header.get(), "dated before the earliest date");
             break;
@@ -207,6 +289,8 @@ private:
             Tell(path, result.outcome, result.header.get(), "the search text is not in it");
             break;
         case CFileOutcome::Skipped:
+            m_report.skipped.push_back({path, result.reason});
+            Tell(path, result.outcome, nullptr, result.reason);
             break;
         }
     }
@@ -218,25 +302,44 @@ private:
     }
 
     CScanSettings& m_settings;
-    const CEarliestDate m_earliest; // the setting read once for the whole scan
+    const CEarliestDate m_earliest; // the settings read once for the whole scan
+    const std::string m_raisedSearch;
+    CFileReader m_reader; // for the files read on this thread
     CEntryList& m_entries;
-    IPump& m_pump;
+    CStoppingPump m_pump;
     IScanObserver* m_pObserver;
     CScanReport m_report;
+    std::optional<CScanWorkers> m_workers; // none for a scan on this thread alone
 };
 
 } // namespace
 
+unsigned DefaultScanThreads() {
+    return std::clamp(std::thread::hardware_concurrency(), 1u, MAX_DEFAULT_SCAN_THREADS);
+}
+
 CScanReport ScanMailStore(CScanSettings& settings, CEntryList& entries, IPump& pump,
                           IScanObserver* observer) {
     CStoreScan scan(settings, entries, pump, observer);
-    scan.Run();
+    try {
+        scan.Run();
+    } catch (const CScanStopped&) {
+        // The entries and the report keep the files taken in so far.
+    }
     return scan.TakeReport();
 }
 
 CFileOutcome ScanMessageFile(const std::string& path, CScanSettings& settings, CEntryList& entries,
                              const CMessageHeader** kept) {
-    CReadResult result = ReadAndFilter(path, CEarliestDate(settings.earliestDate), settings.search);
+    const std::string raised = Raised(settings.search);
+    CFileResult result =
+        CFileReader(CEarliestDate(settings.earliestDate), raised, false).Read(path);
+    if (result.failure)
+        std::rethrow_exception(result.failure);
+    if (result.searched)
+        settings.search = raised;
+    if (result.outcome == CFileOutcome::Skipped)
+        throw CMessageFileError(path, result.reason);
     if (result.outcome == CFileOutcome::Kept) {
         const CMessageHeader* header = Keep(path, std::move(result.header), entries);
         if (kept != nullptr)
@@ -253,9 +356,6 @@ bool ContainsSearchText(CMessageFile& file, std::string& search) {
     if (search.empty())
         return true;
     Win1252ToUpper(search);
-    CMessageDetails details(file);
-    if (details.m_parts.empty() || !details.m_parts.front()->m_pContent)
-        return false;
-    const CMessagePart& text = *details.m_parts.front();
-    return ContainsRaisedText(text.m_pContent.get(), text.m_dwLength, search);
+    CPieceSearch pieces(search);
+    return FirstTextContains(file, pieces);
 }

@@ -8,6 +8,11 @@
 
 class CMessageFile;
 
+// The threads a scan reads with unless told: one per hardware thread, at most
+// this many, past which the disk and the kernel, not the parsing, set the pace.
+inline constexpr unsigned MAX_DEFAULT_SCAN_THREADS = 8;
+[[nodiscard]] unsigned DefaultScanThreads();
+
 // What the scan needs of the settings, taken from its caller as a value.
 // Directories may lack their trailing separator: one is put in between.
 struct CScanSettings {
@@ -17,6 +22,9 @@ struct CScanSettings {
     std::string earliestDate = "1/1/90"; // E, read as "%i/%i/%i"
     std::string search;                  // T; empty means no search. Upper-cased in
                                          // place the first time the scan uses it.
+    // Threads reading and testing the message files; 1 reads them all on the
+    // calling thread. The results are the same for any number.
+    unsigned threads = DefaultScanThreads();
 };
 
 // What became of one message file the scan found.
@@ -46,7 +54,14 @@ struct CScanReport {
 // Within a directory, names are taken in byte order; ".plx" and the store's
 // folder names match without regard to case; names starting with "." are
 // hidden and never read. Never stops at a bad file: it is skipped and
-// recorded in the report.
+// recorded in the report. The directories are listed on the calling thread;
+// with several threads the files are read and tested on worker threads, a
+// bounded window of them at a time, and taken in strictly in scan order, so
+// that the entries, the report and the observer's calls (all made on the
+// calling thread) are those of a scan on one thread. The pump runs on the
+// calling thread between files and while it waits for one; when it reports a
+// stop asked for, the scan ends there with what it took in so far, its
+// workers stopped and joined.
 [[nodiscard]] CScanReport ScanMailStore(CScanSettings& settings, CEntryList& entries, IPump& pump,
                                         IScanObserver* observer = nullptr);
 
@@ -64,7 +79,7 @@ CFileOutcome ScanMessageFile(const std::string& path, CScanSettings& settings, C
 // True when search is empty (nothing read) or occurs in the message text,
 // compared in capitals: the text's a-z are raised, and search is upper-cased
 // in place with accented letters. A message whose first part has no loaded
-// text does not match. The file must be open; throws CMessageFileError when
-// the details or the text are cut, or the text is too large for the memory
-// left.
+// text does not match. The text is read in pieces of bounded size, whatever
+// its length. The file must be open; throws CMessageFileError when the
+// details or the text are cut.
 [[nodiscard]] bool ContainsSearchText(CMessageFile& file, std::string& search);

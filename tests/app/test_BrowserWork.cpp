@@ -164,6 +164,9 @@ TEST_F(BrowserWorkTest, ProgramClosedWhileTheBrowserIsBuiltClosesRightAfterIt) {
 
     EXPECT_FALSE(viewEnabledDuring);
     EXPECT_EQ(frame.m_bBrowserOpen, 1);
+    ASSERT_NE(frame.m_pBrowserWnd, nullptr);
+    EXPECT_LT(frame.m_pBrowserWnd->Entries().size(), 30U) << "the scan did not stop";
+    EXPECT_FALSE(theApp().Pump().StopRequested()) << "the next work would stop at once";
     EXPECT_TRUE(frame.isVisible());
     Settle();
     EXPECT_FALSE(frame.isVisible());

@@ -44,9 +44,10 @@ TEST(RaisedTextSearch, FindsTheNeedleInTheRaisedTextUpToItsFirstZeroByte) {
 }
 
 TEST(RaisedTextSearch, FindsTheNeedleAtEveryPlaceOfALongText) {
-    // Long texts are searched sixteen places at a time: every place of a
-    // block, across block ends and in the tail must be found alike.
-    const std::size_t length = 70;
+    // Long texts are searched sixty-four and then sixteen places at a time:
+    // every place of a block, across block ends and in the tail must be found
+    // alike.
+    const std::size_t length = 150;
     for (std::size_t place = 0; place + 4 <= length; ++place) {
         std::string text(length, 'x');
         text.replace(place, 4, "fReD");

@@ -152,16 +152,14 @@ TEST_F(ScanTest, TellsTheObserverWhatBecameOfEveryFile) {
     const std::string kept = Add("FCABINET/basket.in/a.plx", Dated(1995, 8, 15, "find ME"));
     const std::string old = Add("FCABINET/basket.in/b.plx", Dated(1989, 12, 31, "find me"));
     const std::string other = Add("FCABINET/basket.in/c.plx", Dated(1995, 8, 15, "other"));
-    // A text the memory cannot hold makes a file as bad as a damaged one.
-    constexpr std::size_t memoryLeft = 1 << 20;
-    const std::string large =
-        Add("FCABINET/basket.in/d.plx", Dated(1995, 8, 15, std::string(2 * memoryLeft, 'x')));
+    sw::Message claiming = Dated(1995, 8, 15, "find me");
+    claiming.parts.front().declaredLength = 100; // more text than the file holds
+    const std::string damaged = Add("FCABINET/basket.in/d.plx", claiming);
     CScanSettings settings = Settings();
     settings.search = "me";
     CEntryList entries;
     CNoPump pump;
     CRecordingObserver observer;
-    const CAllocationCeiling ceiling(memoryLeft);
     const CScanReport report = ScanMailStore(settings, entries, pump, &observer);
 
     ASSERT_EQ(observer.m_lines.size(), 4u);
@@ -172,19 +170,23 @@ TEST_F(ScanTest, TellsTheObserverWhatBecameOfEveryFile) {
     EXPECT_EQ(observer.m_lines[1].outcome, CFileOutcome::FilteredByDate);
     EXPECT_EQ(observer.m_lines[2].path, other);
     EXPECT_EQ(observer.m_lines[2].outcome, CFileOutcome::FilteredBySearch);
-    EXPECT_EQ(observer.m_lines[3].path, large);
+    EXPECT_EQ(observer.m_lines[3].path, damaged);
     EXPECT_EQ(observer.m_lines[3].outcome, CFileOutcome::Skipped);
-    EXPECT_EQ(observer.m_lines[3].reason,
-              "too large for the memory left: a part's content of 2097152 bytes");
+    EXPECT_EQ(
+        observer.m_lines[3].reason.rfind("cut short in a part's content: 100 bytes needed", 0), 0u)
+        << observer.m_lines[3].reason;
     ASSERT_EQ(report.skipped.size(), 1u);
-    EXPECT_EQ(report.skipped[0].path, large);
+    EXPECT_EQ(report.skipped[0].path, damaged);
     EXPECT_EQ(report.skipped[0].reason, observer.m_lines[3].reason);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0]->m_strPath, kept);
 }
 
 TEST_F(ScanTest, LetsThePumpRunBetweenFilesButNotBeforeTheFirst) {
+    // On one thread exactly so; several threads also let it run while they
+    // wait for a file (ScanWorkersTest).
     CScanSettings settings = Settings();
+    settings.threads = 1;
     CEntryList entries;
     CCountingPump pump;
     Add("FCABINET/basket.in/a.plx");
@@ -320,12 +322,33 @@ TEST_F(SearchTest, AMessageWithoutLoadedTextIsListedOnlyWithoutASearch) {
     }
 }
 
-TEST_F(SearchTest, ATextTooLargeForTheMemoryLeftIsAFileThatCannotBeRead) {
+TEST_F(SearchTest, ATextLargerThanTheMemoryLeftIsSearchedInPieces) {
     constexpr std::size_t memoryLeft = 1 << 20;
-    const sw::Message message = Dated(1995, 8, 15, std::string(2 * memoryLeft, 'x'));
     const CAllocationCeiling ceiling(memoryLeft);
-    std::string search = "x";
-    EXPECT_THROW(Listed(message, search), CMessageFileError);
+    for (const char* search : {"the end", "absent"}) {
+        SCOPED_TRACE(search);
+        std::string searched = search;
+        const sw::Message message =
+            Dated(1995, 8, 15, std::string(2 * memoryLeft, 'x') + " and THE END");
+        const bool listed = Listed(message, searched);
+        EXPECT_EQ(listed, std::string(search) == "the end");
+    }
+}
+
+TEST_F(SearchTest, AMessageClaimingMoreTextThanItHoldsCannotBeRead) {
+    // The first part is searched; a later one is still checked to be there.
+    for (const std::size_t part : {0u, 1u}) {
+        SCOPED_TRACE(part);
+        sw::Message message = Dated(1995, 8, 15, "Hello there");
+        sw::Part second;
+        second.content = sw::Text::Raw("more");
+        message.parts.push_back(second);
+        message.parts[part].declaredLength = 1000;
+        std::string none;
+        EXPECT_TRUE(Listed(message, none)) << "without a search text only the header is read";
+        std::string search = "hello";
+        EXPECT_THROW(Listed(message, search), CMessageFileError);
+    }
 }
 
 TEST_F(SearchTest, AnEmptySearchTextReadsNoMessageText) {

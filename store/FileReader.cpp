@@ -1,0 +1,50 @@
+#include "FileReader.h"
+
+#include "MessageDetails.h"
+#include "MessageFile.h"
+#include "MessageFileError.h"
+
+CFileReader::CFileReader(const CEarliestDate& earliest, std::string raisedSearch,
+                         bool keepFilteredHeaders, const std::atomic<bool>* stop)
+    : m_earliest(earliest), m_bKeepFilteredHeaders(keepFilteredHeaders) {
+    if (!raisedSearch.empty()) {
+        m_search.emplace(raisedSearch, stop);
+        m_pFirstRead = std::make_unique_for_overwrite<char[]>(SEARCH_FIRST_READ);
+    }
+}
+
+CFileResult CFileReader::Read(const std::string& path, CFilePlace place) {
+    CFileResult result;
+    try {
+        CMessageFile file(path, place,
+                          m_pFirstRead ? std::span<char>(m_pFirstRead.get(), SEARCH_FIRST_READ)
+                                       : std::span<char>());
+        result.header = std::make_unique<CMessageHeader>(file);
+        if (!m_earliest.Admits(*result.header)) {
+            result.outcome = CFileOutcome::FilteredByDate;
+        } else {
+            result.searched = m_search.has_value();
+            result.outcome = !m_search || FirstTextContains(file, *m_search)
+                                 ? CFileOutcome::Kept
+                                 : CFileOutcome::FilteredBySearch;
+        }
+        if (result.outcome != CFileOutcome::Kept && !m_bKeepFilteredHeaders)
+            result.header.reset();
+    } catch (const CMessageFileError& error) {
+        result.outcome = CFileOutcome::Skipped;
+        result.header.reset();
+        result.reason = error.Reason();
+    } catch (...) {
+        result.header.reset();
+        result.failure = std::current_exception();
+    }
+    return result;
+}
+
+bool FirstTextContains(CMessageFile& file, CPieceSearch& search) {
+    const CMessageDetails details(file, CPartContents::Locate);
+    if (details.m_parts.empty() || !CMessagePart::CarriesContent(details.m_parts.front()->m_nType))
+        return false;
+    const CMessagePart& text = *details.m_parts.front();
+    return search.Contains(file, text.m_nContentOffset, text.m_dwLength);
+}

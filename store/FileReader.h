@@ -1,0 +1,54 @@
+#pragma once
+
+#include "EarliestDate.h"
+#include "MessageFile.h"
+#include "MessageHeader.h"
+#include "PieceSearch.h"
+#include "Scan.h"
+
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+
+// What became of one message file, before the scan takes it in.
+struct CFileResult {
+    CFileOutcome outcome = CFileOutcome::Skipped;
+    std::unique_ptr<CMessageHeader> header; // null when skipped
+    std::string reason;                     // why a skipped file cannot be read
+    bool searched = false;      // the search test ran, which leaves the search text raised
+    std::exception_ptr failure; // anything else thrown (no memory), for the scan's caller
+};
+
+// Reads one message file and tests it against both filters: the work of
+// every thread of a scan, file by file. Throws nothing: a file that cannot be
+// read is a result too.
+class CFileReader {
+public:
+    // raisedSearch is the search text already in upper case; empty for none.
+    // keepFilteredHeaders: a filtered file's result keeps its header (for an
+    // observer), else it is freed here. stop, when given and set, ends a long
+    // text search early.
+    CFileReader(const CEarliestDate& earliest, std::string raisedSearch, bool keepFilteredHeaders,
+                const std::atomic<bool>* stop = nullptr);
+
+    // place, when given, is the open directory the file lies in.
+    [[nodiscard]] CFileResult Read(const std::string& path, CFilePlace place = {});
+
+    // What a search reads of a file at once, its text included.
+    static constexpr std::size_t SEARCH_FIRST_READ = 64 * 1024;
+
+private:
+    CEarliestDate m_earliest;
+    bool m_bKeepFilteredHeaders;
+    std::optional<CPieceSearch> m_search; // none without a search text
+    // With a search, a file's start is read into this buffer, large enough
+    // for the whole of most message files: one read then tells the size too.
+    std::unique_ptr<char[]> m_pFirstRead;
+};
+
+// Whether the first text part of the open file holds the search's needle; a
+// message whose first part carries no text does not. Throws
+// CMessageFileError when the details or the text are cut.
+[[nodiscard]] bool FirstTextContains(CMessageFile& file, CPieceSearch& search);

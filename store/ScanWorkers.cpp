@@ -1,0 +1,158 @@
+#include "ScanWorkers.h"
+
+#include "DirectoryHandle.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <sched.h>
+#include <string_view>
+#include <system_error>
+
+namespace {
+
+// How long the scan waits for a file before it lets the window's events run:
+// a slice of the application's pump.
+constexpr std::chrono::milliseconds PUMP_WAIT{15};
+
+// Files handed over and taken by a worker at once, so that the threads meet
+// at the lock and wake each other once a batch, not once a file.
+constexpr std::size_t BATCH = 32;
+
+// The directory a worker reads from, opened in its own descriptor table and
+// kept while its files follow one another, as a directory's files do.
+class CWorkerDirectory {
+public:
+    CFilePlace Place(const std::string& path, std::size_t nameOffset) {
+        const std::string_view directory(path.data(), nameOffset);
+        if (!m_pHandle || directory != m_strPath) {
+            m_strPath = directory;
+            m_pHandle.reset(); // the old one closes before the new one opens
+            m_pHandle = std::make_unique<CDirectoryHandle>(m_strPath);
+        }
+        return {m_pHandle->Fd(), nameOffset};
+    }
+
+private:
+    std::string m_strPath;
+    std::unique_ptr<CDirectoryHandle> m_pHandle;
+};
+
+} // namespace
+
+CScanWorkers::CScanWorkers(unsigned threads, std::size_t window, const CEarliestDate& earliest,
+                           const std::string& raisedSearch, bool keepFilteredHeaders)
+    : m_slots(std::max(window, BATCH)) {
+    for (unsigned i = 0; i < threads; ++i) {
+        try {
+            m_threads.emplace_back(
+                &CScanWorkers::Work, this,
+                CFileReader(earliest, raisedSearch, keepFilteredHeaders, &m_stop));
+        } catch (const std::system_error&) {
+            break; // the system gives no more threads: scan with those running
+        }
+    }
+}
+
+CScanWorkers::~CScanWorkers() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_work.notify_all();
+    for (auto& thread : m_threads)
+        thread.join();
+}
+
+void CScanWorkers::Submit(const std::string& path, std::size_t nameOffset) {
+    // The slot is no worker's until the file is published: no lock yet.
+    CScannedFile& file = m_slots[m_nWritten % m_slots.size()].file;
+    file.path = path;
+    file.nameOffset = nameOffset;
+    ++m_nWritten;
+    if (m_nWritten - m_nSubmitted >= BATCH)
+        Publish();
+}
+
+void CScanWorkers::Publish() {
+    bool wake = false;
+    {
+        const std::lock_guard lock(m_mutex);
+        for (std::size_t n = m_nSubmitted; n < m_nWritten; ++n)
+            m_slots[n % m_slots.size()].done = false;
+        m_nSubmitted = m_nWritten;
+        wake = m_nIdle > 0;
+    }
+    // Waking a thread costs a system call: only for a batch. Busy workers
+    // take what waits when they finish theirs.
+    if (wake)
+        m_work.notify_one();
+}
+
+CScannedFile CScanWorkers::TakeOldest(IPump& pump) {
+    if (m_nTaken == m_nKnownDone)
+        WaitForOldest(pump);
+    return std::move(m_slots[m_nTaken++ % m_slots.size()].file);
+}
+
+void CScanWorkers::WaitForOldest(IPump& pump) {
+    if (m_nWritten > m_nSubmitted)
+        Publish(); // less than a batch waits: hand it over now
+    std::unique_lock lock(m_mutex);
+    while (!m_slots[m_nTaken % m_slots.size()].done) {
+        m_waitingFor = m_nTaken;
+        const bool timedOut = m_done.wait_for(lock, PUMP_WAIT) == std::cv_status::timeout;
+        m_waitingFor.reset();
+        if (timedOut && !m_slots[m_nTaken % m_slots.size()].done) {
+            // The pump may end the scan by throwing: never with the lock held.
+            lock.unlock();
+            pump.PumpMessages();
+            lock.lock();
+        }
+    }
+    // Every file read in a row from the oldest on is the scan's now: the
+    // workers are done with them, so they are taken without the lock.
+    m_nKnownDone = m_nTaken;
+    while (m_nKnownDone < m_nSubmitted && m_slots[m_nKnownDone % m_slots.size()].done)
+        ++m_nKnownDone;
+}
+
+void CScanWorkers::Work(CFileReader reader) {
+    // Without a table of its own (the system refuses) it shares the
+    // process's: slower, but the same. ThreadSanitizer knows only one table
+    // per process and would take the same number in two tables for one
+    // descriptor, so its builds share it.
+#ifndef __SANITIZE_THREAD__
+    (void)::unshare(CLONE_FILES);
+#endif
+    CWorkerDirectory directory;
+    std::vector<CFileResult> results;
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        ++m_nIdle;
+        m_work.wait(lock, [this] { return m_stop || m_nClaimed < m_nSubmitted; });
+        --m_nIdle;
+        if (m_stop)
+            return;
+        const std::size_t first = m_nClaimed;
+        const std::size_t count = std::min(BATCH, m_nSubmitted - m_nClaimed);
+        m_nClaimed += count;
+        // More waits than this worker takes: another one should start on it.
+        if (m_nClaimed < m_nSubmitted && m_nIdle > 0)
+            m_work.notify_one();
+        lock.unlock();
+        results.clear();
+        for (std::size_t i = 0; i < count && !m_stop; ++i) {
+            const CScannedFile& file = m_slots[(first + i) % m_slots.size()].file;
+            results.push_back(reader.Read(file.path, directory.Place(file.path, file.nameOffset)));
+        }
+        lock.lock();
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            CSlot& slot = m_slots[(first + i) % m_slots.size()];
+            slot.file.result = std::move(results[i]);
+            slot.done = true;
+        }
+        if (m_waitingFor && *m_waitingFor >= first && *m_waitingFor < first + results.size())
+            m_done.notify_one();
+    }
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "FileReader.h"
+#include "Pump.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// One message file of a scan and what became of it.
+struct CScannedFile {
+    std::string path;
+    std::size_t nameOffset = 0; // where the name starts in path
+    CFileResult result;
+};
+
+// Worker threads that read the message files a scan hands them, a window of
+// files at a time, and give the results back strictly in the order the files
+// were handed over, so that the scan takes them in as if it had read them
+// itself. Only the thread that made the object calls it. Destroying it
+// stops the workers, lets each finish or drop the file in hand, and joins
+// them: no thread outlives it.
+//
+// Each worker opens and closes its files in a descriptor table of its own (a
+// copy of the process's, made when it starts): in the one table of the
+// process, every open and close takes the same kernel lock, and the workers
+// would wait for each other there. So each also opens the directories it
+// reads from itself.
+class CScanWorkers {
+public:
+    // Starts up to `threads` workers, fewer when the system gives no more;
+    // window is the most files in flight at once. keepFilteredHeaders: a
+    // filtered file's result keeps its header (for an observer); else the
+    // worker frees it.
+    CScanWorkers(unsigned threads, std::size_t window, const CEarliestDate& earliest,
+                 const std::string& raisedSearch, bool keepFilteredHeaders);
+    ~CScanWorkers();
+    CScanWorkers(const CScanWorkers&) = delete;
+    CScanWorkers& operator=(const CScanWorkers&) = delete;
+
+    [[nodiscard]] std::size_t Threads() const { return m_threads.size(); }
+    [[nodiscard]] bool Full() const { return m_nWritten - m_nTaken == m_slots.size(); }
+    [[nodiscard]] bool Empty() const { return m_nWritten == m_nTaken; }
+
+    // Hands over the next file: its path and where its name starts in it.
+    // The window must not be full.
+    void Submit(const std::string& path, std::size_t nameOffset);
+    // The oldest file handed over, once read; the window must not be empty.
+    // Runs the pump while it waits, as often as it would between files.
+    [[nodiscard]] CScannedFile TakeOldest(IPump& pump);
+
+private:
+    struct CSlot {
+        CScannedFile file;
+        bool done = false;
+    };
+
+    // Lets the workers see the files written since the last time.
+    void Publish();
+    void WaitForOldest(IPump& pump);
+    void Work(CFileReader reader);
+
+    std::vector<CSlot> m_slots; // a ring: file n lies in slot n % size
+    // Files counted from the start of the scan: written into their slots,
+    // published to the workers, taken by a worker, known to be read, and
+    // taken back. Only the scan's thread writes m_nWritten, m_nKnownDone and
+    // m_nTaken; the others are guarded by m_mutex, as are the slots' done
+    // flags and the results of published files until they are read.
+    std::size_t m_nWritten = 0;
+    std::size_t m_nSubmitted = 0;
+    std::size_t m_nClaimed = 0;
+    std::size_t m_nKnownDone = 0;
+    std::size_t m_nTaken = 0;
+    std::size_t m_nIdle = 0;                 // workers waiting for files
+    std::optional<std::size_t> m_waitingFor; // the file the scan waits for
+    std::atomic<bool> m_stop{false};         // also read by long text searches
+    std::mutex m_mutex;
+    std::condition_variable m_work; // files were published, or stop
+    std::condition_variable m_done; // the oldest file was read
+    std::vector<std::thread> m_threads;
+};

@@ -1,0 +1,209 @@
+#include "Scan.h"
+#include "StoreWriter.h"
+#include "TestFiles.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace fs = std::filesystem;
+namespace sw = storewriter;
+
+namespace {
+
+// The threads of this process, as the system counts them.
+int ThreadsRunning() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Threads:", 0) == 0)
+            return std::stoi(line.substr(8));
+    }
+    return -1;
+}
+
+// The same once the system has counted out threads just joined: a joined
+// thread may still be counted for a moment while the kernel ends it. A thread
+// still running is counted however long this waits.
+int ThreadsRunningAfterJoins(int expected) {
+    for (int i = 0; i < 1000 && ThreadsRunning() != expected; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return ThreadsRunning();
+}
+
+// Everything a scan gave: the entries, the report, every observer call and
+// the search text it left, in order.
+struct CScanRecord {
+    std::vector<std::string> lines;
+    std::vector<std::string> entries;
+    std::vector<std::string> skipped;
+    std::string search;
+
+    friend bool operator==(const CScanRecord&, const CScanRecord&) = default;
+};
+
+class CLineObserver final : public IScanObserver {
+public:
+    explicit CLineObserver(std::vector<std::string>& lines) : m_lines(lines) {}
+    void OnMessageFile(const std::string& path, CFileOutcome outcome, const CMessageHeader* header,
+                       const std::string& reason) override {
+        m_lines.push_back(path + " " + std::to_string(static_cast<int>(outcome)) + " " +
+                          (header ? header->m_strSubject : "-") + " " + reason);
+    }
+
+private:
+    std::vector<std::string>& m_lines;
+};
+
+// A store of many files of every kind: good ones, some dated before the
+// earliest date, some without the search text, damaged ones, ones that claim
+// more text than they hold and names that lead nowhere, in the archive, both
+// baskets and three folders.
+class ScanWorkersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const struct {
+            const char* folder;
+            int files;
+        } folders[] = {{"ARCHIVE", 60},
+                       {"FCABINET/basket.in", 300},
+                       {"FCABINET/basket.out", 40},
+                       {"FCABINET/cabinet/Alpha", 90},
+                       {"FCABINET/cabinet/beta", 3},
+                       {"FCABINET/cabinet/Gamma", 120}};
+        int n = 0;
+        for (const auto& folder : folders) {
+            for (int i = 0; i < folder.files; ++i, ++n)
+                AddFile(m_dir.Path() / folder.folder, n);
+            m_nFiles += folder.files;
+        }
+    }
+
+    void AddFile(const fs::path& folder, int n) const {
+        char name[16];
+        std::snprintf(name, sizeof name, "%05d.plx", n);
+        const fs::path path = folder / name;
+        if (n % 13 == 5) {
+            fs::create_directories(folder);
+            fs::create_symlink(m_dir.Path() / "nowhere", path);
+            return;
+        }
+        const int year = n % 7 == 0 ? 1989 : 1995;
+        const std::string body = n % 7 == 2 ? "nothing here" : "a Word in it";
+        sw::Message message =
+            sw::MakeMessage("S" + std::to_string(n), {"Ann", "70000,101"}, {"Bob", "71111,111"},
+                            sw::Stamp::At(year, 8, 15, 14, 30), sw::Text::Raw(body));
+        if (n % 7 == 1)
+            message.damage.cutAt = 20;
+        if (n % 7 == 3)
+            message.parts.front().declaredLength = 5000;
+        sw::WriteMessageFile(path, message);
+    }
+
+    [[nodiscard]] CScanSettings Settings(unsigned threads) const {
+        CScanSettings settings;
+        settings.fileCabinetDir = (m_dir.Path() / "FCABINET").string();
+        settings.archiveDir = (m_dir.Path() / "ARCHIVE").string();
+        settings.includeArchives = true;
+        settings.earliestDate = "1/1/90";
+        settings.search = "word";
+        settings.threads = threads;
+        return settings;
+    }
+
+    [[nodiscard]] CScanRecord Scan(unsigned threads) const {
+        CScanSettings settings = Settings(threads);
+        CScanRecord record;
+        CLineObserver observer(record.lines);
+        CEntryList entries;
+        CNoPump pump;
+        const CScanReport report = ScanMailStore(settings, entries, pump, &observer);
+        for (const auto& entry : entries)
+            record.entries.push_back(entry->m_strPath + " " + entry->m_pHeader->m_strSubject);
+        for (const auto& skipped : report.skipped)
+            record.skipped.push_back(skipped.path + " " + skipped.reason);
+        record.search = settings.search;
+        return record;
+    }
+
+    CTempDir m_dir;
+    int m_nFiles = 0;
+};
+
+TEST_F(ScanWorkersTest, GiveWhatOneThreadGivesInTheSameOrder) {
+    const int threadsBefore = ThreadsRunning();
+    const CScanRecord alone = Scan(1);
+    ASSERT_EQ(alone.lines.size(), static_cast<std::size_t>(m_nFiles));
+    ASSERT_FALSE(alone.entries.empty());
+    ASSERT_FALSE(alone.skipped.empty());
+    EXPECT_EQ(alone.search, "WORD");
+    for (const unsigned threads : {2u, 3u, 8u, 32u}) {
+        SCOPED_TRACE(threads);
+        EXPECT_TRUE(Scan(threads) == alone);
+        EXPECT_EQ(ThreadsRunningAfterJoins(threadsBefore), threadsBefore)
+            << "a worker outlived the scan";
+    }
+}
+
+// Asks for a stop once the pump has run a given number of times.
+class CStoppingPump final : public IPump {
+public:
+    explicit CStoppingPump(int runs) : m_nStopAt(runs) {}
+    void PumpMessages() override { ++m_nRuns; }
+    [[nodiscard]] bool StopRequested() const override { return m_nRuns >= m_nStopAt; }
+    int m_nRuns = 0;
+
+private:
+    int m_nStopAt;
+};
+
+TEST_F(ScanWorkersTest, AStopAskedForEndsTheScanWithItsWorkersJoined) {
+    const int threadsBefore = ThreadsRunning();
+    for (const unsigned threads : {1u, 4u}) {
+        SCOPED_TRACE(threads);
+        CScanSettings settings = Settings(threads);
+        settings.search.clear();
+        CEntryList entries;
+        CStoppingPump pump(50);
+        const CScanReport report = ScanMailStore(settings, entries, pump);
+        EXPECT_EQ(pump.m_nRuns, 50) << "the scan went on after the stop";
+        EXPECT_LT(entries.size() + report.skipped.size(), 50u);
+        EXPECT_EQ(ThreadsRunningAfterJoins(threadsBefore), threadsBefore);
+    }
+}
+
+// Notes, in order, each run of the pump and each file told of, and whether
+// the pump ran on the scan's own thread.
+class CInterleaving final : public IPump, public IScanObserver {
+public:
+    void PumpMessages() override {
+        m_events += 'P';
+        m_bElsewhere |= std::this_thread::get_id() != m_thread;
+    }
+    void OnMessageFile(const std::string&, CFileOutcome, const CMessageHeader*,
+                       const std::string&) override {
+        m_events += 'F';
+    }
+    std::string m_events;
+    bool m_bElsewhere = false;
+
+private:
+    std::thread::id m_thread = std::this_thread::get_id();
+};
+
+TEST_F(ScanWorkersTest, ThePumpRunsOnTheCallingThreadWhileResultsArrive) {
+    CScanSettings settings = Settings(2);
+    CEntryList entries;
+    CInterleaving events;
+    (void)ScanMailStore(settings, entries, events, &events);
+    const std::size_t firstFile = events.m_events.find('F');
+    const std::size_t lastFile = events.m_events.rfind('F');
+    ASSERT_NE(firstFile, std::string::npos);
+    EXPECT_NE(events.m_events.find('P', firstFile), std::string::npos);
+    EXPECT_LT(events.m_events.find('P', firstFile), lastFile);
+    EXPECT_FALSE(events.m_bElsewhere);
+}
+
+} // namespace
