@@ -153,8 +153,7 @@ CParallelFigures MeasureParallelFigures(const CBenchStore& store, int runs) {
 void PrintFigureLines(const CScanFigure& scan, const CScanFigure& search,
                       const CParallelFigures& parallel, const CMemoryFigure& memory,
                       const CViewerFigures& viewer, const CBrowserFigures& browser,
-                      const CDeleteFigure& deletion,
-                      const CExportFigure& mboxExport) {
+                      const CDeleteFigure& deletion, const CExportFigure& mboxExport) {
     const CExpansionFigures& opened = browser.expansions;
     std::printf("scan_vs_baseline %.2f\n", scan.times.Ratio());
     std::printf("search_vs_baseline %.2f\n", search.times.Ratio());
