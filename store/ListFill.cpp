@@ -4,7 +4,7 @@
 #include "ResourceIds.h"
 #include "Sorting.h"
 
-#include <string_view>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -16,7 +16,10 @@ constexpr unsigned ENTRIES_PER_PUMP = 10;
 
 void FillMessageList(const CEntryList& entries, ILineSink& list, IPump& pump) {
     std::vector<std::string> names;
-    std::unordered_set<std::string_view> known; // views of the entries' names
+    // Copies, not views of the entries' names: a name met again is compared
+    // with a copy close at hand rather than with the header that first held
+    // it, somewhere in the whole store's entries.
+    std::unordered_set<std::string> known;
     const auto addName = [&names, &known](const std::string& name) {
         if (known.insert(name).second)
             names.push_back(name);
