@@ -1,6 +1,7 @@
 #include "RipgrepFigure.h"
 
 #include "Alternating.h"
+#include "StoreFigures.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -64,4 +65,24 @@ std::optional<CRipgrepTimes> MeasureRipgrep(const CBenchStore& store, unsigned t
         wall.push_back(times.wallMs);
     }
     return CRipgrepTimes{Median(cpu), Median(wall)};
+}
+
+CSearchCpuFigure MeasureSearchCpuAgainstRipgrep(const CBenchStore& store, int runs) {
+    const bool haveRipgrep = RunOnce(store, 1).has_value(); // also warms the cache
+    std::vector<double> search;
+    std::vector<double> cpu;
+    std::vector<double> wall;
+    for (int i = 0; i < runs; ++i) {
+        search.push_back(MeasureSearchCpuMs(store));
+        if (!haveRipgrep)
+            continue;
+        const CRipgrepTimes times = *RunOnce(store, 1);
+        cpu.push_back(times.cpuMs);
+        wall.push_back(times.wallMs);
+    }
+    CSearchCpuFigure figure;
+    figure.searchCpuMs = Median(search);
+    if (haveRipgrep)
+        figure.ripgrep = CRipgrepTimes{Median(cpu), Median(wall)};
+    return figure;
 }

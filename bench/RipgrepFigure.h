@@ -15,3 +15,14 @@ struct CRipgrepTimes {
 // but fails or finds nothing.
 [[nodiscard]] std::optional<CRipgrepTimes> MeasureRipgrep(const CBenchStore& store,
                                                           unsigned threads, int runs);
+
+// The search's CPU time on one thread (MeasureSearchCpuMs) and rg's on one
+// thread, taken in turns, so that a change in the machine's pace meets both
+// sides alike: the medians of `runs` runs each. No rg times when rg is not
+// installed.
+struct CSearchCpuFigure {
+    double searchCpuMs = 0;
+    std::optional<CRipgrepTimes> ripgrep;
+};
+
+[[nodiscard]] CSearchCpuFigure MeasureSearchCpuAgainstRipgrep(const CBenchStore& store, int runs);

@@ -116,11 +116,9 @@ CParallelFigures MeasureParallelFigures(const CBenchStore& store, int runs) {
     PrintTimes("parallel search scan", figures.searchVsRead,
                "list, read each file whole in parallel");
 
-    std::vector<double> cpu;
-    for (int i = 0; i < runs; ++i)
-        cpu.push_back(MeasureSearchCpuMs(store));
-    figures.searchCpuMs = Median(cpu);
-    figures.ripgrep = MeasureRipgrep(store, 1, runs);
+    const CSearchCpuFigure searchCpu = MeasureSearchCpuAgainstRipgrep(store, runs);
+    figures.searchCpuMs = searchCpu.searchCpuMs;
+    figures.ripgrep = searchCpu.ripgrep;
     if (figures.ripgrep) {
         figures.ripgrepParallel = MeasureRipgrep(store, figures.threads, runs);
         std::printf("# search on one thread: CPU %.1f ms; rg -i -l -a -j 1: CPU %.1f ms, %.1f ms; "
