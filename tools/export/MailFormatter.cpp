@@ -27,9 +27,10 @@ std::string Content(const CMessageHeader& header, const std::string& body) {
 }
 
 std::string EnvelopeSender(const CMessageHeader& header) {
-    const std::string spec = FormatAddressSpec(header.m_strFromAddress);
-    const bool usable = !spec.empty() && spec.find_first_of(" \t\"") == std::string::npos;
-    return usable ? spec : "MAILER-DAEMON";
+    const std::string internetAddress = FormatInternetAddress(header.m_strFromAddress);
+    const bool usable =
+        !internetAddress.empty() && internetAddress.find_first_of(" \t\"") == std::string::npos;
+    return usable ? internetAddress : "MAILER-DAEMON";
 }
 
 } // namespace

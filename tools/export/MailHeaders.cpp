@@ -142,7 +142,7 @@ std::string FormatPhrase(const std::string& win1252) {
     return plain ? win1252 : Quoted(win1252);
 }
 
-std::string FormatAddressSpec(const std::string& win1252) {
+std::string FormatInternetAddress(const std::string& win1252) {
     std::string address = Trimmed(win1252);
     constexpr std::string_view kInternet = "INTERNET:";
     if (address.size() > kInternet.size() &&
@@ -164,14 +164,14 @@ std::string FormatAddressSpec(const std::string& win1252) {
 }
 
 std::string FormatMailbox(const std::string& name, const std::string& address) {
-    const std::string spec = FormatAddressSpec(address);
+    const std::string internetAddress = FormatInternetAddress(address);
     const std::string trimmed = Trimmed(name);
-    if (spec.empty())
+    if (internetAddress.empty())
         return (trimmed.empty() ? std::string("undisclosed-recipients") : FormatPhrase(trimmed)) +
                ":;";
     if (trimmed.empty())
-        return "<" + spec + ">";
-    return FormatPhrase(trimmed) + " <" + spec + ">";
+        return "<" + internetAddress + ">";
+    return FormatPhrase(trimmed) + " <" + internetAddress + ">";
 }
 
 std::string FormatMailDate(const CStamp& stamp) {

@@ -21,7 +21,7 @@
 // off, a CompuServe number "70000,101" becomes 70000.101@compuserve.com, any
 // other text without an at sign becomes a quoted local part there. Empty
 // when the file gives none.
-[[nodiscard]] std::string FormatAddressSpec(const std::string& win1252);
+[[nodiscard]] std::string FormatInternetAddress(const std::string& win1252);
 
 // Name and address as one mailbox: "Name <addr>", "<addr>" without a name,
 // and a group of nobody, "Name:;", without an address.
