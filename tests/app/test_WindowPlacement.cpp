@@ -78,7 +78,7 @@ TEST_F(WindowPlacementTest, NormalCloseWritesTheOuterRectangleAndTheNextStartUse
 
     CMainFrame& next = Restart();
     EXPECT_EQ(ReadIni(), "[Settings]\nMainFrameWindowMax=0\nMainFrameWindow=50,60,350,260\n");
-    EXPECT_EQ(next.m_rectWindow, (CWindowRect{50, 60, 350, 260}));
+    EXPECT_EQ(next.Settings().Placement().rect, (CWindowRect{50, 60, 350, 260}));
     EXPECT_EQ(next.frameGeometry(), Outer(50, 60, 350, 260));
     EXPECT_FALSE(next.isMaximized());
 }
