@@ -42,9 +42,9 @@ class CMainFrame : public QMainWindow, public IBrowserHost, private IOptionsHost
     Q_OBJECT
 
 public:
-    // Reads the stored settings from QUORVINE.INI in the working directory,
-    // creates the bars and places the window as "MainFrameWindow" says. The
-    // window is not shown yet.
+    // Reads the settings (CAppSettings) from QUORVINE.INI in the working
+    // directory, creates the bars and places the window as the stored
+    // placement says. The window is not shown yet.
     CMainFrame();
     ~CMainFrame() override;
 
