@@ -32,14 +32,13 @@ void CEarliestDateDialog::DoDataExchange(bool save) {
 void CEarliestDateDialog::OnChangeDate() {
     m_pOk->setEnabled(false);
     m_strDate = m_pDate->text().toLocal8Bit().toStdString();
-    if (IsValidEarliestDate(m_strDate)) {
-        m_pOk->setEnabled(true);
+    const auto accepted = AcceptedEarliestDate(m_strDate);
+    if (!accepted)
         return;
+    if (*accepted != m_strDate) {
+        // A dash date: setting the field to its slash form runs this check
+        // again, which now finds the text valid and takes it into m_strDate.
+        m_pDate->setText(QString::fromLatin1(*accepted));
     }
-    if (const auto slashForm = SlashFormOfDashDate(m_strDate)) {
-        // Setting the field runs this check again, which now finds the slash
-        // form valid and takes it into m_strDate.
-        m_pDate->setText(QString::fromLatin1(*slashForm));
-        m_pOk->setEnabled(true);
-    }
+    m_pOk->setEnabled(true);
 }

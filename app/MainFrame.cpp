@@ -2,18 +2,13 @@
 
 #include "Accelerators.h"
 #include "AppTexts.h"
-#include "BusyBlink.h"
 #include "LockKeys.h"
 #include "MailBrowserApp.h"
-#include "ProfileFile.h"
 #include "ResourceImages.h"
-#include "SettingsKeys.h"
 #include "SkippedFilesNotice.h"
 #include "StatusBar.h"
-#include "StoredSettings.h"
 #include "TimerIds.h"
 #include "ViewerWnd.h"
-#include "WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -72,18 +67,11 @@ bool InWindow(QObject* watched, const QWidget* window) {
 
 } // namespace
 
-CMainFrame::CMainFrame() {
+CMainFrame::CMainFrame()
+    : m_settings(WorkingDirectory()), m_options(m_settings, m_flags, m_work, *this) {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(QString::fromLatin1(MAIN_WINDOW_TITLE));
     setWindowIcon(ProgramIcon());
-
-    m_strWorkingDir = WorkingDirectory();
-    m_strIniPath = FormSettingsPath(m_strWorkingDir);
-    const CStoredSettings stored = ReadStoredSettings(CProfileFile(m_strIniPath));
-    m_strCompuserveDir = stored.compuserveDir;
-    m_strFileCabinetDir = stored.fileCabinetDir;
-    m_strArchiveDir = stored.archiveDir;
-    m_strEarliestDate = stored.earliestDate;
 
     m_busyTimer.setInterval(BUSY_BLINK_INTERVAL_MS);
     connect(&m_busyTimer, &QTimer::timeout, this, [this] { OnTimer(IDT_BUSY_BLINK); });
@@ -125,18 +113,15 @@ void CMainFrame::OnCreate() {
 void CMainFrame::readSettings() {
     std::size_t primary = 0;
     const std::vector<CWindowRect> screens = ScreenRects(primary);
-    m_rectWindow = KeepOnScreen(ReadMainFrameWindow(CProfileFile(m_strIniPath)), screens, primary);
-    placeWindow(m_rectWindow);
-    m_bShowMaximised =
-        CProfileFile(m_strIniPath).GetString(SETTINGS_SECTION, KEY_MAIN_FRAME_WINDOW_MAX, "0") ==
-        "1";
+    m_settings.KeepWindowOnScreen(screens, primary);
+    placeWindow(m_settings.Placement().rect);
 }
 
 void CMainFrame::ShowAtStart() {
     // Shown in the normal state first, so that the window system knows the
     // stored rectangle as the one to restore to.
     show();
-    if (m_bShowMaximised) {
+    if (m_settings.Placement().maximised) {
         setWindowState(windowState() | Qt::WindowMaximized);
     }
 }
@@ -191,13 +176,14 @@ void CMainFrame::OnClose() {
 }
 
 void CMainFrame::writeSettings() {
-    const bool maximised = isMaximized();
-    if (!maximised) {
-        m_rectWindow = ToWindowRect(frameGeometry());
+    CWindowPlacement placement = m_settings.Placement();
+    placement.maximised = isMaximized();
+    if (!placement.maximised) {
+        placement.rect = ToWindowRect(frameGeometry());
     }
     // The placement is no value the user typed, and the window is going: a
     // failed write shows nothing, and the window closes all the same.
-    (void)WriteMainFramePlacement(CProfileFile(m_strIniPath), maximised, m_rectWindow);
+    (void)m_settings.SavePlacement(placement);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -251,7 +237,7 @@ void CMainFrame::StopBusyIndication() {
 
 void CMainFrame::OnTimer(int nIDEvent) {
     if (nIDEvent == IDT_BUSY_BLINK) {
-        SetStatusText(QString::fromLatin1(BusyBlinkTick(m_bStatusBlink)));
+        SetStatusText(QString::fromLatin1(m_flags.BlinkTick()));
     }
 }
 

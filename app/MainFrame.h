@@ -1,22 +1,24 @@
 #pragma once
 
+#include "AppSettings.h"
 #include "BrowserHost.h"
 #include "CommandIds.h"
+#include "FrameFlags.h"
+#include "OptionsFlow.h"
+#include "OptionsHost.h"
 #include "PosixFileSystem.h"
-#include "SettingsWriteReport.h"
 #include "TileLayout.h"
 #include "WindowRect.h"
+#include "WorkGuard.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QMargins>
 #include <QSize>
 #include <QTimer>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 class CBrowserWnd;
 class CSkippedFilesNotice;
@@ -29,19 +31,20 @@ class QToolBar;
 
 // The main window: a multiple-document frame with the menu bar, the
 // toolbar, the status bar and the client area in which the browser and the
-// viewers live. It holds the settings in memory, reads the window placement
-// when it is made and writes it when it closes, and blinks the busy text in
-// the status bar while long work runs. It opens the one browser window and
-// hosts it: while long work runs on the browser's entries and lines, the
-// commands that would touch them wait, and a close asked for meanwhile is
-// carried out right after the work.
-class CMainFrame : public QMainWindow, public IBrowserHost {
+// viewers live. It adapts the application's state (CAppSettings,
+// CFrameFlags, CWorkGuard, COptionsFlow): places the window as the settings
+// say when it is made and hands its placement back when it closes, and
+// blinks the busy text in the status bar while long work runs. It opens the
+// one browser window and hosts it: while long work runs on the browser's
+// entries and lines, the commands that would touch them wait, and a close
+// asked for meanwhile is carried out right after the work.
+class CMainFrame : public QMainWindow, public IBrowserHost, private IOptionsHost {
     Q_OBJECT
 
 public:
-    // Reads the stored settings from QUORVINE.INI in the working directory,
-    // creates the bars and places the window as "MainFrameWindow" says. The
-    // window is not shown yet.
+    // Reads the settings (CAppSettings) from QUORVINE.INI in the working
+    // directory, creates the bars and places the window as the stored
+    // placement says. The window is not shown yet.
     CMainFrame();
     ~CMainFrame() override;
 
@@ -49,23 +52,19 @@ public:
     // its normal placement stays the stored rectangle.
     void ShowAtStart();
 
-    // The settings and states that other parts of the program read (and
-    // the browser and the scan, where they say so, write).
-    CWindowRect m_rectWindow;             // outer rectangle, screen pixels
-    CBrowserWnd* m_pBrowserWnd = nullptr; // meaningful while m_bBrowserOpen is on
-    std::int16_t m_bStatusBlink = 0;      // which busy text the next tick shows
-    std::int16_t m_bBrowserEnabled = 1;   // View > EMail Browser enabled
-    std::int16_t m_bIncludeArchives = 0;  // Options > Include Archives
-    std::int16_t m_bBrowserOpen = 0;      // the browser window exists
-    std::string m_strCompuserveDir;
-    std::string m_strFileCabinetDir;
-    std::string m_strArchiveDir;
-    std::string m_strWorkingDir; // at construction; the settings file lives there
-    std::string m_strEarliestDate;
-    std::string m_strSearch; // message content search text; empty: no search
-    std::string m_strIniPath;
-    CStatusBar* m_statusBar = nullptr;
-    QToolBar* m_toolBar = nullptr;
+    // The application's state, which the frame adapts: the settings (the
+    // browser and the scan read them), the frame's flags and the work guard.
+    // Tests and tools set the program's state through these.
+    [[nodiscard]] CAppSettings& Settings() { return m_settings; }
+    [[nodiscard]] const CAppSettings& Settings() const { return m_settings; }
+    [[nodiscard]] CFrameFlags& Flags() { return m_flags; }
+    [[nodiscard]] const CFrameFlags& Flags() const { return m_flags; }
+    [[nodiscard]] const CWorkGuard& Work() const { return m_work; }
+
+    // The browser window while it is open, or null.
+    [[nodiscard]] CBrowserWnd* BrowserWnd() const { return m_pBrowserWnd; }
+    [[nodiscard]] CStatusBar* StatusBar() const { return m_statusBar; }
+    [[nodiscard]] QToolBar* ToolBar() const { return m_toolBar; }
 
     // The client area that holds the child windows.
     [[nodiscard]] QMdiArea* MdiArea() const { return m_mdiArea; }
@@ -92,10 +91,9 @@ public:
     void OnWindowCascade();
     void OnWindowTileHorz();
     void OnWindowTileVert();
-    // The Options commands. The three dialogs store their text in the
-    // members, write the stored settings at once (a failed write is told the
-    // user once, and the values in memory apply all the same) and rebuild an
-    // open browser; Cancel changes nothing.
+    // The Options commands: the three dialogs show the current setting and
+    // on OK hand the new one to the options flow (COptionsFlow); Cancel
+    // changes nothing.
     void OnOptionsConfigure();
     void OnOptionsEarliestDate();
     void OnOptionsSearch();
@@ -106,7 +104,7 @@ public:
     void OnViewBrowser();
     // Rebuilds the open browser from a new scan with the current settings:
     // every line, entry and mark of the old one goes.
-    void RefreshBrowser();
+    void RefreshBrowser() override;
 
     // The browser's host.
     [[nodiscard]] CScanSettings ScanSettings() const override;
@@ -116,14 +114,14 @@ public:
     [[nodiscard]] QMdiArea& ViewerArea() override { return *m_mdiArea; }
     void ShowMessage(const QString& text) override;
     [[nodiscard]] bool Ask(const QString& question) override;
-    [[nodiscard]] std::string ArchiveDir() const override { return m_strArchiveDir; }
+    [[nodiscard]] std::string ArchiveDir() const override { return m_settings.ArchiveDir(); }
     [[nodiscard]] IFileSystem& FileSystem() override;
     // Gives Delete and Archive another file system (borrowed; tests: one
     // that fails a step); null brings the real one back.
     void SetFileSystem(IFileSystem* fileSystem) { m_pFileSystem = fileSystem; }
     void BeginWork() override;
     void EndWork() override;
-    [[nodiscard]] bool IsWorkRunning() const override { return m_nWork > 0; }
+    [[nodiscard]] bool IsWorkRunning() const override { return m_work.IsRunning(); }
     void AfterWork(std::function<void()> action) override;
     void OnBrowserClosed() override;
 
@@ -170,23 +168,25 @@ private:
 
     QAction* addCommand(CommandId id, const char* text, const char* prompt);
 
-    // Tells the user when this write of the settings file failed, unless
-    // an earlier failure was told and no write succeeded since.
-    void reportSettingsWrite(const CProfileWrite& write);
+    // The options flow's host.
+    void TellUser(const std::string& text) override;
+    void SettingsChanged() override;
 
     QMdiArea* m_mdiArea = nullptr;
     QMenu* m_windowMenu = nullptr;
     QHash<int, QAction*> m_commands;
     QTimer m_busyTimer;
     CSkippedFilesNotice* m_pSkippedNotice = nullptr;
-    int m_nWork = 0; // depth of the long work running now
-    std::vector<std::function<void()>> m_afterWork;
-    bool m_bCloseDeferred = false; // a close came while work ran
+    CAppSettings m_settings;
+    CFrameFlags m_flags;
+    CWorkGuard m_work;
+    COptionsFlow m_options;
+    CBrowserWnd* m_pBrowserWnd = nullptr; // meaningful while the browser is open
+    CStatusBar* m_statusBar = nullptr;
+    QToolBar* m_toolBar = nullptr;
     // The outer size still to be reached once the window manager has framed
     // the window, when its frame was not known at placement.
     std::optional<QSize> m_pendingOuterSize;
-    bool m_bShowMaximised = false; // "MainFrameWindowMax" was "1"
-    CSettingsWriteReport m_settingsWriteReport;
     CPosixFileSystem m_posixFileSystem;
     IFileSystem* m_pFileSystem = nullptr; // null: m_posixFileSystem
 };

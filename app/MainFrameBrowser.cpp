@@ -1,6 +1,6 @@
 // The main frame and its browser: the View command that opens it, the
-// rebuild after an option changes, the archive switch, and the host's part
-// in the browser's long work.
+// rebuild after an option changes, and the host's part in the browser's long
+// work.
 
 #include "BrowserWnd.h"
 #include "MailBrowserApp.h"
@@ -19,7 +19,7 @@ constexpr const char* OUT_OF_MEMORY = "There is not enough memory to list the wh
 } // namespace
 
 void CMainFrame::OnViewBrowser() {
-    if (m_bBrowserOpen != 0 && m_pBrowserWnd != nullptr) {
+    if (m_flags.BrowserOpen() != 0 && m_pBrowserWnd != nullptr) {
         if (m_pBrowserWnd->isMinimized())
             m_pBrowserWnd->showNormal();
         m_mdiArea->setActiveSubWindow(m_pBrowserWnd);
@@ -28,7 +28,7 @@ void CMainFrame::OnViewBrowser() {
     if (IsWorkRunning())
         return;
 
-    m_bBrowserEnabled = 0;
+    m_flags.SetBrowserEnabled(0);
     BeginWork();
     StartBusyIndication();
     CBrowserWnd* browser = nullptr;
@@ -42,14 +42,14 @@ void CMainFrame::OnViewBrowser() {
         // Never too small for its buttons and some lines.
         ShowNewChild(*m_mdiArea, *browser, QSize(320, 240));
         m_pBrowserWnd = browser;
-        m_bBrowserOpen = 1;
+        m_flags.SetBrowserOpen(1);
     }
-    m_bBrowserEnabled = 1;
+    m_flags.SetBrowserEnabled(1);
     EndWork();
 }
 
 void CMainFrame::RefreshBrowser() {
-    if (m_bBrowserOpen == 0 || m_pBrowserWnd == nullptr || IsWorkRunning())
+    if (m_flags.BrowserOpen() == 0 || m_pBrowserWnd == nullptr || IsWorkRunning())
         return;
     BeginWork();
     StartBusyIndication();
@@ -62,28 +62,13 @@ void CMainFrame::RefreshBrowser() {
     EndWork();
 }
 
-void CMainFrame::OnOptionsIncludeArchives() {
-    if (IsWorkRunning())
-        return;
-    m_bIncludeArchives = m_bIncludeArchives == 0 ? 1 : 0;
-    updateMenus();
-    if (m_bBrowserOpen != 0)
-        RefreshBrowser();
-}
-
 CScanSettings CMainFrame::ScanSettings() const {
-    CScanSettings settings;
-    settings.fileCabinetDir = m_strFileCabinetDir;
-    settings.archiveDir = m_strArchiveDir;
-    settings.includeArchives = m_bIncludeArchives != 0;
-    settings.earliestDate = m_strEarliestDate;
-    settings.search = m_strSearch;
-    return settings;
+    return m_settings.ScanSettings();
 }
 
 void CMainFrame::ScanFinished(const CScanSettings& settings, const CScanReport& report) {
     // The scan compares in capitals and keeps the text so.
-    m_strSearch = settings.search;
+    m_settings.SetSearch(settings.search);
     m_pSkippedNotice->SetSkippedFiles(report.skipped);
 }
 
@@ -105,7 +90,7 @@ IFileSystem& CMainFrame::FileSystem() {
 }
 
 void CMainFrame::BeginWork() {
-    if (m_nWork++ == 0) {
+    if (m_work.Begin()) {
         if (m_pBrowserWnd != nullptr)
             m_pBrowserWnd->setEnabled(false);
         updateMenus();
@@ -113,34 +98,31 @@ void CMainFrame::BeginWork() {
 }
 
 void CMainFrame::EndWork() {
-    if (--m_nWork > 0)
+    if (!m_work.End())
         return;
     theApp().Pump().SetStopRequested(false);
     if (m_pBrowserWnd != nullptr)
         m_pBrowserWnd->setEnabled(true);
     updateMenus();
-    if (m_afterWork.empty())
+    auto actions = m_work.TakeDeferred();
+    if (actions.empty())
         return;
     // Carried out once the work's own calls have returned.
     QMetaObject::invokeMethod(
         this,
-        [this, actions = std::move(m_afterWork)] {
+        [actions = std::move(actions)] {
             for (const auto& action : actions)
                 action();
         },
         Qt::QueuedConnection);
-    m_afterWork.clear();
 }
 
 void CMainFrame::AfterWork(std::function<void()> action) {
-    if (IsWorkRunning())
-        m_afterWork.push_back(std::move(action));
-    else
-        action();
+    m_work.After(std::move(action));
 }
 
 void CMainFrame::OnBrowserClosed() {
-    m_bBrowserOpen = 0;
+    m_flags.SetBrowserOpen(0);
     m_pBrowserWnd = nullptr;
     m_pSkippedNotice->SetSkippedFiles({});
     updateMenus();
@@ -152,13 +134,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         // A scan under way ends at once; the close follows when the work
         // has returned.
         theApp().Pump().SetStopRequested(true);
-        if (!m_bCloseDeferred) {
-            m_bCloseDeferred = true;
-            AfterWork([this] {
-                m_bCloseDeferred = false;
-                close();
-            });
-        }
+        m_work.DeferClose([this] { close(); });
         return;
     }
     OnClose();

@@ -210,7 +210,7 @@ void CMainFrame::OnUpdateEditCopy(QAction* action) const {
 }
 
 void CMainFrame::OnUpdateViewBrowser(QAction* action) const {
-    action->setEnabled(m_bBrowserEnabled != 0 && !IsWorkRunning());
+    action->setEnabled(m_flags.BrowserEnabled() != 0 && !IsWorkRunning());
 }
 
 void CMainFrame::OnUpdateOptions() const {
@@ -222,7 +222,7 @@ void CMainFrame::OnUpdateOptions() const {
 }
 
 void CMainFrame::OnUpdateOptionsIncludeArchives(QAction* action) const {
-    action->setChecked(m_bIncludeArchives != 0);
+    action->setChecked(m_settings.IncludeArchives() != 0);
 }
 
 void CMainFrame::updateWindowMenu() {

@@ -5,6 +5,15 @@
 #include <cstddef>
 #include <vector>
 
+// The main window's placement as the settings hold it: its outer rectangle
+// in the normal state, and whether it was maximised.
+struct CWindowPlacement {
+    CWindowRect rect;
+    bool maximised = false;
+
+    bool operator==(const CWindowPlacement&) const = default;
+};
+
 // Keeps the main window reachable at start-up. A stored rectangle that
 // shares no pixel with any screen (a monitor was unplugged, the file was
 // edited) is moved, keeping its size, to the nearest place inside the primary

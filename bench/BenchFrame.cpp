@@ -49,7 +49,7 @@ void CBenchFrame::Start() {
     });
     if (!m_app.InitInstance() || m_app.MainFrame() == nullptr)
         throw std::runtime_error("the main frame did not come up");
-    Frame().m_bIncludeArchives = 1;
+    Frame().Settings().SetIncludeArchives(1);
     QWindow* window = Frame().windowHandle();
     ProcessEventsUntil([window] { return window->isExposed(); }, "the main frame was not shown");
 }

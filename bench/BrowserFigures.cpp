@@ -24,7 +24,7 @@ double OpenBrowser(CMainFrame& frame, CPaintWatch& paints) {
     paints.Reset();
     const CStopwatch watch;
     frame.OnViewBrowser();
-    Expect(frame.m_pBrowserWnd != nullptr && frame.m_pBrowserWnd->isVisible(),
+    Expect(frame.BrowserWnd() != nullptr && frame.BrowserWnd()->isVisible(),
            "the View command showed no browser");
     Expect(frame.StatusText() == QLatin1String(IDLE_MESSAGE),
            "the View command returned with the status text '" + frame.StatusText().toStdString() +
@@ -34,10 +34,10 @@ double OpenBrowser(CMainFrame& frame, CPaintWatch& paints) {
 }
 
 void CloseBrowser(CMainFrame& frame) {
-    const QPointer<CBrowserWnd> browser(frame.m_pBrowserWnd);
+    const QPointer<CBrowserWnd> browser(frame.BrowserWnd());
     browser->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Expect(browser.isNull() && frame.m_bBrowserOpen == 0, "the browser did not close");
+    Expect(browser.isNull() && frame.Flags().BrowserOpen() == 0, "the browser did not close");
 }
 
 void ExpectWholeStore(const CBrowserFigures& figures, const CBenchStoreShape& shape) {
@@ -61,8 +61,8 @@ CBrowserFigures MeasureBrowserFigures(CMailBrowserApp& app, const CBenchStore& s
     CBrowserFigures figures;
     const auto measured = [&] {
         const double ms = OpenBrowser(frame, paints);
-        figures.entries = frame.m_pBrowserWnd->Entries().size();
-        figures.correspondentLines = frame.m_pBrowserWnd->List().GetCount();
+        figures.entries = frame.BrowserWnd()->Entries().size();
+        figures.correspondentLines = frame.BrowserWnd()->List().GetCount();
         CloseBrowser(frame); // after the clock stopped
         bench.ExpectNoMessage("while the browser opened");
         return ms;
@@ -76,7 +76,7 @@ CBrowserFigures MeasureBrowserFigures(CMailBrowserApp& app, const CBenchStore& s
     ExpectWholeStore(figures, store.Shape());
 
     (void)OpenBrowser(frame, paints);
-    CBrowserWnd& browser = *frame.m_pBrowserWnd;
+    CBrowserWnd& browser = *frame.BrowserWnd();
     figures.scroll = MeasureScroll(browser, paints, runs);
     figures.expansions = MeasureExpansions(browser, paints, CStoreGenerator::CorrespondentName(0),
                                            store.Shape().largestGroup, runs);

@@ -140,8 +140,8 @@ CDeleteFigure MeasureDelete(CMailBrowserApp& app, const CBenchStore& store, int 
     CMainFrame& frame = bench.Frame();
     CPaintWatch paints(IsMessageList);
     frame.OnViewBrowser();
-    Expect(frame.m_pBrowserWnd != nullptr, "the View command showed no browser");
-    CBrowserWnd& browser = *frame.m_pBrowserWnd;
+    Expect(frame.BrowserWnd() != nullptr, "the View command showed no browser");
+    CBrowserWnd& browser = *frame.BrowserWnd();
     CDeleteFigure figure;
     int next = 1; // correspondent 0 sends the largest group
     const fs::path baselineDir = dir.path().toStdString() + "/BASELINE";

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "BodyText.h"
+#include "IniText.h"
 #include "MailBrowserApp.h"
 #include "MessageFileWriter.h"
 #include "ViewerWnd.h"
@@ -17,7 +18,6 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <fstream>
-#include <sstream>
 
 void AppFixture::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
@@ -78,13 +78,7 @@ void AppFixture::WriteIni(const std::string& text) const {
 }
 
 std::string AppFixture::ReadIni() const {
-    std::ifstream in(IniPath(), std::ios::binary);
-    std::ostringstream stream;
-    stream << in.rdbuf();
-    // Line ends as the file has them, LF or CR LF, read as LF.
-    std::string text = stream.str();
-    std::erase(text, '\r');
-    return text;
+    return ReadIniText(IniPath());
 }
 
 QMdiSubWindow* AppFixture::AddChild(const QString& title) const {

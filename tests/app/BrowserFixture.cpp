@@ -35,7 +35,7 @@ CBrowserWnd& BrowserFixture::OpenBrowser() {
 }
 
 CBrowserWnd& BrowserFixture::Browser() const {
-    CBrowserWnd* browser = Frame().m_pBrowserWnd;
+    CBrowserWnd* browser = Frame().BrowserWnd();
     if (browser == nullptr)
         throw std::logic_error("no browser is open");
     return *browser;

@@ -59,8 +59,8 @@ TEST_F(BrowserWndTest, ViewCommandListsTheCorrespondentsByNameAndEndsReady) {
     EXPECT_TRUE(browser.isVisible());
     EXPECT_EQ(frame.MdiArea()->activeSubWindow(), &browser);
     EXPECT_EQ(frame.StatusText(), "Ready");
-    EXPECT_EQ(frame.m_bBrowserOpen, 1);
-    EXPECT_EQ(frame.m_bBrowserEnabled, 1);
+    EXPECT_EQ(frame.Flags().BrowserOpen(), 1);
+    EXPECT_EQ(frame.Flags().BrowserEnabled(), 1);
     EXPECT_TRUE(frame.CommandAction(ID_VIEW_BROWSER)->isEnabled());
 }
 
@@ -86,13 +86,13 @@ TEST_F(BrowserWndTest, ToolbarButtonOpensTheBrowserAsTheMenuItemDoes) {
     WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Walter Brennan", "Ann Baker",
                  Day(1995, 8, 15));
     CMainFrame& frame = Start();
-    QWidget* button = frame.m_toolBar->widgetForAction(frame.CommandAction(ID_VIEW_BROWSER));
+    QWidget* button = frame.ToolBar()->widgetForAction(frame.CommandAction(ID_VIEW_BROWSER));
     ASSERT_NE(button, nullptr);
 
     QTest::mouseClick(button, Qt::LeftButton);
     Settle();
 
-    ASSERT_NE(frame.m_pBrowserWnd, nullptr);
+    ASSERT_NE(frame.BrowserWnd(), nullptr);
     EXPECT_EQ(LineTexts(), QStringList({"Ann Baker", "Walter Brennan"}));
 }
 
@@ -106,8 +106,8 @@ TEST_F(BrowserWndTest, ClosedAndOpenedAgainShowsOnlyCorrespondentsOfAFreshScan) 
 
     Browser().close();
     Settle();
-    EXPECT_EQ(frame.m_bBrowserOpen, 0);
-    EXPECT_EQ(frame.m_pBrowserWnd, nullptr);
+    EXPECT_EQ(frame.Flags().BrowserOpen(), 0);
+    EXPECT_EQ(frame.BrowserWnd(), nullptr);
     EXPECT_EQ(BrowserCount(frame), 0);
     WriteMessage(std::string(kInBasket) + "B.plx", "Later", "Zoe Young", "Ann Baker",
                  Day(1995, 8, 16));

@@ -110,7 +110,7 @@ TEST_F(BrowserWorkTest, CommandsWaitWhileAGroupOpensAndTheGroupComesOutWhole) {
     EXPECT_EQ(statusDuring, "Sorting mail -- please wait.");
     EXPECT_FALSE(browserEnabledDuring);
     EXPECT_FALSE(optionsEnabledDuring);
-    EXPECT_EQ(frame.m_bIncludeArchives, 0);
+    EXPECT_EQ(frame.Settings().IncludeArchives(), 0);
     const QStringList lines = LineTexts();
     ASSERT_EQ(lines.size(), 2 + 1 + 30);
     EXPECT_EQ(lines[group], "Mail from Ann Baker:");
@@ -122,8 +122,8 @@ TEST_F(BrowserWorkTest, CommandsWaitWhileAGroupOpensAndTheGroupComesOutWhole) {
 
     // The close asked for meanwhile happens now.
     Settle();
-    EXPECT_EQ(frame.m_bBrowserOpen, 0);
-    EXPECT_EQ(frame.m_pBrowserWnd, nullptr);
+    EXPECT_EQ(frame.Flags().BrowserOpen(), 0);
+    EXPECT_EQ(frame.BrowserWnd(), nullptr);
 }
 
 TEST_F(BrowserWorkTest, RefreshNeverRunsInsideAnother) {
@@ -145,7 +145,7 @@ TEST_F(BrowserWorkTest, RefreshNeverRunsInsideAnother) {
 
     EXPECT_EQ(refreshesSeen, 1);
     EXPECT_FALSE(browserEnabledDuring);
-    EXPECT_EQ(frame.m_bIncludeArchives, 1);
+    EXPECT_EQ(frame.Settings().IncludeArchives(), 1);
     EXPECT_TRUE(LineTexts().contains("Cid Dunn"));
     EXPECT_EQ(browser.Entries().size(), 31U);
 }
@@ -163,9 +163,9 @@ TEST_F(BrowserWorkTest, ProgramClosedWhileTheBrowserIsBuiltClosesRightAfterIt) {
     frame.OnViewBrowser();
 
     EXPECT_FALSE(viewEnabledDuring);
-    EXPECT_EQ(frame.m_bBrowserOpen, 1);
-    ASSERT_NE(frame.m_pBrowserWnd, nullptr);
-    EXPECT_LT(frame.m_pBrowserWnd->Entries().size(), 30U) << "the scan did not stop";
+    EXPECT_EQ(frame.Flags().BrowserOpen(), 1);
+    ASSERT_NE(frame.BrowserWnd(), nullptr);
+    EXPECT_LT(frame.BrowserWnd()->Entries().size(), 30U) << "the scan did not stop";
     EXPECT_FALSE(theApp().Pump().StopRequested()) << "the next work would stop at once";
     EXPECT_TRUE(frame.isVisible());
     Settle();
@@ -210,11 +210,11 @@ TEST_F(BrowserWorkTest, SkippedFilesAreCountedInTheStatusBarWithoutAMessageBox) 
 TEST_F(BrowserWorkTest, SearchTextIsKeptInCapitalsAsTheScanComparedIt) {
     WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
     CMainFrame& frame = Start();
-    frame.m_strSearch = "hello";
+    frame.Settings().SetSearch("hello");
 
     OpenBrowser();
 
-    EXPECT_EQ(frame.m_strSearch, "HELLO");
+    EXPECT_EQ(frame.Settings().Search(), "HELLO");
     EXPECT_EQ(LineTexts(), QStringList({"Ann Baker", "Bea Cole"}));
 }
 

@@ -18,11 +18,11 @@ TEST_F(BusyIndicationTest, BlinkTicksAlternateTheBusyTextAndTheEmptyText) {
         {"", 1},
         {"Sorting mail -- please wait.", 0},
     };
-    ASSERT_EQ(frame.m_bStatusBlink, 0);
+    ASSERT_EQ(frame.Flags().StatusBlink(), 0);
     for (const auto& tick : ticks) {
         frame.OnTimer(IDT_BUSY_BLINK);
         EXPECT_EQ(frame.StatusText(), tick.text);
-        EXPECT_EQ(frame.m_bStatusBlink, tick.flagAfter);
+        EXPECT_EQ(frame.Flags().StatusBlink(), tick.flagAfter);
     }
 }
 
@@ -40,29 +40,29 @@ TEST_F(BusyIndicationTest, AFlagHoldingAnythingButZeroShowsTheBusyText) {
     };
     for (const auto& tick : ticks) {
         SCOPED_TRACE(tick.flag);
-        frame.m_bStatusBlink = tick.flag;
+        frame.Flags().SetStatusBlink(tick.flag);
         frame.OnTimer(IDT_BUSY_BLINK);
         EXPECT_EQ(frame.StatusText(), tick.text);
-        EXPECT_EQ(frame.m_bStatusBlink, tick.flagAfter);
+        EXPECT_EQ(frame.Flags().StatusBlink(), tick.flagAfter);
     }
 }
 
 TEST_F(BusyIndicationTest, ATickOfAnotherIdChangesNothing) {
     CMainFrame& frame = Start();
     for (std::int16_t flag : {0, 1}) {
-        frame.m_bStatusBlink = flag;
+        frame.Flags().SetStatusBlink(flag);
         frame.SetStatusText("as it was");
         for (int id : {0, 1, 110, 112, 0x7fff}) {
             frame.OnTimer(id);
             EXPECT_EQ(frame.StatusText(), "as it was") << id;
-            EXPECT_EQ(frame.m_bStatusBlink, flag) << id;
+            EXPECT_EQ(frame.Flags().StatusBlink(), flag) << id;
         }
     }
 }
 
 TEST_F(BusyIndicationTest, StartBlinksFromTheKeptStateAndStopShowsReady) {
     CMainFrame& frame = Start();
-    frame.m_bStatusBlink = 1; // kept from an earlier busy period
+    frame.Flags().SetStatusBlink(1); // kept from an earlier busy period
     frame.StartBusyIndication();
     EXPECT_TRUE(frame.IsBusyIndicationRunning());
     ASSERT_TRUE(
@@ -72,10 +72,10 @@ TEST_F(BusyIndicationTest, StartBlinksFromTheKeptStateAndStopShowsReady) {
     EXPECT_FALSE(frame.IsBusyIndicationRunning());
     EXPECT_EQ(frame.StatusText(), "Ready");
     // No tick comes after the stop.
-    const std::int16_t flag = frame.m_bStatusBlink;
+    const std::int16_t flag = frame.Flags().StatusBlink();
     QTest::qWait(300);
     EXPECT_EQ(frame.StatusText(), "Ready");
-    EXPECT_EQ(frame.m_bStatusBlink, flag);
+    EXPECT_EQ(frame.Flags().StatusBlink(), flag);
 }
 
 } // namespace

@@ -77,9 +77,9 @@ TEST_F(MainFrameTest, ProgramsOwnPromptsShowWhileTheirItemIsHighlightedThenReady
         QMenu* menu = frame.Menu(QString::fromLatin1(c.menu));
         OpenMenu(frame, menu);
         HoverItem(menu, frame.CommandAction(c.command));
-        EXPECT_EQ(frame.m_statusBar->currentMessage(), c.prompt);
+        EXPECT_EQ(frame.StatusBar()->currentMessage(), c.prompt);
         CloseMenus(frame);
-        EXPECT_EQ(frame.m_statusBar->currentMessage(), "");
+        EXPECT_EQ(frame.StatusBar()->currentMessage(), "");
         EXPECT_EQ(frame.StatusText(), "Ready");
     }
 }
@@ -87,20 +87,20 @@ TEST_F(MainFrameTest, ProgramsOwnPromptsShowWhileTheirItemIsHighlightedThenReady
 TEST_F(MainFrameTest, StatusBarShowsReadyAndTheThreeKeyPanes) {
     CMainFrame& frame = Start();
     EXPECT_EQ(frame.StatusText(), "Ready");
-    EXPECT_TRUE(frame.m_statusBar->isVisible());
-    frame.m_statusBar->SetLockKeys(CLockKeys{true, false, true});
-    EXPECT_EQ(frame.m_statusBar->IndicatorText(ID_INDICATOR_CAPS), "CAP");
-    EXPECT_EQ(frame.m_statusBar->IndicatorText(ID_INDICATOR_NUM), "");
-    EXPECT_EQ(frame.m_statusBar->IndicatorText(ID_INDICATOR_SCRL), "SCRL");
-    frame.m_statusBar->SetLockKeys(CLockKeys{false, true, false});
-    EXPECT_EQ(frame.m_statusBar->IndicatorText(ID_INDICATOR_CAPS), "");
-    EXPECT_EQ(frame.m_statusBar->IndicatorText(ID_INDICATOR_NUM), "NUM");
-    EXPECT_EQ(frame.m_statusBar->IndicatorText(ID_INDICATOR_SCRL), "");
+    EXPECT_TRUE(frame.StatusBar()->isVisible());
+    frame.StatusBar()->SetLockKeys(CLockKeys{true, false, true});
+    EXPECT_EQ(frame.StatusBar()->IndicatorText(ID_INDICATOR_CAPS), "CAP");
+    EXPECT_EQ(frame.StatusBar()->IndicatorText(ID_INDICATOR_NUM), "");
+    EXPECT_EQ(frame.StatusBar()->IndicatorText(ID_INDICATOR_SCRL), "SCRL");
+    frame.StatusBar()->SetLockKeys(CLockKeys{false, true, false});
+    EXPECT_EQ(frame.StatusBar()->IndicatorText(ID_INDICATOR_CAPS), "");
+    EXPECT_EQ(frame.StatusBar()->IndicatorText(ID_INDICATOR_NUM), "NUM");
+    EXPECT_EQ(frame.StatusBar()->IndicatorText(ID_INDICATOR_SCRL), "");
 }
 
 TEST_F(MainFrameTest, ToolbarHasItsButtonsAndSeparatorsInOrderWithTheStripsImages) {
     CMainFrame& frame = Start();
-    const QList<QAction*> actions = frame.m_toolBar->actions();
+    const QList<QAction*> actions = frame.ToolBar()->actions();
     ASSERT_EQ(actions.size(), 9);
     const CommandId buttons[] = {ID_VIEW_BROWSER, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ,
                                  ID_WINDOW_TILE_VERT};
@@ -116,7 +116,7 @@ TEST_F(MainFrameTest, ToolbarHasItsButtonsAndSeparatorsInOrderWithTheStripsImage
             ToolbarStrip().copy(i * 16, 0, 16, 15).toImage().convertToFormat(QImage::Format_ARGB32);
         EXPECT_EQ(ImageOf(frame.CommandAction(buttons[i])->icon()), expected) << "image " << i;
     }
-    EXPECT_EQ(frame.toolBarArea(frame.m_toolBar), Qt::TopToolBarArea);
+    EXPECT_EQ(frame.toolBarArea(frame.ToolBar()), Qt::TopToolBarArea);
 }
 
 TEST_F(MainFrameTest, ViewMenuHidesAndShowsTheBars) {
@@ -125,7 +125,7 @@ TEST_F(MainFrameTest, ViewMenuHidesAndShowsTheBars) {
     const struct {
         CommandId command;
         QWidget* bar;
-    } cases[] = {{ID_VIEW_TOOLBAR, frame.m_toolBar}, {ID_VIEW_STATUS_BAR, frame.m_statusBar}};
+    } cases[] = {{ID_VIEW_TOOLBAR, frame.ToolBar()}, {ID_VIEW_STATUS_BAR, frame.StatusBar()}};
     for (const auto& c : cases) {
         QAction* item = frame.CommandAction(c.command);
         SCOPED_TRACE(item->text().toStdString());
@@ -144,7 +144,7 @@ TEST_F(MainFrameTest, WindowCommandsAndButtonsAreEnabledOnlyWithAChild) {
     const CommandId commands[] = {ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_VERT};
     const auto enabled = [&](CommandId id) {
         QAction* action = frame.CommandAction(id);
-        const bool button = frame.m_toolBar->widgetForAction(action)->isEnabled();
+        const bool button = frame.ToolBar()->widgetForAction(action)->isEnabled();
         EXPECT_EQ(button, action->isEnabled());
         return action->isEnabled();
     };
@@ -306,18 +306,18 @@ TEST_F(MainFrameTest, IncludeArchivesTogglesItsFlagAndCheckMark) {
     CMainFrame& frame = Start();
     QAction* item = frame.CommandAction(ID_OPTIONS_INCLUDE_ARCHIVES);
     QMenu* options = frame.Menu("&Options");
-    EXPECT_EQ(frame.m_bIncludeArchives, 0);
+    EXPECT_EQ(frame.Settings().IncludeArchives(), 0);
     EXPECT_FALSE(item->isChecked());
     ChooseItem(frame, options, item);
-    EXPECT_EQ(frame.m_bIncludeArchives, 1);
+    EXPECT_EQ(frame.Settings().IncludeArchives(), 1);
     EXPECT_TRUE(item->isChecked());
     ChooseItem(frame, options, item);
-    EXPECT_EQ(frame.m_bIncludeArchives, 0);
+    EXPECT_EQ(frame.Settings().IncludeArchives(), 0);
     EXPECT_FALSE(item->isChecked());
     // A flag holding anything but 0 counts as on and turns off.
-    frame.m_bIncludeArchives = 7;
+    frame.Settings().SetIncludeArchives(7);
     frame.OnOptionsIncludeArchives();
-    EXPECT_EQ(frame.m_bIncludeArchives, 0);
+    EXPECT_EQ(frame.Settings().IncludeArchives(), 0);
     // Nothing of it reaches the settings file.
     EXPECT_EQ(ReadIni().find("Archive"), std::string::npos);
 }
@@ -326,10 +326,10 @@ TEST_F(MainFrameTest, EMailBrowserFollowsItsEnabledFlag) {
     CMainFrame& frame = Start();
     QAction* browser = frame.CommandAction(ID_VIEW_BROWSER);
     EXPECT_TRUE(browser->isEnabled());
-    frame.m_bBrowserEnabled = 0;
+    frame.Flags().SetBrowserEnabled(0);
     frame.updateMenus();
     EXPECT_FALSE(browser->isEnabled());
-    EXPECT_FALSE(frame.m_toolBar->widgetForAction(browser)->isEnabled());
+    EXPECT_FALSE(frame.ToolBar()->widgetForAction(browser)->isEnabled());
 }
 
 // A flag is on whatever it holds but 0; a toggle turns 0 into 1 and
@@ -341,15 +341,15 @@ TEST_F(MainFrameTest, MenuFlagsCountEveryValueButZeroAsOn) {
     for (const std::int16_t value : {0, 1, 7, -1}) {
         SCOPED_TRACE(value);
         const bool on = value != 0;
-        frame.m_bIncludeArchives = value;
-        frame.m_bBrowserEnabled = value;
+        frame.Settings().SetIncludeArchives(value);
+        frame.Flags().SetBrowserEnabled(value);
         frame.updateMenus();
         EXPECT_EQ(archives->isChecked(), on);
         EXPECT_EQ(browser->isEnabled(), on);
-        EXPECT_EQ(frame.m_toolBar->widgetForAction(browser)->isEnabled(), on);
+        EXPECT_EQ(frame.ToolBar()->widgetForAction(browser)->isEnabled(), on);
 
         frame.OnOptionsIncludeArchives();
-        EXPECT_EQ(frame.m_bIncludeArchives, on ? 0 : 1);
+        EXPECT_EQ(frame.Settings().IncludeArchives(), on ? 0 : 1);
         EXPECT_EQ(archives->isChecked(), !on);
     }
 }
@@ -359,24 +359,24 @@ TEST_F(MainFrameTest, ConstructionReadsTheStoredSettings) {
              "filecabinetdirectory=/mail/fcab\r\nArchiveDirectory=/mail/archive/\r\n"
              "EarliestMessageDate=3/15/95\r\n");
     CMainFrame& frame = Start();
-    EXPECT_EQ(frame.m_strCompuserveDir, "/mail/cserve/");
-    EXPECT_EQ(frame.m_strFileCabinetDir, "/mail/fcab"); // as it stands, no separator added
-    EXPECT_EQ(frame.m_strArchiveDir, "/mail/archive/");
-    EXPECT_EQ(frame.m_strEarliestDate, "3/15/95");
-    EXPECT_EQ(frame.m_strWorkingDir, m_dir.path().toStdString());
-    EXPECT_EQ(frame.m_strIniPath, IniPath().string());
-    EXPECT_EQ(frame.m_strSearch, "");
-    EXPECT_EQ(frame.m_bBrowserOpen, 0);
-    EXPECT_EQ(frame.m_bBrowserEnabled, 1);
-    EXPECT_EQ(frame.m_bStatusBlink, 0);
+    EXPECT_EQ(frame.Settings().CompuserveDir(), "/mail/cserve/");
+    EXPECT_EQ(frame.Settings().FileCabinetDir(), "/mail/fcab"); // as it stands, no separator added
+    EXPECT_EQ(frame.Settings().ArchiveDir(), "/mail/archive/");
+    EXPECT_EQ(frame.Settings().EarliestDate(), "3/15/95");
+    EXPECT_EQ(frame.Settings().WorkingDir(), m_dir.path().toStdString());
+    EXPECT_EQ(frame.Settings().IniPath(), IniPath().string());
+    EXPECT_EQ(frame.Settings().Search(), "");
+    EXPECT_EQ(frame.Flags().BrowserOpen(), 0);
+    EXPECT_EQ(frame.Flags().BrowserEnabled(), 1);
+    EXPECT_EQ(frame.Flags().StatusBlink(), 0);
 }
 
 TEST_F(MainFrameTest, FreshStartUsesTheDefaults) {
     CMainFrame& frame = Start();
-    EXPECT_EQ(frame.m_strCompuserveDir, "CSERVE/");
-    EXPECT_EQ(frame.m_strFileCabinetDir, "CSERVE/FCABINET/");
-    EXPECT_EQ(frame.m_strArchiveDir, "CSERVE/ARCHIVE/");
-    EXPECT_EQ(frame.m_strEarliestDate, "1/1/90");
+    EXPECT_EQ(frame.Settings().CompuserveDir(), "CSERVE/");
+    EXPECT_EQ(frame.Settings().FileCabinetDir(), "CSERVE/FCABINET/");
+    EXPECT_EQ(frame.Settings().ArchiveDir(), "CSERVE/ARCHIVE/");
+    EXPECT_EQ(frame.Settings().EarliestDate(), "1/1/90");
 }
 
 } // namespace

@@ -99,7 +99,7 @@ TEST_F(OptionDialogsTest, DashDatesTurnIntoTheSlashFormAndAreStored) {
         });
         EXPECT_EQ(shown.toStdString(), c.stored) << c.pasted;
         EXPECT_TRUE(okEnabled) << c.pasted;
-        EXPECT_EQ(frame.m_strEarliestDate, c.stored);
+        EXPECT_EQ(frame.Settings().EarliestDate(), c.stored);
         EXPECT_EQ(ReadIni(), std::string("[Settings]\nEarliestMessageDate=") + c.stored + "\n");
     }
 }
@@ -248,9 +248,9 @@ TEST_F(OptionDialogsTest, DirectoriesAreStoredWithTheSeparatorAndUsedByTheRescan
         Press(dialog, IDOK);
     });
 
-    EXPECT_EQ(frame.m_strCompuserveDir, "/");
-    EXPECT_EQ(frame.m_strFileCabinetDir, "mail/");
-    EXPECT_EQ(frame.m_strArchiveDir, "old mail/");
+    EXPECT_EQ(frame.Settings().CompuserveDir(), "/");
+    EXPECT_EQ(frame.Settings().FileCabinetDir(), "mail/");
+    EXPECT_EQ(frame.Settings().ArchiveDir(), "old mail/");
     EXPECT_EQ(ReadIni(), "[Settings]\nCompuserveDirectory=/\nFileCabinetDirectory=mail/\n"
                          "ArchiveDirectory=old mail/\n");
     EXPECT_EQ(LineTexts(), QStringList({"Cid Dunn", "Dot Eames"}));
@@ -275,9 +275,9 @@ TEST_F(OptionDialogsTest, CancelWritesNothingAndRescansNothing) {
         });
         EXPECT_EQ(LineTexts(), lines) << command;
     }
-    EXPECT_EQ(frame.m_strFileCabinetDir, "CSERVE/FCABINET/");
-    EXPECT_EQ(frame.m_strEarliestDate, "1/1/90");
-    EXPECT_EQ(frame.m_strSearch, "");
+    EXPECT_EQ(frame.Settings().FileCabinetDir(), "CSERVE/FCABINET/");
+    EXPECT_EQ(frame.Settings().EarliestDate(), "1/1/90");
+    EXPECT_EQ(frame.Settings().Search(), "");
     EXPECT_FALSE(std::filesystem::exists(IniPath()));
 }
 
@@ -292,9 +292,9 @@ TEST_F(OptionDialogsTest, WithoutABrowserOkOnlyStoresAndTheNextBrowserUsesIt) {
         Press(dialog, IDOK);
     });
 
-    EXPECT_EQ(frame.m_strEarliestDate, "1/1/96 or later");
+    EXPECT_EQ(frame.Settings().EarliestDate(), "1/1/96 or later");
     EXPECT_EQ(ReadIni(), "[Settings]\nEarliestMessageDate=1/1/96 or later\n");
-    EXPECT_EQ(frame.m_bBrowserOpen, 0);
+    EXPECT_EQ(frame.Flags().BrowserOpen(), 0);
     EXPECT_TRUE(frame.MdiArea()->subWindowList().isEmpty());
     OpenBrowser();
     EXPECT_EQ(LineTexts(), QStringList({"Cid Dunn", "Dot Eames"}));
@@ -343,10 +343,10 @@ TEST_F(OptionDialogsTest, AFailedWriteIsToldOnceAndTheValuesApply) {
                 Retype(Edit(dialog, IDC_EARLIEST_DATE), QString::fromLatin1(date));
                 Press(dialog, IDOK);
             });
-            EXPECT_EQ(frame.m_strEarliestDate, date);
+            EXPECT_EQ(frame.Settings().EarliestDate(), date);
         }
         ChooseOption(frame, ID_OPTIONS_CONFIGURE, [](QWidget* dialog) { Press(dialog, IDOK); });
-        EXPECT_EQ(frame.m_strArchiveDir, "keep/");
+        EXPECT_EQ(frame.Settings().ArchiveDir(), "keep/");
     }
     ASSERT_EQ(m_messages.size(), 1);
     EXPECT_TRUE(m_messages[0].contains(QString::fromStdString(IniPath().string())))

@@ -115,11 +115,11 @@ bool SaveDialog(CDialog& dialog, const QDir& out, const char* name) {
 // The three Options dialogs, filled as their commands fill them.
 bool SaveOptionDialogs(CMainFrame& frame, const QDir& out) {
     CConfigDialog config(&frame);
-    config.m_strCompuserveDir = frame.m_strCompuserveDir;
-    config.m_strArchiveDir = frame.m_strArchiveDir;
-    config.m_strFileCabinetDir = frame.m_strFileCabinetDir;
+    config.m_strCompuserveDir = frame.Settings().CompuserveDir();
+    config.m_strArchiveDir = frame.Settings().ArchiveDir();
+    config.m_strFileCabinetDir = frame.Settings().FileCabinetDir();
     CEarliestDateDialog date(&frame);
-    date.m_strDate = frame.m_strEarliestDate;
+    date.m_strDate = frame.Settings().EarliestDate();
     CSearchDialog search(&frame);
     search.m_strSearch = "MEETING";
     const bool savedConfig = SaveDialog(config, out, "config.png");
@@ -155,7 +155,7 @@ bool OpenLine(CBrowserWnd& browser, const std::string& text) {
 bool SaveBrowser(CMainFrame& frame, const QDir& out) {
     frame.OnViewBrowser();
     Settle();
-    CBrowserWnd* browser = frame.m_pBrowserWnd;
+    CBrowserWnd* browser = frame.BrowserWnd();
     if (browser == nullptr || !OpenLine(*browser, "Walter Brennan") ||
         !OpenLine(*browser, "Mail from Walter Brennan:")) {
         return false;
@@ -196,7 +196,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::ofstream(QDir(work.path()).filePath(QStringLiteral("QUORVINE.INI")).toStdString())
-        << "[Settings]\nMainFrameWindow=0,0,640,420\n";
+        << "[Settings]\nMainFrameWindow=0,0,640,420\n"
+        << "FileCabinetDirectory=CSERVE/FCABINET/\nArchiveDirectory=CSERVE/ARCHIVE/\n";
 
     if (!app.InitInstance()) {
         return 1;
@@ -233,9 +234,7 @@ int main(int argc, char** argv) {
     try {
         storewriter::WriteStore(storewriter::ReadStoreDescription(QUORVINE_DEMO_STORE),
                                 work.path().toStdString());
-        frame.m_strFileCabinetDir = "CSERVE/FCABINET/";
-        frame.m_strArchiveDir = "CSERVE/ARCHIVE/";
-        frame.m_bIncludeArchives = 1;
+        frame.Settings().SetIncludeArchives(1);
         savedBrowser = SaveBrowser(frame, out);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "cannot write the demo store: %s\n", error.what());

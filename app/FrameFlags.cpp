@@ -1,0 +1,7 @@
+#include "FrameFlags.h"
+
+#include "BusyBlink.h"
+
+const char* CFrameFlags::BlinkTick() {
+    return BusyBlinkTick(m_bStatusBlink);
+}

@@ -1,0 +1,50 @@
+#include "OptionsFlow.h"
+
+#include "AppSettings.h"
+#include "FrameFlags.h"
+#include "OptionsHost.h"
+#include "StoredSettings.h"
+#include "WorkGuard.h"
+
+COptionsFlow::COptionsFlow(CAppSettings& settings, const CFrameFlags& flags, const CWorkGuard& work,
+                           IOptionsHost& host)
+    : m_settings(settings), m_flags(flags), m_work(work), m_host(host) {}
+
+bool COptionsFlow::MayRun() const {
+    return !m_work.IsRunning();
+}
+
+void COptionsFlow::ApplyDirectories(const CDirectorySettings& typed) {
+    report(m_settings.SaveDirectories({NormaliseDirectory(typed.compuserveDir),
+                                       NormaliseDirectory(typed.fileCabinetDir),
+                                       NormaliseDirectory(typed.archiveDir)}));
+    refreshOpenBrowser();
+}
+
+void COptionsFlow::ApplyEarliestDate(const std::string& date) {
+    report(m_settings.SaveEarliestDate(date));
+    refreshOpenBrowser();
+}
+
+void COptionsFlow::ApplySearch(const std::string& text) {
+    m_settings.SetSearch(text);
+    refreshOpenBrowser();
+}
+
+void COptionsFlow::ToggleIncludeArchives() {
+    if (!MayRun())
+        return;
+    m_settings.ToggleIncludeArchives();
+    m_host.SettingsChanged();
+    refreshOpenBrowser();
+}
+
+void COptionsFlow::report(const CProfileWrite& write) {
+    if (const auto text = m_writeReport.After(write, m_settings.IniPath()))
+        m_host.TellUser(*text);
+}
+
+void COptionsFlow::refreshOpenBrowser() {
+    if (m_flags.BrowserOpen() != 0)
+        m_host.RefreshBrowser();
+}
