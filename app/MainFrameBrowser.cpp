@@ -81,9 +81,8 @@ CScanSettings CMainFrame::ScanSettings() const {
     return settings;
 }
 
-void CMainFrame::ScanFinished(const CScanSettings& settings, const CScanReport& report) {
-    // The scan compares in capitals and keeps the text so.
-    m_strSearch = settings.search;
+void CMainFrame::ScanFinished(const CScanReport& report) {
+    m_strSearch = report.search;
     m_pSkippedNotice->SetSkippedFiles(report.skipped);
 }
 
