@@ -4,6 +4,7 @@
 #include "Scan.h"
 #include "StoreWriter.h"
 #include "TestFiles.h"
+#include "TestPumps.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
