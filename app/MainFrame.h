@@ -108,7 +108,7 @@ public:
 
     // The browser's host.
     [[nodiscard]] CScanSettings ScanSettings() const override;
-    void ScanFinished(const CScanSettings& settings, const CScanReport& report) override;
+    void ScanFinished(const CScanReport& report) override;
     [[nodiscard]] IPump& Pump() override;
     void SetStatusText(const QString& text) override;
     [[nodiscard]] QMdiArea& ViewerArea() override { return *m_mdiArea; }

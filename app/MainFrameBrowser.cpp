@@ -66,9 +66,9 @@ CScanSettings CMainFrame::ScanSettings() const {
     return m_settings.ScanSettings();
 }
 
-void CMainFrame::ScanFinished(const CScanSettings& settings, const CScanReport& report) {
-    // The scan compares in capitals and keeps the text so.
-    m_settings.SetSearch(settings.search);
+void CMainFrame::ScanFinished(const CScanReport& report) {
+    // The scan compares in capitals and gives the text back so.
+    m_settings.SetSearch(report.search);
     m_pSkippedNotice->SetSkippedFiles(report.skipped);
 }
 

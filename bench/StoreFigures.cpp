@@ -16,17 +16,6 @@
 
 namespace {
 
-class CLineCounter final : public ILineSink {
-public:
-    void InsertTopLevelLine(const std::string&, std::uint16_t, bool, std::uint16_t) override {
-        ++m_nLines;
-    }
-    [[nodiscard]] std::size_t Lines() const { return m_nLines; }
-
-private:
-    std::size_t m_nLines = 0;
-};
-
 CScanSettings SettingsFor(const CBenchStore& store, const std::string& search,
                           unsigned threads = 1) {
     CScanSettings settings;
@@ -133,16 +122,14 @@ CScanFigure MeasureScanAndFill(const CBenchStore& store, int runs, unsigned thre
     const auto measured = [&] {
         CScanSettings settings = SettingsFor(store, "", threads);
         CEntryList entries;
-        CLineCounter lines;
         CNoPump pump;
         const CStopwatch watch;
         skipped += Scan(settings, entries);
         const double scanned = watch.Milliseconds();
-        FillMessageList(entries, lines, pump);
+        figure.lines = FillMessageList(entries, pump).size();
         const double ms = watch.Milliseconds();
         figure.fillMs.push_back(ms - scanned);
         figure.entries = entries.size();
-        figure.lines = lines.Lines();
         return ms; // the entries are freed after the clock stopped
     };
     const auto baseline = [&] {

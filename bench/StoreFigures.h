@@ -18,9 +18,9 @@ struct CScanFigure {
 };
 
 // Opening the browser: ScanMailStore on `threads` threads over the whole
-// store (archive included, every date passing) and FillMessageList into a
-// line counter, against listing the same directories and reading the first
-// 4 KiB of every file on one thread. Throws std::runtime_error when the scan
+// store (archive included, every date passing) and FillMessageList, its
+// correspondents counted, against listing the same directories and reading
+// the first 4 KiB of every file on one thread. Throws std::runtime_error when the scan
 // does not list every message: the figure would be about other work.
 [[nodiscard]] CScanFigure MeasureScanAndFill(const CBenchStore& store, int runs, unsigned threads);
 

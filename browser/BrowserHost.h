@@ -17,9 +17,9 @@ public:
 
     // The settings the next scan reads.
     [[nodiscard]] virtual CScanSettings ScanSettings() const = 0;
-    // A scan is done: settings as the scan left them (its search text in
-    // capitals) and what it skipped.
-    virtual void ScanFinished(const CScanSettings& settings, const CScanReport& report) = 0;
+    // A scan is done: what it skipped, and the search text it leaves for
+    // the settings (in capitals once used).
+    virtual void ScanFinished(const CScanReport& report) = 0;
 
     [[nodiscard]] virtual IPump& Pump() = 0;
     virtual void SetStatusText(const QString& text) = 0;

@@ -61,10 +61,9 @@ CBrowserWnd::~CBrowserWnd() {
 }
 
 void CBrowserWnd::Scan() {
-    CScanSettings settings = m_host.ScanSettings();
-    const CScanReport report = ScanMailStore(settings, m_entries, m_host.Pump());
+    const CScanReport report = ScanMailStore(m_host.ScanSettings(), m_entries, m_host.Pump());
     m_index = CEntryIndex(m_entries, m_host.Pump());
-    m_host.ScanFinished(settings, report);
+    m_host.ScanFinished(report);
 }
 
 void CBrowserWnd::Fill() {

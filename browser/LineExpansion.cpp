@@ -1,39 +1,29 @@
 #include "LineExpansion.h"
 
+#include "CorrespondentTree.h"
 #include "EntryIndex.h"
 #include "LineKinds.h"
 #include "LineTexts.h"
-#include "ListFill.h"
 #include "MarkSet.h"
 #include "MessageList.h"
 #include "ResourceIds.h"
-#include "Sorting.h"
 
 #include <memory>
 #include <vector>
 
 namespace {
 
-// Takes the list fill's lines, so that they go into the list in one batch.
-class CLineCollector final : public ILineSink {
-public:
-    void InsertTopLevelLine(const std::string& text, std::uint16_t iconId, bool isFolder,
-                            std::uint16_t kind) override {
-        auto line = std::make_unique<CListLine>();
-        line->m_nKind = kind;
-        m_lines.push_back({text, iconId, isFolder, std::move(line)});
-    }
-    std::vector<CNewLine> Take() { return std::move(m_lines); }
-
-private:
-    std::vector<CNewLine> m_lines;
-};
-
 std::unique_ptr<CListLine> NewLine(std::uint16_t kind, CMessageEntry* entry = nullptr) {
     auto line = std::make_unique<CListLine>();
     line->m_nKind = kind;
     line->m_pEntry = entry;
     return line;
+}
+
+CNewLine GroupLine(CMailGroup group, const std::string& name) {
+    return group == CMailGroup::From
+               ? CNewLine{GroupLineText(group, name), IDB_ARROW_RIGHT, true, NewLine(LINE_FROM)}
+               : CNewLine{GroupLineText(group, name), IDB_ARROW_LEFT, true, NewLine(LINE_SENT_TO)};
 }
 
 int Insert(CMessageList& list, std::vector<CNewLine> lines, CListLine& parent) {
@@ -44,19 +34,21 @@ int Insert(CMessageList& list, std::vector<CNewLine> lines, CListLine& parent) {
 } // namespace
 
 void FillCorrespondents(CMessageList& list, const CEntryIndex& index, IPump& pump) {
-    CLineCollector lines;
-    FillCorrespondentLines(index.Names(), lines, pump);
-    list.InsertTopLevelLines(lines.Take());
+    std::vector<std::string> names = Correspondents(index, pump);
+    std::vector<CNewLine> lines;
+    lines.reserve(names.size());
+    for (std::string& name : names)
+        lines.push_back({std::move(name), IDB_PERSON, true, NewLine(LINE_CORRESPONDENT)});
+    list.InsertTopLevelLines(std::move(lines));
 }
 
 int ExpandCorrespondent(CMessageList& list, CListLine& line, const CEntryIndex& index) {
     const std::string& name = line.m_strText;
+    const std::vector<CMailGroup> shown = CorrespondentGroups(index, name);
     std::vector<CNewLine> groups;
-    // Each goes in directly below the correspondent: the later one on top.
-    if (!index.SentTo(name).empty())
-        groups.push_back({SentToLineText(name), IDB_ARROW_LEFT, true, NewLine(LINE_SENT_TO)});
-    if (!index.From(name).empty())
-        groups.push_back({FromLineText(name), IDB_ARROW_RIGHT, true, NewLine(LINE_FROM)});
+    // Each goes in directly below the correspondent: the lowest first.
+    for (auto group = shown.rbegin(); group != shown.rend(); ++group)
+        groups.push_back(GroupLine(*group, name));
     return Insert(list, std::move(groups), line);
 }
 
@@ -64,20 +56,21 @@ int ExpandGroup(CMessageList& list, CListLine& line, const CEntryIndex& index,
                 const CMarkSet& marks, IPump& pump, const std::function<void()>& beforeSort) {
     if (line.m_pParent == nullptr)
         return 0;
-    const std::string& name = line.m_pParent->m_strText;
-    std::vector<CMessageEntry*> entries =
-        line.m_nKind == LINE_SENT_TO ? index.SentTo(name) : index.From(name);
+    const CMailGroup group = line.m_nKind == LINE_SENT_TO ? CMailGroup::SentTo : CMailGroup::From;
+    const std::vector<CMessageEntry*>& entries =
+        GroupEntries(index, line.m_pParent->m_strText, group);
     if (entries.empty())
         return 0;
     beforeSort();
-    SortEntriesByDate(entries, pump);
+    const std::vector<CMessageEntry*> shown = NewestFirst(entries, pump);
 
     std::vector<CNewLine> messages;
-    messages.reserve(entries.size());
-    for (CMessageEntry* entry : entries) {
-        const std::uint16_t iconId = marks.Contains(entry) ? IDB_MARKED : IDB_MESSAGE;
+    messages.reserve(shown.size());
+    // Each goes in directly below the group: the lowest first.
+    for (auto entry = shown.rbegin(); entry != shown.rend(); ++entry) {
+        const std::uint16_t iconId = marks.Contains(*entry) ? IDB_MARKED : IDB_MESSAGE;
         messages.push_back(
-            {MessageLineText(*entry->m_pHeader), iconId, false, NewLine(LINE_MESSAGE, entry)});
+            {MessageLineText(*(*entry)->m_pHeader), iconId, false, NewLine(LINE_MESSAGE, *entry)});
     }
     return Insert(list, std::move(messages), line);
 }

@@ -200,7 +200,7 @@ int FuzzMessageFile(const std::uint8_t* data, std::size_t size) {
     CEntryList entries;
     std::optional<CFileOutcome> outcome;
     try {
-        outcome = ScanMessageFile(path, settings, entries);
+        outcome = ScanMessageFile(path, settings, entries).outcome;
     } catch (const CMessageFileError&) {
     }
     Check(outcome == expected, "the scan and the readers disagree on the file");

@@ -1,7 +1,5 @@
 #include "ListFill.h"
 
-#include "LineKinds.h"
-#include "ResourceIds.h"
 #include "Sorting.h"
 
 #include <string>
@@ -14,7 +12,7 @@ constexpr unsigned ENTRIES_PER_PUMP = 10;
 
 } // namespace
 
-void FillMessageList(const CEntryList& entries, ILineSink& list, IPump& pump) {
+std::vector<std::string> FillMessageList(const CEntryList& entries, IPump& pump) {
     std::vector<std::string> names;
     // Copies, not views of the entries' names: a name met again is compared
     // with a copy close at hand rather than with the header that first held
@@ -35,11 +33,6 @@ void FillMessageList(const CEntryList& entries, ILineSink& list, IPump& pump) {
             addName(header.m_recipients.front()->m_strName);
     }
 
-    FillCorrespondentLines(std::move(names), list, pump);
-}
-
-void FillCorrespondentLines(std::vector<std::string> names, ILineSink& list, IPump& pump) {
     SortNames(names, pump);
-    for (const auto& name : names)
-        list.InsertTopLevelLine(name, IDB_PERSON, true, LINE_CORRESPONDENT);
+    return names;
 }

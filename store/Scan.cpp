@@ -176,7 +176,8 @@ constexpr std::size_t FILES_PER_THREAD = 128;
 
 class CStoreScan {
 public:
-    CStoreScan(CScanSettings& settings, CEntryList& entries, IPump& pump, IScanObserver* observer)
+    CStoreScan(const CScanSettings& settings, CEntryList& entries, IPump& pump,
+               IScanObserver* observer)
         : m_settings(settings), m_earliest(settings.earliestDate),
           m_raisedSearch(Raised(settings.search)),
           m_reader(m_earliest, m_raisedSearch, observer != nullptr), m_entries(entries),
@@ -203,7 +204,11 @@ public:
             TakeOldest();
     }
 
-    CScanReport TakeReport() { return std::move(m_report); }
+    CScanReport TakeReport() {
+        // Once used, the search text stays in the capitals it is compared in.
+        m_report.search = m_bSearched ? m_raisedSearch : m_settings.search;
+        return std::move(m_report);
+    }
 
 private:
     // The file names of directory, listed on a thread of its own; none (the
@@ -273,8 +278,7 @@ private:
     void TakeIn(std::string path, CFileResult result) {
         if (result.failure)
             std::rethrow_exception(result.failure);
-        if (result.searched)
-            m_settings.search = m_raisedSearch; // the search compares in capitals and keeps them
+        m_bSearched = m_bSearched || result.searched;
         switch (result.outcome) {
         case CFileOutcome::Kept: {
             const CMessageHeader* header =
@@ -301,7 +305,7 @@ private:
             m_pObserver->OnMessageFile(path, outcome, header, reason);
     }
 
-    CScanSettings& m_settings;
+    const CScanSettings& m_settings;
     const CEarliestDate m_earliest; // the settings read once for the whole scan
     const std::string m_raisedSearch;
     CFileReader m_reader; // for the files read on this thread
@@ -309,6 +313,7 @@ private:
     CStoppingPump m_pump;
     IScanObserver* m_pObserver;
     CScanReport m_report;
+    bool m_bSearched = false;              // some message text was compared with the search text
     std::optional<CScanWorkers> m_workers; // none for a scan on this thread alone
 };
 
@@ -318,7 +323,7 @@ unsigned DefaultScanThreads() {
     return std::clamp(std::thread::hardware_concurrency(), 1u, MAX_DEFAULT_SCAN_THREADS);
 }
 
-CScanReport ScanMailStore(CScanSettings& settings, CEntryList& entries, IPump& pump,
+CScanReport ScanMailStore(const CScanSettings& settings, CEntryList& entries, IPump& pump,
                           IScanObserver* observer) {
     CStoreScan scan(settings, entries, pump, observer);
     try {
@@ -329,15 +334,13 @@ CScanReport ScanMailStore(CScanSettings& settings, CEntryList& entries, IPump& p
     return scan.TakeReport();
 }
 
-CFileOutcome ScanMessageFile(const std::string& path, CScanSettings& settings, CEntryList& entries,
-                             const CMessageHeader** kept) {
+CMessageFileScan ScanMessageFile(const std::string& path, const CScanSettings& settings,
+                                 CEntryList& entries, const CMessageHeader** kept) {
     const std::string raised = Raised(settings.search);
     CFileResult result =
         CFileReader(CEarliestDate(settings.earliestDate), raised, false).Read(path);
     if (result.failure)
         std::rethrow_exception(result.failure);
-    if (result.searched)
-        settings.search = raised;
     if (result.outcome == CFileOutcome::Skipped)
         throw CMessageFileError(path, result.reason);
     if (result.outcome == CFileOutcome::Kept) {
@@ -345,7 +348,7 @@ CFileOutcome ScanMessageFile(const std::string& path, CScanSettings& settings, C
         if (kept != nullptr)
             *kept = header;
     }
-    return result.outcome;
+    return {result.outcome, result.searched ? raised : settings.search};
 }
 
 bool IsOnOrAfterEarliestDate(const CMessageHeader& header, const std::string& earliestDate) {

@@ -20,8 +20,7 @@ struct CScanSettings {
     std::string archiveDir;     // A: searched only when includeArchives
     bool includeArchives = false;
     std::string earliestDate = "1/1/90"; // E, read as "%i/%i/%i"
-    std::string search;                  // T; empty means no search. Upper-cased in
-                                         // place the first time the scan uses it.
+    std::string search;                  // T; empty means no search
     // Threads reading and testing the message files; 1 reads them all on the
     // calling thread. The results are the same for any number.
     unsigned threads = DefaultScanThreads();
@@ -47,6 +46,9 @@ struct CSkippedFile {
 
 struct CScanReport {
     std::vector<CSkippedFile> skipped; // in scan order
+    // The search text as the scan leaves it for the settings: in capitals
+    // once it was compared with a message text, as given before that.
+    std::string search;
 };
 
 // ScanMailStore: appends an entry per kept message to entries, in the order
@@ -62,14 +64,21 @@ struct CScanReport {
 // calling thread between files and while it waits for one; when it reports a
 // stop asked for, the scan ends there with what it took in so far, its
 // workers stopped and joined.
-[[nodiscard]] CScanReport ScanMailStore(CScanSettings& settings, CEntryList& entries, IPump& pump,
-                                        IScanObserver* observer = nullptr);
+[[nodiscard]] CScanReport ScanMailStore(const CScanSettings& settings, CEntryList& entries,
+                                        IPump& pump, IScanObserver* observer = nullptr);
+
+// What the scan made of one message file.
+struct CMessageFileScan {
+    CFileOutcome outcome;
+    std::string search; // as in CScanReport
+};
 
 // ScanMessageFile: reads one file's header and keeps it when it passes both
 // filters; kept, when given, then points to the kept header. Throws
 // CMessageFileError for a file that cannot be read, as the scan skips it.
-CFileOutcome ScanMessageFile(const std::string& path, CScanSettings& settings, CEntryList& entries,
-                             const CMessageHeader** kept = nullptr);
+[[nodiscard]] CMessageFileScan ScanMessageFile(const std::string& path,
+                                               const CScanSettings& settings, CEntryList& entries,
+                                               const CMessageHeader** kept = nullptr);
 
 // True when the message's day is not before the earliest date text, read as
 // CEarliestDate reads it (a scan reads it once for all its files).

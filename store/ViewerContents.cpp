@@ -1,6 +1,6 @@
 #include "ViewerContents.h"
 
-#include "MessageText.h"
+#include "MessageBody.h"
 #include "TimeStamp.h"
 #include "Win1252.h"
 
@@ -11,15 +11,6 @@ constexpr std::size_t kStampLength = 17;
 
 std::string AddressLine(const std::string& name, const std::string& address) {
     return Win1252ToUtf8(name + ", " + address);
-}
-
-std::string BodyText(const CMessageDetails& details) {
-    if (details.m_parts.empty())
-        return {};
-    const CMessagePart& first = *details.m_parts.front();
-    if (!first.m_pContent)
-        return {};
-    return Win1252ToUtf8(ConvertMessageText(first.m_pContent.get(), first.m_dwLength));
 }
 
 } // namespace
@@ -34,6 +25,6 @@ CViewerContents MakeViewerContents(const CMessageHeader& header, const CMessageD
     contents.m_strFrom = AddressLine(header.m_strFromName, header.m_strFromAddress);
     contents.m_strMessageId = "Message ID: " + Win1252ToUtf8(details.m_strMessageId);
     contents.m_strStamp = FormatTimeStamp(header.m_stamp).substr(0, kStampLength);
-    contents.m_strBody = BodyText(details);
+    contents.m_strBody = MessageBodyText(details);
     return contents;
 }

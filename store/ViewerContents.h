@@ -13,7 +13,7 @@ struct CViewerContents {
     std::string m_strFrom;      // sender's name, ", ", sender's address
     std::string m_strMessageId; // "Message ID: " and the identifier
     std::string m_strStamp;     // date and time, at most 17 characters
-    std::string m_strBody;      // the first part's text with CR LF line breaks; may be empty
+    std::string m_strBody;      // MessageBodyText (MessageBody.h); may be empty
 };
 
 [[nodiscard]] CViewerContents MakeViewerContents(const CMessageHeader& header,

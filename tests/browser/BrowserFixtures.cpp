@@ -2,13 +2,8 @@
 
 #include "LineKinds.h"
 #include "LineTexts.h"
-#include "Message.h"
-#include "MessageFile.h"
-#include "MessageFileWriter.h"
-#include "MessageHeader.h"
 #include "ResourceIds.h"
 
-#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -134,33 +129,6 @@ CWorkedExample::CWorkedExample(CMessageList& list) {
     second = &AddMessage(list, *from, "second message");
 }
 
-CEntryStore::CEntryStore() {
-    if (!m_dir.isValid())
-        throw std::runtime_error("cannot create a temporary directory");
-}
-
-CMessageEntry& CEntryStore::Add(const CMail& mail) {
-    storewriter::Message message;
-    message.stamp.day = static_cast<std::uint8_t>(mail.day);
-    message.stamp.month = static_cast<std::uint8_t>(mail.month);
-    message.stamp.yearByte = static_cast<std::uint8_t>(mail.year - 1970);
-    message.subject = storewriter::Text::Raw(mail.subject);
-    message.fromName = storewriter::Text::Raw(mail.from);
-    for (const std::string& name : mail.to)
-        message.recipients.push_back({storewriter::Text::Raw(name), storewriter::Text::Raw(""), 0});
-
-    const std::string path = (std::filesystem::path(m_dir.path().toStdString()) /
-                              ("m" + std::to_string(m_entries.size()) + ".plx"))
-                                 .string();
-    storewriter::WriteMessageFile(path, message);
-    CMessageFile file(path);
-    auto entry = std::make_unique<CMessageEntry>();
-    entry->m_pHeader = std::make_unique<CMessageHeader>(file);
-    entry->m_strPath = path;
-    m_entries.push_back(std::move(entry));
-    return *m_entries.back();
-}
-
 void CRecordingObserver::OnLinesAboutToBeInserted(int first, int count) {
     m_calls.push_back("about to insert " + std::to_string(first) + " +" + std::to_string(count));
 }
@@ -200,9 +168,4 @@ std::vector<std::string> Structural(const std::vector<std::string>& calls) {
             kept.push_back(call);
     }
     return kept;
-}
-
-IPump& NoPump() {
-    static CNoPump pump;
-    return pump;
 }

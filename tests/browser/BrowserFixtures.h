@@ -1,12 +1,12 @@
 #pragma once
 
+#include "EntryStore.h"
 #include "LineListObserver.h"
 #include "ListLine.h"
 #include "MessageEntry.h"
 #include "MessageList.h"
-#include "Pump.h"
+#include "TestPumps.h"
 
-#include <QTemporaryDir>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -15,9 +15,9 @@
 #include <vector>
 
 // Helpers for the browser's list tests: bitmap rows that print by name,
-// lines put into a list the way the browser puts them, entries written as
-// message files and read back by the header reader, and an observer that
-// writes down what the list tells it.
+// lines put into a list the way the browser puts them and an observer that
+// writes down what the list tells it. The entries and pumps they use come
+// from the test support library.
 
 // A line's bitmap row, compared as ids and printed by bitmap name.
 struct CRow {
@@ -66,34 +66,6 @@ struct CWorkedExample {
     CListLine* bob;
 };
 
-// One message as the tests need it; year is the full year, written as the
-// year byte year - 1970.
-struct CMail {
-    std::string from;
-    std::vector<std::string> to{};
-    int year = 1995;
-    int month = 8;
-    int day = 15;
-    std::string subject{};
-};
-
-// An entry list whose entries were written as message files into a
-// temporary directory and read back by the header reader. Names and subjects
-// are Windows-1252 bytes, written as they are.
-class CEntryStore {
-public:
-    CEntryStore();
-    CMessageEntry& Add(const CMail& mail);
-    [[nodiscard]] const CEntryList& Entries() const { return m_entries; }
-    [[nodiscard]] CEntryList& Entries() { return m_entries; }
-    // The directory the message files are written in, with its separator.
-    [[nodiscard]] std::string Dir() const { return m_dir.path().toStdString() + "/"; }
-
-private:
-    QTemporaryDir m_dir;
-    CEntryList m_entries;
-};
-
 // Writes down, one text per call, what the list tells its observer.
 class CRecordingObserver final : public ILineListObserver {
 public:
@@ -112,13 +84,3 @@ public:
 // The observer's calls without the requests to draw a line again: whether a
 // parent whose box changed is drawn again at once is left open.
 [[nodiscard]] std::vector<std::string> Structural(const std::vector<std::string>& calls);
-
-// A pump that never runs, for the work that takes one.
-[[nodiscard]] IPump& NoPump();
-
-// A pump that counts how often it was run.
-class CCountingPump final : public IPump {
-public:
-    void PumpMessages() override { ++m_nRuns; }
-    int m_nRuns = 0;
-};

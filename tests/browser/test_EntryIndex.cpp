@@ -1,4 +1,5 @@
 #include "BrowserFixtures.h"
+#include "CorrespondentTree.h"
 #include "EntryIndex.h"
 #include "ListFill.h"
 
@@ -37,15 +38,6 @@ TEST(EntryIndexTest, FromAndSentToInEntryListOrder) {
     EXPECT_TRUE(index.SentTo("Dee").empty());
 }
 
-// The lines a fill gives, as text.
-class CLineTexts final : public ILineSink {
-public:
-    void InsertTopLevelLine(const std::string& text, std::uint16_t, bool, std::uint16_t) override {
-        m_texts.push_back(text);
-    }
-    std::vector<std::string> m_texts;
-};
-
 TEST(EntryIndexTest, NamesFillTheListAsTheEntriesDo) {
     CEntryStore store;
     store.Add({"Cy", {"ann", "Bob"}, 1995, 8, 15, ""});
@@ -57,12 +49,9 @@ TEST(EntryIndexTest, NamesFillTheListAsTheEntriesDo) {
 
     using V = std::vector<std::string>;
     EXPECT_EQ(index.Names(), (V{"Cy", "ann", "Bob", "Ann", "\xc9lise", "Zoe"}));
-    CLineTexts fromEntries;
-    CLineTexts fromNames;
-    FillMessageList(store.Entries(), fromEntries, NoPump());
-    FillCorrespondentLines(index.Names(), fromNames, NoPump());
-    EXPECT_EQ(fromNames.m_texts, fromEntries.m_texts);
-    EXPECT_EQ(fromNames.m_texts.size(), 6U);
+    const V fromNames = Correspondents(index, NoPump());
+    EXPECT_EQ(fromNames, FillMessageList(store.Entries(), NoPump()));
+    EXPECT_EQ(fromNames.size(), 6U);
 }
 
 TEST(EntryIndexTest, MessageWithoutRecipientsBelongsToNoSentToGroup) {

@@ -1,4 +1,5 @@
 #include "BrowserFixtures.h"
+#include "CorrespondentTree.h"
 #include "EntryIndex.h"
 #include "LineExpansion.h"
 #include "LineKinds.h"
@@ -7,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-// Opening a closed folder line: a correspondent into its groups,
-// a group into its messages, newest first.
+// The fill of the list and the opening of a closed folder line: a
+// correspondent into its groups, a group into its messages, newest first.
 
 namespace {
 
@@ -22,6 +23,25 @@ void Fill(CMessageList& list, std::initializer_list<const char*> names) {
 }
 
 using V = std::vector<std::string>;
+
+// --- FillCorrespondents ------------------------------------------------------
+
+TEST(FillCorrespondentsTest, OneClosedPersonLinePerCorrespondentInNameOrder) {
+    CEntryStore store;
+    store.Add({"Zoe", {"ann", "Cy"}, 1995, 8, 15, ""});
+    store.Add({"Ann", {}, 1995, 8, 15, ""});
+    store.Add({"\xC9mile", {"Zoe"}, 1995, 8, 15, ""});
+    const CEntryIndex index(store.Entries(), NoPump());
+    CMessageList list;
+    FillCorrespondents(list, index, NoPump());
+    EXPECT_EQ(Texts(list), (V{"ann", "Ann", "\xC9mile", "Zoe"}));
+    for (int i = 0; i < list.GetCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(RowAt(list, i), (CRow{IDB_PLUS_ROOT, IDB_FOLDER_CLOSED, IDB_PERSON}));
+        EXPECT_EQ(list.GetItemData(i)->m_nKind, LINE_CORRESPONDENT);
+        EXPECT_EQ(ParentAt(list, i), -1);
+    }
+}
 
 // --- ExpandCorrespondent -----------------------------------------------------
 
@@ -307,6 +327,45 @@ TEST(ExpandGroupTest, NewMessageLinesShowTheEnvelope) {
         ExpandGroup(f.list, LineNamed(f.list, "Mail from Ann:"), index, {}, f.pump, f.beforeSort),
         1);
     EXPECT_EQ(f.list.GetLineIcon(2), IDB_MESSAGE);
+}
+
+// --- The whole tree ----------------------------------------------------------
+
+// Every line of the list opened top to bottom, as "depth text" lines.
+V OpenEveryLine(CMessageList& list, const CEntryIndex& index) {
+    V lines;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        CListLine& line = *list.GetItemData(i);
+        int depth = 2;
+        if (line.m_nKind == LINE_CORRESPONDENT) {
+            depth = 0;
+            (void)ExpandCorrespondent(list, line, index);
+        } else if (line.m_nKind != LINE_MESSAGE) {
+            depth = 1;
+            (void)ExpandGroup(list, line, index, {}, NoPump(), [] {});
+        }
+        lines.push_back(std::to_string(depth) + " " + line.m_strText);
+    }
+    return lines;
+}
+
+TEST(OpenTreeTest, OpeningEveryLineGivesTheOpenTreeOfTheExporter) {
+    CEntryStore store;
+    store.Add({"Bob", {"Ann"}, 1996, 8, 15, "to Ann"});
+    store.Add({"Ann", {"Bob", "Cy"}, 1995, 8, 15, "first"});
+    store.Add({"Ann", {"Bob"}, 1995, 8, 15, "same day, later"});
+    store.Add({"ann", {"Ann"}, 2000, 1, 3, "year 2000"});
+    store.Add({"Cy", {}, 1994, 3, 1, "to nobody"});
+    store.Add({"Ann", {"Ren\xE9"}, 1990, 1, 1, "oldest"});
+    const CEntryIndex index(store.Entries(), NoPump());
+    CMessageList list;
+    FillCorrespondents(list, index, NoPump());
+
+    V tree;
+    for (const CTreeLine& line : BuildOpenTree(store.Entries()))
+        tree.push_back(std::to_string(line.depth) + " " + line.text);
+    EXPECT_EQ(OpenEveryLine(list, index), tree);
+    EXPECT_EQ(tree.size(), 23U);
 }
 
 } // namespace

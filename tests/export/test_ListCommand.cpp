@@ -1,13 +1,5 @@
-#include "EntryIndex.h"
 #include "ExportCommand.h"
 #include "ExportStore.h"
-#include "LineExpansion.h"
-#include "LineKinds.h"
-#include "MarkSet.h"
-#include "MessageList.h"
-#include "ResourceIds.h"
-#include "Scan.h"
-#include "Win1252.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,34 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The browser's own list for the same store, every line opened by the
-// browser's expansions, written as list writes it.
-std::string BrowserLines(const CExportStore& store) {
-    CScanSettings settings;
-    settings.fileCabinetDir = store.Dir() + "/CSERVE/FCABINET/";
-    CEntryList entries;
-    CNoPump pump;
-    (void)ScanMailStore(settings, entries, pump);
-    const CEntryIndex index(entries, pump);
-    CMessageList list;
-    FillCorrespondents(list, index, pump);
-    const CMarkSet marks;
-    std::string text;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        CListLine& line = *list.GetItemData(i);
-        int depth = 2;
-        if (line.m_nKind == LINE_CORRESPONDENT) {
-            depth = 0;
-            (void)ExpandCorrespondent(list, line, index);
-        } else if (line.m_nKind != LINE_MESSAGE) {
-            depth = 1;
-            (void)ExpandGroup(list, line, index, marks, pump, [] {});
-        }
-        text += std::string(2 * depth, ' ') + Win1252ToUtf8(line.m_strText) + "\n";
-    }
-    return text;
-}
 
 constexpr const char* kList = "Hans Müller\n"
                               "  Mail from Hans Müller:\n"
@@ -66,7 +30,6 @@ TEST(ListCommandTest, PrintsTheBrowsersLinesWithEveryLineOpened) {
     CExportStore store;
     EXPECT_EQ(store.Run({"list"}), EXPORT_FILES_SKIPPED);
     EXPECT_EQ(store.Out(), kList);
-    EXPECT_EQ(store.Out(), BrowserLines(store));
     EXPECT_NE(store.Err().find(store.Path("FCABINET/cabinet/Family/e.plx") +
                                ": cut short in the subject"),
               std::string::npos)

@@ -1,23 +1,10 @@
-#include "LineKinds.h"
 #include "ListFill.h"
-#include "ResourceIds.h"
 #include "TestFiles.h"
+#include "TestPumps.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class CRecordingSink final : public ILineSink {
-public:
-    void InsertTopLevelLine(const std::string& text, std::uint16_t iconId, bool isFolder,
-                            std::uint16_t kind) override {
-        m_lines.push_back(text);
-        EXPECT_EQ(iconId, IDB_PERSON);
-        EXPECT_TRUE(isFolder);
-        EXPECT_EQ(kind, LINE_CORRESPONDENT);
-    }
-    std::vector<std::string> m_lines;
-};
 
 struct FillCase {
     const char* name;
@@ -42,19 +29,15 @@ TEST(ListFillTest, AddsOneLinePerCorrespondentInNameOrder) {
         CEntryList entries;
         for (const auto& fields : c.messages)
             entries.push_back(MakeEntry(fields));
-        CRecordingSink sink;
         CNoPump pump;
-        FillMessageList(entries, sink, pump);
-        EXPECT_EQ(sink.m_lines, c.lines);
+        EXPECT_EQ(FillMessageList(entries, pump), c.lines);
     }
 }
 
 TEST(ListFillTest, AnEmptyListGivesNoLinesAndRunsNoPump) {
     CEntryList entries;
-    CRecordingSink sink;
     CCountingPump pump;
-    FillMessageList(entries, sink, pump);
-    EXPECT_TRUE(sink.m_lines.empty());
+    EXPECT_TRUE(FillMessageList(entries, pump).empty());
     EXPECT_EQ(pump.m_nRuns, 0);
 }
 
@@ -62,10 +45,8 @@ TEST(ListFillTest, PumpsWhileItWalksALongList) {
     CEntryList entries;
     for (int i = 0; i < 30; ++i)
         entries.push_back(MakeEntry({"Ann", {"Bob"}}));
-    CRecordingSink sink;
     CCountingPump pump;
-    FillMessageList(entries, sink, pump);
-    EXPECT_EQ(sink.m_lines, (std::vector<std::string>{"Ann", "Bob"}));
+    EXPECT_EQ(FillMessageList(entries, pump), (std::vector<std::string>{"Ann", "Bob"}));
     EXPECT_EQ(pump.m_nRuns, 3);
 }
 

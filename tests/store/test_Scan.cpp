@@ -4,6 +4,7 @@
 #include "Scan.h"
 #include "StoreWriter.h"
 #include "TestFiles.h"
+#include "TestPumps.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -262,10 +263,10 @@ protected:
         settings.search = search;
         const std::string path = Add("FCABINET/basket.in/m.plx", message);
         CEntryList entries;
-        const CFileOutcome outcome = ScanMessageFile(path, settings, entries);
-        EXPECT_EQ(entries.size(), outcome == CFileOutcome::Kept ? 1u : 0u);
-        search = settings.search;
-        return outcome == CFileOutcome::Kept;
+        const CMessageFileScan scan = ScanMessageFile(path, settings, entries);
+        EXPECT_EQ(entries.size(), scan.outcome == CFileOutcome::Kept ? 1u : 0u);
+        search = scan.search;
+        return scan.outcome == CFileOutcome::Kept;
     }
 };
 

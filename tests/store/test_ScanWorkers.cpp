@@ -124,7 +124,7 @@ protected:
             record.entries.push_back(entry->m_strPath + " " + entry->m_pHeader->m_strSubject);
         for (const auto& skipped : report.skipped)
             record.skipped.push_back(skipped.path + " " + skipped.reason);
-        record.search = settings.search;
+        record.search = report.search;
         return record;
     }
 

@@ -1,5 +1,6 @@
 #include "Sorting.h"
 #include "TestFiles.h"
+#include "TestPumps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "ListPrinter.h"
 
-#include "LineKinds.h"
 #include "ScanLines.h"
 #include "Win1252.h"
 
@@ -64,7 +63,7 @@ void PrintTreeJson(const std::vector<CTreeLine>& lines, std::ostream& out) {
         } else if (line.depth == 1) {
             if (open >= 1)
                 out << "]},";
-            out << "\n  {\"kind\": \"" << (line.kind == LINE_FROM ? "from" : "sent-to")
+            out << "\n  {\"kind\": \"" << (line.group == CMailGroup::From ? "from" : "sent-to")
                 << "\", \"line\": " << Text(line.text) << ", \"messages\": [";
         } else {
             out << (open == 2 ? ",\n    " : "\n    ");

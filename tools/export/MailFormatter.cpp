@@ -2,8 +2,8 @@
 
 #include "MailBody.h"
 #include "MailHeaders.h"
+#include "MessageBody.h"
 #include "MessageIds.h"
-#include "ViewerContents.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::string EnvelopeSender(const CMessageHeader& header) {
 
 CMailMessage FormatMail(const CMessageHeader& header, const CMessageDetails& details,
                         const std::string& path, const std::string* idLeft) {
-    std::string shown = ToLineFeeds(MakeViewerContents(header, details).m_strBody);
+    std::string shown = ToLineFeeds(MessageBodyText(details));
     CMailMessage mail;
     if (idLeft != nullptr) {
         mail.idLeft = *idLeft;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "MessageEntry.h"
-#include "Pump.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -10,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-// Helpers for the store's tests: a temporary directory per test and message
-// file bytes made by hand, field by field.
+// Helpers for the tests: a temporary directory per test and message file
+// bytes made by hand, field by field.
 
 // A fresh directory, removed with everything in it when the object goes.
 class CTempDir {
@@ -83,10 +82,3 @@ struct CHeaderFields {
 [[nodiscard]] std::unique_ptr<CMessageHeader> MakeHeader(const CHeaderFields& fields);
 [[nodiscard]] std::unique_ptr<CMessageEntry> MakeEntry(const CHeaderFields& fields,
                                                        std::string path = {});
-
-// A pump that counts how often it was run.
-class CCountingPump final : public IPump {
-public:
-    void PumpMessages() override { ++m_nRuns; }
-    int m_nRuns = 0;
-};

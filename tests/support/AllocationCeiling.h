@@ -4,8 +4,9 @@
 
 // While an object of this class lives, every array allocation through
 // new[] larger than `bytes` fails with std::bad_alloc, as on a machine whose
-// memory cannot give it, whatever the machine has. The store tests replace
-// the global array operator new for it; other allocations are left alone.
+// memory cannot give it, whatever the machine has. A test program that uses it
+// has the global array operator new replaced for it; other allocations are
+// left alone.
 class CAllocationCeiling {
 public:
     explicit CAllocationCeiling(std::size_t bytes);

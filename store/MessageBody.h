@@ -1,0 +1,11 @@
+#pragma once
+
+#include "MessageDetails.h"
+
+#include <string>
+
+// A message's body text, as the viewer shows it and the exporter writes it:
+// the first part's text with its line-break markers turned into CR LF
+// (MessageText.h), converted to UTF-8 from Windows-1252. Empty when the
+// message has no part or its first part carries no loaded content.
+[[nodiscard]] std::string MessageBodyText(const CMessageDetails& details);

@@ -1,0 +1,58 @@
+#include "CorrespondentTree.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+// The fully opened tree of correspondents, groups and messages.
+
+namespace {
+
+// A tree line as "depth group text subject", the group as F or S.
+std::string Describe(const CTreeLine& line) {
+    std::string text = std::to_string(line.depth) + " ";
+    if (line.depth > 0)
+        text += line.group == CMailGroup::From ? "F " : "S ";
+    text += line.text;
+    if (line.entry != nullptr)
+        text += " | " + line.entry->m_pHeader->m_strSubject;
+    return text;
+}
+
+TEST(CorrespondentTreeTest, NamesInOrderMailFromAboveMailSentToNewestFirst) {
+    CEntryList entries;
+    entries.push_back(MakeEntry({"Bob", {"Ann"}, 26, 8, 15, "to Ann"}));
+    entries.push_back(MakeEntry({"Ann", {"Bob", "Cy"}, 25, 8, 15, "first"}));
+    entries.push_back(MakeEntry({"Ann", {"Bob"}, 25, 8, 15, "same day, later"}));
+    entries.push_back(MakeEntry({"Ann", {}, 30, 1, 3, "year 2000"}));
+
+    std::vector<std::string> lines;
+    for (const CTreeLine& line : BuildOpenTree(entries))
+        lines.push_back(Describe(line));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "0 Ann",
+                         "1 F Mail from Ann:",
+                         "2 F 01/03/00 year 2000 | year 2000",
+                         "2 F 08/15/95 same day, later | same day, later",
+                         "2 F 08/15/95 first | first",
+                         "1 S Mail sent to Ann:",
+                         "2 S 08/15/96 to Ann | to Ann",
+                         "0 Bob",
+                         "1 F Mail from Bob:",
+                         "2 F 08/15/96 to Ann | to Ann",
+                         "1 S Mail sent to Bob:",
+                         "2 S 08/15/95 same day, later | same day, later",
+                         "2 S 08/15/95 first | first",
+                     }));
+}
+
+TEST(CorrespondentTreeTest, AGroupWithoutMailIsLeftOut) {
+    CEntryList entries;
+    entries.push_back(MakeEntry({"Ann", {}, 25, 8, 15, "to nobody"}));
+    CNoPump pump;
+    const CEntryIndex index(entries, pump);
+    EXPECT_EQ(CorrespondentGroups(index, "Ann"), (std::vector<CMailGroup>{CMailGroup::From}));
+    EXPECT_TRUE(CorrespondentGroups(index, "Bob").empty());
+    EXPECT_TRUE(BuildOpenTree({}).empty());
+}
+
+} // namespace

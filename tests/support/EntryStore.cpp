@@ -1,0 +1,29 @@
+#include "EntryStore.h"
+
+#include "Message.h"
+#include "MessageFile.h"
+#include "MessageFileWriter.h"
+#include "MessageHeader.h"
+
+#include <memory>
+
+CMessageEntry& CEntryStore::Add(const CMail& mail) {
+    storewriter::Message message;
+    message.stamp.day = static_cast<std::uint8_t>(mail.day);
+    message.stamp.month = static_cast<std::uint8_t>(mail.month);
+    message.stamp.yearByte = static_cast<std::uint8_t>(mail.year - 1970);
+    message.subject = storewriter::Text::Raw(mail.subject);
+    message.fromName = storewriter::Text::Raw(mail.from);
+    for (const std::string& name : mail.to)
+        message.recipients.push_back({storewriter::Text::Raw(name), storewriter::Text::Raw(""), 0});
+
+    const std::string path =
+        (m_dir.Path() / ("m" + std::to_string(m_entries.size()) + ".plx")).string();
+    storewriter::WriteMessageFile(path, message);
+    CMessageFile file(path);
+    auto entry = std::make_unique<CMessageEntry>();
+    entry->m_pHeader = std::make_unique<CMessageHeader>(file);
+    entry->m_strPath = path;
+    m_entries.push_back(std::move(entry));
+    return *m_entries.back();
+}

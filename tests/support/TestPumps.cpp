@@ -1,0 +1,6 @@
+#include "TestPumps.h"
+
+IPump& NoPump() {
+    static CNoPump pump;
+    return pump;
+}
