@@ -3,6 +3,7 @@
 #include "MailBody.h"
 #include "MessageFile.h"
 #include "MessageFileError.h"
+#include "Utf8Text.h"
 
 #include <new>
 
@@ -12,7 +13,7 @@ std::string FormatShownMessage(const CViewerContents& contents) {
                        ToLineFeeds(contents.m_strBody);
     if (!contents.m_strBody.empty() && text.back() != '\n')
         text += '\n';
-    return text;
+    return VisibleText(text, "\n\t");
 }
 
 bool ShowMessageFile(const std::string& path, std::string& text, std::string& failure) {
