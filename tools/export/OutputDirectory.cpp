@@ -71,7 +71,9 @@ COutputDirectory COutputDirectory::Open(const std::string& path, const std::stri
     int fd = ::open(given.c_str(), kDirectoryFlags);
     if (fd >= 0)
         return {fd, shown};
-    if (errno != ENOENT || !make)
+    if (!make)
+        throw CExportError("cannot write " + shown + ": " + Reason());
+    if (errno != ENOENT)
         throw CExportError("cannot open the directory " + shown + ": " + Reason());
     // Made one directory after the other, each below the one opened before.
     fd = ::open(given.front() == '/' ? "/" : ".", kDirectoryFlags);

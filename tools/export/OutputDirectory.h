@@ -14,7 +14,7 @@ class COutputDirectory {
 public:
     // The directory at path, made (with those above it) when missing and
     // make says so. The path is the user's: links in it are followed. shown
-    // names it in messages.
+    // names it in messages (the file to be written in it when not make).
     [[nodiscard]] static COutputDirectory Open(const std::string& path, const std::string& shown,
                                                bool make);
 
