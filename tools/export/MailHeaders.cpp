@@ -83,31 +83,33 @@ std::vector<std::string_view> FoldablePieces(std::string_view text) {
     return pieces;
 }
 
-// A display name (UTF-8) as a phrase: atoms, a quoted string or encoded
-// words, suffix after it.
+// Adds the pieces of the text between its foldable blanks, suffix after
+// the last; false, adding nothing, when a piece is too long for a line.
+bool AddFolded(CHeaderFolder& field, const std::string& text, std::string_view suffix) {
+    const std::vector<std::string_view> pieces = FoldablePieces(text);
+    if (!std::all_of(pieces.begin(), pieces.end(), [&](std::string_view piece) {
+            return piece.size() + suffix.size() <= kLongestToken;
+        }))
+        return false;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        field.Add(std::string(pieces[i]) + (i + 1 == pieces.size() ? std::string(suffix) : ""));
+    return true;
+}
+
+// A display name (UTF-8) as a phrase, suffix after it: atoms; else a quoted
+// string, folded at its blanks; else (text outside ASCII, text that looks
+// like an encoded word, a run too long to fold) encoded words.
 void AddPhrase(CHeaderFolder& field, const std::string& utf8, std::string_view suffix) {
     const std::string text = VisibleText(utf8);
-    if (!IsPrintableAscii(text) || text.find("=?") != std::string::npos) {
-        field.AddEncodedWords(text, suffix);
-        return;
+    if (IsPrintableAscii(text) && text.find("=?") == std::string::npos) {
+        const bool atoms = std::all_of(text.begin(), text.end(),
+                                       [](char c) { return c == ' ' || IsAtomText(c); }) &&
+                           text.front() != ' ' && text.back() != ' ' &&
+                           text.find("  ") == std::string::npos;
+        if (AddFolded(field, atoms ? text : Quoted(text), suffix))
+            return;
     }
-    const bool atoms =
-        std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || IsAtomText(c); }) &&
-        text.front() != ' ' && text.back() != ' ' && text.find("  ") == std::string::npos;
-    const std::vector<std::string_view> words = FoldablePieces(text);
-    const bool fits = std::all_of(words.begin(), words.end(), [&](std::string_view word) {
-        return word.size() + suffix.size() <= kLongestToken;
-    });
-    if (atoms && fits) {
-        for (std::size_t i = 0; i < words.size(); ++i)
-            field.Add(std::string(words[i]) + (i + 1 == words.size() ? std::string(suffix) : ""));
-        return;
-    }
-    const std::string quoted = Quoted(text) + std::string(suffix);
-    if (quoted.size() <= kLongestToken)
-        field.Add(quoted);
-    else
-        field.AddEncodedWords(text, suffix);
+    field.AddEncodedWords(text, suffix);
 }
 
 bool IsCompuServeNumber(std::string_view address) {
@@ -162,9 +164,7 @@ std::string TextHeader(std::string_view name, const std::string& utf8) {
         return std::string(name) + ": \n";
     if (IsPrintableAscii(utf8) && utf8.find("=?") == std::string::npos && utf8.front() != ' ') {
         CHeaderFolder plain(name);
-        for (const std::string_view piece : FoldablePieces(utf8))
-            plain.Add(piece);
-        if (!plain.Overlong())
+        if (AddFolded(plain, utf8, {}) && !plain.Overlong())
             return plain.Text();
     }
     CHeaderFolder encoded(name);

@@ -9,11 +9,10 @@
 
 std::string FormatShownMessage(const CViewerContents& contents) {
     // A line break inside a header line would make a line of its own.
-    std::string text = "To: " + VisibleText(contents.m_strTo) +
-                       "\nFrom: " + VisibleText(contents.m_strFrom) + "\n" +
-                       VisibleText(contents.m_strMessageId) + "\n" +
-                       VisibleText(contents.m_strStamp) + "\n\n" +
-                       VisibleText(ToLineFeeds(contents.m_strBody), "\n\t");
+    std::string text =
+        "To: " + VisibleText(contents.m_strTo) + "\nFrom: " + VisibleText(contents.m_strFrom) +
+        "\n" + VisibleText(contents.m_strMessageId) + "\n" + VisibleText(contents.m_strStamp) +
+        "\n\n" + VisibleText(ToLineFeeds(contents.m_strBody), "\n\t");
     if (!contents.m_strBody.empty() && text.back() != '\n')
         text += '\n';
     return text;
