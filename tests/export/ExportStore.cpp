@@ -86,15 +86,16 @@ std::string ReadPipe(const std::string& command, int& status) {
 
 CCommandResult RunProgram(const std::string& directory, const std::string& arguments,
                           const std::string& prefix) {
-    const std::string errors = directory + "/.stderr";
+    // Standard error through the pipe, which no file size limit touches.
+    const std::string output = directory + "/.stdout";
     const std::string command = "cd '" + directory + "' && " + prefix + " '" +
-                                QUORVINE_EXPORT_BINARY "' " + arguments + " 2>'" + errors + "'";
+                                QUORVINE_EXPORT_BINARY "' " + arguments + " 2>&1 >'" + output + "'";
     CCommandResult result;
     int status = 0;
-    result.output = ReadPipe(command, status);
+    result.errors = ReadPipe(command, status);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.errors = FileBytes(errors);
-    std::remove(errors.c_str());
+    result.output = FileBytes(output);
+    std::remove(output.c_str());
     return result;
 }
 
