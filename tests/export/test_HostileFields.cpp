@@ -4,6 +4,7 @@
 // no defect, each field's text in its place.
 #include "ExportCommand.h"
 #include "ExportStore.h"
+#include "ListPrinter.h"
 #include "Utf8Text.h"
 #include "Win1252.h"
 
@@ -39,16 +40,6 @@ std::vector<std::string> HostileTexts() {
     return texts;
 }
 
-std::string Hex(const std::string& bytes) {
-    std::string hex;
-    for (const char c : bytes) {
-        char digits[4];
-        std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned char>(c));
-        hex += digits;
-    }
-    return hex;
-}
-
 // Python's reader keeps the blank between two encoded words of a display
 // name, which RFC 2047 drops: a name long enough to need several words is
 // compared without its blanks.
@@ -67,15 +58,16 @@ std::string Expected(const std::string& written, const std::string& printable) {
     // The message file's texts end at a zero byte, as the readers take them.
     const std::string text = written.substr(0, written.find('\0'));
     const std::string shown = VisibleText(Win1252ToUtf8(text));
-    const std::string display = Hex(Comparable(printable.empty() ? shown + ", " + shown : shown)) +
-                                "/" + (printable.empty() ? "stand-in." : printable);
+    const std::string display =
+        HexBytes(Comparable(printable.empty() ? shown + ", " + shown : shown)) + "/" +
+        (printable.empty() ? "stand-in." : printable);
     std::ostringstream lines;
     lines << "headers: From To Subject Date Message-ID MIME-Version Content-Type "
              "Content-Transfer-Encoding X-Quorvine-Path\n"
           << "defects: \n"
-          << "subject: " << Hex(Win1252ToUtf8(text)) << "\n"
+          << "subject: " << HexBytes(Win1252ToUtf8(text)) << "\n"
           << "from:\t" << display << "\n"
-          << "to:\t" << display << "\t" << Hex("Bob") << "/71111.111@compuserve.com\n";
+          << "to:\t" << display << "\t" << HexBytes("Bob") << "/71111.111@compuserve.com\n";
     return lines.str();
 }
 
@@ -95,7 +87,7 @@ std::string ComparableRead(const std::string& read) {
                 std::string name;
                 for (std::size_t i = 0; i + 1 < slash; i += 2)
                     name += static_cast<char>(std::stoi(field.substr(i, 2), nullptr, 16));
-                rebuilt += "\t" + Hex(Comparable(name)) + field.substr(slash);
+                rebuilt += "\t" + HexBytes(Comparable(name)) + field.substr(slash);
             }
             line = rebuilt;
         }

@@ -3,6 +3,7 @@
 #include "ExportStore.h"
 #include "LineExpansion.h"
 #include "LineKinds.h"
+#include "ListPrinter.h"
 #include "MarkSet.h"
 #include "MessageList.h"
 #include "ResourceIds.h"
@@ -142,13 +143,8 @@ TEST(ListCommandTest, JsonIsValidUtf8AndGivesAPathsBytesThatAreNot) {
         read.find("    08/15/95 \x1B[2Jwipe | b\xEF\xBF\xBDq.plx | 1995-08-15 14:30 | Eve\x07 | "),
         std::string::npos)
         << read;
-    std::string hex;
-    for (const char c : hostile.path) {
-        char digits[4];
-        std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned char>(c));
-        hex += digits;
-    }
-    EXPECT_NE(json.find("\"path_bytes\": \"" + hex + "\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"path_bytes\": \"" + HexBytes(hostile.path) + "\""), std::string::npos)
+        << json;
     EXPECT_EQ(std::count(json.begin(), json.end(), '\x1B'), 0) << "written as \\u001b";
 }
 

@@ -32,12 +32,6 @@ std::string JsonString(const std::string& text) {
     return json + "\"";
 }
 
-namespace {
-
-std::string Text(const std::string& win1252) {
-    return JsonString(Win1252ToUtf8(win1252));
-}
-
 std::string HexBytes(const std::string& bytes) {
     std::string hex;
     for (const char c : bytes) {
@@ -46,6 +40,12 @@ std::string HexBytes(const std::string& bytes) {
         hex += digits;
     }
     return hex;
+}
+
+namespace {
+
+std::string Text(const std::string& win1252) {
+    return JsonString(Win1252ToUtf8(win1252));
 }
 
 void PrintMessage(const CMessageEntry& entry, const std::string& line, std::ostream& out) {

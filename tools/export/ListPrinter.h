@@ -19,6 +19,9 @@ void PrintTreeText(const std::vector<CTreeLine>& lines, std::ostream& out);
 // it gives its bytes exactly, in hexadecimal.
 void PrintTreeJson(const std::vector<CTreeLine>& lines, std::ostream& out);
 
+// The bytes in hexadecimal, two lower-case digits each.
+[[nodiscard]] std::string HexBytes(const std::string& bytes);
+
 // text as a JSON string, quotes included: valid UTF-8 whatever the text,
 // each byte that is not UTF-8 becoming U+FFFD.
 [[nodiscard]] std::string JsonString(const std::string& text);

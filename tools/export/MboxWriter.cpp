@@ -44,6 +44,10 @@ CMboxWriter::~CMboxWriter() {
 }
 
 std::string CMboxWriter::Shape(const CMailMessage& mail) const {
+    return ShapeMboxMessage(mail);
+}
+
+std::string ShapeMboxMessage(const CMailMessage& mail) {
     std::string bytes;
     bytes.reserve(mail.envelope.size() + mail.headers.size() + mail.body.size() + 64);
     bytes += mail.envelope;

@@ -43,5 +43,9 @@ private:
     std::unique_ptr<CBackgroundWriter> m_pWriter;
 };
 
+// One message as the mbox holds it: its "From " line, headers, body with
+// its "From " lines quoted, and the empty line after it.
+[[nodiscard]] std::string ShapeMboxMessage(const CMailMessage& mail);
+
 // Appends the text to out with its "From " lines quoted the mboxrd way.
 void AppendQuotingFromLines(const std::string& text, std::string& out);

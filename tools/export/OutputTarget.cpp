@@ -2,12 +2,12 @@
 
 #include "FileKind.h"
 #include "MessageWriter.h"
+#include "OutputDirectory.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -24,19 +24,6 @@ void Split(const std::string& path, std::string& directory, std::string& name) {
     const auto slash = path.rfind('/');
     directory = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
     name = slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-bool HoldsAnything(const std::string& directory, const std::string& shown) {
-    DIR* listing = ::opendir(directory.c_str());
-    if (listing == nullptr)
-        throw CExportError("cannot list " + shown + ": " + std::strerror(errno));
-    bool found = false;
-    while (const dirent* item = ::readdir(listing)) {
-        const std::string name = item->d_name;
-        found = found || (name != "." && name != "..");
-    }
-    ::closedir(listing);
-    return found;
 }
 
 // The output's own status; false when nothing is there.
@@ -101,7 +88,7 @@ COutputTarget CheckDirectoryOutput(const std::string& path, bool force) {
     }
     if (!S_ISDIR(status.st_mode))
         throw CExportError(described + " is " + FileKind(status.st_mode) + ", not a directory");
-    if (!force && HoldsAnything(path, path))
+    if (!force && COutputDirectory::Open(path, path, false).HoldsAnything())
         throw CExportError(ExistsAlready(path, target.note));
     return target;
 }
