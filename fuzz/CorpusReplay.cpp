@@ -1,7 +1,8 @@
-// Runs every file of the fuzz corpus through the fuzz entry, so that the
-// corpus is checked in every build, not only in fuzzing builds. A reader
-// fault aborts; the sanitizer builds catch what a plain build would not see.
-#include "FuzzMessageFile.h"
+// Runs every file of the fuzz corpus through a fuzz entry, so that the
+// corpus is checked in every build, not only in fuzzing builds. A fault
+// aborts; the sanitizer builds catch what a plain build would not see. The
+// build gives the entry: QUORVINE_FUZZ_HEADER declares QUORVINE_FUZZ_ENTRY.
+#include QUORVINE_FUZZ_HEADER
 
 #include <algorithm>
 #include <cstdio>
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
         }
         std::printf("%s (%zu bytes)\n", file.filename().c_str(), bytes.size());
         std::fflush(stdout);
-        FuzzMessageFile(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        QUORVINE_FUZZ_ENTRY(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     }
     std::printf("%zu corpus files read without a fault\n", files.size());
     return 0;

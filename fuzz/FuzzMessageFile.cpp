@@ -1,5 +1,6 @@
 #include "FuzzMessageFile.h"
 
+#include "FuzzInputFile.h"
 #include "MessageDetails.h"
 #include "MessageFile.h"
 #include "MessageFileError.h"
@@ -7,59 +8,16 @@
 #include "RaisedTextSearch.h"
 #include "Scan.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <filesystem>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-// The readers take a path, so every input becomes one file, rewritten for
-// each input; in memory (/dev/shm) where the machine has it.
-class CInputFile {
-public:
-    CInputFile() {
-        std::error_code error;
-        std::filesystem::path dir = "/dev/shm";
-        if (!std::filesystem::is_directory(dir, error))
-            dir = std::filesystem::temp_directory_path();
-        m_strPath = (dir / ("quorvine-fuzz-" + std::to_string(::getpid()) + ".plx")).string();
-    }
-    ~CInputFile() { ::unlink(m_strPath.c_str()); }
-    CInputFile(const CInputFile&) = delete;
-    CInputFile& operator=(const CInputFile&) = delete;
-
-    [[nodiscard]] const std::string& Write(const std::uint8_t* data, std::size_t size) const {
-        const int fd = ::open(m_strPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd < 0)
-            Fail("cannot create the input file");
-        std::size_t written = 0;
-        while (written < size) {
-            const ssize_t n = ::write(fd, data + written, size - written);
-            if (n <= 0)
-                Fail("cannot write the input file");
-            written += static_cast<std::size_t>(n);
-        }
-        ::close(fd);
-        return m_strPath;
-    }
-
-    [[noreturn]] static void Fail(const char* what) {
-        std::fprintf(stderr, "fuzz_MessageFile: %s\n", what);
-        std::abort();
-    }
-
-private:
-    std::string m_strPath;
-};
-
 void Check(bool holds, const char* what) {
     if (!holds)
-        CInputFile::Fail(what);
+        CFuzzInputFile::Fail("fuzz_MessageFile", what);
 }
 
 bool SameAddresses(const std::vector<std::unique_ptr<CAddressEntry>>& a,
@@ -147,7 +105,7 @@ std::optional<CMessageDetails> ReadDetailsAlone(const std::string& path) {
 } // namespace
 
 int FuzzMessageFile(const std::uint8_t* data, std::size_t size) {
-    static const CInputFile input;
+    static const CFuzzInputFile input("fuzz_MessageFile");
     const std::string& path = input.Write(data, size);
 
     // As the scan reads: the header, then the search test on the same file.
@@ -191,7 +149,9 @@ int FuzzMessageFile(const std::uint8_t* data, std::size_t size) {
 
     // The scan of this one file agrees with the readers and the filters.
     CScanSettings settings;
-    settings.search = "e";
+    // A string made, not a literal assigned: GCC 12 warns of a false overlap
+    // in the assignment of the literal here.
+    settings.search = std::string(1, 'e');
     std::optional<CFileOutcome> expected;
     if (header && !IsOnOrAfterEarliestDate(*header, settings.earliestDate))
         expected = CFileOutcome::FilteredByDate;

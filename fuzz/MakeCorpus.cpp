@@ -201,6 +201,23 @@ const std::vector<CSeed>& Seeds() {
              m.stamp.day = 0;
              return m;
          }},
+        {"ok-line-breaks-in-addresses.plx",
+         "CR LF, a forged \"From \" line and quotes in the addresses",
+         [] {
+             Message m = Ordinary();
+             m.fromAddress = Text::Raw("x\r\nBcc: evil@example.com");
+             m.recipients[0].address = Text::Raw("y\nFrom evil Mon Jan  1 00:00:00 1990\n\nBODY");
+             m.recipients.push_back({Text::Raw("\"q\" \\ =?UTF-8?B?QQ==?="), Text::Raw("\"a\"@b")});
+             return m;
+         }},
+        {"ok-255-byte-fields.plx", "a name, an address and a subject of 255 bytes each",
+         [] {
+             Message m = Ordinary();
+             m.subject = Text::Raw(std::string(255, 's'));
+             m.fromName = Text::Raw(std::string(255, '\xE9'));
+             m.fromAddress = Text::Raw(std::string(255, '\x1B'));
+             return m;
+         }},
         {"bad-empty.plx", "no bytes at all", [] { return Cut(ExampleMessage(), 0); }},
         {"bad-cut-before-leading-length.plx", "ends inside the first seven bytes",
          [] { return Cut(ExampleMessage(), 5); }},

@@ -1,31 +1,38 @@
 #!/bin/sh
 # scripts/fuzz.sh SECONDS
-# Builds the libFuzzer target with clang in build-fuzz and runs it for
-# SECONDS on a copy of the seed corpus (fuzz/corpus/ itself is never
-# written). Exits non-zero on a finding; the input that caused it is kept in
-# build-fuzz/findings/.
+# Builds the libFuzzer targets with clang in build-fuzz and runs them one
+# after the other, each for half of SECONDS, on a copy of the seed corpus
+# (fuzz/corpus/ itself is never written). Exits non-zero on a finding; the
+# input that caused it is kept in build-fuzz/findings/.
 set -eu
 if [ $# -ne 1 ]; then
     echo "usage: $0 SECONDS" >&2
     exit 2
 fi
-seconds=$1
+seconds=$(( ($1 + 1) / 2 ))
 cd "$(dirname "$0")/.."
 build=build-fuzz
+targets="fuzz_MessageFile fuzz_MboxMessage"
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUORVINE_FUZZ=ON >/dev/null
-cmake --build "$build" --target fuzz_MessageFile
+# shellcheck disable=SC2086
+cmake --build "$build" --target $targets
 
 corpus=$(mktemp -d "${TMPDIR:-/tmp}/quorvine-fuzz-corpus.XXXXXX")
 trap 'rm -rf "$corpus"' EXIT
-cp fuzz/corpus/* "$corpus"/
 mkdir -p "$build/findings"
 
 # One fuzzing process per processor (fork mode: one log, stops at the first
 # finding and exits non-zero).
 jobs=$(nproc 2>/dev/null || echo 1)
 cd "$build"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ./fuzz/fuzz_MessageFile -fork="$jobs" -max_total_time="$seconds" -timeout=10 \
-    -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 -artifact_prefix=findings/ "$corpus"
+for target in $targets; do
+    rm -rf "${corpus:?}"/*
+    cp ../fuzz/corpus/* "$corpus"/
+    echo "== $target, $seconds seconds"
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        "./fuzz/$target" -fork="$jobs" -max_total_time="$seconds" -timeout=10 \
+        -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
+        -artifact_prefix="findings/$target-" "$corpus"
+done

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sys/wait.h>
 
 namespace sw = storewriter;
 
@@ -63,18 +64,47 @@ int CExportStore::Run(const std::vector<std::string>& arguments, bool progress) 
     return RunExportCommand(arguments, Dir(), m_out, m_err, progress);
 }
 
-std::string ReadWithPython(const std::string& kind, const std::string& path) {
-    const std::string command =
-        "'" QUORVINE_PYTHON "' '" QUORVINE_READ_MAIL "' " + kind + " '" + path + "' 2>&1";
+namespace {
+
+// Everything a pipe gives until it closes, and how its command ended.
+std::string ReadPipe(const std::string& command, int& status) {
     std::string output;
     FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
+    if (pipe == nullptr) {
+        status = -1;
         return "cannot run " + command;
+    }
     std::array<char, 4096> chunk{};
     std::size_t got = 0;
     while ((got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
         output.append(chunk.data(), got);
-    if (::pclose(pipe) != 0)
+    status = ::pclose(pipe);
+    return output;
+}
+
+} // namespace
+
+CCommandResult RunProgram(const std::string& directory, const std::string& arguments,
+                          const std::string& prefix) {
+    // Standard error through the pipe, which no file size limit touches.
+    const std::string output = directory + "/.stdout";
+    const std::string command = "cd '" + directory + "' && " + prefix + " '" +
+                                QUORVINE_EXPORT_BINARY "' " + arguments + " 2>&1 >'" + output + "'";
+    CCommandResult result;
+    int status = 0;
+    result.errors = ReadPipe(command, status);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.output = FileBytes(output);
+    std::remove(output.c_str());
+    return result;
+}
+
+std::string ReadWithPython(const std::string& kind, const std::string& path) {
+    const std::string command =
+        "'" QUORVINE_PYTHON "' '" QUORVINE_READ_MAIL "' " + kind + " '" + path + "' 2>&1";
+    int status = 0;
+    std::string output = ReadPipe(command, status);
+    if (status != 0)
         output += "\n(python failed)";
     return output;
 }

@@ -44,5 +44,17 @@ private:
 // What Python's mail modules read from an export (read_mail.py).
 [[nodiscard]] std::string ReadWithPython(const std::string& kind, const std::string& path);
 
+// What the real program printed and how it ended.
+struct CCommandResult {
+    int exitCode = -1; // -1 when it did not exit by itself
+    std::string output;
+    std::string errors; // standard error
+};
+
+// Runs the real program in a directory: arguments is shell text, and may be
+// led by a prefix such as "prlimit --fsize=100".
+[[nodiscard]] CCommandResult RunProgram(const std::string& directory, const std::string& arguments,
+                                        const std::string& prefix = "");
+
 // The whole file.
 [[nodiscard]] std::string FileBytes(const std::string& path);

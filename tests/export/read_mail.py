@@ -3,6 +3,11 @@ and prints it as the tests expect it: one block of lines per message, or
 for list --json the tree as list prints it.
 
     read_mail.py mbox FILE | maildir DIR | eml DIR | json FILE
+    read_mail.py fields mbox FILE | fields maildir DIR | fields eml DIR
+
+"fields" prints, per message in the order of their X-Quorvine-Path, the
+names of its headers, the defects the parser found, and the subject and
+display names as hexadecimal UTF-8 (each address after a tab).
 """
 import email
 import email.policy
@@ -81,7 +86,51 @@ def read_json(path):
     return lines
 
 
+def messages(kind, path):
+    if kind == "mbox":
+        box = mailbox.mbox(path, factory=None, create=False)
+        return [box.get_bytes(key) for key in box.keys()]
+    if kind == "maildir":
+        found = []
+        for root, dirs, _ in os.walk(path):
+            if "cur" in dirs:
+                box = mailbox.Maildir(root, factory=None, create=False)
+                found += [box.get_bytes(key) for key in box.keys()]
+        return found
+    found = []
+    for name in sorted(os.listdir(path)):
+        with open(os.path.join(path, name), "rb") as handle:
+            found.append(handle.read().replace(b"\r\n", b"\n"))
+    return found
+
+
+def hex_text(text):
+    return text.encode("utf-8", "surrogateescape").hex()
+
+
+def read_fields(kind, path):
+    blocks = []
+    for data in messages(kind, path):
+        message = email.message_from_bytes(data, policy=email.policy.default)
+        lines = ["headers: " + " ".join(message.keys())]
+        defects = [type(d).__name__ for d in message.defects]
+        for name in message.keys():
+            defects += [name + ":" + type(d).__name__ for d in message[name].defects]
+        lines.append("defects: " + " ".join(defects))
+        lines.append("subject: " + hex_text(str(message["Subject"])))
+        for name in ("From", "To"):
+            addresses = message[name].addresses if message[name] is not None else ()
+            lines.append(name.lower() + ":\t" + "\t".join(
+                hex_text(a.display_name) + "/" + a.addr_spec for a in addresses))
+        blocks.append((str(message["X-Quorvine-Path"]), lines))
+    return [line for _, lines in sorted(blocks) for line in lines]
+
+
 def main():
+    if sys.argv[1] == "fields":
+        for line in read_fields(sys.argv[2], sys.argv[3]):
+            print(line)
+        return
     kind, path = sys.argv[1], sys.argv[2]
     reader = {"mbox": read_mbox, "maildir": read_maildir, "eml": read_eml, "json": read_json}[kind]
     for line in reader(path):

@@ -1,14 +1,12 @@
 #include "ExportCommand.h"
+#include "ExportStore.h"
 #include "StoreWriter.h"
 #include "TestFiles.h"
 #include "WriteStore.h"
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 namespace sw = storewriter;
@@ -178,28 +176,6 @@ TEST_F(ExportCommandTest, ADirectoryThatCannotBeListedIsNamed) {
               std::string::npos)
         << m_err.str();
     EXPECT_FALSE(fs::exists(Dir() + "/out")) << "nothing written without a store";
-}
-
-struct CCommandResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-// Runs the real program in a directory and collects what it prints.
-CCommandResult RunProgram(const std::string& directory, const std::string& arguments) {
-    const std::string command =
-        "cd '" + directory + "' && '" QUORVINE_EXPORT_BINARY "' " + arguments + " 2>/dev/null";
-    CCommandResult result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return result;
-    std::array<char, 4096> chunk{};
-    std::size_t got = 0;
-    while ((got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
-        result.output.append(chunk.data(), got);
-    const int status = ::pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
 }
 
 TEST_F(ExportCommandTest, TheProgramUsesTheDefaultsOfAWorkingDirectoryWithoutSettings) {

@@ -22,7 +22,7 @@ TEST(ScanQueueTest, HandsOnTheKeptAndSkippedFilesInScanOrder) {
         }
         queue.Close();
     });
-    std::vector<CScannedFile> taken;
+    std::vector<CQueuedFile> taken;
     std::vector<std::size_t> sizes;
     for (auto files = queue.Take(1024); !files.empty(); files = queue.Take(1024)) {
         sizes.push_back(files.size());
@@ -31,7 +31,7 @@ TEST(ScanQueueTest, HandsOnTheKeptAndSkippedFilesInScanOrder) {
     scan.join();
     EXPECT_EQ(sizes, (std::vector<std::size_t>{1024, 1024, 2500 - 25 - 2048}));
     int expected = 0;
-    for (const CScannedFile& file : taken) {
+    for (const CQueuedFile& file : taken) {
         if (expected % 100 == 8)
             ++expected; // left out by the date: not handed on
         EXPECT_EQ(file.path, std::to_string(expected));

@@ -8,6 +8,7 @@
 #include "StoreWriter.h"
 #include "TestFiles.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,32 +22,67 @@ CStamp Stamp(int year, int month, int day, int hour, int minute) {
             static_cast<std::uint8_t>(year - 1970)};
 }
 
+std::string From(const std::string& name, const std::string& address) {
+    CHeaderFolder field("From");
+    AddMailbox(field, name, address);
+    return field.Text();
+}
+
 TEST(MailHeadersTest, NamesAndTextsOutsideAsciiBecomeEncodedWords) {
+    const std::string standIn =
+        "<stand-in." +
+        [](const std::string& address) {
+            char hex[20];
+            std::snprintf(hex, sizeof hex, "%016llx",
+                          static_cast<unsigned long long>(ContentFingerprint(address)));
+            return std::string(hex);
+        }("x\r\nBcc: e@example.com") +
+        "@quorvine.invalid>";
     const struct {
         const char* name;
         std::string header;
         std::string expected;
     } cases[] = {
-        {"plain text", EncodeHeaderText("Minutes of May"), "Minutes of May"},
+        {"plain text", TextHeader("Subject", "Minutes of May"), "Subject: Minutes of May\n"},
         {"accented",
-         EncodeHeaderText("Gr\xFC\xDF"
-                          "e"),
-         "=?UTF-8?B?R3LDvMOfZQ==?="},
-        {"looks encoded", EncodeHeaderText("=?x?="), "=?UTF-8?B?PT94Pz0=?="},
-        {"a line break", EncodeHeaderText("a\r\nb"), "=?UTF-8?B?YQ0KYg==?="},
-        {"long: folded, whole characters", EncodeHeaderText(std::string(44, 'a') + "\xE9"),
-         "=?UTF-8?B?YWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWE=?=\n "
-         "=?UTF-8?B?w6k=?="},
-        {"atom phrase", FormatMailbox("Ann Baker", "70000,101"),
-         "Ann Baker <70000.101@compuserve.com>"},
-        {"specials quoted", FormatMailbox("Baker, Ann \"AB\"", "INTERNET:ann@example.com"),
-         "\"Baker, Ann \\\"AB\\\"\" <ann@example.com>"},
-        {"accented name", FormatMailbox("Ren\xE9", "r@example.fr"),
-         "=?UTF-8?B?UmVuw6k=?= <r@example.fr>"},
-        {"no name", FormatMailbox("", "70000,101"), "<70000.101@compuserve.com>"},
-        {"no address", FormatMailbox("Ann", ""), "Ann:;"},
-        {"neither", FormatMailbox("", " "), "undisclosed-recipients:;"},
-        {"other address", FormatMailbox("Ann", "Ann B"), "Ann <\"Ann B\"@compuserve.com>"},
+         TextHeader("Subject", "Gr\xC3\xBC\xC3\x9F"
+                               "e"),
+         "Subject: =?UTF-8?B?R3LDvMOfZQ==?=\n"},
+        {"looks encoded", TextHeader("Subject", "=?x?="), "Subject: =?UTF-8?B?PT94Pz0=?=\n"},
+        {"a line break", TextHeader("Subject", "a\r\nb"), "Subject: =?UTF-8?B?YQ0KYg==?=\n"},
+        {"a leading blank, which a reader drops", TextHeader("Subject", " a"),
+         "Subject: =?UTF-8?B?IGE=?=\n"},
+        {"empty", TextHeader("Subject", ""), "Subject: \n"},
+        {"long: folded at its blanks",
+         TextHeader("Subject", std::string(60, 'a') + "  " + std::string(20, 'b')),
+         "Subject: " + std::string(60, 'a') + " \n " + std::string(20, 'b') + "\n"},
+        {"long without blanks: encoded words, each on a line of its own",
+         TextHeader("X-Quorvine-Path", "/" + std::string(69, 'p')),
+         "X-Quorvine-Path: =?UTF-8?B?L3BwcHBwcHBwcHBwcHBwcHBwcHBwcHBwcHBwcHBwcHBwcHBw?=\n"
+         " =?UTF-8?B?cHBwcHBwcHBwcHBwcHBwcHBwcHBwcHBwcHBwcHBwcHBwcA==?=\n"},
+        {"long: whole characters in each word",
+         TextHeader("Subject", std::string(41, 'a') + "\xC3\xA9"),
+         "Subject: =?UTF-8?B?YWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWE=?=\n"
+         " =?UTF-8?B?w6k=?=\n"},
+        {"atom phrase", From("Ann Baker", "70000,101"),
+         "From: Ann Baker <70000.101@compuserve.com>\n"},
+        {"specials quoted", From("Baker, Ann \"AB\"", "INTERNET:ann@example.com"),
+         "From: \"Baker, Ann \\\"AB\\\"\" <ann@example.com>\n"},
+        {"accented name", From("Ren\xE9", "r@example.fr"),
+         "From: =?UTF-8?B?UmVuw6k=?= <r@example.fr>\n"},
+        {"no name", From("", "70000,101"), "From: <70000.101@compuserve.com>\n"},
+        {"no address", From("Ann", ""), "From: Ann:;\n"},
+        {"neither", From("", " "), "From: undisclosed-recipients:;\n"},
+        {"other address", From("Ann", "Ann B"), "From: Ann <\"Ann B\"@compuserve.com>\n"},
+        {"dots that no atom allows", From("", "a..b@example.com"),
+         "From: <\"a..b@example.com\"@compuserve.com>\n"},
+        {"a line break in the address: a stand-in, the text in the display name",
+         From("Ann", "x\r\nBcc: e@example.com"),
+         "From: \"Ann, x\\\\x0D\\\\x0ABcc: e@example.com\"\n " + standIn + "\n"},
+        {"a long name: encoded words, the address after them",
+         From(std::string(50, 'n') + "\xE9", "70000,101"),
+         "From: =?UTF-8?B?bm5ubm5ubm5ubm5ubm5ubm5ubm5ubm5ubm5ubm5ubm5ubm5ubm5ubm5ubm5u?=\n"
+         " =?UTF-8?B?bm5ubm7DqQ==?= <70000.101@compuserve.com>\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

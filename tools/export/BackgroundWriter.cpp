@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <sys/uio.h>
+#include <system_error>
 
 namespace {
 
@@ -11,10 +12,17 @@ constexpr std::size_t kMostWaitingChunks = 32;
 
 } // namespace
 
-CBackgroundWriter::CBackgroundWriter(int fd, std::string path)
-    : m_fd(fd), m_path(std::move(path)), m_thread([this] { Run(); }) {}
+CBackgroundWriter::CBackgroundWriter(int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {
+    try {
+        m_thread = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: Give writes on the caller's.
+    }
+}
 
 CBackgroundWriter::~CBackgroundWriter() {
+    if (!m_thread.joinable())
+        return;
     {
         const std::lock_guard lock(m_mutex);
         m_bStop = true;
@@ -24,6 +32,12 @@ CBackgroundWriter::~CBackgroundWriter() {
 }
 
 void CBackgroundWriter::Give(std::vector<std::string> chunk) {
+    if (!m_thread.joinable()) {
+        ThrowIfFailed();
+        m_failure = WriteAll(chunk);
+        ThrowIfFailed();
+        return;
+    }
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock,
                    [&] { return m_chunks.size() < kMostWaitingChunks || !m_failure.empty(); });

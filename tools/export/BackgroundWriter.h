@@ -11,7 +11,8 @@
 // in the order given, so that the thread that gives them goes on with its
 // work meanwhile; each piece is freed there once written. At most a few
 // dozen chunks wait at a time: a slow disk holds the giver back rather than
-// filling the memory.
+// filling the memory. When the system gives no thread, each piece is
+// written at once on the giver's.
 class CBackgroundWriter {
 public:
     // fd must be open for writing; path names it in failures.

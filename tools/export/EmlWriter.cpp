@@ -2,13 +2,13 @@
 
 #include "DateKey.h"
 #include "MailHeaders.h"
-#include "OutputFiles.h"
+#include "TemporaryFile.h"
 #include "Win1252.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <string_view>
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
 
 namespace {
 
@@ -24,6 +24,12 @@ std::string SafeSubject(const std::string& win1252) {
     for (char& c : subject) {
         if (IsUnsafe(static_cast<unsigned char>(c)))
             c = '_';
+    }
+    // The C1 controls, U+0080 to U+009F, likewise.
+    for (std::size_t at = subject.find('\xC2'); at != std::string::npos;
+         at = subject.find('\xC2', at + 1)) {
+        if (at + 1 < subject.size() && static_cast<unsigned char>(subject[at + 1]) < 0xA0)
+            subject.replace(at, 2, "_");
     }
     if (subject.size() > kSubjectBytes) {
         std::size_t end = kSubjectBytes;
@@ -49,12 +55,6 @@ std::string WithCrLf(const std::string& text) {
     return out;
 }
 
-std::string Lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 } // namespace
 
 std::string EmlBaseName(const CMessageHeader& header) {
@@ -67,11 +67,21 @@ std::string EmlBaseName(const CMessageHeader& header) {
     return subject.empty() ? std::string(date) : std::string(date) + " " + subject;
 }
 
-CEmlWriter::CEmlWriter(std::string directory) : m_directory(std::move(directory)) {
-    MakeDirectories(m_directory);
-    if (m_directory.back() != '/')
-        m_directory += '/';
+std::string FoldedName(const std::string& utf8) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    icu::UnicodeString folded;
+    if (U_SUCCESS(status))
+        folded = fold->normalize(icu::UnicodeString::fromUTF8(utf8), status);
+    if (U_FAILURE(status))
+        return utf8;
+    std::string out;
+    folded.toUTF8String(out);
+    return out;
 }
+
+CEmlWriter::CEmlWriter(const COutputTarget& target)
+    : m_directory(COutputDirectory::Open(target.directory, target.shown, true)) {}
 
 std::string CEmlWriter::Shape(const CMailMessage& mail) const {
     return WithCrLf(mail.headers) + WithCrLf(mail.body);
@@ -80,11 +90,11 @@ std::string CEmlWriter::Shape(const CMailMessage& mail) const {
 void CEmlWriter::Write(CExportItem& item) {
     const std::string base = EmlBaseName(item.header);
     std::string name = base + ".eml";
-    for (int repeat = 2; !m_used.insert(Lowered(name)).second; ++repeat)
+    for (int repeat = 2; !m_used.insert(FoldedName(name)).second; ++repeat)
         name = base + "-" + std::to_string(repeat) + ".eml";
-    const std::string path = m_directory + name;
-    const std::string temporary = m_directory + ".quorvine-part";
-    WriteWholeFile(temporary, item.bytes);
-    RenameFile(temporary, path);
-    SetModificationTime(path, StampSeconds(item.header.m_stamp));
+    const std::string shown = m_directory.Shown(name);
+    CTemporaryFile file = m_directory.CreateTemporary();
+    file.Write(item.bytes, shown);
+    file.SetTime(StampSeconds(item.header.m_stamp), shown);
+    file.Place(m_directory, name, shown);
 }

@@ -8,11 +8,13 @@
 #include "ListPrinter.h"
 #include "MaildirWriter.h"
 #include "MboxWriter.h"
+#include "OutputTarget.h"
 #include "ProfileFile.h"
 #include "ScanLines.h"
 #include "ShowText.h"
 #include "StoreDirectories.h"
 #include "StoredSettings.h"
+#include "Utf8Text.h"
 
 #include <memory>
 #include <optional>
@@ -45,8 +47,8 @@ bool CheckDirectories(const CScanSettings& settings, std::ostream& err, bool& al
     bool rootRead = true;
     for (const CDirectoryProblem& problem : FindDirectoryProblems(settings)) {
         err << "quorvine-export: cannot list the " << (problem.isRoot ? "File Cabinet " : "")
-            << "directory " << (problem.path.empty() ? std::string(".") : problem.path) << ": "
-            << problem.reason << "\n";
+            << "directory " << VisibleText(problem.path.empty() ? std::string(".") : problem.path)
+            << ": " << problem.reason << "\n";
         allRead = false;
         rootRead = rootRead && !problem.isRoot;
     }
@@ -79,8 +81,8 @@ int RunList(const CRun& run) {
     if (!store)
         return EXPORT_FAILED;
     for (const CSkippedFile& skipped : store->report.skipped)
-        run.err << "quorvine-export: " << skipped.path << ": " << skipped.reason
-                << "; not listed\n";
+        run.err << "quorvine-export: " << VisibleText(skipped.path) << ": "
+                << VisibleText(skipped.reason) << "; not listed\n";
     const std::vector<CTreeLine> lines = BuildOpenTree(store->entries);
     if (run.line.json)
         PrintTreeJson(lines, run.out);
@@ -95,7 +97,7 @@ int RunShow(const CRun& run) {
     std::string text;
     std::string failure;
     if (!ShowMessageFile(path, text, failure)) {
-        run.err << "quorvine-export: " << failure << "\n";
+        run.err << "quorvine-export: " << VisibleText(failure) << "\n";
         return EXPORT_FILES_SKIPPED;
     }
     run.out << text;
@@ -103,8 +105,8 @@ int RunShow(const CRun& run) {
     return EXPORT_OK;
 }
 
-std::unique_ptr<IMessageWriter> MakeWriter(const CRun& run, const CScanSettings& settings) {
-    const std::string& target = run.line.operands.front();
+std::unique_ptr<IMessageWriter> MakeWriter(const CRun& run, const COutputTarget& target,
+                                           const CScanSettings& settings) {
     if (run.line.command == "mbox")
         return std::make_unique<CMboxWriter>(target);
     if (run.line.command == "maildir")
@@ -117,12 +119,17 @@ int RunExport(const CRun& run) {
     // nothing.
     const std::string& output = run.line.operands.front();
     CScanSettings settings = SettingsOf(run);
-    CheckOutsideStore(output, settings);
-    CheckOutput(output, run.line.force, run.line.command != "mbox");
+    const bool toFile = run.line.command == "mbox";
+    if (!toFile || output != "-")
+        CheckOutsideStore(output, settings);
+    const COutputTarget target = toFile ? CheckFileOutput(output, run.line.force)
+                                        : CheckDirectoryOutput(output, run.line.force);
     bool allRead = true;
     if (!CheckDirectories(settings, run.err, allRead))
         return EXPORT_FAILED;
-    const auto writer = MakeWriter(run, settings);
+    if (!target.note.empty())
+        run.err << "quorvine-export: " << VisibleText(target.note) << ": writing there\n";
+    const auto writer = MakeWriter(run, target, settings);
     const CExportCounts counts = ExportStore(settings, *writer, run.err, run.progress);
     run.err << "quorvine-export: " << counts.exported << " exported, " << counts.skipped
             << " skipped\n";
@@ -165,7 +172,7 @@ void CheckArguments(const CCommand& command, const CCommandLine& line) {
 }
 
 int Usage(std::ostream& err, const std::string& what, const std::string& command) {
-    err << "quorvine-export: " << what << "\n"
+    err << "quorvine-export: " << VisibleText(what) << "\n"
         << "Try \"quorvine-export " << (command.empty() ? "" : command + " ") << "--help\".\n";
     return EXPORT_USAGE;
 }
@@ -199,7 +206,7 @@ int RunExportCommand(const std::vector<std::string>& arguments, const std::strin
     } catch (const CUsageError& error) {
         return Usage(err, error.what(), command->name);
     } catch (const CExportError& error) {
-        err << "quorvine-export: " << error.what() << "\n";
+        err << "quorvine-export: " << VisibleText(error.what()) << "\n";
         return EXPORT_FAILED;
     }
 }

@@ -6,12 +6,14 @@
 #include "MessageFileError.h"
 #include "MessageIds.h"
 #include "ScanQueue.h"
+#include "Utf8Text.h"
 
 #include <algorithm>
 #include <atomic>
 #include <memory>
 #include <new>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -51,20 +53,27 @@ CPrepared Prepare(const std::string& path, const IMessageWriter& writer,
 }
 
 // Prepares the files the scan kept on threads of their own; Join waits for
-// them.
+// them. A thread the system will not start is one fewer; without any, Join
+// prepares them on the caller's.
 class CBatch {
 public:
-    CBatch(std::vector<CScannedFile> files, const IMessageWriter& writer)
+    CBatch(std::vector<CQueuedFile> files, const IMessageWriter& writer)
         : m_files(std::move(files)), m_writer(writer), m_slots(m_files.size()) {
         const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
-        for (unsigned i = 0; i < threads; ++i)
-            m_threads.emplace_back([this] { Work(); });
+        try {
+            for (unsigned i = 0; i < threads; ++i)
+                m_threads.emplace_back([this] { Work(); });
+        } catch (const std::system_error&) {
+            // Fewer threads than asked for: those started share the work.
+        }
     }
     ~CBatch() { Join(); }
 
-    [[nodiscard]] const std::vector<CScannedFile>& Files() const { return m_files; }
+    [[nodiscard]] const std::vector<CQueuedFile>& Files() const { return m_files; }
 
     std::vector<CPrepared>& Join() {
+        if (m_threads.empty())
+            Work();
         for (std::thread& thread : m_threads)
             thread.join();
         m_threads.clear();
@@ -82,7 +91,7 @@ private:
         }
     }
 
-    std::vector<CScannedFile> m_files;
+    std::vector<CQueuedFile> m_files;
     const IMessageWriter& m_writer;
     std::vector<CPrepared> m_slots;
     std::atomic<std::size_t> m_nNext{0};
@@ -95,7 +104,7 @@ void ReportSkipped(std::ostream& err, bool progress, const std::string& path,
                    const std::string& reason) {
     if (progress)
         err << "\r\033[K";
-    err << "quorvine-export: " << path << ": " << reason << "; skipped\n";
+    err << "quorvine-export: " << VisibleText(path) << ": " << VisibleText(reason) << "; skipped\n";
 }
 
 } // namespace
@@ -103,13 +112,20 @@ void ReportSkipped(std::ostream& err, bool progress, const std::string& path,
 CExportCounts ExportStore(CScanSettings& settings, IMessageWriter& writer, std::ostream& err,
                           bool progress) {
     CScanQueue queue;
-    // Joined on the way out, also when writing fails.
-    const std::jthread scan([&settings, &queue] {
+    const auto runScan = [&settings, &queue] {
         CEntryList entries;
         CNoPump pump;
         (void)ScanMailStore(settings, entries, pump, &queue);
         queue.Close();
-    });
+    };
+    // Joined on the way out, also when writing fails. Without a thread for
+    // it, the scan runs first and the queue holds every file.
+    std::jthread scan;
+    try {
+        scan = std::jthread(runScan);
+    } catch (const std::system_error&) {
+        runScan();
+    }
     CExportCounts counts;
     CMessageIds ids;
     auto next = std::make_unique<CBatch>(queue.Take(kBatch), writer);
@@ -118,7 +134,7 @@ CExportCounts ExportStore(CScanSettings& settings, IMessageWriter& writer, std::
         next = std::make_unique<CBatch>(queue.Take(kBatch), writer);
         std::vector<CPrepared>& slots = batch->Join();
         for (std::size_t i = 0; i < slots.size(); ++i) {
-            const CScannedFile& file = batch->Files()[i];
+            const CQueuedFile& file = batch->Files()[i];
             CPrepared& prepared = slots[i];
             if (prepared.bytes) {
                 // A Message-ID another message had already: formatted again

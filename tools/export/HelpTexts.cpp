@@ -51,7 +51,8 @@ constexpr std::string_view kList =
     "\"Mail sent to NAME:\", under each its messages newest first, each line as the\n"
     "browser shows it.\n"
     "  --json        the same as JSON: per correspondent its groups, per message\n"
-    "                its line, path, stamp, sender, first recipient and subject\n"
+    "                its line, path, stamp, sender, first recipient and subject;\n"
+    "                a path that is not UTF-8 also as path_bytes, in hexadecimal\n"
     "\n";
 
 constexpr std::string_view kShow =
@@ -66,7 +67,8 @@ constexpr std::string_view kMbox =
     "\n"
     "Writes every listed message, in scan order, into one mbox file (mboxrd: \"From \"\n"
     "lines of the text quoted with \">\"), each with From, To, Subject, Date,\n"
-    "Message-ID and X-Quorvine-Path headers and its text in UTF-8.\n"
+    "Message-ID and X-Quorvine-Path headers and its text in UTF-8. OUT \"-\" is\n"
+    "standard output. Only a regular file is ever written over.\n"
     "  --force       write over OUT when it exists\n"
     "\n";
 

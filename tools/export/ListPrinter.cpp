@@ -1,15 +1,23 @@
 #include "ListPrinter.h"
 
 #include "ScanLines.h"
+#include "Utf8Text.h"
 #include "Win1252.h"
 
 #include <cstdio>
 
-std::string JsonString(const std::string& utf8) {
+std::string JsonString(const std::string& text) {
     std::string json = "\"";
-    for (const char c : utf8) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
+        const std::size_t length = Utf8CharLength(text, i);
+        if (length == 0) {
+            json += "\uFFFD";
+        } else if (length > 1) {
+            json.append(text, i, length);
+            i += length - 1;
+        } else if (c == '"' || c == '\\') {
             json += '\\';
             json += c;
         } else if (byte < 0x20) {
@@ -23,6 +31,16 @@ std::string JsonString(const std::string& utf8) {
     return json + "\"";
 }
 
+std::string HexBytes(const std::string& bytes) {
+    std::string hex;
+    for (const char c : bytes) {
+        char digits[4];
+        std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned char>(c));
+        hex += digits;
+    }
+    return hex;
+}
+
 namespace {
 
 std::string Text(const std::string& win1252) {
@@ -33,9 +51,13 @@ void PrintMessage(const CMessageEntry& entry, const std::string& line, std::ostr
     const CMessageHeader& header = *entry.m_pHeader;
     const std::string recipient =
         header.m_recipients.empty() ? std::string() : header.m_recipients.front()->m_strName;
-    // The path is the file system's own bytes, given as they are.
-    out << "{\"line\": " << Text(line) << ", \"path\": " << JsonString(entry.m_strPath)
-        << ", \"stamp\": " << JsonString(FormatStamp(header))
+    // The path is the file system's own bytes: when they are not UTF-8, a
+    // second field gives them exactly.
+    const std::string& path = entry.m_strPath;
+    out << "{\"line\": " << Text(line) << ", \"path\": " << JsonString(path);
+    if (!IsValidUtf8(path))
+        out << ", \"path_bytes\": \"" << HexBytes(path) << "\"";
+    out << ", \"stamp\": " << JsonString(FormatStamp(header))
         << ", \"sender\": " << Text(header.m_strFromName) << ", \"recipient\": " << Text(recipient)
         << ", \"subject\": " << Text(header.m_strSubject) << "}";
 }
@@ -45,7 +67,7 @@ void PrintMessage(const CMessageEntry& entry, const std::string& line, std::ostr
 void PrintTreeText(const std::vector<CTreeLine>& lines, std::ostream& out) {
     for (const CTreeLine& line : lines)
         out << std::string(static_cast<std::size_t>(2 * line.depth), ' ')
-            << Win1252ToUtf8(line.text) << '\n';
+            << VisibleText(Win1252ToUtf8(line.text)) << '\n';
 }
 
 void PrintTreeJson(const std::vector<CTreeLine>& lines, std::ostream& out) {

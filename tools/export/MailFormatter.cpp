@@ -4,17 +4,27 @@
 #include "MailHeaders.h"
 #include "MessageBody.h"
 #include "MessageIds.h"
+#include "Utf8Text.h"
+#include "Win1252.h"
 
 namespace {
 
-std::string Recipients(const CMessageHeader& header) {
-    std::string to;
-    for (const auto& recipient : header.m_recipients) {
-        if (!to.empty())
-            to += ",\n ";
-        to += FormatMailbox(recipient->m_strName, recipient->m_strAddress);
+std::string FromField(const CMessageHeader& header) {
+    CHeaderFolder field("From");
+    AddMailbox(field, header.m_strFromName, header.m_strFromAddress);
+    return field.Text();
+}
+
+// Every recipient, each on a line of its own.
+std::string ToField(const CMessageHeader& header) {
+    CHeaderFolder field("To");
+    const auto& recipients = header.m_recipients;
+    for (std::size_t i = 0; i < recipients.size(); ++i) {
+        field.Break();
+        AddMailbox(field, recipients[i]->m_strName, recipients[i]->m_strAddress,
+                   i + 1 < recipients.size() ? "," : "");
     }
-    return to;
+    return field.Text();
 }
 
 // What an identifier made for a message without one is drawn from.
@@ -27,10 +37,9 @@ std::string Content(const CMessageHeader& header, const std::string& body) {
 }
 
 std::string EnvelopeSender(const CMessageHeader& header) {
-    const std::string internetAddress = FormatInternetAddress(header.m_strFromAddress);
-    const bool usable =
-        !internetAddress.empty() && internetAddress.find_first_of(" \t\"") == std::string::npos;
-    return usable ? internetAddress : "MAILER-DAEMON";
+    const std::string address = FormatInternetAddress(header.m_strFromAddress).addrSpec;
+    const bool usable = !address.empty() && address.find_first_of(" \"") == std::string::npos;
+    return usable ? address : "MAILER-DAEMON";
 }
 
 } // namespace
@@ -49,16 +58,18 @@ CMailMessage FormatMail(const CMessageHeader& header, const CMessageDetails& det
     }
     CMailBody body = EncodeMailBody(std::move(shown));
     std::string& text = mail.headers;
-    text += "From: " + FormatMailbox(header.m_strFromName, header.m_strFromAddress) + "\n";
+    text += FromField(header);
     if (!header.m_recipients.empty())
-        text += "To: " + Recipients(header) + "\n";
-    text += "Subject: " + EncodeHeaderText(header.m_strSubject) + "\n";
+        text += ToField(header);
+    text += TextHeader("Subject", Win1252ToUtf8(header.m_strSubject));
     text += "Date: " + FormatMailDate(header.m_stamp) + "\n";
     text += "Message-ID: " + FormatMessageId(mail.idLeft) + "\n";
     text += "MIME-Version: 1.0\n";
     text += "Content-Type: text/plain; charset=UTF-8\n";
     text += "Content-Transfer-Encoding: " + body.transferEncoding + "\n";
-    text += "X-Quorvine-Path: " + EncodeUtf8HeaderText(path) + "\n";
+    // The path is the file system's bytes: written as the exporter names it
+    // everywhere, with what is no printable UTF-8 escaped.
+    text += TextHeader("X-Quorvine-Path", VisibleText(path));
     text += "\n";
     mail.body = std::move(body.text);
     mail.envelope = "From " + EnvelopeSender(header) + " " + FormatEnvelopeDate(header.m_stamp);

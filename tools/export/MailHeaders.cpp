@@ -2,59 +2,54 @@
 
 #include "AsciiCase.h"
 #include "DateKey.h"
+#include "MessageIds.h"
+#include "Utf8Text.h"
 #include "Win1252.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-constexpr std::string_view kBase64 =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-// An encoded word holds at most 75 characters: 12 of them are its frame, so
-// 45 bytes of text, 60 in base64, fit in one.
-constexpr std::size_t kWordBytes = 45;
-
-std::string Base64(std::string_view bytes) {
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
-        unsigned value = 0;
-        for (std::size_t k = 0; k < 3; ++k)
-            value = value << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
-        for (std::size_t k = 0; k < 4; ++k)
-            out += k <= n ? kBase64[(value >> (18 - 6 * k)) & 0x3F] : '=';
-    }
-    return out;
-}
-
 bool IsPrintableAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
-}
-
-// Encoded words for UTF-8 text, never splitting a character, separated by a
-// folding line break.
-std::string EncodedWords(std::string_view utf8) {
-    std::string out;
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        std::size_t end = std::min(utf8.size(), i + kWordBytes);
-        while (end < utf8.size() && end > i + 1 &&
-               (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
-            --end;
-        if (!out.empty())
-            out += "\n ";
-        out += "=?UTF-8?B?" + Base64(utf8.substr(i, end - i)) + "?=";
-        i = end;
-    }
-    return out;
 }
 
 bool IsAtomText(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
            std::string_view("!#$%&'*+-/=?^_`{|}~").find(c) != std::string_view::npos;
 }
+
+// Atoms joined by single dots.
+bool IsDotAtom(std::string_view text) {
+    return !text.empty() && text.front() != '.' && text.back() != '.' &&
+           text.find("..") == std::string_view::npos &&
+           std::all_of(text.begin(), text.end(), [](char c) { return IsAtomText(c) || c == '.'; });
+}
+
+// The lengths SMTP allows a local part and a whole address.
+constexpr std::size_t kLongestLocalPart = 64;
+constexpr std::size_t kLongestAddress = 254;
+
+bool IsAddrSpec(std::string_view text) {
+    const auto at = text.find('@');
+    return at != std::string_view::npos && at <= kLongestLocalPart &&
+           text.size() <= kLongestAddress && IsDotAtom(text.substr(0, at)) &&
+           IsDotAtom(text.substr(at + 1));
+}
+
+// Text that may stand between quotes as a local part without a quoted pair.
+bool IsPlainQuotable(std::string_view text) {
+    return text.size() <= kLongestLocalPart && IsPrintableAscii(text) &&
+           text.find_first_of("\"\\") == std::string_view::npos &&
+           text.find("=?") == std::string_view::npos;
+}
+
+// A line of a header holds a token of at most this many characters after
+// the blank that starts it.
+constexpr std::size_t kLongestToken = 77;
 
 std::string Quoted(std::string_view text) {
     std::string out = "\"";
@@ -71,6 +66,50 @@ std::string Trimmed(std::string_view text) {
     if (first == std::string_view::npos)
         return {};
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// The pieces of text between the blanks that a fold may stand in front of:
+// each blank before a character that is not one.
+std::vector<std::string_view> FoldablePieces(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] == ' ' && text[i + 1] != ' ') {
+            pieces.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
+
+// Adds the pieces of the text between its foldable blanks, suffix after
+// the last; false, adding nothing, when a piece is too long for a line.
+bool AddFolded(CHeaderFolder& field, const std::string& text, std::string_view suffix) {
+    const std::vector<std::string_view> pieces = FoldablePieces(text);
+    if (!std::all_of(pieces.begin(), pieces.end(), [&](std::string_view piece) {
+            return piece.size() + suffix.size() <= kLongestToken;
+        }))
+        return false;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        field.Add(std::string(pieces[i]) + (i + 1 == pieces.size() ? std::string(suffix) : ""));
+    return true;
+}
+
+// A display name (UTF-8) as a phrase, suffix after it: atoms; else a quoted
+// string, folded at its blanks; else (text outside ASCII, text that looks
+// like an encoded word, a run too long to fold) encoded words.
+void AddPhrase(CHeaderFolder& field, const std::string& utf8, std::string_view suffix) {
+    const std::string text = VisibleText(utf8);
+    if (IsPrintableAscii(text) && text.find("=?") == std::string::npos) {
+        const bool atoms = std::all_of(text.begin(), text.end(),
+                                       [](char c) { return c == ' ' || IsAtomText(c); }) &&
+                           text.front() != ' ' && text.back() != ' ' &&
+                           text.find("  ") == std::string::npos;
+        if (AddFolded(field, atoms ? text : Quoted(text), suffix))
+            return;
+    }
+    field.AddEncodedWords(text, suffix);
 }
 
 bool IsCompuServeNumber(std::string_view address) {
@@ -120,29 +159,20 @@ const char* Weekday(const CDateParts& parts) {
 
 } // namespace
 
-std::string EncodeHeaderText(const std::string& win1252) {
-    return EncodeUtf8HeaderText(Win1252ToUtf8(win1252));
+std::string TextHeader(std::string_view name, const std::string& utf8) {
+    if (utf8.empty())
+        return std::string(name) + ": \n";
+    if (IsPrintableAscii(utf8) && utf8.find("=?") == std::string::npos && utf8.front() != ' ') {
+        CHeaderFolder plain(name);
+        if (AddFolded(plain, utf8, {}) && !plain.Overlong())
+            return plain.Text();
+    }
+    CHeaderFolder encoded(name);
+    encoded.AddEncodedWords(utf8);
+    return encoded.Text();
 }
 
-std::string EncodeUtf8HeaderText(const std::string& utf8) {
-    if (IsPrintableAscii(utf8) && utf8.find("=?") == std::string::npos)
-        return utf8;
-    return EncodedWords(utf8);
-}
-
-std::string FormatPhrase(const std::string& win1252) {
-    if (win1252.empty())
-        return "\"\"";
-    if (!IsPrintableAscii(win1252) || win1252.find("=?") != std::string::npos)
-        return EncodedWords(Win1252ToUtf8(win1252));
-    const bool plain = std::all_of(win1252.begin(), win1252.end(),
-                                   [](char c) { return c == ' ' || IsAtomText(c); }) &&
-                       win1252.front() != ' ' && win1252.back() != ' ' &&
-                       win1252.find("  ") == std::string::npos;
-    return plain ? win1252 : Quoted(win1252);
-}
-
-std::string FormatInternetAddress(const std::string& win1252) {
+CInternetAddress FormatInternetAddress(const std::string& win1252) {
     std::string address = Trimmed(win1252);
     constexpr std::string_view kInternet = "INTERNET:";
     if (address.size() > kInternet.size() &&
@@ -152,26 +182,32 @@ std::string FormatInternetAddress(const std::string& win1252) {
         return {};
     if (IsCompuServeNumber(address)) {
         std::replace(address.begin(), address.end(), ',', '.');
-        return address + "@compuserve.com";
+        return {address + "@compuserve.com"};
     }
-    const std::string utf8 = Win1252ToUtf8(address);
-    const bool plain = std::all_of(utf8.begin(), utf8.end(),
-                                   [](char c) { return IsAtomText(c) || c == '.' || c == '@'; });
-    if (plain && std::count(utf8.begin(), utf8.end(), '@') == 1 && utf8.front() != '@' &&
-        utf8.back() != '@')
-        return utf8;
-    return Quoted(utf8) + "@compuserve.com";
+    if (IsAddrSpec(address))
+        return {address};
+    if (IsPlainQuotable(address))
+        return {Quoted(address) + "@compuserve.com"};
+    char standIn[64];
+    std::snprintf(standIn, sizeof standIn, "stand-in.%016llx@quorvine.invalid",
+                  static_cast<unsigned long long>(ContentFingerprint(win1252)));
+    return {standIn, true};
 }
 
-std::string FormatMailbox(const std::string& name, const std::string& address) {
-    const std::string internetAddress = FormatInternetAddress(address);
-    const std::string trimmed = Trimmed(name);
-    if (internetAddress.empty())
-        return (trimmed.empty() ? std::string("undisclosed-recipients") : FormatPhrase(trimmed)) +
-               ":;";
-    if (trimmed.empty())
-        return "<" + internetAddress + ">";
-    return FormatPhrase(trimmed) + " <" + internetAddress + ">";
+void AddMailbox(CHeaderFolder& field, const std::string& name, const std::string& address,
+                std::string_view suffix) {
+    const CInternetAddress internet = FormatInternetAddress(address);
+    std::string display = Win1252ToUtf8(Trimmed(name));
+    if (internet.standIn)
+        display = (display.empty() ? "" : display + ", ") + Win1252ToUtf8(address);
+    if (internet.addrSpec.empty()) {
+        AddPhrase(field, display.empty() ? std::string("undisclosed-recipients") : display,
+                  ":;" + std::string(suffix));
+        return;
+    }
+    if (!display.empty())
+        AddPhrase(field, display, {});
+    field.Add("<" + internet.addrSpec + ">" + std::string(suffix));
 }
 
 std::string FormatMailDate(const CStamp& stamp) {

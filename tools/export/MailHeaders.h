@@ -1,31 +1,48 @@
 #pragma once
 
+#include "HeaderFolder.h"
 #include "MessageStamp.h"
 
 #include <string>
+#include <string_view>
 
 // Pieces of the headers of an exported message (Internet message format).
-// Texts come in as Windows-1252, as the message files hold them; what comes
-// out is ASCII, with words outside it encoded (UTF-8, base64 encoded words).
+// Texts come in as Windows-1252, as the message files hold them, or as UTF-8;
+// what comes out is ASCII: no byte of a message file reaches a header
+// unless it is printable ASCII where it stands, and every line stays within
+// 78 characters except where one token (an address, a Message-ID) is
+// longer, never beyond 998.
 
-// Free text such as a subject: as it is when it is printable ASCII, else
-// encoded words, folded onto further lines that begin with a blank.
-[[nodiscard]] std::string EncodeHeaderText(const std::string& win1252);
-// The same for text that is UTF-8 already (a path).
-[[nodiscard]] std::string EncodeUtf8HeaderText(const std::string& utf8);
+// A whole unstructured field ("Subject: ...") for UTF-8 text: as it is,
+// folded at its blanks, when it is printable ASCII that fits the lines
+// (and does not start with a blank, which a reader drops), else encoded
+// words. Control characters are kept: encoded words carry them exactly.
+[[nodiscard]] std::string TextHeader(std::string_view name, const std::string& utf8);
 
-// A display name: a plain phrase, a quoted string, or encoded words.
-[[nodiscard]] std::string FormatPhrase(const std::string& win1252);
+// The address of a message file as an Internet address.
+struct CInternetAddress {
+    std::string addrSpec; // empty when the file gives none
+    // The file's text is no address that can be written (it holds control
+    // characters, line breaks, bytes outside ASCII, quotes or backslashes,
+    // or is too long): addrSpec is a stand-in that says so,
+    // stand-in.HASH@quorvine.invalid, and the text goes into the display
+    // name.
+    bool standIn = false;
+};
 
-// The address of a message file as an Internet address: "INTERNET:" taken
-// off, a CompuServe number "70000,101" becomes 70000.101@compuserve.com, any
-// other text without an at sign becomes a quoted local part there. Empty
-// when the file gives none.
-[[nodiscard]] std::string FormatInternetAddress(const std::string& win1252);
+// "INTERNET:" taken off; a CompuServe number "70000,101" becomes
+// 70000.101@compuserve.com; an address (dot atoms on both sides of one at
+// sign) is kept; other printable text becomes a quoted local part there.
+[[nodiscard]] CInternetAddress FormatInternetAddress(const std::string& win1252);
 
-// Name and address as one mailbox: "Name <addr>", "<addr>" without a name,
-// and a group of nobody, "Name:;", without an address.
-[[nodiscard]] std::string FormatMailbox(const std::string& name, const std::string& address);
+// Name and address (Windows-1252) as one mailbox of the field: "Name
+// <addr>", "<addr>" without a name, and a group of nobody, "Name:;",
+// without an address. The display name is a plain phrase, a quoted string
+// or encoded words, with control characters as visible escapes (no display
+// name can hold them); a stand-in address's display name is "Name, TEXT",
+// TEXT being the file's address. suffix (",") follows the mailbox.
+void AddMailbox(CHeaderFolder& field, const std::string& name, const std::string& address,
+                std::string_view suffix = {});
 
 // The stamp's date and time. Their zone is unknown, so it is given as -0000:
 // "Tue, 15 Aug 1995 14:30:00 -0000". Numbers out of range are brought to

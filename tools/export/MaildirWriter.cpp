@@ -2,8 +2,9 @@
 
 #include "AsciiCase.h"
 #include "MailHeaders.h"
-#include "OutputFiles.h"
+#include "TemporaryFile.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -43,18 +44,22 @@ std::string SourceFolder(const std::string& path, const CScanSettings& settings)
     return "Cabinet/" + inner.substr(0, inner.find('/'));
 }
 
-CMaildirWriter::CMaildirWriter(std::string directory, CScanSettings settings)
-    : m_directory(WithSeparator(directory)), m_settings(std::move(settings)) {
-    MakeDirectories(m_directory);
-}
+CMaildirWriter::CMaildirWriter(const COutputTarget& target, CScanSettings settings)
+    : m_root(COutputDirectory::Open(target.directory, target.shown, true)),
+      m_settings(std::move(settings)) {}
 
-std::string CMaildirWriter::Folder(const std::string& name) {
-    const std::string folder = m_directory + name + "/";
-    if (m_made.insert(name).second) {
-        for (const char* part : {"tmp", "new", "cur"})
-            MakeDirectories(folder + part);
+const CMaildirWriter::CMaildir& CMaildirWriter::Folder(const std::string& name) {
+    const auto found = m_made.find(name);
+    if (found != m_made.end())
+        return found->second;
+    COutputDirectory folder = m_root;
+    for (std::size_t start = 0; start <= name.size();) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        folder = folder.Enter(name.substr(start, end - start));
+        start = end + 1;
     }
-    return folder;
+    (void)folder.Enter("new");
+    return m_made.emplace(name, CMaildir{folder.Enter("tmp"), folder.Enter("cur")}).first->second;
 }
 
 std::string CMaildirWriter::Shape(const CMailMessage& mail) const {
@@ -62,13 +67,13 @@ std::string CMaildirWriter::Shape(const CMailMessage& mail) const {
 }
 
 void CMaildirWriter::Write(CExportItem& item) {
-    const std::string folder = Folder(SourceFolder(item.path, m_settings));
+    const CMaildir& box = Folder(SourceFolder(item.path, m_settings));
     const long long seconds = StampSeconds(item.header.m_stamp);
     char name[64];
-    std::snprintf(name, sizeof name, "%lld.Q%06zu.quorvine", seconds, ++m_nCount);
-    const std::string temporary = folder + "tmp/" + name;
-    const std::string final = folder + "cur/" + name + ":2,S";
-    WriteWholeFile(temporary, item.bytes);
-    RenameFile(temporary, final);
-    SetModificationTime(final, seconds);
+    std::snprintf(name, sizeof name, "%lld.Q%06zu.quorvine:2,S", seconds, ++m_nCount);
+    const std::string shown = box.cur.Shown(name);
+    CTemporaryFile file = box.tmp.CreateTemporary();
+    file.Write(item.bytes, shown);
+    file.SetTime(seconds, shown);
+    file.Place(box.cur, name, shown);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "MessageWriter.h"
+#include "OutputDirectory.h"
+#include "OutputTarget.h"
 #include "Scan.h"
 
 #include <cstddef>
-#include <set>
+#include <map>
 #include <string>
 
 // A Maildir per box of the store under one directory:
@@ -12,23 +14,31 @@
 // Each message is written into tmp/, then renamed into cur/ as read mail
 // (":2,S"), and its file takes the message's date as its modification time.
 // Names come from the date and the message's place in the run,
-// SECONDS.QNNNNNN.quorvine:2,S, so that the same store gives the same names.
+// SECONDS.QNNNNNN.quorvine:2,S, so that the same store gives the same names;
+// in tmp/ each has a name no one can guess. Every directory is made and
+// entered relative to the one above it (COutputDirectory).
 class CMaildirWriter final : public IMessageWriter {
 public:
-    // The caller has looked at the output first (CheckOutput).
-    CMaildirWriter(std::string directory, CScanSettings settings);
+    // The caller has looked at the output first (CheckDirectoryOutput).
+    CMaildirWriter(const COutputTarget& target, CScanSettings settings);
 
     [[nodiscard]] std::string Shape(const CMailMessage& mail) const override;
     void Write(CExportItem& item) override;
     void Finish() override {}
 
 private:
-    // The Maildir of the folder, made with its three directories when new.
-    std::string Folder(const std::string& name);
+    struct CMaildir {
+        COutputDirectory tmp;
+        COutputDirectory cur;
+    };
 
-    std::string m_directory;
+    // The Maildir of the folder ("Cabinet/FOLDER"), made with its three
+    // directories when new.
+    const CMaildir& Folder(const std::string& name);
+
+    COutputDirectory m_root;
     CScanSettings m_settings;
-    std::set<std::string> m_made;
+    std::map<std::string, CMaildir> m_made;
     std::size_t m_nCount = 0;
 };
 

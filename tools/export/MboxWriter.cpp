@@ -1,8 +1,5 @@
 #include "MboxWriter.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -32,23 +29,25 @@ void AppendQuotingFromLines(const std::string& text, std::string& out) {
     out.append(text, copied, std::string::npos);
 }
 
-CMboxWriter::CMboxWriter(std::string path)
-    : m_path(std::move(path)), m_tempPath(m_path + ".quorvine-part") {
-    m_fd = ::open(m_tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (m_fd < 0)
-        throw CExportError(WriteFailure(m_tempPath));
-    m_pWriter = std::make_unique<CBackgroundWriter>(m_fd, m_tempPath);
+CMboxWriter::CMboxWriter(const COutputTarget& target) : m_shown(target.shown), m_name(target.name) {
+    int fd = STDOUT_FILENO;
+    if (!target.standardOutput) {
+        m_directory = COutputDirectory::Open(target.directory, target.shown, false);
+        m_file.emplace(m_directory->CreateTemporary());
+        fd = m_file->Fd();
+    }
+    m_pWriter = std::make_unique<CBackgroundWriter>(fd, m_shown);
 }
 
 CMboxWriter::~CMboxWriter() {
-    m_pWriter.reset(); // before the file it writes is closed
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        ::unlink(m_tempPath.c_str());
-    }
+    m_pWriter.reset(); // before the file it writes is closed and removed
 }
 
 std::string CMboxWriter::Shape(const CMailMessage& mail) const {
+    return ShapeMboxMessage(mail);
+}
+
+std::string ShapeMboxMessage(const CMailMessage& mail) {
     std::string bytes;
     bytes.reserve(mail.envelope.size() + mail.headers.size() + mail.body.size() + 64);
     bytes += mail.envelope;
@@ -74,16 +73,6 @@ void CMboxWriter::Finish() {
     m_pWriter->Give(std::move(m_pending));
     m_pWriter->Drain();
     m_pWriter.reset();
-    const int fd = m_fd;
-    m_fd = -1;
-    if (::close(fd) != 0) {
-        const std::string failure = WriteFailure(m_tempPath);
-        ::unlink(m_tempPath.c_str());
-        throw CExportError(failure);
-    }
-    if (std::rename(m_tempPath.c_str(), m_path.c_str()) != 0) {
-        const std::string failure = WriteFailure(m_path);
-        ::unlink(m_tempPath.c_str());
-        throw CExportError(failure);
-    }
+    if (m_file)
+        m_file->Place(*m_directory, m_name, m_shown);
 }

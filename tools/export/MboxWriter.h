@@ -2,9 +2,13 @@
 
 #include "BackgroundWriter.h"
 #include "MessageWriter.h"
+#include "OutputDirectory.h"
+#include "OutputTarget.h"
+#include "TemporaryFile.h"
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,13 +16,14 @@
 // every body line that starts with ">"s and "From " given one ">" more, an
 // empty line after each message, LF line ends. It is written under a
 // temporary name beside the output and takes the output's name only when
-// whole, so that a failed run leaves no half file. Messages are kept until
-// about a megabyte of them can go out in one call, straight from where
-// they were shaped, on a thread of the writer's own.
+// whole, so that a failed run leaves no half file; or straight to standard
+// output. Messages are kept until about a megabyte of them can go out in
+// one call, straight from where they were shaped, on a thread of the
+// writer's own.
 class CMboxWriter final : public IMessageWriter {
 public:
-    // The caller has looked at the output first (CheckOutput).
-    CMboxWriter(std::string path);
+    // The caller has looked at the output first (CheckFileOutput).
+    explicit CMboxWriter(const COutputTarget& target);
     ~CMboxWriter() override;
 
     [[nodiscard]] std::string Shape(const CMailMessage& mail) const override;
@@ -29,13 +34,18 @@ public:
     CMboxWriter& operator=(const CMboxWriter&) = delete;
 
 private:
-    std::string m_path;
-    std::string m_tempPath;
-    int m_fd = -1;
+    std::string m_shown;
+    std::string m_name;
+    std::optional<COutputDirectory> m_directory; // none for standard output
+    std::optional<CTemporaryFile> m_file;
     std::vector<std::string> m_pending;
     std::size_t m_nPendingBytes = 0;
     std::unique_ptr<CBackgroundWriter> m_pWriter;
 };
+
+// One message as the mbox holds it: its "From " line, headers, body with
+// its "From " lines quoted, and the empty line after it.
+[[nodiscard]] std::string ShapeMboxMessage(const CMailMessage& mail);
 
 // Appends the text to out with its "From " lines quoted the mboxrd way.
 void AppendQuotingFromLines(const std::string& text, std::string& out);

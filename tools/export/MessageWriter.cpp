@@ -8,20 +8,6 @@
 
 namespace fs = std::filesystem;
 
-void CheckOutput(const std::string& path, bool force, bool wantDirectory) {
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(path, error);
-    if (!fs::exists(status))
-        return;
-    const bool isDirectory = fs::is_directory(status);
-    if (isDirectory != wantDirectory)
-        throw CExportError(path + " is " + (isDirectory ? "a directory" : "not a directory"));
-    if (isDirectory && fs::is_empty(path, error) && !error)
-        return;
-    if (!force)
-        throw CExportError(path + " exists already; give --force to write over it");
-}
-
 namespace {
 
 // The path as the file system resolves it, as far as it exists.
@@ -49,7 +35,8 @@ bool IsWithin(const fs::path& inner, const fs::path& outer) {
 void CheckOutsideStore(const std::string& path, const CScanSettings& settings) {
     const fs::path output = Resolved(path);
     const fs::path cabinet = Resolved(settings.fileCabinetDir);
-    bool inStore = IsWithin(output, Resolved(settings.archiveDir));
+    bool inStore = IsWithin(output, Resolved(settings.archiveDir)) || output == cabinet ||
+                   output.parent_path() == cabinet;
     if (IsWithin(output, cabinet) && output != cabinet) {
         const std::string folder = output.lexically_relative(cabinet).begin()->string();
         for (const char* name : {"basket.in", "basket.out", "cabinet"})

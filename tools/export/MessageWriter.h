@@ -36,14 +36,11 @@ public:
     virtual void Finish() = 0;
 };
 
-// Refuses output that exists already (a directory only when it holds
-// something) unless force; a file where a directory is wanted, or the other
-// way round, is refused even so.
-void CheckOutput(const std::string& path, bool force, bool wantDirectory);
-
-// Refuses output that lies in the archive directory or in a store folder of
-// the File Cabinet directory (its baskets and its cabinet), or is one of
-// them: the exporter never writes into the mail store.
+// Refuses output that is the File Cabinet directory or the archive
+// directory, lies in the archive directory, straight in the File Cabinet
+// directory or in a store folder of it (its baskets and its cabinet), or is
+// one of them: the exporter never writes into the mail store. Links are
+// followed as far as the path exists.
 void CheckOutsideStore(const std::string& path, const CScanSettings& settings);
 
 // The system's reason for the last failure, with the path: "PATH: reason".

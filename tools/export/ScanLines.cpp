@@ -1,19 +1,20 @@
 #include "ScanLines.h"
 
 #include "DateKey.h"
+#include "Utf8Text.h"
 #include "Win1252.h"
 
 #include <cstdio>
 
 namespace {
 
-// A field as it may stand between tabs.
+// A field as it may stand between tabs and go to a terminal.
 std::string Field(std::string text) {
     for (char& c : text) {
         if (c == '\t' || c == '\n' || c == '\r')
             c = ' ';
     }
-    return text;
+    return VisibleText(text);
 }
 
 std::string TextField(const std::string& win1252) {

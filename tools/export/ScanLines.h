@@ -11,7 +11,8 @@
 //   SKIP, path, reason
 //   FILTERED, path, "date" or "search"
 // A tab or line break inside a field is written as a space, so that every
-// line keeps its fields.
+// line keeps its fields; other control characters, and bytes of a path that
+// are not UTF-8, as visible escapes (VisibleText).
 class CScanLinePrinter final : public IScanObserver {
 public:
     explicit CScanLinePrinter(std::ostream& out) : m_out(out) {}

@@ -26,13 +26,13 @@ void CScanQueue::Close() {
     m_changed.notify_one();
 }
 
-std::vector<CScannedFile> CScanQueue::Take(std::size_t count) {
+std::vector<CQueuedFile> CScanQueue::Take(std::size_t count) {
     std::unique_lock lock(m_mutex);
     m_nWanted = count;
     m_changed.wait(lock, [&] { return m_bClosed || m_files.size() >= count; });
     const auto end = m_files.begin() + static_cast<std::ptrdiff_t>(std::min(count, m_files.size()));
-    std::vector<CScannedFile> taken(std::make_move_iterator(m_files.begin()),
-                                    std::make_move_iterator(end));
+    std::vector<CQueuedFile> taken(std::make_move_iterator(m_files.begin()),
+                                   std::make_move_iterator(end));
     m_files.erase(m_files.begin(), end);
     return taken;
 }

@@ -11,7 +11,7 @@
 
 // A message file the scan reported: one it kept, to be exported, or one it
 // skipped, with why.
-struct CScannedFile {
+struct CQueuedFile {
     std::string path;
     bool skipped = false;
     std::string reason; // when skipped
@@ -31,12 +31,12 @@ public:
 
     // The next files, up to count of them: waits until there are count, or
     // the scan is over. Empty once every file was taken.
-    [[nodiscard]] std::vector<CScannedFile> Take(std::size_t count);
+    [[nodiscard]] std::vector<CQueuedFile> Take(std::size_t count);
 
 private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::deque<CScannedFile> m_files;
+    std::deque<CQueuedFile> m_files;
     std::size_t m_nWanted = 0; // how many files Take waits for
     bool m_bClosed = false;
 };

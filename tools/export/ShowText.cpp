@@ -3,13 +3,16 @@
 #include "MailBody.h"
 #include "MessageFile.h"
 #include "MessageFileError.h"
+#include "Utf8Text.h"
 
 #include <new>
 
 std::string FormatShownMessage(const CViewerContents& contents) {
-    std::string text = "To: " + contents.m_strTo + "\nFrom: " + contents.m_strFrom + "\n" +
-                       contents.m_strMessageId + "\n" + contents.m_strStamp + "\n\n" +
-                       ToLineFeeds(contents.m_strBody);
+    // A line break inside a header line would make a line of its own.
+    std::string text =
+        "To: " + VisibleText(contents.m_strTo) + "\nFrom: " + VisibleText(contents.m_strFrom) +
+        "\n" + VisibleText(contents.m_strMessageId) + "\n" + VisibleText(contents.m_strStamp) +
+        "\n\n" + VisibleText(ToLineFeeds(contents.m_strBody), "\n\t");
     if (!contents.m_strBody.empty() && text.back() != '\n')
         text += '\n';
     return text;

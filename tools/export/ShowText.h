@@ -7,6 +7,9 @@
 // A message as the viewer shows it, as lines of UTF-8 text: "To: ...",
 // "From: ...", "Message ID: ...", the 17-character date and time, an empty
 // line, then the message text with LF line ends, ending in a line feed.
+// Control characters are visible escapes (VisibleText), line feeds and
+// tabs of the message text aside, so that no text of a message file works
+// on a terminal or makes a line of its own.
 [[nodiscard]] std::string FormatShownMessage(const CViewerContents& contents);
 
 // Reads the message file as the viewer reads it into text; false, with

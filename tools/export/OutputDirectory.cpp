@@ -1,0 +1,161 @@
+#include "OutputDirectory.h"
+
+#include "FileKind.h"
+#include "MessageWriter.h"
+#include "TemporaryFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/random.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+constexpr mode_t kDirectoryMode = 0777; // less the user's umask
+constexpr mode_t kFileMode = 0644;
+
+std::string Reason() {
+    return std::strerror(errno);
+}
+
+// Why the name in the directory is refused, when it is something other than
+// what is wanted (kind names what that is).
+std::string Refusal(int directoryFd, const std::string& name, const std::string& shown,
+                    const struct stat& status, const char* wanted) {
+    if (S_ISLNK(status.st_mode)) {
+        return shown + " is a link to " + LinkTarget(directoryFd, name) +
+               ", which the exporter did not make and does not follow";
+    }
+    return shown + " is " + FileKind(status.st_mode) + ", not " + wanted;
+}
+
+// Opens the directory name in the parent without following a link, making
+// it first when it is missing; -1 with errno when it cannot.
+int OpenOrMake(int parentFd, const std::string& name) {
+    const int flags = kDirectoryFlags | O_NOFOLLOW;
+    int fd = ::openat(parentFd, name.c_str(), flags);
+    if (fd < 0 && errno == ENOENT) {
+        if (::mkdirat(parentFd, name.c_str(), kDirectoryMode) != 0 && errno != EEXIST)
+            return -1;
+        fd = ::openat(parentFd, name.c_str(), flags);
+    }
+    return fd;
+}
+
+std::string RandomName() {
+    unsigned long long value = 0;
+    if (::getrandom(&value, sizeof value, 0) != sizeof value)
+        throw CExportError(std::string("no random numbers for a temporary name: ") + Reason());
+    char name[32];
+    std::snprintf(name, sizeof name, ".quorvine-%016llx", value);
+    return name;
+}
+
+} // namespace
+
+COutputDirectory::COutputDirectory(int fd, std::string shown)
+    : m_fd(new int(fd),
+           [](const int* owned) {
+               ::close(*owned);
+               delete owned;
+           }),
+      m_shown(std::move(shown)) {}
+
+COutputDirectory COutputDirectory::Open(const std::string& path, const std::string& shown,
+                                        bool make) {
+    const std::string given = path.empty() ? "." : path;
+    int fd = ::open(given.c_str(), kDirectoryFlags);
+    if (fd >= 0)
+        return {fd, shown};
+    if (!make)
+        throw CExportError("cannot write " + shown + ": " + Reason());
+    if (errno != ENOENT)
+        throw CExportError("cannot open the directory " + shown + ": " + Reason());
+    // Made one directory after the other, each below the one opened before.
+    fd = ::open(given.front() == '/' ? "/" : ".", kDirectoryFlags);
+    std::size_t start = 0;
+    while (fd >= 0 && start < given.size()) {
+        std::size_t end = given.find('/', start);
+        if (end == std::string::npos)
+            end = given.size();
+        const std::string part = given.substr(start, end - start);
+        start = end + 1;
+        if (part.empty())
+            continue;
+        int next = ::openat(fd, part.c_str(), kDirectoryFlags);
+        if (next < 0 && errno == ENOENT)
+            next = OpenOrMake(fd, part);
+        const int reason = errno;
+        ::close(fd);
+        errno = reason;
+        fd = next;
+    }
+    if (fd < 0)
+        throw CExportError("cannot make the directory " + shown + ": " + Reason());
+    return {fd, shown};
+}
+
+COutputDirectory COutputDirectory::Enter(const std::string& name) const {
+    const std::string shown = Shown(name);
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
+        throw CExportError("cannot make the directory " + shown + ": not a name of one directory");
+    const int fd = OpenOrMake(Fd(), name);
+    if (fd >= 0)
+        return {fd, shown};
+    const int reason = errno;
+    struct stat status {};
+    if (::fstatat(Fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        !S_ISDIR(status.st_mode))
+        throw CExportError(Refusal(Fd(), name, shown, status, "a directory"));
+    throw CExportError("cannot make the directory " + shown + ": " + std::strerror(reason));
+}
+
+CTemporaryFile COutputDirectory::CreateTemporary() const {
+    for (;;) {
+        std::string name = RandomName();
+        const int fd = ::openat(Fd(), name.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+        if (fd >= 0)
+            return {*this, std::move(name), fd};
+        if (errno != EEXIST)
+            throw CExportError("cannot write into " + m_shown + ": " + Reason());
+    }
+}
+
+void COutputDirectory::CheckReplaceable(const std::string& name) const {
+    struct stat status {};
+    if (::fstatat(Fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT)
+            return;
+        throw CExportError("cannot write " + Shown(name) + ": " + Reason());
+    }
+    if (!S_ISREG(status.st_mode))
+        throw CExportError(Refusal(Fd(), name, Shown(name), status, "a regular file"));
+}
+
+bool COutputDirectory::HoldsAnything() const {
+    const int fd = ::openat(Fd(), ".", kDirectoryFlags);
+    DIR* listing = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (listing == nullptr) {
+        if (fd >= 0)
+            ::close(fd);
+        throw CExportError("cannot list " + m_shown + ": " + Reason());
+    }
+    bool found = false;
+    while (const dirent* item = ::readdir(listing)) {
+        const std::string name = item->d_name;
+        found = found || (name != "." && name != "..");
+    }
+    ::closedir(listing);
+    return found;
+}
+
+std::string COutputDirectory::Shown(const std::string& name) const {
+    if (m_shown.empty())
+        return name;
+    return m_shown.back() == '/' ? m_shown + name : m_shown + "/" + name;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class CTemporaryFile;
+
+// A directory of the output, held open. Whatever the export makes in it is
+// made, opened and renamed relative to it, and a name in it that is a link
+// (or anything but what the export expects) is refused, never followed: a
+// link planted inside the output cannot send a write elsewhere. Every
+// failure throws CExportError naming the path as the user gave it.
+class COutputDirectory {
+public:
+    // The directory at path, made (with those above it) when missing and
+    // make says so. The path is the user's: links in it are followed. shown
+    // names it in messages (the file to be written in it when not make).
+    [[nodiscard]] static COutputDirectory Open(const std::string& path, const std::string& shown,
+                                               bool make);
+
+    // The directory name in this one, made when missing; refused when the
+    // name is anything but a directory.
+    [[nodiscard]] COutputDirectory Enter(const std::string& name) const;
+
+    // A new file in this directory under a hidden name no one can guess,
+    // created only when nothing of that name exists.
+    [[nodiscard]] CTemporaryFile CreateTemporary() const;
+
+    // Refuses the name when something stands there that is not a regular
+    // file: that is never written over.
+    void CheckReplaceable(const std::string& name) const;
+
+    // Whether the directory holds anything.
+    [[nodiscard]] bool HoldsAnything() const;
+
+    // The path of a name in this directory as messages give it.
+    [[nodiscard]] std::string Shown(const std::string& name) const;
+    [[nodiscard]] const std::string& Shown() const { return m_shown; }
+    [[nodiscard]] int Fd() const { return *m_fd; }
+
+private:
+    COutputDirectory(int fd, std::string shown);
+
+    std::shared_ptr<const int> m_fd; // closed with the last copy
+    std::string m_shown;
+};
