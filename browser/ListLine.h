@@ -19,9 +19,9 @@ public:
     std::string m_strText;
     CListLine* m_pParent = nullptr;
     std::uint16_t m_nKind = 0;
-    bool m_bFolder = false;   // can be opened; set by the list as the line goes in
-    bool m_bExpanded = false; // a folder line whose children follow it; kept by the list
-    bool m_bMarked = false;   // a leaf line that shows the tick
+    bool m_bFolder = false;    // can be opened; set by the list as the line goes in
+    bool m_bExpanded = false;  // a folder line whose children follow it; kept by the list
+    bool m_bMarked = false;    // a leaf line that shows the tick
     std::uint16_t m_nIcon = 0; // the line's own icon (0: none), shown while not marked
     CMessageEntry* m_pEntry = nullptr;
 
