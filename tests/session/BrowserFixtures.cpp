@@ -134,12 +134,9 @@ CWorkedExample::CWorkedExample(CMessageList& list) {
     second = &AddMessage(list, *from, "second message");
 }
 
-CEntryStore::CEntryStore() {
-    if (!m_dir.isValid())
-        throw std::runtime_error("cannot create a temporary directory");
-}
+CEntryStore::CEntryStore() = default;
 
-CMessageEntry& CEntryStore::Add(const CMail& mail) {
+void WriteMail(const std::string& path, const CMail& mail) {
     storewriter::Message message;
     message.stamp.day = static_cast<std::uint8_t>(mail.day);
     message.stamp.month = static_cast<std::uint8_t>(mail.month);
@@ -148,11 +145,13 @@ CMessageEntry& CEntryStore::Add(const CMail& mail) {
     message.fromName = storewriter::Text::Raw(mail.from);
     for (const std::string& name : mail.to)
         message.recipients.push_back({storewriter::Text::Raw(name), storewriter::Text::Raw(""), 0});
-
-    const std::string path = (std::filesystem::path(m_dir.path().toStdString()) /
-                              ("m" + std::to_string(m_entries.size()) + ".plx"))
-                                 .string();
     storewriter::WriteMessageFile(path, message);
+}
+
+CMessageEntry& CEntryStore::Add(const CMail& mail) {
+    const std::string path =
+        (m_dir.Path() / ("m" + std::to_string(m_entries.size()) + ".plx")).string();
+    WriteMail(path, mail);
     CMessageFile file(path);
     auto entry = std::make_unique<CMessageEntry>();
     entry->m_pHeader = std::make_unique<CMessageHeader>(file);

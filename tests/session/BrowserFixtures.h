@@ -5,8 +5,8 @@
 #include "MessageEntry.h"
 #include "MessageList.h"
 #include "Pump.h"
+#include "TestFiles.h"
 
-#include <QTemporaryDir>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -77,6 +77,9 @@ struct CMail {
     std::string subject{};
 };
 
+// Writes mail as a message file at path.
+void WriteMail(const std::string& path, const CMail& mail);
+
 // An entry list whose entries were written as message files into a
 // temporary directory and read back by the header reader. Names and subjects
 // are Windows-1252 bytes, written as they are.
@@ -87,10 +90,10 @@ public:
     [[nodiscard]] const CEntryList& Entries() const { return m_entries; }
     [[nodiscard]] CEntryList& Entries() { return m_entries; }
     // The directory the message files are written in, with its separator.
-    [[nodiscard]] std::string Dir() const { return m_dir.path().toStdString() + "/"; }
+    [[nodiscard]] std::string Dir() const { return m_dir.Path().string() + "/"; }
 
 private:
-    QTemporaryDir m_dir;
+    CTempDir m_dir;
     CEntryList m_entries;
 };
 
@@ -115,10 +118,3 @@ public:
 
 // A pump that never runs, for the work that takes one.
 [[nodiscard]] IPump& NoPump();
-
-// A pump that counts how often it was run.
-class CCountingPump final : public IPump {
-public:
-    void PumpMessages() override { ++m_nRuns; }
-    int m_nRuns = 0;
-};
