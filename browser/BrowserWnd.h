@@ -44,7 +44,6 @@ public:
     // A tick of timer id: IDT_BUSY_BLINK blinks the busy text.
     void OnTimer(int nIDEvent);
 
-    [[nodiscard]] CBrowserSession& Session() { return m_session; }
     [[nodiscard]] CMessageList& List() { return m_session.List(); }
     [[nodiscard]] CMessageListView* ListView() const { return m_pListView; }
     [[nodiscard]] const CEntryList& Entries() const { return m_session.Entries(); }
