@@ -2,9 +2,7 @@
 
 #include "BrowserHost.h"
 #include "BrowserTexts.h"
-#include "CellHeightFont.h"
-#include "LineExpansion.h"
-#include "LineKinds.h"
+#include "BusyBlink.h"
 #include "MessageListView.h"
 #include "OpenViewer.h"
 #include "ResourceIds.h"
@@ -17,12 +15,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <algorithm>
 
 namespace {
 
-const QColor kGround(192, 192, 192);
 const QColor kEdgeDark(128, 128, 128);
 const QColor kEdgeLight(255, 255, 255);
 
@@ -37,8 +33,6 @@ struct CButtonPlace {
 constexpr CButtonPlace kMarkClearPlace{0, 5, 80, 25};
 constexpr CButtonPlace kDeletePlace{85, 5, 55, 25};
 constexpr CButtonPlace kArchivePlace{145, 5, 55, 25};
-
-constexpr const char* kControlId = "controlId";
 
 void Place(QWidget* control, const CButtonPlace& place) {
     control->setGeometry(CBrowserWnd::m_nMarginLeft + place.x, place.y, place.width, place.height);
@@ -56,49 +50,37 @@ CBrowserWnd::CBrowserWnd(IBrowserHost& host) : m_host(host) {
 }
 
 CBrowserWnd::~CBrowserWnd() {
-    // The view and its model read the list: they go before it does.
-    delete m_pClient;
+    // The view and its model read the session's list: they go before it.
+    delete Client();
 }
 
 void CBrowserWnd::Scan() {
-    const CScanReport report = ScanMailStore(m_host.ScanSettings(), m_entries, m_host.Pump());
-    m_index = CEntryIndex(m_entries, m_host.Pump());
+    const CScanReport report = m_session.Scan(m_host.ScanSettings(), m_host.Pump());
     m_host.ScanFinished(report);
 }
 
-void CBrowserWnd::Fill() {
-    FillCorrespondents(m_wndList, m_index, m_host.Pump());
-}
-
 void CBrowserWnd::Rebuild() {
-    // The lines and the marks borrow the entries: they go first.
-    m_wndList.ResetContent();
-    m_marked.Clear();
-    m_index = CEntryIndex();
-    m_entries.clear();
     Scan();
-    Fill();
+    m_session.Fill(m_host.Pump());
 }
 
 void CBrowserWnd::OnCreate() {
     setWindowTitle(QString::fromLatin1(BROWSER_TITLE));
-    m_font = CellHeightFont(QStringLiteral("Arial"), 16);
 
-    m_pClient = new QWidget;
-    m_pClient->setObjectName(QStringLiteral("browserClient"));
-    m_pClient->setAttribute(Qt::WA_OpaquePaintEvent);
-    m_pClient->installEventFilter(this);
+    QWidget* client = CreateClient();
+    client->setObjectName(QStringLiteral("browserClient"));
 
-    m_wndList.SetLineHeight(CGlyphListBox::DEFAULT_LINE_HEIGHT);
-    m_wndList.SetGlyphWidth(CGlyphListBox::DEFAULT_GLYPH_WIDTH);
-    m_pListView = new CMessageListView(m_wndList, m_pClient);
+    CMessageList& list = m_session.List();
+    list.SetLineHeight(CGlyphListBox::DEFAULT_LINE_HEIGHT);
+    list.SetGlyphWidth(CGlyphListBox::DEFAULT_GLYPH_WIDTH);
+    m_pListView = new CMessageListView(list, client);
     m_pListView->setObjectName(QStringLiteral("messageList"));
-    m_pListView->setProperty(kControlId, int{IDC_MESSAGE_LIST});
+    SetControlId(*m_pListView, IDC_MESSAGE_LIST);
     m_pListView->setAccessibleName(QStringLiteral("Correspondents and messages"));
-    m_pListView->SetDrawFont(m_font);
-    m_pListView->setFont(m_font);
+    m_pListView->SetDrawFont(ClientFont());
+    m_pListView->setFont(ClientFont());
     connect(m_pListView, &CMessageListView::lineOpened, this, &CBrowserWnd::OnListDblClk);
-    Fill();
+    m_session.Fill(m_host.Pump());
 
     m_btnMarkClear = CreateButton(MARK_CLEAR_TEXT, IDC_MARK_CLEAR);
     m_btnDelete = CreateButton(DELETE_TEXT, IDC_DELETE);
@@ -107,30 +89,16 @@ void CBrowserWnd::OnCreate() {
     connect(m_btnDelete, &QPushButton::clicked, this, &CBrowserWnd::OnDelete);
     connect(m_btnArchive, &QPushButton::clicked, this, &CBrowserWnd::OnArchive);
 
-    setWidget(m_pClient);
+    setWidget(client);
     m_pListView->setFocus();
 }
 
 QPushButton* CBrowserWnd::CreateButton(const char* text, int id) {
-    auto* button = new QPushButton(QString::fromLatin1(text), m_pClient);
-    button->setProperty(kControlId, id);
-    button->setFont(m_font);
+    auto* button = new QPushButton(QString::fromLatin1(text), Client());
+    SetControlId(*button, id);
+    button->setFont(ClientFont());
     button->setAutoDefault(false);
     return button;
-}
-
-bool CBrowserWnd::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_pClient) {
-        if (event->type() == QEvent::Paint) {
-            OnPaint();
-            return true;
-        }
-        if (event->type() == QEvent::Resize) {
-            const QSize size = static_cast<QResizeEvent*>(event)->size();
-            OnSize(size.width(), size.height());
-        }
-    }
-    return QMdiSubWindow::eventFilter(watched, event);
 }
 
 void CBrowserWnd::OnSize(int cx, int cy) {
@@ -142,11 +110,9 @@ void CBrowserWnd::OnSize(int cx, int cy) {
                              std::max(cy - m_nMarginTop - m_nMarginBottom, 0));
 }
 
-void CBrowserWnd::OnPaint() {
-    QPainter painter(m_pClient);
-    const int w = m_pClient->width();
-    const int h = m_pClient->height();
-    painter.fillRect(0, 0, w, h, kGround);
+void CBrowserWnd::OnPaint(QPainter& painter) {
+    const int w = Client()->width();
+    const int h = Client()->height();
 
     // A sunken edge one pixel outside the list: dark along its top and left,
     // light along its right and bottom.
@@ -163,15 +129,8 @@ void CBrowserWnd::OnPaint() {
 }
 
 void CBrowserWnd::OnTimer(int nIDEvent) {
-    if (nIDEvent != IDT_BUSY_BLINK)
-        return;
-    if (m_bBlink != 0) {
-        m_host.SetStatusText(QString::fromLatin1(BUSY_MESSAGE));
-        m_bBlink = 0;
-    } else {
-        m_host.SetStatusText(QString());
-        m_bBlink = 1;
-    }
+    if (nIDEvent == IDT_BUSY_BLINK)
+        m_host.SetStatusText(QString::fromLatin1(BusyBlinkTick(m_bBlink)));
 }
 
 void CBrowserWnd::closeEvent(QCloseEvent* event) {
@@ -189,12 +148,12 @@ void CBrowserWnd::closeEvent(QCloseEvent* event) {
 }
 
 void CBrowserWnd::OnListDblClk() {
-    if (m_host.IsWorkRunning() || m_wndList.CollapseSelected())
+    if (m_host.IsWorkRunning() || m_session.CloseLine(m_session.List().GetCurSel()))
         return;
     const bool listHadFocus = m_pListView->hasFocus();
     m_host.BeginWork();
     m_blinkTimer.start();
-    OpenLine(m_wndList.GetCurSel());
+    OpenLine(m_session.List().GetCurSel());
     m_blinkTimer.stop();
     m_host.SetStatusText(QString::fromLatin1(IDLE_MESSAGE));
     m_host.EndWork();
@@ -204,33 +163,25 @@ void CBrowserWnd::OnListDblClk() {
 }
 
 void CBrowserWnd::OpenLine(int s) {
-    if (s < 0)
-        return;
-    CListLine& line = *m_wndList.GetItemData(s);
-    switch (line.m_nKind) {
-    case LINE_CORRESPONDENT:
-        ScrollAfterOpening(s, ExpandCorrespondent(m_wndList, line, m_index));
+    const COpenOutcome outcome = m_session.OpenLine(
+        s, m_host.Pump(), [this] { m_host.SetStatusText(QString::fromLatin1(BUSY_MESSAGE)); });
+    switch (outcome.kind) {
+    case COpenOutcome::EKind::Opened:
+        ScrollAfterOpening(s, outcome.inserted);
         break;
-    case LINE_SENT_TO:
-    case LINE_FROM: {
-        const int inserted = ExpandGroup(m_wndList, line, m_index, m_marked, m_host.Pump(), [this] {
-            m_host.SetStatusText(QString::fromLatin1(BUSY_MESSAGE));
-        });
-        ScrollAfterOpening(s, inserted);
-        break;
-    }
-    case LINE_MESSAGE:
-        (void)OpenViewer(m_host.ViewerArea(), line.m_pEntry->m_strPath,
+    case COpenOutcome::EKind::ShowMessage:
+        (void)OpenViewer(m_host.ViewerArea(), outcome.entry->m_strPath,
                          [this](const QString& text) { m_host.ShowMessage(text); });
         break;
-    default:
+    case COpenOutcome::EKind::Nothing:
         break;
     }
 }
 
 void CBrowserWnd::ScrollAfterOpening(int opened, int inserted) {
     const int top = m_pListView->GetTopIndex();
-    const int wanted = TopIndexAfterOpening(top, m_wndList.VisibleLineCount(), opened, inserted);
+    const int wanted =
+        TopIndexAfterOpening(top, m_session.List().VisibleLineCount(), opened, inserted);
     if (wanted != top)
         m_pListView->SetTopIndex(wanted);
 }

@@ -1,13 +1,8 @@
 #pragma once
 
-#include "EntryIndex.h"
-#include "MailOperations.h"
-#include "MarkSet.h"
-#include "MessageEntry.h"
-#include "MessageList.h"
+#include "BrowserSession.h"
+#include "PaintedChildWnd.h"
 
-#include <QFont>
-#include <QMdiSubWindow>
 #include <QTimer>
 #include <cstdint>
 #include <vector>
@@ -19,8 +14,10 @@ class QPushButton;
 // The "EMail Browser" child window: every listed message of the current scan
 // as a tree of correspondents, groups and messages, with the Mark/Clear,
 // Delete and Archive buttons above it, on a light grey ground with a sunken
-// edge around the list. It owns the entries of the scan and the marks.
-class CBrowserWnd : public QMdiSubWindow {
+// edge around the list. It shows a browser session, which holds the entries
+// of the scan, the marks and the lines, and turns the buttons, the list's
+// open command and the timer into calls on it.
+class CBrowserWnd : public CPaintedChildWnd {
     Q_OBJECT
 
 public:
@@ -31,8 +28,8 @@ public:
     explicit CBrowserWnd(IBrowserHost& host);
     ~CBrowserWnd() override;
 
-    // Throws the list, the entries and the marks away, scans again with the
-    // host's current settings and fills the list again.
+    // Throws the session's lines, entries and marks away, scans again with
+    // the host's current settings and fills the list again.
     void Rebuild();
 
     // A double-click or Enter on the selected line: closes an open folder
@@ -47,16 +44,13 @@ public:
     // A tick of timer id: IDT_BUSY_BLINK blinks the busy text.
     void OnTimer(int nIDEvent);
 
-    [[nodiscard]] CMessageList& List() { return m_wndList; }
+    [[nodiscard]] CMessageList& List() { return m_session.List(); }
     [[nodiscard]] CMessageListView* ListView() const { return m_pListView; }
-    [[nodiscard]] const CEntryList& Entries() const { return m_entries; }
-    [[nodiscard]] const std::vector<CMessageEntry*>& Marked() const { return m_marked.Entries(); }
+    [[nodiscard]] const CEntryList& Entries() const { return m_session.Entries(); }
+    [[nodiscard]] const std::vector<CMessageEntry*>& Marked() const { return m_session.Marked(); }
     [[nodiscard]] QPushButton* MarkClearButton() const { return m_btnMarkClear; }
     [[nodiscard]] QPushButton* DeleteButton() const { return m_btnDelete; }
     [[nodiscard]] QPushButton* ArchiveButton() const { return m_btnArchive; }
-    // The area the list and the buttons are placed in.
-    [[nodiscard]] QWidget* Client() const { return m_pClient; }
-
     // Where the list stands in the client area, as distances from its edges;
     // the buttons stand in the band above it.
     static constexpr int m_nMarginLeft = 5;
@@ -66,14 +60,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Scan();
-    void Fill();
     void OnCreate();
-    void OnPaint();
-    void OnSize(int cx, int cy);
+    void OnPaint(QPainter& painter) override;
+    void OnSize(int cx, int cy) override;
     [[nodiscard]] QPushButton* CreateButton(const char* text, int id);
     // The open command on line s, between the start and the end of the
     // busy indication.
@@ -82,15 +74,9 @@ private:
     // Whether Delete or Archive may run: no other work, something marked, a
     // line in the list, and question answered Yes.
     [[nodiscard]] bool MayChangeMarked(const char* question);
-    [[nodiscard]] CMailData MailData();
 
     IBrowserHost& m_host;
-    CMessageList m_wndList;
-    QFont m_font;
-    CEntryList m_entries;
-    CMarkSet m_marked;   // borrowed from m_entries, in marking order
-    CEntryIndex m_index; // of m_entries
-    QWidget* m_pClient = nullptr;
+    CBrowserSession m_session;
     CMessageListView* m_pListView = nullptr;
     QPushButton* m_btnMarkClear = nullptr;
     QPushButton* m_btnDelete = nullptr;

@@ -68,9 +68,10 @@ int ExpandGroup(CMessageList& list, CListLine& line, const CEntryIndex& index,
     messages.reserve(shown.size());
     // Each goes in directly below the group: the lowest first.
     for (auto entry = shown.rbegin(); entry != shown.rend(); ++entry) {
-        const std::uint16_t iconId = marks.Contains(*entry) ? IDB_MARKED : IDB_MESSAGE;
+        auto message = NewLine(LINE_MESSAGE, *entry);
+        message->m_bMarked = marks.Contains(*entry);
         messages.push_back(
-            {MessageLineText(*(*entry)->m_pHeader), iconId, false, NewLine(LINE_MESSAGE, *entry)});
+            {MessageLineText(*(*entry)->m_pHeader), IDB_MESSAGE, false, std::move(message)});
     }
     return Insert(list, std::move(messages), line);
 }

@@ -1,7 +1,6 @@
 #include "MailOperations.h"
 
 #include "LineKinds.h"
-#include "ResourceIds.h"
 #include "SafeArchive.h"
 
 #include <functional>
@@ -11,11 +10,11 @@ namespace {
 
 using CEntrySet = std::unordered_set<const CMessageEntry*>;
 
-void ShowMark(CMessageList& list, const CMessageEntry* entry, std::uint16_t iconId) {
+void ShowMark(CMessageList& list, const CMessageEntry* entry, bool marked) {
     for (int i = 0; i < list.GetCount(); ++i) {
         const CListLine& line = *list.GetItemData(i);
         if (line.m_nKind == LINE_MESSAGE && line.m_pEntry == entry)
-            list.SetLineIcon(i, iconId);
+            list.SetMarked(i, marked);
     }
 }
 
@@ -91,13 +90,12 @@ bool ToggleMark(CMessageList& list, int s, CMarkSet& marks) {
     CListLine& line = *list.GetItemData(s);
     if (line.m_nKind != LINE_MESSAGE)
         return false;
-    if (list.GetLineIcon(s) == IDB_MESSAGE) {
+    const bool marked = !line.m_bMarked;
+    if (marked)
         marks.Add(line.m_pEntry);
-        ShowMark(list, line.m_pEntry, IDB_MARKED);
-    } else {
+    else
         marks.Remove(line.m_pEntry);
-        ShowMark(list, line.m_pEntry, IDB_MESSAGE);
-    }
+    ShowMark(list, line.m_pEntry, marked);
     return true;
 }
 

@@ -21,10 +21,10 @@ struct CMailData {
     CMessageList& list;
 };
 
-// Mark/Clear on the line at s (-1 for none): a message line that shows the
-// envelope gets the tick and its entry is marked; one that shows the tick
-// gets the envelope and its entry is unmarked. Every shown line of the entry
-// follows. Other lines change nothing. True when something changed.
+// Mark/Clear on the line at s (-1 for none): an unmarked message line is
+// marked, and its entry with it; a marked one is cleared, and its entry
+// unmarked. Every shown line of the entry follows. Other lines change
+// nothing. True when something changed.
 bool ToggleMark(CMessageList& list, int s, CMarkSet& marks);
 
 // What Delete left: how many marked files could not be removed, and the

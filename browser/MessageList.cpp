@@ -20,12 +20,19 @@ bool IsNode(std::uint16_t id) {
     }
 }
 
-bool IsFolderNode(std::uint16_t id) {
-    return id == IDB_PLUS_ROOT || id == IDB_PLUS || id == IDB_MINUS_ROOT || id == IDB_MINUS;
+// The node bitmap of a folder line whose node is in column c.
+std::uint16_t NodeGlyph(int c, bool expanded) {
+    if (c == 0)
+        return expanded ? IDB_MINUS_ROOT : IDB_PLUS_ROOT;
+    return expanded ? IDB_MINUS : IDB_PLUS;
 }
 
-bool IsExpandedNode(std::uint16_t id) {
-    return id == IDB_MINUS_ROOT || id == IDB_MINUS;
+std::uint16_t FolderGlyph(bool expanded) {
+    return expanded ? IDB_FOLDER_OPEN : IDB_FOLDER_CLOSED;
+}
+
+std::uint16_t IconGlyph(const CListLine& line) {
+    return line.m_bMarked ? std::uint16_t{IDB_MARKED} : line.m_nIcon;
 }
 
 // A connector passes through or arrives in a column holding one of these.
@@ -57,13 +64,27 @@ void BuildChildRow(CGlyphRow& row, const CListLine* parent, int c, const CListLi
             row.push_back(IDB_BLANK);
     }
     if (isFolder) {
-        row.push_back(IDB_PLUS);
-        row.push_back(IDB_FOLDER_CLOSED);
+        row.push_back(NodeGlyph(c + 1, false));
+        row.push_back(FolderGlyph(false));
     } else {
         row.push_back(next != nullptr && next->m_pParent == parent ? IDB_TEE : IDB_CORNER);
     }
     if (iconId != 0)
         row.push_back(iconId);
+}
+
+// Takes what the new line is and shows it: closed, its mark as the caller
+// set it.
+void TakeNewLine(CNewLine& item, CListLine* parent) {
+    CListLine& line = *item.line;
+    line.m_strText = std::move(item.text);
+    line.m_pParent = parent;
+    line.m_bFolder = item.isFolder;
+    line.m_bExpanded = false;
+    line.m_bMarked = line.m_bMarked && !item.isFolder;
+    line.m_nIcon = item.iconId;
+    if (item.iconId != 0)
+        line.m_glyphs.back() = IconGlyph(line);
 }
 
 } // namespace
@@ -84,31 +105,27 @@ void CMessageList::InsertTopLevelLines(std::vector<CNewLine> lines) {
     for (CNewLine& item : lines) {
         CListLine& line = *item.line;
         if (item.isFolder) {
-            line.m_glyphs.push_back(IDB_PLUS_ROOT);
-            line.m_glyphs.push_back(IDB_FOLDER_CLOSED);
+            line.m_glyphs.push_back(NodeGlyph(0, false));
+            line.m_glyphs.push_back(FolderGlyph(false));
         }
         if (item.iconId != 0)
             line.m_glyphs.push_back(item.iconId);
-        line.m_strText = std::move(item.text);
-        line.m_pParent = nullptr;
+        TakeNewLine(item, nullptr);
         block.push_back(std::move(item.line));
     }
     InsertLines(GetCount(), std::move(block));
 }
 
 bool CMessageList::InsertChildLines(std::vector<CNewLine> lines, CListLine* parent) {
-    const int c = NodeColumn(parent);
-    if (c < 0 || !IsFolderNode(parent->m_glyphs[Column(c)]))
+    if (!parent->m_bFolder)
         return false;
     const int k = FindLine(parent);
     if (k < 0)
         return false;
     if (lines.empty())
         return true;
-
-    parent->m_glyphs[Column(c)] = c == 0 ? IDB_MINUS_ROOT : IDB_MINUS;
-    parent->m_glyphs[Column(c + 1)] = IDB_FOLDER_OPEN;
-    LineChanged(k);
+    const int c = NodeColumn(parent);
+    ShowExpanded(k, true);
 
     // Each line would go directly below the parent, so the line that follows
     // the parent when the next one goes in is the one inserted before it.
@@ -118,8 +135,7 @@ bool CMessageList::InsertChildLines(std::vector<CNewLine> lines, CListLine* pare
     for (CNewLine& item : lines) {
         CListLine& line = *item.line;
         BuildChildRow(line.m_glyphs, parent, c, next, item.isFolder, item.iconId);
-        line.m_strText = std::move(item.text);
-        line.m_pParent = parent;
+        TakeNewLine(item, parent);
         next = &line;
         block.push_back(std::move(item.line));
     }
@@ -151,15 +167,14 @@ bool CMessageList::DeleteLine(int index) {
 
 bool CMessageList::CollapseSelected() {
     const int s = GetCurSel();
-    if (s < 0)
+    return s >= 0 && Collapse(s);
+}
+
+bool CMessageList::Collapse(int s) {
+    if (!IsExpanded(GetItemData(s)))
         return false;
-    CListLine* line = GetItemData(s);
-    if (!IsExpanded(line))
-        return false;
-    const int c = NodeColumn(line);
-    line->m_glyphs[Column(c)] = c == 0 ? IDB_PLUS_ROOT : IDB_PLUS;
-    line->m_glyphs[Column(c + 1)] = IDB_FOLDER_CLOSED;
-    LineChanged(s);
+    const int c = NodeColumnAt(s);
+    ShowExpanded(s, false);
 
     // Only the lines that lie deeper go: an expanded line that has lost its
     // children never takes its next sibling with it.
@@ -179,9 +194,13 @@ int CMessageList::NodeColumn(const CListLine* line) {
     return -1;
 }
 
-bool CMessageList::IsExpanded(const CListLine* line) {
-    const int c = NodeColumn(line);
-    return c >= 0 && IsExpandedNode(line->m_glyphs[Column(c)]);
+void CMessageList::ShowExpanded(int index, bool expanded) {
+    CListLine& line = *GetItemData(index);
+    line.m_bExpanded = expanded;
+    const auto c = Column(NodeColumn(&line));
+    line.m_glyphs[c] = NodeGlyph(static_cast<int>(c), expanded);
+    line.m_glyphs[c + 1] = FolderGlyph(expanded);
+    LineChanged(index);
 }
 
 int CMessageList::NodeColumnAt(int index) const {
@@ -193,11 +212,14 @@ std::uint16_t CMessageList::GetLineIcon(int index) const {
     return row.empty() ? 0 : row.back();
 }
 
-void CMessageList::SetLineIcon(int index, std::uint16_t iconId) {
-    CGlyphRow& row = GetItemData(index)->m_glyphs;
-    if (row.empty())
+void CMessageList::SetMarked(int index, bool marked) {
+    CListLine& line = *GetItemData(index);
+    if (line.m_bFolder || line.m_bMarked == marked)
         return;
-    row.back() = iconId;
+    line.m_bMarked = marked;
+    if (line.m_nIcon == 0)
+        return;
+    line.m_glyphs.back() = IconGlyph(line);
     LineChanged(index);
 }
 

@@ -9,7 +9,7 @@
 
 // A line to be put under a folder line: its text, its icon (0 for none),
 // whether it can be opened itself, and the new line item, whose kind (and
-// entry, on a message line) the caller has set.
+// entry and mark, on a message line) the caller has set.
 struct CNewLine {
     std::string text;
     std::uint16_t iconId = 0;
@@ -19,9 +19,11 @@ struct CNewLine {
 
 // The browser's tree, kept in the bitmap rows of a flat line list: each line
 // is a prefix of blank or vertical-line columns, a node column (plus or
-// minus box, tee or corner), a folder on folder lines, and an icon. A folder
-// line is expanded exactly while its node shows a minus box; its children
-// then follow it directly.
+// minus box, tee or corner), a folder on folder lines, and an icon. Each
+// line holds its state (ListLine.h) and the list draws the node, the folder
+// and the icon from it: an expanded folder line shows a minus box and an
+// open folder, and its children follow it directly; a marked line shows the
+// tick in place of its icon.
 class CMessageList : public CGlyphListBox {
 public:
     // Puts a line into the list with the bitmaps of its place: a top-level
@@ -45,20 +47,24 @@ public:
     // child of the line just above it, which the caller then removes too.
     bool DeleteLine(int index) override;
 
-    // When the selected line is an expanded folder line: closes it, removes
+    // When the line at index is an expanded folder line: closes it, removes
     // every line below it that lies deeper, and answers true. Otherwise
     // changes nothing and answers false.
+    bool Collapse(int index);
+    // Collapse on the selected line; false when none is selected.
     bool CollapseSelected();
 
     // The index of line in the list, or -1. line must be alive.
     [[nodiscard]] int FindLine(const CListLine* line) const { return IndexOf(line); }
     // The column of the first node bitmap in the line's row, or -1.
     [[nodiscard]] static int NodeColumn(const CListLine* line);
-    // True when the line is an expanded folder line (its node a minus box).
-    [[nodiscard]] static bool IsExpanded(const CListLine* line);
-    // The last bitmap of a line's row (its icon), and replacing it.
+    // True when the line is an expanded folder line.
+    [[nodiscard]] static bool IsExpanded(const CListLine* line) { return line->m_bExpanded; }
+    // The last bitmap of a line's row (its icon, or the tick).
     [[nodiscard]] std::uint16_t GetLineIcon(int index) const;
-    void SetLineIcon(int index, std::uint16_t iconId);
+    // Marks or clears the line at index and shows it; a folder line carries
+    // no mark and is left as it is.
+    void SetMarked(int index, bool marked);
 
     // Whole lines that fit the shown area.
     [[nodiscard]] std::uint16_t VisibleLineCount() const;
@@ -66,4 +72,6 @@ public:
 private:
     // The node column of the line at index, or -1 when there is none.
     [[nodiscard]] int NodeColumnAt(int index) const;
+    // Opens or closes the folder line at index and draws it so.
+    void ShowExpanded(int index, bool expanded);
 };

@@ -2,7 +2,6 @@
 
 #include "LineKinds.h"
 #include "MessageList.h"
-#include "ResourceIds.h"
 #include "Win1252.h"
 
 namespace {
@@ -23,9 +22,7 @@ QString Description(const CListLine& line) {
     case LINE_FROM:
         return QStringLiteral("Group, %1").arg(state);
     case LINE_MESSAGE:
-        return !line.m_glyphs.empty() && line.m_glyphs.back() == IDB_MARKED
-                   ? QStringLiteral("Message, marked")
-                   : QStringLiteral("Message");
+        return line.m_bMarked ? QStringLiteral("Message, marked") : QStringLiteral("Message");
     default:
         return {};
     }

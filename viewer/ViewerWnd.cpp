@@ -1,7 +1,6 @@
 #include "ViewerWnd.h"
 
 #include "BodyEdit.h"
-#include "CellHeightFont.h"
 #include "MessageFile.h"
 #include "ResourceIds.h"
 #include "ViewerContents.h"
@@ -12,13 +11,9 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
-#include <QResizeEvent>
 #include <algorithm>
 
 namespace {
-
-// The ground of the painted header and of the border around the body.
-const QColor kHeaderGround(192, 192, 192);
 
 // Positions of the painted texts: the top left corner of each text's cell.
 constexpr QPoint kToLabel(20, 9);
@@ -30,14 +25,6 @@ constexpr QPoint kStamp(265, 39);
 // exclusive).
 const QRect kToRect(QPoint(45, 5), QPoint(255 - 1, 30 - 1));
 const QRect kFromRect(QPoint(45, 35), QPoint(255 - 1, 60 - 1));
-
-// Each field carries its control id (ResourceIds.h) as a property, so that
-// it can be found by it.
-constexpr const char* kControlId = "controlId";
-
-QFont ViewerFont() {
-    return CellHeightFont(QStringLiteral("Arial"), 16);
-}
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -70,7 +57,7 @@ CViewerWnd::CViewerWnd(const std::string& path, QWidget* parent)
     : CViewerWnd(ReadRecords(path), parent) {}
 
 CViewerWnd::CViewerWnd(CRecords records, QWidget* parent)
-    : QMdiSubWindow(parent), m_pHeader(std::move(records.m_pHeader)),
+    : CPaintedChildWnd(parent), m_pHeader(std::move(records.m_pHeader)),
       m_pDetails(std::move(records.m_pDetails)) {
     setAttribute(Qt::WA_DeleteOnClose);
     OnCreate();
@@ -79,35 +66,30 @@ CViewerWnd::CViewerWnd(CRecords records, QWidget* parent)
 CViewerWnd::~CViewerWnd() = default;
 
 void CViewerWnd::OnCreate() {
-    m_fontControls = ViewerFont();
-    m_fontHeader = ViewerFont();
-
     const CViewerContents contents = MakeViewerContents(*m_pHeader, *m_pDetails);
     setWindowTitle(LiteralTitle(FromUtf8(contents.m_strTitle)));
     m_strMessageId = FromUtf8(contents.m_strMessageId);
     m_strStamp = FromUtf8(contents.m_strStamp);
 
-    m_pClient = new QWidget;
-    m_pClient->setAttribute(Qt::WA_OpaquePaintEvent);
-    m_pClient->installEventFilter(this);
-
-    m_wndBody = new CBodyEdit(m_pClient);
-    m_wndBody->setProperty(kControlId, int{IDC_BODY});
-    m_wndBody->setFont(m_fontControls);
+    // The client area: the painted header, the fields and the body.
+    QWidget* client = CreateClient();
+    m_wndBody = new CBodyEdit(client);
+    SetControlId(*m_wndBody, IDC_BODY);
+    m_wndBody->setFont(ClientFont());
     m_wndBody->setPlainText(FromUtf8(contents.m_strBody));
 
     m_wndTo = CreateField(IDC_TO, kToRect, contents.m_strTo);
     m_wndFrom = CreateField(IDC_FROM, kFromRect, contents.m_strFrom);
 
-    setWidget(m_pClient);
+    setWidget(client);
     m_wndBody->setFocus();
 }
 
 QLineEdit* CViewerWnd::CreateField(int id, const QRect& rect, const std::string& text) {
-    auto* field = new QLineEdit(m_pClient);
-    field->setProperty(kControlId, id);
+    auto* field = new QLineEdit(Client());
+    SetControlId(*field, id);
     field->setGeometry(rect);
-    field->setFont(m_fontControls);
+    field->setFont(ClientFont());
     field->setText(FromUtf8(text));
     field->setCursorPosition(0); // show the start of a long address
     field->installEventFilter(this);
@@ -115,16 +97,7 @@ QLineEdit* CViewerWnd::CreateField(int id, const QRect& rect, const std::string&
 }
 
 bool CViewerWnd::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_pClient) {
-        if (event->type() == QEvent::Paint) {
-            OnPaint();
-            return true;
-        }
-        if (event->type() == QEvent::Resize) {
-            const QSize size = static_cast<QResizeEvent*>(event)->size();
-            OnSize(size.width(), size.height());
-        }
-    } else if ((watched == m_wndTo || watched == m_wndFrom) && IsFocusOutToMenuBar(*event)) {
+    if ((watched == m_wndTo || watched == m_wndFrom) && IsFocusOutToMenuBar(*event)) {
         // A menu opened from the keyboard takes the focus to the menu bar,
         // and a one-line field would drop its selection: it keeps it, as for
         // a menu opened with the mouse, so that Edit > Copy finds it there.
@@ -132,18 +105,16 @@ bool CViewerWnd::eventFilter(QObject* watched, QEvent* event) {
         QCoreApplication::sendEvent(watched, &toMenu);
         return true;
     }
-    return QMdiSubWindow::eventFilter(watched, event);
+    return CPaintedChildWnd::eventFilter(watched, event);
 }
 
-void CViewerWnd::OnPaint() {
-    QPainter painter(m_pClient);
-    painter.fillRect(m_pClient->rect(), kHeaderGround);
-    painter.setFont(m_fontHeader);
+void CViewerWnd::OnPaint(QPainter& painter) {
+    painter.setFont(ClientFont());
     painter.setPen(Qt::black);
 
     // The positions name the top of each text's cell; Qt draws from the
     // baseline.
-    const int ascent = QFontMetrics(m_fontHeader, m_pClient).ascent();
+    const int ascent = QFontMetrics(ClientFont(), Client()).ascent();
     const auto draw = [&](QPoint at, const QString& text) {
         painter.drawText(at.x(), at.y() + ascent, text);
     };

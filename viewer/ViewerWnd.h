@@ -2,9 +2,8 @@
 
 #include "MessageDetails.h"
 #include "MessageHeader.h"
+#include "PaintedChildWnd.h"
 
-#include <QFont>
-#include <QMdiSubWindow>
 #include <QString>
 #include <memory>
 #include <string>
@@ -16,7 +15,7 @@ class QLineEdit;
 // header with the first recipient, the sender, the message identifier and the
 // date and time, and below it the whole message text. The window owns the
 // records it read and deletes itself when it is closed.
-class CViewerWnd : public QMdiSubWindow {
+class CViewerWnd : public CPaintedChildWnd {
     Q_OBJECT
 
 public:
@@ -58,15 +57,12 @@ private:
     CViewerWnd(CRecords records, QWidget* parent);
 
     void OnCreate();
-    void OnPaint();
-    void OnSize(int cx, int cy);
+    void OnPaint(QPainter& painter) override;
+    void OnSize(int cx, int cy) override;
     [[nodiscard]] QLineEdit* CreateField(int id, const QRect& rect, const std::string& text);
 
-    QFont m_fontControls;
-    QFont m_fontHeader;
     std::unique_ptr<CMessageHeader> m_pHeader;
     std::unique_ptr<CMessageDetails> m_pDetails;
-    QWidget* m_pClient = nullptr; // the client area: painted header and the fields
     CBodyEdit* m_wndBody = nullptr;
     QLineEdit* m_wndTo = nullptr;
     QLineEdit* m_wndFrom = nullptr;

@@ -114,7 +114,7 @@ TEST(MessageListModelTest, TesterFindsNothingWhileTheListChanges) {
                                   &LineNamed(f.list, "Mail from Ann:")));
     step("single child insert");
 
-    f.list.SetLineIcon(3, IDB_MARKED);
+    f.list.SetMarked(3, true);
     step("marked");
 
     // Ann, Mail from, one more, 08/15/95, 03/01/94, Mail sent to, 06/01/96,
@@ -191,20 +191,20 @@ TEST(MessageListModelTest, BatchesReachTheModelAsOneChangeEach) {
     EXPECT_EQ(model.rowCount(), 0);
 }
 
-TEST(MessageListModelTest, SetLineIconChangesThatRowOnly) {
+TEST(MessageListModelTest, SetMarkedChangesThatRowOnly) {
     CModelFixture f;
     CMessageListModel model(f.list);
     const CWorkedExample example(f.list);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
 
-    f.list.SetLineIcon(3, IDB_MARKED);
+    f.list.SetMarked(3, true);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(0).value<QModelIndex>().row(), 3);
     EXPECT_EQ(changed.at(0).at(1).value<QModelIndex>().row(), 3);
     EXPECT_EQ(model.data(model.index(3), Qt::AccessibleDescriptionRole).toString(),
               QStringLiteral("Message, marked"));
 
-    f.list.SetLineIcon(3, IDB_MESSAGE);
+    f.list.SetMarked(3, false);
     ASSERT_EQ(changed.count(), 2);
     EXPECT_EQ(changed.at(1).at(0).value<QModelIndex>().row(), 3);
     EXPECT_EQ(model.data(model.index(3), Qt::AccessibleDescriptionRole).toString(),

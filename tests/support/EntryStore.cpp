@@ -7,7 +7,7 @@
 
 #include <memory>
 
-CMessageEntry& CEntryStore::Add(const CMail& mail) {
+void WriteMail(const std::string& path, const CMail& mail) {
     storewriter::Message message;
     message.stamp.day = static_cast<std::uint8_t>(mail.day);
     message.stamp.month = static_cast<std::uint8_t>(mail.month);
@@ -16,10 +16,13 @@ CMessageEntry& CEntryStore::Add(const CMail& mail) {
     message.fromName = storewriter::Text::Raw(mail.from);
     for (const std::string& name : mail.to)
         message.recipients.push_back({storewriter::Text::Raw(name), storewriter::Text::Raw(""), 0});
+    storewriter::WriteMessageFile(path, message);
+}
 
+CMessageEntry& CEntryStore::Add(const CMail& mail) {
     const std::string path =
         (m_dir.Path() / ("m" + std::to_string(m_entries.size()) + ".plx")).string();
-    storewriter::WriteMessageFile(path, message);
+    WriteMail(path, mail);
     CMessageFile file(path);
     auto entry = std::make_unique<CMessageEntry>();
     entry->m_pHeader = std::make_unique<CMessageHeader>(file);

@@ -17,6 +17,9 @@ struct CMail {
     std::string subject{};
 };
 
+// Writes mail as a message file at path.
+void WriteMail(const std::string& path, const CMail& mail);
+
 // An entry list whose entries were written as message files into a
 // temporary directory and read back by the header reader. Names and subjects
 // are Windows-1252 bytes, written as they are.

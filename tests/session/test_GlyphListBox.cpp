@@ -178,7 +178,6 @@ TEST(GlyphListBoxTest, ObserverHearsEveryChangeAndNothingOnceDetached) {
     list.SetObserver(&observer);
     CListLine& ann = AddCorrespondent(list, "Ann");
     AddGroup(list, ann, LINE_SENT_TO);
-    list.SetLineIcon(1, IDB_ARROW_RIGHT);
     EXPECT_TRUE(list.DeleteLine(1));
     list.ResetContent();
     EXPECT_EQ(Structural(observer.m_calls),

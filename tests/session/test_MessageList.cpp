@@ -646,16 +646,17 @@ TEST(MessageListQueryTest, GetLineIconIsTheLastBitmap) {
         EXPECT_EQ(list.GetLineIcon(i), icons[i]) << TextAt(list, i);
 }
 
-TEST(MessageListQueryTest, SetLineIconChangesOnlyTheLastBitmapAndTellsAboutThatLine) {
+TEST(MessageListQueryTest, SetMarkedChangesOnlyTheLastBitmapAndTellsAboutThatLine) {
     CMessageList list;
     const CWorkedExample example(list);
     const auto before = Snapshot(list);
     CRecordingObserver observer;
     list.SetObserver(&observer);
 
-    list.SetLineIcon(3, IDB_MARKED);
+    list.SetMarked(3, true);
     EXPECT_EQ(RowAt(list, 3), (CRow{IDB_BLANK, IDB_VLINE, IDB_CORNER, IDB_MARKED}));
     EXPECT_EQ(list.GetLineIcon(3), IDB_MARKED);
+    EXPECT_TRUE(list.GetItemData(3)->m_bMarked);
     EXPECT_EQ(observer.m_calls, (std::vector<std::string>{"changed 3"}));
     for (int i = 0; i < list.GetCount(); ++i) {
         if (i != 3) {
@@ -664,8 +665,9 @@ TEST(MessageListQueryTest, SetLineIconChangesOnlyTheLastBitmapAndTellsAboutThatL
     }
 
     observer.m_calls.clear();
-    list.SetLineIcon(3, IDB_MESSAGE);
+    list.SetMarked(3, false);
     EXPECT_EQ(Snapshot(list), before);
+    EXPECT_FALSE(list.GetItemData(3)->m_bMarked);
     EXPECT_EQ(observer.m_calls, (std::vector<std::string>{"changed 3"}));
 }
 

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "EntryIndex.h"
+#include "FileSystem.h"
+#include "MailOperations.h"
+#include "MarkSet.h"
+#include "MessageEntry.h"
+#include "MessageList.h"
+#include "Pump.h"
+#include "Scan.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// What opening a line came to: a folder line was opened (with how many
+// lines went in below it; none when it has no message of its kind), or the
+// line stands for a message to be shown in a viewer, or nothing happened.
+struct COpenOutcome {
+    enum class EKind { Nothing, Opened, ShowMessage };
+    EKind kind = EKind::Nothing;
+    int inserted = 0;                     // Opened
+    const CMessageEntry* entry = nullptr; // ShowMessage
+};
+
+// The browser's state and rules, without a window: the entries of the last
+// scan, their index, the marks and the lines of the list with their tree,
+// and what the browser's commands do to them. Lines are named by their index
+// in List(); every index must name a line unless an operation says
+// otherwise. It frees what it holds in one order: the lines and the marks
+// borrow the entries, and the index borrows their names, so those go first.
+// A window shows List() and turns the user's actions into these calls.
+class CBrowserSession {
+public:
+    CBrowserSession() = default;
+    CBrowserSession(const CBrowserSession&) = delete;
+    CBrowserSession& operator=(const CBrowserSession&) = delete;
+    ~CBrowserSession() = default;
+
+    // Throws away the lines, the marks, the index and the entries, then scans
+    // the mail store with settings and indexes
+    // what it found, letting pump run. The list stays empty until Fill.
+    [[nodiscard]] CScanReport Scan(const CScanSettings& settings, IPump& pump);
+    // Puts a top-level line per correspondent into the empty list.
+    void Fill(IPump& pump);
+
+    // Closes the line when it is an open folder line; true when it was.
+    bool CloseLine(int line);
+    // Opens the line (-1 for none): a correspondent gets its groups, a group
+    // its messages, newest first, marked ones with the tick. beforeSort runs
+    // before a group's entries are put in date order, which lets pump run.
+    [[nodiscard]] COpenOutcome OpenLine(int line, IPump& pump,
+                                        const std::function<void()>& beforeSort);
+
+    // Mark/Clear on the line (-1 for none); true when something changed.
+    bool ToggleMark(int line);
+    // Delete and Archive of the marked messages (MailOperations.h).
+    [[nodiscard]] CDeleteReport DeleteMarked(IFileSystem& fs);
+    [[nodiscard]] bool ArchiveMarked(const std::string& archiveDir, IFileSystem& fs);
+
+    [[nodiscard]] CMessageList& List() { return m_list; }
+    [[nodiscard]] const CMessageList& List() const { return m_list; }
+    [[nodiscard]] const CEntryList& Entries() const { return m_entries; }
+    [[nodiscard]] const CEntryIndex& Index() const { return m_index; }
+    [[nodiscard]] const CMarkSet& Marks() const { return m_marks; }
+    [[nodiscard]] const std::vector<CMessageEntry*>& Marked() const { return m_marks.Entries(); }
+
+private:
+    void Clear();
+    [[nodiscard]] CMailData MailData();
+
+    // Declared so that each borrower goes before what it borrows from.
+    CEntryList m_entries;
+    CEntryIndex m_index; // of m_entries
+    CMarkSet m_marks;    // borrowed from m_entries, in marking order
+    CMessageList m_list; // message lines borrow m_entries
+};

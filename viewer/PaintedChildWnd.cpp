@@ -1,0 +1,43 @@
+#include "PaintedChildWnd.h"
+
+#include "CellHeightFont.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace {
+
+const QColor kGround(192, 192, 192);
+
+} // namespace
+
+CPaintedChildWnd::CPaintedChildWnd(QWidget* parent)
+    : QMdiSubWindow(parent), m_font(CellHeightFont(QStringLiteral("Arial"), 16)) {}
+
+void CPaintedChildWnd::SetControlId(QWidget& control, int id) {
+    control.setProperty(CONTROL_ID, id);
+}
+
+QWidget* CPaintedChildWnd::CreateClient() {
+    m_pClient = new QWidget;
+    m_pClient->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_pClient->installEventFilter(this);
+    return m_pClient;
+}
+
+bool CPaintedChildWnd::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pClient) {
+        if (event->type() == QEvent::Paint) {
+            QPainter painter(m_pClient);
+            painter.fillRect(m_pClient->rect(), kGround);
+            OnPaint(painter);
+            return true;
+        }
+        if (event->type() == QEvent::Resize) {
+            const QSize size = static_cast<QResizeEvent*>(event)->size();
+            OnSize(size.width(), size.height());
+        }
+    }
+    return QMdiSubWindow::eventFilter(watched, event);
+}
