@@ -1,14 +1,17 @@
-// Runs every file of the fuzz corpus through the fuzz entry, so that the
-// corpus is checked in every build, not only in fuzzing builds. A reader
-// fault aborts; the sanitizer builds catch what a plain build would not see.
-#include "FuzzMessageFile.h"
-
+// Runs every file of a fuzz corpus through the fuzz target it is linked
+// with, so that the corpus is checked in every build, not only in fuzzing
+// builds. A reader fault aborts; the sanitizer builds catch what a plain
+// build would not see.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -36,7 +39,7 @@ int main(int argc, char** argv) {
         }
         std::printf("%s (%zu bytes)\n", file.filename().c_str(), bytes.size());
         std::fflush(stdout);
-        FuzzMessageFile(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     }
     std::printf("%zu corpus files read without a fault\n", files.size());
     return 0;

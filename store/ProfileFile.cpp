@@ -137,14 +137,19 @@ bool HasLineBreak(std::string_view s) {
     return s.find_first_of("\r\n") != std::string_view::npos;
 }
 
+// The ending of a line added at index at: that of the line before it, so
+// that a lone CR never comes to stand before an LF, which would join two
+// line ends into one (and so two lines); LF at the top of the file.
+std::string EndingAt(const std::vector<CProfileLine>& lines, std::size_t at) {
+    return at > 0 && !lines[at - 1].ending.empty() ? lines[at - 1].ending : "\n";
+}
+
 // Sets key to value in the lines: the key's first line in the section
 // replaced, or a line added at the section's end, or the section added at
 // the end of the file.
 void SetKey(std::vector<CProfileLine>& lines, std::string_view section, const CProfileKey& entry) {
-    const std::string ending =
-        (!lines.empty() && !lines.front().ending.empty()) ? lines.front().ending : "\n";
     if (!lines.empty() && lines.back().ending.empty()) {
-        lines.back().ending = ending;
+        lines.back().ending = EndingAt(lines, lines.size() - 1);
     }
     const std::string keyLine = std::string(entry.key) + "=" + std::string(entry.value);
     const auto place = FindKey(lines, section, entry.key);
@@ -154,13 +159,13 @@ void SetKey(std::vector<CProfileLine>& lines, std::string_view section, const CP
         line.text = std::string(Trim(line.text.substr(0, eq))) + "=" + std::string(entry.value);
     } else if (place.sectionLine) {
         const auto at = static_cast<std::ptrdiff_t>(place.insertAt);
-        lines.insert(lines.begin() + at, {keyLine, ending});
+        lines.insert(lines.begin() + at, {keyLine, EndingAt(lines, place.insertAt)});
     } else {
         if (!lines.empty() && !Trim(lines.back().text).empty()) {
-            lines.push_back({"", ending});
+            lines.push_back({"", EndingAt(lines, lines.size())});
         }
-        lines.push_back({"[" + std::string(section) + "]", ending});
-        lines.push_back({keyLine, ending});
+        lines.push_back({"[" + std::string(section) + "]", EndingAt(lines, lines.size())});
+        lines.push_back({keyLine, EndingAt(lines, lines.size())});
     }
 }
 

@@ -33,7 +33,7 @@ inline constexpr std::chrono::milliseconds PROFILE_LOCK_WAIT{2000};
 // group, and never for a file the program may not write.
 //
 // Lines end with CR LF, LF or a lone CR (an old Mac editor's), each line
-// keeping its own; a line a write adds ends as the file's first line does.
+// keeping its own; a line a write adds ends as the line before it does.
 // A UTF-8 byte order mark before the first line is skipped and kept.
 //
 // Only a plain file (or a link to one) of at most SMALL_FILE_LIMIT bytes is

@@ -109,7 +109,10 @@ TEST_F(ProfileFileTest, WritesKeepEveryOtherLine) {
          "\xEF\xBB\xBF[Settings]\nK=2\n"},
         {"keeps CR-only line ends", "[Settings]\rA=1\r", "K", "v", "[Settings]\rA=1\rK=v\r"},
         {"keeps mixed line ends", "[Settings]\r\nA=1\n\rB=2\r", "K", "v",
-         "[Settings]\r\nA=1\n\rB=2\rK=v\r\n"},
+         "[Settings]\r\nA=1\n\rB=2\rK=v\r"},
+        // A lone CR then an LF would read as one CR LF: the two lines as one.
+        {"a lone CR is not joined to an added LF", "[Other]\nA=1\r", "K", "v",
+         "[Other]\nA=1\r\r[Settings]\rK=v\r"},
     };
     for (const auto& c : cases) {
         fs::remove(m_path);
