@@ -1,6 +1,7 @@
 // quorvine-bench: the program's speed and memory figures on a generated
 // mail store, each against a baseline measured in the same run. See
 // bench/README.md for what each figure means.
+#include "ArchiveFigure.h"
 #include "BenchStore.h"
 #include "BrowserFigures.h"
 #include "DeleteFigure.h"
@@ -151,7 +152,8 @@ CParallelFigures MeasureParallelFigures(const CBenchStore& store, int runs) {
 void PrintFigureLines(const CScanFigure& scan, const CScanFigure& search,
                       const CParallelFigures& parallel, const CMemoryFigure& memory,
                       const CViewerFigures& viewer, const CBrowserFigures& browser,
-                      const CDeleteFigure& deletion, const CExportFigure& mboxExport) {
+                      const CDeleteFigure& deletion, const CPairedTimes& archive,
+                      const CExportFigure& mboxExport) {
     const CExpansionFigures& opened = browser.expansions;
     std::printf("scan_vs_baseline %.2f\n", scan.times.Ratio());
     std::printf("search_vs_baseline %.2f\n", search.times.Ratio());
@@ -176,6 +178,8 @@ void PrintFigureLines(const CScanFigure& scan, const CScanFigure& search,
     std::printf("bytes_per_line %.0f\n",
                 static_cast<double>(opened.groupBytes) / static_cast<double>(opened.groupLines));
     std::printf("delete_1000_ms %.1f\n", deletion.ms);
+    std::printf("archive_1000_ms %.1f\n", archive.MeasuredMedian());
+    std::printf("archive_vs_link_loop %.2f\n", archive.Ratio());
     std::printf("mbox_export_vs_read %.2f\n", mboxExport.times.Ratio());
 }
 
@@ -240,7 +244,15 @@ int main(int argc, char** argv) {
                     options.runs, deletion.marked, deletion.shown, deletion.baselineMs);
         std::fflush(stdout);
 
-        PrintFigureLines(scan, search, parallel, memory, viewer, browser, deletion, mboxExport);
+        const CPairedTimes archive = MeasureArchive(store, options.runs);
+        std::printf("# archive: median of %d runs, %d message files moved on one file system "
+                    "with ArchiveMessage; baseline (as many files linked to their archive names "
+                    "and unlinked in a plain loop): %.1f ms\n",
+                    options.runs, ARCHIVE_FIGURE_FILES, archive.BaselineMedian());
+        std::fflush(stdout);
+
+        PrintFigureLines(scan, search, parallel, memory, viewer, browser, deletion, archive,
+                         mboxExport);
     } catch (const std::exception& error) {
         std::fflush(stdout);
         std::fprintf(stderr, "quorvine-bench: %s\n", error.what());

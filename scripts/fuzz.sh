@@ -1,23 +1,23 @@
 #!/bin/sh
 # scripts/fuzz.sh SECONDS
 # Builds the libFuzzer targets with clang in build-fuzz and runs them one
-# after the other, each for half of SECONDS, on a copy of the seed corpus
-# (fuzz/corpus/ itself is never written). Exits non-zero on a finding; the
-# input that caused it is kept in build-fuzz/findings/.
+# after the other, each for a third of SECONDS, on a copy of its seed corpus
+# (fuzz/corpus*/ themselves are never written). Exits non-zero on a finding;
+# the input that caused it is kept in build-fuzz/findings/.
 set -eu
 if [ $# -ne 1 ]; then
     echo "usage: $0 SECONDS" >&2
     exit 2
 fi
-seconds=$(( ($1 + 1) / 2 ))
+seconds=$(( ($1 + 2) / 3 ))
 cd "$(dirname "$0")/.."
 build=build-fuzz
-targets="fuzz_MessageFile fuzz_MboxMessage"
+# Each target with its seed corpus.
+targets="MessageFile:corpus MboxMessage:corpus ProfileFile:corpus-profile"
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUORVINE_FUZZ=ON >/dev/null
-# shellcheck disable=SC2086
-cmake --build "$build" --target $targets
+cmake --build "$build" --target fuzz_MessageFile fuzz_MboxMessage fuzz_ProfileFile
 
 corpus=$(mktemp -d "${TMPDIR:-/tmp}/quorvine-fuzz-corpus.XXXXXX")
 trap 'rm -rf "$corpus"' EXIT
@@ -27,9 +27,11 @@ mkdir -p "$build/findings"
 # finding and exits non-zero).
 jobs=$(nproc 2>/dev/null || echo 1)
 cd "$build"
-for target in $targets; do
+for entry in $targets; do
+    target=fuzz_${entry%%:*}
+    seeds=${entry#*:}
     rm -rf "${corpus:?}"/*
-    cp ../fuzz/corpus/* "$corpus"/
+    cp "../fuzz/$seeds"/* "$corpus"/
     echo "== $target, $seconds seconds"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         "./fuzz/$target" -fork="$jobs" -max_total_time="$seconds" -timeout=10 \

@@ -14,9 +14,37 @@ struct CFileId {
     friend bool operator==(const CFileId&, const CFileId&) = default;
 };
 
+// A point in time as the file system keeps it.
+struct CFileTime {
+    std::int64_t seconds = 0;
+    long nanoseconds = 0;
+
+    friend bool operator==(const CFileTime&, const CFileTime&) = default;
+};
+
+// What the file system knows of one file, as far as a move must keep it.
+struct CFileStatus {
+    CFileId id;
+    std::uint64_t size = 0;
+    CFileTime accessed;
+    CFileTime modified;
+    std::uint32_t mode = 0; // the type and the permission bits, as st_mode
+    std::uint32_t owner = 0;
+    std::uint32_t group = 0;
+    std::uint64_t links = 0;
+
+    [[nodiscard]] bool IsSymbolicLink() const;
+    [[nodiscard]] bool IsRegularFile() const;
+    // The same file with the same size and modification time: nothing has
+    // been written to it or put in its place.
+    [[nodiscard]] bool SameUnchangedFile(const CFileStatus& other) const {
+        return id == other.id && size == other.size && modified == other.modified;
+    }
+};
+
 // The file operations that change the mail store, behind one seam so that a
 // test can make any step fail. Descriptors are POSIX ones. A call that fails
-// answers -1 or false and leaves errno set.
+// answers -1, false or nothing and leaves errno set.
 class IFileSystem {
 public:
     virtual ~IFileSystem() = default;
@@ -38,7 +66,21 @@ public:
     // Gives the file at from the name to, which must not exist yet: an
     // existing file of that name is never replaced. from may keep its name.
     [[nodiscard]] virtual bool LinkNoReplace(const std::string& from, const std::string& to) = 0;
+    // A second name to for the file at from (a symbolic link itself, not
+    // its target), never replacing an existing file; from keeps its name.
+    // Fails with EXDEV across file systems, and with EPERM, EOPNOTSUPP or
+    // EMLINK where the file system cannot give the file another name.
+    [[nodiscard]] virtual bool Link(const std::string& from, const std::string& to) = 0;
     [[nodiscard]] virtual bool Remove(const std::string& path) = 0;
-    // The file the path names, or nothing when there is none.
+    // The file the path names (a symbolic link is followed), or nothing when
+    // there is none.
     [[nodiscard]] virtual std::optional<CFileId> Identity(const std::string& path) = 0;
+    // The file the path names itself: a symbolic link is not followed.
+    [[nodiscard]] virtual std::optional<CFileStatus> Status(const std::string& path) = 0;
+    // The open file's status.
+    [[nodiscard]] virtual std::optional<CFileStatus> StatusOf(int fd) = 0;
+    // Gives the open file the permission bits and the access and
+    // modification times of status, and its owner and group too where the
+    // program may set them (run as root). fd must be open for writing.
+    [[nodiscard]] virtual bool ApplyAttributes(int fd, const CFileStatus& status) = 0;
 };

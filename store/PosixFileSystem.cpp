@@ -20,6 +20,20 @@ bool LinksUnsupported(int error) {
     return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK;
 }
 
+CFileStatus FromStat(const struct stat& status) {
+    CFileStatus result;
+    result.id = {static_cast<std::uint64_t>(status.st_dev),
+                 static_cast<std::uint64_t>(status.st_ino)};
+    result.size = static_cast<std::uint64_t>(status.st_size);
+    result.accessed = {status.st_atim.tv_sec, status.st_atim.tv_nsec};
+    result.modified = {status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+    result.mode = status.st_mode;
+    result.owner = status.st_uid;
+    result.group = status.st_gid;
+    result.links = static_cast<std::uint64_t>(status.st_nlink);
+    return result;
+}
+
 } // namespace
 
 int CPosixFileSystem::OpenRead(const std::string& path) {
@@ -60,6 +74,10 @@ bool CPosixFileSystem::LinkNoReplace(const std::string& from, const std::string&
     return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
 }
 
+bool CPosixFileSystem::Link(const std::string& from, const std::string& to) {
+    return Retried([&] { return ::link(from.c_str(), to.c_str()); }) == 0;
+}
+
 bool CPosixFileSystem::Remove(const std::string& path) {
     return ::unlink(path.c_str()) == 0;
 }
@@ -70,4 +88,31 @@ std::optional<CFileId> CPosixFileSystem::Identity(const std::string& path) {
         return std::nullopt;
     return CFileId{static_cast<std::uint64_t>(status.st_dev),
                    static_cast<std::uint64_t>(status.st_ino)};
+}
+
+std::optional<CFileStatus> CPosixFileSystem::Status(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return FromStat(status);
+}
+
+std::optional<CFileStatus> CPosixFileSystem::StatusOf(int fd) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return std::nullopt;
+    return FromStat(status);
+}
+
+bool CPosixFileSystem::ApplyAttributes(int fd, const CFileStatus& status) {
+    // The owner first: a change of owner clears the set-user-id bits that
+    // the mode then gives back.
+    if (::geteuid() == 0 && ::fchown(fd, status.owner, status.group) != 0)
+        return false;
+    if (::fchmod(fd, status.mode & 07777) != 0)
+        return false;
+    const timespec times[2] = {
+        {static_cast<time_t>(status.accessed.seconds), status.accessed.nanoseconds},
+        {static_cast<time_t>(status.modified.seconds), status.modified.nanoseconds}};
+    return ::futimens(fd, times) == 0;
 }

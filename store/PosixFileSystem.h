@@ -14,6 +14,10 @@ public:
     [[nodiscard]] bool Sync(int fd) override;
     [[nodiscard]] bool Close(int fd) override;
     [[nodiscard]] bool LinkNoReplace(const std::string& from, const std::string& to) override;
+    [[nodiscard]] bool Link(const std::string& from, const std::string& to) override;
     [[nodiscard]] bool Remove(const std::string& path) override;
     [[nodiscard]] std::optional<CFileId> Identity(const std::string& path) override;
+    [[nodiscard]] std::optional<CFileStatus> Status(const std::string& path) override;
+    [[nodiscard]] std::optional<CFileStatus> StatusOf(int fd) override;
+    [[nodiscard]] bool ApplyAttributes(int fd, const CFileStatus& status) override;
 };

@@ -11,9 +11,18 @@
 
 namespace {
 
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
 struct CProfileLine {
     std::string text;   // without its line ending
-    std::string ending; // "\r\n", "\n" or "" for a last line without one
+    std::string ending; // "\r\n", "\n", "\r" or "" for a last line without one
+};
+
+// A profile file's bytes: the byte order mark, when there is one, and the
+// lines after it.
+struct CProfileText {
+    std::string mark;
+    std::vector<CProfileLine> lines;
 };
 
 std::string_view Trim(std::string_view s) {
@@ -55,20 +64,35 @@ std::optional<std::pair<std::string_view, std::string_view>> KeyValue(std::strin
     return std::make_pair(Trim(line.substr(0, eq)), Trim(line.substr(eq + 1)));
 }
 
-std::vector<CProfileLine> SplitLines(const std::string& content) {
-    std::vector<CProfileLine> lines;
-    std::size_t start = 0;
-    while (start < content.size()) {
-        const auto lf = content.find('\n', start);
-        if (lf == std::string::npos) {
-            lines.push_back({content.substr(start), ""});
+CProfileText SplitLines(std::string_view content) {
+    CProfileText text;
+    if (content.starts_with(BYTE_ORDER_MARK)) {
+        text.mark = BYTE_ORDER_MARK;
+        content.remove_prefix(BYTE_ORDER_MARK.size());
+    }
+    while (!content.empty()) {
+        const auto end = content.find_first_of("\r\n");
+        if (end == std::string_view::npos) {
+            text.lines.push_back({std::string(content), ""});
             break;
         }
-        const bool cr = lf > start && content[lf - 1] == '\r';
-        lines.push_back({content.substr(start, lf - start - (cr ? 1 : 0)), cr ? "\r\n" : "\n"});
-        start = lf + 1;
+        const bool crlf =
+            content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n';
+        const std::size_t endingSize = crlf ? 2 : 1;
+        text.lines.push_back(
+            {std::string(content.substr(0, end)), std::string(content.substr(end, endingSize))});
+        content.remove_prefix(end + endingSize);
     }
-    return lines;
+    return text;
+}
+
+std::string JoinLines(const CProfileText& text) {
+    std::string out = text.mark;
+    for (const auto& line : text.lines) {
+        out += line.text;
+        out += line.ending;
+    }
+    return out;
 }
 
 // Where a key's line stands, or where a new key of the section goes.
@@ -113,9 +137,56 @@ bool HasLineBreak(std::string_view s) {
     return s.find_first_of("\r\n") != std::string_view::npos;
 }
 
+// The ending of a line added at index at: that of the line before it, so
+// that a lone CR never comes to stand before an LF, which would join two
+// line ends into one (and so two lines); LF at the top of the file.
+std::string EndingAt(const std::vector<CProfileLine>& lines, std::size_t at) {
+    return at > 0 && !lines[at - 1].ending.empty() ? lines[at - 1].ending : "\n";
+}
+
+// Sets key to value in the lines: the key's first line in the section
+// replaced, or a line added at the section's end, or the section added at
+// the end of the file.
+void SetKey(std::vector<CProfileLine>& lines, std::string_view section, const CProfileKey& entry) {
+    if (!lines.empty() && lines.back().ending.empty()) {
+        lines.back().ending = EndingAt(lines, lines.size() - 1);
+    }
+    const std::string keyLine = std::string(entry.key) + "=" + std::string(entry.value);
+    const auto place = FindKey(lines, section, entry.key);
+    if (place.keyLine) {
+        auto& line = lines[*place.keyLine];
+        const auto eq = line.text.find('=');
+        line.text = std::string(Trim(line.text.substr(0, eq))) + "=" + std::string(entry.value);
+    } else if (place.sectionLine) {
+        const auto at = static_cast<std::ptrdiff_t>(place.insertAt);
+        lines.insert(lines.begin() + at, {keyLine, EndingAt(lines, place.insertAt)});
+    } else {
+        if (!lines.empty() && !Trim(lines.back().text).empty()) {
+            lines.push_back({"", EndingAt(lines, lines.size())});
+        }
+        lines.push_back({"[" + std::string(section) + "]", EndingAt(lines, lines.size())});
+        lines.push_back({keyLine, EndingAt(lines, lines.size())});
+    }
+}
+
+bool Refused(std::string_view section, std::span<const CProfileKey> keys) {
+    // A line break in a name or value would add lines of its own to the file.
+    if (HasLineBreak(section)) {
+        return true;
+    }
+    for (const auto& entry : keys) {
+        if (HasLineBreak(entry.key) || HasLineBreak(entry.value) ||
+            entry.key.find('=') != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
-CProfileFile::CProfileFile(std::string path) : m_strPath(std::move(path)) {}
+CProfileFile::CProfileFile(std::string path, std::chrono::milliseconds lockWait)
+    : m_strPath(std::move(path)), m_lockWait(lockWait) {}
 
 std::string CProfileFile::GetString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue) const {
@@ -125,7 +196,7 @@ std::string CProfileFile::GetString(std::string_view section, std::string_view k
     if (!content) {
         return std::string(defaultValue);
     }
-    const auto lines = SplitLines(*content);
+    const auto lines = SplitLines(*content).lines;
     const auto place = FindKey(lines, section, key);
     if (!place.keyLine) {
         return std::string(defaultValue);
@@ -133,15 +204,29 @@ std::string CProfileFile::GetString(std::string_view section, std::string_view k
     return std::string(KeyValue(lines[*place.keyLine].text)->second);
 }
 
+int CProfileFile::ReadError() const {
+    int error = 0;
+    (void)ReadWholeFile(m_strPath, error);
+    return error;
+}
+
 CProfileWrite CProfileFile::WriteString(std::string_view section, std::string_view key,
                                         std::string_view value) const {
-    // A line break in a name or value would add lines of its own to the file.
-    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) ||
-        key.find('=') != std::string_view::npos) {
+    const CProfileKey entry{key, value};
+    return WriteStrings(section, std::span(&entry, 1));
+}
+
+CProfileWrite CProfileFile::WriteStrings(std::string_view section,
+                                         std::span<const CProfileKey> keys) const {
+    if (Refused(section, keys)) {
         return {EINVAL};
     }
     const std::string file = FileWhereItLives(m_strPath);
-    const CFileLock lock(file + ".lock");
+    // Neither a lock file nor anything else is made beside what is no file.
+    if (const int error = CheckPlainFileOrMissing(file); error != 0) {
+        return {error};
+    }
+    const CFileLock lock(file + ".lock", m_lockWait);
     if (lock.Error() != 0) {
         return {lock.Error()};
     }
@@ -150,32 +235,9 @@ CProfileWrite CProfileFile::WriteString(std::string_view section, std::string_vi
     if (error != 0) {
         return {error};
     }
-    auto lines = content ? SplitLines(*content) : std::vector<CProfileLine>{};
-    const std::string ending = (!lines.empty() && lines.front().ending == "\r\n") ? "\r\n" : "\n";
-    if (!lines.empty() && lines.back().ending.empty()) {
-        lines.back().ending = ending;
+    CProfileText text = content ? SplitLines(*content) : CProfileText{};
+    for (const auto& entry : keys) {
+        SetKey(text.lines, section, entry);
     }
-
-    const auto place = FindKey(lines, section, key);
-    if (place.keyLine) {
-        auto& line = lines[*place.keyLine];
-        const auto eq = line.text.find('=');
-        line.text = std::string(Trim(line.text.substr(0, eq))) + "=" + std::string(value);
-    } else if (place.sectionLine) {
-        const auto at = static_cast<std::ptrdiff_t>(place.insertAt);
-        lines.insert(lines.begin() + at, {std::string(key) + "=" + std::string(value), ending});
-    } else {
-        if (!lines.empty() && !Trim(lines.back().text).empty()) {
-            lines.push_back({"", ending});
-        }
-        lines.push_back({"[" + std::string(section) + "]", ending});
-        lines.push_back({std::string(key) + "=" + std::string(value), ending});
-    }
-
-    std::string out;
-    for (const auto& line : lines) {
-        out += line.text;
-        out += line.ending;
-    }
-    return {ReplaceFileAtomically(file, out)};
+    return {RewriteFile(file, JoinLines(text))};
 }

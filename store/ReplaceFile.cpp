@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -36,10 +37,11 @@ std::optional<std::string> LinkTarget(const std::string& path) {
     return target;
 }
 
-bool WriteAll(int fd, const std::string& content) {
+bool WriteAllAt(int fd, const std::string& content, off_t offset) {
     std::size_t done = 0;
     while (done < content.size()) {
-        const ssize_t n = write(fd, content.data() + done, content.size() - done);
+        const ssize_t n = pwrite(fd, content.data() + done, content.size() - done,
+                                 offset + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -52,6 +54,85 @@ bool WriteAll(int fd, const std::string& content) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+int Closed(int fd, int error) {
+    if (close(fd) != 0 && error == 0) {
+        return errno;
+    }
+    return error;
+}
+
+// Rewrites the open file in place: the room first, then the bytes, then
+// the end.
+int RewriteInPlace(int fd, const struct stat& old, const std::string& content) {
+    const auto size = static_cast<off_t>(content.size());
+    if (size > old.st_size) {
+        const int error = posix_fallocate(fd, 0, size);
+        if (error != 0) {
+            return error;
+        }
+    }
+    if (!WriteAllAt(fd, content, 0) || ftruncate(fd, size) != 0 || fsync(fd) != 0) {
+        return errno;
+    }
+    return 0;
+}
+
+// The temporary file gets the old file's owner and group first (a change
+// of owner clears the set-user-id bits), then its mode. EPERM: the program
+// may not give it that owner or group.
+int TakeOwnerAndMode(int fd, const std::optional<struct stat>& old) {
+    if (!old) {
+        return fchmod(fd, 0644) == 0 ? 0 : errno;
+    }
+    struct stat made {};
+    if (fstat(fd, &made) != 0) {
+        return errno;
+    }
+    if ((made.st_uid != old->st_uid || made.st_gid != old->st_gid) &&
+        fchown(fd, old->st_uid, old->st_gid) != 0) {
+        return errno;
+    }
+    return fchmod(fd, old->st_mode & 07777) == 0 ? 0 : errno;
+}
+
+void SyncDirectoryOf(const std::string& path) {
+    const int dir = open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        // The rename is done; a directory that cannot be flushed keeps it
+        // in the page cache until the system writes it out.
+        (void)fsync(dir);
+        close(dir);
+    }
+}
+
+constexpr int KEEP_IN_PLACE = -1000; // the replacement could not keep the owner
+
+// Writes content beside path and renames it over path.
+int ReplaceAtomically(const std::string& path, const std::optional<struct stat>& old,
+                      const std::string& content) {
+    std::string temp = path + ".XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0) {
+        return errno;
+    }
+    int error = TakeOwnerAndMode(fd, old);
+    if (error == EPERM) {
+        error = KEEP_IN_PLACE;
+    } else if (error == 0 && (!WriteAllAt(fd, content, 0) || fsync(fd) != 0)) {
+        error = errno;
+    }
+    error = Closed(fd, error);
+    if (error == 0 && std::rename(temp.c_str(), path.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        unlink(temp.c_str());
+        return error;
+    }
+    SyncDirectoryOf(path);
+    return 0;
 }
 
 } // namespace
@@ -68,13 +149,30 @@ std::string FileWhereItLives(const std::string& path) {
     return file;
 }
 
+int CheckPlainFileOrMissing(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        return errno == ENOENT ? 0 : errno;
+    }
+    return S_ISREG(info.st_mode) ? 0 : FILE_NOT_REGULAR;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path, int& error) {
     error = 0;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT) {
             error = errno;
         }
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0) {
+        error = Closed(fd, errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode) || static_cast<std::uint64_t>(info.st_size) > SMALL_FILE_LIMIT) {
+        error = Closed(fd, S_ISREG(info.st_mode) ? FILE_TOO_LARGE : FILE_NOT_REGULAR);
         return std::nullopt;
     }
     std::string content;
@@ -85,47 +183,43 @@ std::optional<std::string> ReadWholeFile(const std::string& path, int& error) {
             continue;
         }
         if (n < 0) {
-            error = errno;
-            close(fd);
+            error = Closed(fd, errno);
             return std::nullopt;
         }
         if (n == 0) {
             break;
         }
         content.append(buffer, static_cast<std::size_t>(n));
+        // A file that grows while it is read is held to the same limit.
+        if (content.size() > SMALL_FILE_LIMIT) {
+            error = Closed(fd, FILE_TOO_LARGE);
+            return std::nullopt;
+        }
     }
-    close(fd);
+    (void)Closed(fd, 0);
     return content;
 }
 
-int ReplaceFileAtomically(const std::string& path, const std::string& content) {
-    std::string temp = path + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
+int RewriteFile(const std::string& path, const std::string& content) {
+    const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && errno != ENOENT) {
+        return errno; // the program may not write it
+    }
     if (fd < 0) {
-        return errno;
+        return ReplaceAtomically(path, std::nullopt, content);
     }
     struct stat old {};
-    const mode_t mode = stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, content) && fsync(fd) == 0;
-    int error = ok ? 0 : errno;
-    if (close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
+    if (fstat(fd, &old) != 0) {
+        return Closed(fd, errno);
     }
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        error = errno;
+    if (!S_ISREG(old.st_mode)) {
+        return Closed(fd, FILE_NOT_REGULAR);
     }
-    if (!ok) {
-        unlink(temp.c_str());
-        return error;
+    if (old.st_nlink == 1) {
+        const int error = ReplaceAtomically(path, old, content);
+        if (error != KEEP_IN_PLACE) {
+            return Closed(fd, error);
+        }
     }
-    const int dir = open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        // The rename is done; a directory that cannot be flushed keeps it
-        // in the page cache until the system writes it out.
-        (void)fsync(dir);
-        close(dir);
-    }
-    return 0;
+    return Closed(fd, RewriteInPlace(fd, old, content));
 }

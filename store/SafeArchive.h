@@ -14,14 +14,65 @@ enum class EArchiveOutcome {
     Failed,
 };
 
+// What failed when a move failed.
+enum class EArchiveStep {
+    None,
+    // The message file could not be found, opened or read.
+    ReadSource,
+    // The archive directory holds another file of the message file's name.
+    NameTaken,
+    // The archive directory could not take the file's name (it is missing,
+    // not writable, full, ...).
+    Link,
+    // The copy in the archive directory could not be made, written, given
+    // the message file's mode and times, or flushed.
+    WriteCopy,
+    // The archive directory could not be flushed after the copy was named.
+    SyncArchive,
+    // Another program changed or replaced the message file meanwhile.
+    SourceChanged,
+    // The message file could not be removed from its folder.
+    RemoveSource,
+};
+
+struct [[nodiscard]] CArchiveResult {
+    EArchiveOutcome outcome = EArchiveOutcome::Moved;
+    EArchiveStep step = EArchiveStep::None;
+    // The errno of the step that failed; 0 where the store itself found the
+    // fault (NameTaken, SourceChanged) or nothing failed.
+    int error = 0;
+};
+
+// The reason a move failed, in words: the system's (strerror) or the
+// store's own for NameTaken and SourceChanged.
+[[nodiscard]] std::string ArchiveFailureReason(const CArchiveResult& result);
+
 // The archive path of a message file: the archive directory, joined with a
 // separator when its text lacks one, and the file's own name.
 [[nodiscard]] std::string ArchiveTargetPath(const std::string& archiveDir,
                                             const std::string& source);
 
 // Moves the message file at source into archiveDir under its own name, so
-// that no failure at any step loses it: a complete, flushed copy gets the
-// final name (never replacing a file of that name, which counts as a
-// failure) before the source is removed. Works across file systems.
+// that no failure at any step loses it, and never replaces a file of that
+// name already in the archive (which counts as a failure).
+//
+// On one file system the file gets a second name in the archive and then
+// loses its name in the folder: it stays the same file, with its mode,
+// owner, times and contents. Across file systems, where links are not
+// supported, or for a message file that is a symbolic link (archived as the
+// contents of its target; the link is removed, the target stays), a flushed
+// copy under a short hidden temporary name gets the source's mode and times
+// (and its owner and group when run as root) before it gets the final name.
+// Either way the source is removed only after it is checked to be the file
+// that was linked or copied; when another program changed it meanwhile, the
+// archived name is taken back and the move fails.
+//
+// A message file that already has a name in the archive directory is left
+// as it is (AlreadyInArchive); one whose archive name is a second hard link
+// to the same file only loses its name in the folder (Moved).
+[[nodiscard]] CArchiveResult ArchiveMessage(const std::string& source,
+                                            const std::string& archiveDir, IFileSystem& fs);
+
+// ArchiveMessage, for a caller that needs only the outcome.
 [[nodiscard]] EArchiveOutcome ArchiveMessageFile(const std::string& source,
                                                  const std::string& archiveDir, IFileSystem& fs);

@@ -1,5 +1,8 @@
 #include "SettingsWriteReport.h"
 
+#include "FileLock.h"
+#include "ReplaceFile.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -15,10 +18,35 @@ std::optional<std::string> CSettingsWriteReport::After(const CProfileWrite& writ
     return SettingsWriteFailureText(path, write.error);
 }
 
+std::optional<std::string> CSettingsWriteReport::AfterRead(int readError, const std::string& path) {
+    if (readError == 0)
+        return std::nullopt;
+    m_bReported = true;
+    return SettingsReadFailureText(path, readError);
+}
+
+std::string SettingsFailureReason(int error) {
+    switch (error) {
+    case EINVAL: // the profile file's refusal of a value with a line break
+        return "a setting cannot hold a line break";
+    case FILE_NOT_REGULAR:
+        return "it is not a plain file";
+    case FILE_TOO_LARGE:
+        return "it is larger than a settings file can be";
+    case LOCK_TIMED_OUT:
+        return "the settings file is locked by another program";
+    default:
+        return std::strerror(error);
+    }
+}
+
 std::string SettingsWriteFailureText(const std::string& path, int error) {
-    // The one refusal of the profile file's own: a value with a line break.
-    const std::string reason =
-        error == EINVAL ? "a setting cannot hold a line break" : std::strerror(error);
-    return "The settings could not be saved in " + path + ":\r\n" + reason +
+    return "The settings could not be saved in " + path + ":\r\n" + SettingsFailureReason(error) +
            ".\r\n\r\nThe values set now apply until Quorvine is closed.";
+}
+
+std::string SettingsReadFailureText(const std::string& path, int error) {
+    return "The settings could not be read from " + path + ":\r\n" + SettingsFailureReason(error) +
+           ".\r\n\r\nQuorvine starts with the default settings and leaves the file as it "
+           "is.";
 }

@@ -15,6 +15,11 @@ public:
     // The message to show after this write, or nothing.
     [[nodiscard]] std::optional<std::string> After(const CProfileWrite& write,
                                                    const std::string& path);
+    // The message to show after the settings were read at start
+    // (CStoredSettings::readError), or nothing. A file that cannot be read is
+    // not written either, so the writes that then fail say nothing more until
+    // one succeeds.
+    [[nodiscard]] std::optional<std::string> AfterRead(int readError, const std::string& path);
 
 private:
     bool m_bReported = false;
@@ -22,3 +27,10 @@ private:
 
 // The message for a settings file that could not be written.
 [[nodiscard]] std::string SettingsWriteFailureText(const std::string& path, int error);
+
+// The message for a settings file that could not be read.
+[[nodiscard]] std::string SettingsReadFailureText(const std::string& path, int error);
+
+// Why the settings file could not be read or written, in words: the
+// system's reason (strerror) or the program's own.
+[[nodiscard]] std::string SettingsFailureReason(int error);

@@ -11,6 +11,7 @@ CStoredSettings ReadStoredSettings(const CProfileFile& profile) {
     settings.archiveDir = profile.GetString(SETTINGS_SECTION, KEY_ARCHIVE_DIR, DEFAULT_ARCHIVE_DIR);
     settings.earliestDate =
         profile.GetString(SETTINGS_SECTION, KEY_EARLIEST_DATE, DEFAULT_EARLIEST_DATE);
+    settings.readError = profile.ReadError();
     return settings;
 }
 
@@ -29,24 +30,12 @@ std::string NormaliseDirectory(std::string text) {
     return text;
 }
 
-namespace {
-
-// The first of two results that failed, or the second.
-CProfileWrite FirstFailure(const CProfileWrite& first, const CProfileWrite& second) {
-    return first ? second : first;
-}
-
-} // namespace
-
 CProfileWrite WriteDirectories(const CProfileFile& profile, const std::string& compuserveDir,
                                const std::string& fileCabinetDir, const std::string& archiveDir) {
-    const CProfileWrite compuserve =
-        profile.WriteString(SETTINGS_SECTION, KEY_COMPUSERVE_DIR, compuserveDir);
-    const CProfileWrite fileCabinet =
-        profile.WriteString(SETTINGS_SECTION, KEY_FILE_CABINET_DIR, fileCabinetDir);
-    const CProfileWrite archive =
-        profile.WriteString(SETTINGS_SECTION, KEY_ARCHIVE_DIR, archiveDir);
-    return FirstFailure(compuserve, FirstFailure(fileCabinet, archive));
+    const CProfileKey keys[] = {{KEY_COMPUSERVE_DIR, compuserveDir},
+                                {KEY_FILE_CABINET_DIR, fileCabinetDir},
+                                {KEY_ARCHIVE_DIR, archiveDir}};
+    return profile.WriteStrings(SETTINGS_SECTION, keys);
 }
 
 CProfileWrite WriteEarliestDate(const CProfileFile& profile, const std::string& date) {
@@ -64,9 +53,8 @@ CProfileWrite WriteMainFramePlacement(const CProfileFile& profile, bool maximise
     if (maximised) {
         return profile.WriteString(SETTINGS_SECTION, KEY_MAIN_FRAME_WINDOW_MAX, "1");
     }
-    const CProfileWrite flag =
-        profile.WriteString(SETTINGS_SECTION, KEY_MAIN_FRAME_WINDOW_MAX, "0");
-    const CProfileWrite placement =
-        profile.WriteString(SETTINGS_SECTION, KEY_MAIN_FRAME_WINDOW, FormatWindowRect(rect));
-    return FirstFailure(flag, placement);
+    const std::string placement = FormatWindowRect(rect);
+    const CProfileKey keys[] = {{KEY_MAIN_FRAME_WINDOW_MAX, "0"},
+                                {KEY_MAIN_FRAME_WINDOW, placement}};
+    return profile.WriteStrings(SETTINGS_SECTION, keys);
 }

@@ -11,10 +11,14 @@ struct CStoredSettings {
     std::string fileCabinetDir;
     std::string archiveDir;
     std::string earliestDate;
+    // 0, or why the settings file could not be read (CProfileFile::ReadError);
+    // the values are then the defaults.
+    int readError = 0;
 };
 
 // Reads the four values in the order of the settings file's keys, each
-// unchanged (no separator added, no date examined), defaults for missing ones.
+// unchanged (no separator added, no date examined), defaults for missing ones
+// and for all when the file cannot be read.
 [[nodiscard]] CStoredSettings ReadStoredSettings(const CProfileFile& profile);
 
 // The settings file's path in a working directory, with or without its
@@ -28,7 +32,8 @@ struct CStoredSettings {
 // Options > Configure Directories: the three directories (each as the
 // configuration stores it, see NormaliseDirectory) written in the order
 // "CompuserveDirectory", "FileCabinetDirectory", "ArchiveDirectory", all
-// three every time. The first failure, when one failed.
+// three every time, in one rewrite of the file: all three or, when it
+// fails, none.
 CProfileWrite WriteDirectories(const CProfileFile& profile, const std::string& compuserveDir,
                                const std::string& fileCabinetDir, const std::string& archiveDir);
 
@@ -40,7 +45,7 @@ CProfileWrite WriteEarliestDate(const CProfileFile& profile, const std::string& 
 [[nodiscard]] CWindowRect ReadMainFrameWindow(const CProfileFile& profile);
 
 // The close of the main window: "MainFrameWindowMax" always, and
-// "MainFrameWindow" only when the window is not maximised. The first
-// failure, when one failed.
+// "MainFrameWindow" only when the window is not maximised, in one rewrite
+// (one wait for the lock at most).
 CProfileWrite WriteMainFramePlacement(const CProfileFile& profile, bool maximised,
                                       const CWindowRect& rect);

@@ -63,6 +63,9 @@ TEST_F(ProfileFileTest, ReadsWithWindowsProfileSemantics) {
         {"empty value", "[Settings]\nK=\n", "Settings", "K", ""},
         {"value with equals", "[Settings]\nK=a=b\n", "Settings", "K", "a=b"},
         {"first of two keys", "[Settings]\nK=one\nK=two\n", "Settings", "K", "one"},
+        {"byte order mark", "\xEF\xBB\xBF[Settings]\nK=v\n", "Settings", "K", "v"},
+        {"CR-only lines", "[Settings]\rA=1\rK=v\r", "Settings", "K", "v"},
+        {"mixed line ends", "[Other]\r\nK=x\n[Settings]\rA=1\nK=v", "Settings", "K", "v"},
     };
     for (const auto& c : cases) {
         fs::remove(m_path);
@@ -102,6 +105,14 @@ TEST_F(ProfileFileTest, WritesKeepEveryOtherLine) {
          "K", "2", "; mine\n[Other]\nK=x\n[Settings]\n; note\nK=2\n"},
         {"keeps CR LF endings", "[Settings]\r\nA=1\r\n", "K", "v", "[Settings]\r\nA=1\r\nK=v\r\n"},
         {"ends a last line without break", "[Settings]\nA=1", "K", "v", "[Settings]\nA=1\nK=v\n"},
+        {"keeps the byte order mark", "\xEF\xBB\xBF[Settings]\nK=1\n", "K", "2",
+         "\xEF\xBB\xBF[Settings]\nK=2\n"},
+        {"keeps CR-only line ends", "[Settings]\rA=1\r", "K", "v", "[Settings]\rA=1\rK=v\r"},
+        {"keeps mixed line ends", "[Settings]\r\nA=1\n\rB=2\r", "K", "v",
+         "[Settings]\r\nA=1\n\rB=2\rK=v\r"},
+        // A lone CR then an LF would read as one CR LF: the two lines as one.
+        {"a lone CR is not joined to an added LF", "[Other]\nA=1\r", "K", "v",
+         "[Other]\nA=1\r\r[Settings]\rK=v\r"},
     };
     for (const auto& c : cases) {
         fs::remove(m_path);
@@ -226,7 +237,9 @@ TEST_F(ProfileFileTest, WritersOfDifferentKeysInterleavedLoseNeither) {
     std::vector<int> failures(WRITERS, 0);
     for (int w = 0; w < WRITERS; ++w) {
         writers.emplace_back([this, w, &failures] {
-            const CProfileFile profile(m_path);
+            // The point is that no key is lost, not how long a writer waits
+            // on a busy machine.
+            const CProfileFile profile(m_path, std::chrono::minutes(1));
             const std::string key = "Key" + std::to_string(w);
             for (int round = 1; round <= ROUNDS; ++round) {
                 if (!profile.WriteString("Settings", key, std::to_string(round))) {

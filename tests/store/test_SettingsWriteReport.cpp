@@ -1,3 +1,5 @@
+#include "FileLock.h"
+#include "ReplaceFile.h"
 #include "SettingsWriteReport.h"
 
 #include <cerrno>
@@ -33,6 +35,34 @@ TEST(SettingsWriteReportTest, TheMessageNamesTheFileAndTheReason) {
               std::string::npos);
     EXPECT_NE(SettingsWriteFailureText("/x", EINVAL).find("a setting cannot hold a line break"),
               std::string::npos);
+}
+
+// A settings file that cannot be read is told at start; the writes that
+// then fail on it say nothing more until one succeeds.
+TEST(SettingsWriteReportTest, AFileThatCannotBeReadIsToldOnceWithTheWrites) {
+    CSettingsWriteReport report;
+    EXPECT_FALSE(report.AfterRead(0, "/x").has_value());
+    const auto read = report.AfterRead(FILE_NOT_REGULAR, "/home/ann/QUORVINE.INI");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_NE(read->find("could not be read from /home/ann/QUORVINE.INI:\r\nit is not a plain "
+                         "file."),
+              std::string::npos)
+        << *read;
+    EXPECT_FALSE(report.After({FILE_NOT_REGULAR}, "/home/ann/QUORVINE.INI").has_value());
+    EXPECT_FALSE(report.After({}, "/home/ann/QUORVINE.INI").has_value());
+    EXPECT_TRUE(report.After({FILE_NOT_REGULAR}, "/home/ann/QUORVINE.INI").has_value());
+}
+
+TEST(SettingsWriteReportTest, TheProgramsOwnReasonsAreWorded) {
+    const std::pair<int, const char*> cases[] = {
+        {FILE_NOT_REGULAR, "it is not a plain file"},
+        {FILE_TOO_LARGE, "it is larger than a settings file can be"},
+        {LOCK_TIMED_OUT, "the settings file is locked by another program"},
+        {EACCES, "Permission denied"},
+    };
+    for (const auto& [error, reason] : cases) {
+        EXPECT_EQ(SettingsFailureReason(error), reason) << error;
+    }
 }
 
 } // namespace

@@ -1,10 +1,16 @@
+#include "FileLock.h"
+#include "ReadOnlyDirectory.h"
 #include "SettingsKeys.h"
 #include "StoredSettings.h"
 #include "TestFiles.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -89,6 +95,44 @@ TEST_F(StoredSettingsFile, PlacementNormalThenMaximisedKeepsTheNormalRectangle) 
     ASSERT_TRUE(WriteMainFramePlacement(profile, true, {0, 0, 1920, 1080}));
     EXPECT_EQ(ReadFile(), "[Settings]\nMainFrameWindowMax=1\nMainFrameWindow=10,20,810,620\n");
     EXPECT_EQ(ReadMainFrameWindow(profile), (CWindowRect{10, 20, 810, 620}));
+}
+
+// Configure Directories writes its three keys in one rewrite: a save that
+// fails, at whatever point, leaves all three as they were.
+TEST_F(StoredSettingsFile, TheThreeDirectoriesAreSavedAllOrNone) {
+    const std::string before = "[Settings]\nCompuserveDirectory=a/\nFileCabinetDirectory=b/\n"
+                               "ArchiveDirectory=c/\n";
+    struct Case {
+        const char* what;
+        const char* fileCabinetDir;
+        int error;
+    };
+    const Case cases[] = {
+        {"a line break in the second", "new\rb/", EINVAL},
+        {"a directory that cannot be written into", "new-b/", EACCES},
+        {"a lock that stays taken", "new-b/", LOCK_TIMED_OUT},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(m_path, std::ios::binary) << before;
+        const CProfileFile profile(m_path, std::chrono::milliseconds(50));
+        CProfileWrite write;
+        if (c.error == EACCES) {
+            const CReadOnlyDirectory readOnly(m_temp.Path());
+            write = WriteDirectories(profile, "new-a/", c.fileCabinetDir, "new-c/");
+        } else if (c.error == LOCK_TIMED_OUT) {
+            const int held = ::open((m_path + ".lock").c_str(), O_RDONLY | O_CREAT, 0644);
+            ASSERT_EQ(::flock(held, LOCK_EX), 0);
+            write = WriteDirectories(profile, "new-a/", c.fileCabinetDir, "new-c/");
+            ::close(held);
+        } else {
+            write = WriteDirectories(profile, "new-a/", c.fileCabinetDir, "new-c/");
+        }
+        EXPECT_EQ(write.error, c.error) << c.what;
+        EXPECT_EQ(ReadFile(), before) << c.what;
+    }
+    ASSERT_TRUE(WriteDirectories(CProfileFile(m_path), "new-a/", "new-b/", "new-c/"));
+    EXPECT_EQ(ReadFile(), "[Settings]\nCompuserveDirectory=new-a/\nFileCabinetDirectory=new-b/\n"
+                          "ArchiveDirectory=new-c/\n");
 }
 
 } // namespace

@@ -2,11 +2,21 @@
 
 #include <cerrno>
 #include <unistd.h>
+#include <utility>
+
+void CFailingFileSystem::Before(EFsStep step, int nth, std::function<void()> action) {
+    m_actionStep = step;
+    m_nActionNth = nth;
+    m_action = std::move(action);
+}
 
 bool CFailingFileSystem::Fails(EFsStep step) {
-    if (++m_calls[step] != m_nth || step != m_step)
+    const int call = ++m_calls[step];
+    if (m_action && step == m_actionStep && call == m_nActionNth)
+        m_action();
+    if (call != m_nth || step != m_step)
         return false;
-    errno = EIO;
+    errno = m_nError != 0 ? m_nError : EIO;
     return true;
 }
 
@@ -51,6 +61,16 @@ bool CFailingFileSystem::LinkNoReplace(const std::string& from, const std::strin
     return !Fails(EFsStep::LinkNoReplace) && m_real.LinkNoReplace(from, to);
 }
 
+bool CFailingFileSystem::Link(const std::string& from, const std::string& to) {
+    if (Fails(EFsStep::Link))
+        return false;
+    if (m_bAcrossDevices) {
+        errno = EXDEV;
+        return false;
+    }
+    return m_real.Link(from, to);
+}
+
 bool CFailingFileSystem::Remove(const std::string& path) {
     return !Fails(EFsStep::Remove) && m_real.Remove(path);
 }
@@ -59,4 +79,20 @@ std::optional<CFileId> CFailingFileSystem::Identity(const std::string& path) {
     if (Fails(EFsStep::Identity))
         return std::nullopt;
     return m_real.Identity(path);
+}
+
+std::optional<CFileStatus> CFailingFileSystem::Status(const std::string& path) {
+    if (Fails(EFsStep::Status))
+        return std::nullopt;
+    return m_real.Status(path);
+}
+
+std::optional<CFileStatus> CFailingFileSystem::StatusOf(int fd) {
+    if (Fails(EFsStep::StatusOf))
+        return std::nullopt;
+    return m_real.StatusOf(fd);
+}
+
+bool CFailingFileSystem::ApplyAttributes(int fd, const CFileStatus& status) {
+    return !Fails(EFsStep::ApplyAttributes) && m_real.ApplyAttributes(fd, status);
 }

@@ -2,6 +2,7 @@
 
 #include "PosixFileSystem.h"
 
+#include <functional>
 #include <map>
 
 // The steps of the file system seam, each of which a test can make fail.
@@ -16,15 +17,28 @@ enum class EFsStep {
     LinkNoReplace,
     Remove,
     Identity,
+    Link,
+    Status,
+    StatusOf,
+    ApplyAttributes,
 };
 
 // The real file system, except that the nth call of one chosen step fails
-// (counting from 1) as the disk would fail it; a failing write first writes
-// part of what it was given, as a full disk does.
+// (counting from 1) as the disk would fail it (with EIO, or the error
+// given); a failing write first writes part of what it was given, as a full
+// disk does. A test can also have something happen just before a call, as
+// another program would do it.
 class CFailingFileSystem final : public IFileSystem {
 public:
     CFailingFileSystem() = default;
-    CFailingFileSystem(EFsStep step, int nth) : m_step(step), m_nth(nth) {}
+    CFailingFileSystem(EFsStep step, int nth, int error = 0)
+        : m_step(step), m_nth(nth), m_nError(error) {}
+
+    // Every Link fails with EXDEV, as when the archive lies on another file
+    // system.
+    void LinkAcrossDevices() { m_bAcrossDevices = true; }
+    // Runs action just before the nth call of step (counting from 1).
+    void Before(EFsStep step, int nth, std::function<void()> action);
 
     [[nodiscard]] int OpenRead(const std::string& path) override;
     [[nodiscard]] int CreateNew(const std::string& path) override;
@@ -34,8 +48,12 @@ public:
     [[nodiscard]] bool Sync(int fd) override;
     [[nodiscard]] bool Close(int fd) override;
     [[nodiscard]] bool LinkNoReplace(const std::string& from, const std::string& to) override;
+    [[nodiscard]] bool Link(const std::string& from, const std::string& to) override;
     [[nodiscard]] bool Remove(const std::string& path) override;
     [[nodiscard]] std::optional<CFileId> Identity(const std::string& path) override;
+    [[nodiscard]] std::optional<CFileStatus> Status(const std::string& path) override;
+    [[nodiscard]] std::optional<CFileStatus> StatusOf(int fd) override;
+    [[nodiscard]] bool ApplyAttributes(int fd, const CFileStatus& status) override;
 
 private:
     // Counts a call of step; true when this one is to fail.
@@ -44,5 +62,10 @@ private:
     CPosixFileSystem m_real;
     EFsStep m_step = EFsStep::OpenRead;
     int m_nth = 0;
+    int m_nError = 0; // 0: EIO
+    bool m_bAcrossDevices = false;
     std::map<EFsStep, int> m_calls;
+    EFsStep m_actionStep = EFsStep::OpenRead;
+    int m_nActionNth = 0;
+    std::function<void()> m_action;
 };

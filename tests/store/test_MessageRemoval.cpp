@@ -1,0 +1,35 @@
+#include "FailingFileSystem.h"
+#include "MessageRemoval.h"
+#include "PosixFileSystem.h"
+#include "TestFiles.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+// A file another program removed before Delete is what Delete wanted; a
+// removal that fails keeps the file and says why.
+TEST(RemoveMessageFileTest, TellsRemovedGoneAndFailedApart) {
+    const CTempDir dir;
+    const std::string path = dir.Write("basket.in/MSG1.PLX", "message");
+    CPosixFileSystem real;
+    CFailingFileSystem failing(EFsStep::Remove, 1);
+
+    const CRemovalResult failed = RemoveMessageFile(path, failing);
+    EXPECT_EQ(failed.outcome, ERemovalOutcome::Failed);
+    EXPECT_EQ(failed.error, EIO);
+    EXPECT_FALSE(failed.Gone());
+    EXPECT_TRUE(fs::exists(path));
+
+    const CRemovalResult removed = RemoveMessageFile(path, real);
+    EXPECT_EQ(removed.outcome, ERemovalOutcome::Removed);
+    EXPECT_TRUE(removed.Gone());
+    EXPECT_FALSE(fs::exists(path));
+
+    const CRemovalResult gone = RemoveMessageFile(path, real);
+    EXPECT_EQ(gone.outcome, ERemovalOutcome::AlreadyGone);
+    EXPECT_EQ(gone.error, 0);
+    EXPECT_TRUE(gone.Gone());
+}
