@@ -12,9 +12,8 @@ class CBrowserWnd;
 // directories point (CSERVE/FCABINET/, CSERVE/ARCHIVE/), and the browser
 // opened on it as the user opens it.
 class BrowserFixture : public AppFixture {
-protected:
-    void TearDown() override;
-
+public:
+    // Public, so that a test may hand it on as a member function pointer.
     // Writes a message file under the working directory, e.g. at
     // "CSERVE/FCABINET/basket.in/A.plx".
     void WriteMessage(const std::string& relative, const std::string& subject,
@@ -22,6 +21,9 @@ protected:
                       const storewriter::Stamp& date) const;
     // The same with the whole message given.
     void WriteMessage(const std::string& relative, const storewriter::Message& message) const;
+
+protected:
+    void TearDown() override;
 
     // View > EMail Browser, chosen from the menu; the browser it opened.
     CBrowserWnd& OpenBrowser();
