@@ -38,8 +38,8 @@ public:
     ~CBrowserSession() = default;
 
     // Throws away the lines, the marks, the index and the entries, then scans
-    // the mail store with settings and indexes
-    // what it found, letting pump run. The list stays empty until Fill.
+    // the mail store with settings and indexes what it found, letting pump
+    // run. The list stays empty until Fill.
     [[nodiscard]] CScanReport Scan(const CScanSettings& settings, IPump& pump);
     // Puts a top-level line per correspondent into the empty list.
     void Fill(IPump& pump);
