@@ -209,13 +209,29 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
         // the frame's command. Dialogs are windows of their own and keep
         // their keys.
         auto* key = static_cast<QKeyEvent*>(event);
-        if (InWindow(watched, this) && AcceleratorCommand(key->keyCombination())) {
+        if (!InWindow(watched, this)) {
+            break;
+        }
+        if (AcceleratorCommand(key->keyCombination())) {
             key->ignore();
+            return true;
+        }
+        // The client area's keys come as key presses, below: no control and
+        // no child window's own shortcut (its system menu's Close) takes them.
+        if (MdiKeyFor(key->keyCombination())) {
+            key->accept();
             return true;
         }
         break;
     }
     case QEvent::KeyPress:
+        if (InWindow(watched, this)) {
+            if (const auto action = MdiKeyFor(static_cast<QKeyEvent*>(event)->keyCombination())) {
+                OnMdiKey(*action);
+                return true;
+            }
+        }
+        [[fallthrough]];
     case QEvent::KeyRelease:
         if (event->spontaneous() && QGuiApplication::platformName() == QLatin1String("xcb")) {
             m_statusBar->SetLockKeys(
@@ -322,6 +338,22 @@ void CMainFrame::tileChildren(TileDirection direction) {
 void CMainFrame::OnEditCopy() {
     if (auto* viewer = qobject_cast<CViewerWnd*>(activeMdiChild())) {
         viewer->OnEditCopy();
+    }
+}
+
+void CMainFrame::OnMdiKey(MdiKeyAction action) {
+    switch (action) {
+    case MdiKeyAction::CloseChild:
+        if (QMdiSubWindow* child = activeMdiChild()) {
+            child->close();
+        }
+        break;
+    case MdiKeyAction::NextChild:
+        m_mdiArea->activateNextSubWindow();
+        break;
+    case MdiKeyAction::PreviousChild:
+        m_mdiArea->activatePreviousSubWindow();
+        break;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "BrowserHost.h"
 #include "CommandIds.h"
 #include "FrameFlags.h"
+#include "MdiKeys.h"
 #include "OptionsFlow.h"
 #include "OptionsHost.h"
 #include "PosixFileSystem.h"
@@ -161,6 +162,8 @@ private:
     void tileChildren(TileDirection direction);
 
     void OnCommand(CommandId id);
+    // Ctrl+F4, Ctrl+F6, Ctrl+Tab and their Shift forms.
+    void OnMdiKey(MdiKeyAction action);
     void OnEditCopy();
     void OnUpdateEditCopy(QAction* action) const;
     void OnUpdateViewBrowser(QAction* action) const;
