@@ -2,6 +2,7 @@
 
 #include "Accelerators.h"
 #include "AppTexts.h"
+#include "BrowserWnd.h"
 #include "LockKeys.h"
 #include "MailBrowserApp.h"
 #include "ResourceImages.h"
@@ -70,6 +71,18 @@ std::string WorkingDirectory() {
     // Without a readable working directory the file is looked for relative
     // to whatever directory the process is in.
     return error ? std::string(".") : cwd.string();
+}
+
+// The help page that tells of a child window of this kind, or of the main
+// window when none is active.
+QString HelpPageFor(const QMdiSubWindow* child) {
+    if (qobject_cast<const CBrowserWnd*>(child) != nullptr) {
+        return QStringLiteral("browser.html");
+    }
+    if (qobject_cast<const CViewerWnd*>(child) != nullptr) {
+        return QStringLiteral("viewer.html");
+    }
+    return QStringLiteral("mainwindow.html");
 }
 
 bool InWindow(QObject* watched, const QWidget* window) {
@@ -226,8 +239,13 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress:
         if (InWindow(watched, this)) {
-            if (const auto action = MdiKeyFor(static_cast<QKeyEvent*>(event)->keyCombination())) {
+            const QKeyCombination key = static_cast<QKeyEvent*>(event)->keyCombination();
+            if (const auto action = MdiKeyFor(key)) {
                 OnMdiKey(*action);
+                return true;
+            }
+            if (key == QKeyCombination(Qt::Key_F1)) {
+                OnHelp();
                 return true;
             }
         }
@@ -355,6 +373,10 @@ void CMainFrame::OnMdiKey(MdiKeyAction action) {
         m_mdiArea->activatePreviousSubWindow();
         break;
     }
+}
+
+void CMainFrame::OnHelp() {
+    theApp().ShowHelp(HelpPageUrl(HelpPageFor(activeMdiChild())));
 }
 
 void CMainFrame::OnCommand(CommandId id) {

@@ -164,6 +164,8 @@ private:
     void OnCommand(CommandId id);
     // Ctrl+F4, Ctrl+F6, Ctrl+Tab and their Shift forms.
     void OnMdiKey(MdiKeyAction action);
+    // F1: Help on the page of the active child window, or of the main window.
+    void OnHelp();
     void OnEditCopy();
     void OnUpdateEditCopy(QAction* action) const;
     void OnUpdateViewBrowser(QAction* action) const;
