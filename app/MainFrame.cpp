@@ -201,7 +201,10 @@ void CMainFrame::writeSettings() {
     CWindowPlacement placement = m_settings.Placement();
     placement.maximised = isMaximized();
     if (!placement.maximised) {
-        placement.rect = ToDevicePixels(ToWindowRect(frameGeometry()), PixelRatio());
+        // Closed before the window manager let it reach its place: the place
+        // it was going to is where it stands for the user.
+        const QRect outer = m_placeAt.value_or(frameGeometry());
+        placement.rect = ToDevicePixels(ToWindowRect(outer), PixelRatio());
     }
     // The placement is no value the user typed, and the window is going: a
     // failed write shows nothing, and the window closes all the same.
