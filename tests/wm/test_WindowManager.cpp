@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QWindow>
 #include <QtTest/QTest>
+#include <functional>
 
 namespace {
 
@@ -41,9 +42,22 @@ std::string StoredRect(const std::string& ini) {
     return key.match(QString::fromStdString(ini)).captured(1).toStdString();
 }
 
+// The program's client width and height as xdotool gives them.
+QSize ClientSize(const QString& window) {
+    const QString shell = XdoTool({"getwindowgeometry", "--shell", window}).out;
+    const auto value = [&](const char* name) {
+        return QRegularExpression(QString::fromLatin1(name) + QStringLiteral("=(\\d+)"))
+            .match(shell)
+            .captured(1)
+            .toInt();
+    };
+    return QSize(value("WIDTH"), value("HEIGHT"));
+}
+
 // The program itself, started in `dir` and closed with File > Exit once its
-// window has the client size `client`; whether it went as a user sees it.
-void StartAndCloseTheProgram(const QString& dir, const QSize& client) {
+// window's client size is as `shown` wants it; whether it went as a user
+// sees it.
+void StartAndCloseTheProgram(const QString& dir, const std::function<bool(QSize)>& shown) {
     QProcess program;
     program.setWorkingDirectory(dir);
     program.start(QStringLiteral(QUORVINE_BINARY), {});
@@ -53,11 +67,8 @@ void StartAndCloseTheProgram(const QString& dir, const QSize& client) {
                  "--name", "^Quorvine$"});
     const QString window = found.out.section(QLatin1Char('\n'), 0, 0);
     ASSERT_EQ(found.exitCode, 0) << "the program's window did not show";
-    const QString wanted =
-        QStringLiteral("WIDTH=%1\nHEIGHT=%2\n").arg(client.width()).arg(client.height());
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return XdoTool({"getwindowgeometry", "--shell", window}).out.contains(wanted);
-    })) << XdoTool({"getwindowgeometry", "--shell", window}).out.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(ClientSize(window)); }))
+        << ClientSize(window).width() << "x" << ClientSize(window).height();
     EXPECT_EQ(XdoTool({"windowactivate", "--sync", window, "key", "--delay", "50", "alt+f", "x"})
                   .exitCode,
               0);
@@ -80,7 +91,7 @@ TEST_F(WindowManagerTest, TheStoredOuterFrameIsWhereTheWindowStandsAtEveryStart)
 
     for (int start = 1; start <= 10; ++start) {
         SCOPED_TRACE(start);
-        StartAndCloseTheProgram(m_dir.path(), client);
+        StartAndCloseTheProgram(m_dir.path(), [&](QSize size) { return size == client; });
         ASSERT_EQ(StoredRect(ReadIni()), "100,100,600,500");
     }
 }
@@ -90,28 +101,9 @@ TEST_F(WindowManagerTest, MaximisedStartsKeepTheNormalRectangleToRestoreTo) {
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     for (int start = 1; start <= 10; ++start) {
         SCOPED_TRACE(start);
-        QProcess program;
-        program.setWorkingDirectory(m_dir.path());
-        program.start(QStringLiteral(QUORVINE_BINARY), {});
-        ASSERT_TRUE(program.waitForStarted());
-        const CXdoResult found =
-            XdoTool({"search", "--sync", "--onlyvisible", "--pid",
-                     QString::number(program.processId()), "--name", "^Quorvine$"});
-        ASSERT_EQ(found.exitCode, 0);
-        const QString window = found.out.section(QLatin1Char('\n'), 0, 0);
         // Maximised: as wide as the screen but for the borders.
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            const QString shell = XdoTool({"getwindowgeometry", "--shell", window}).out;
-            const QRegularExpressionMatch width =
-                QRegularExpression(QStringLiteral("WIDTH=(\\d+)")).match(shell);
-            return width.hasMatch() && width.captured(1).toInt() > screen.width() - 20;
-        }));
-        EXPECT_EQ(
-            XdoTool({"windowactivate", "--sync", window, "key", "--delay", "50", "alt+f", "x"})
-                .exitCode,
-            0);
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 10000));
+        StartAndCloseTheProgram(m_dir.path(),
+                                [&](QSize size) { return size.width() > screen.width() - 20; });
         ASSERT_EQ(StoredRect(ReadIni()), "60,50,560,450");
     }
     EXPECT_NE(ReadIni().find("MainFrameWindowMax=1"), std::string::npos);
