@@ -46,7 +46,6 @@ void CAppSettings::ToggleIncludeArchives() {
     m_bIncludeArchives = m_bIncludeArchives == 0 ? 1 : 0;
 }
 
-void CAppSettings::KeepWindowOnScreen(const std::vector<CWindowRect>& screens,
-                                      std::size_t primary) {
-    m_placement.rect = KeepOnScreen(m_placement.rect, screens, primary);
+void CAppSettings::FitWindowOnScreen(const std::vector<CWindowRect>& screens, std::size_t primary) {
+    m_placement.rect = FitOnScreen(m_placement.rect, screens, primary);
 }

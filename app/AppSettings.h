@@ -61,9 +61,9 @@ public:
     // 0 becomes 1, anything else 0.
     void ToggleIncludeArchives();
 
-    // Moves the window's rectangle back onto a screen at start-up, as
-    // KeepOnScreen does; nothing is written.
-    void KeepWindowOnScreen(const std::vector<CWindowRect>& screens, std::size_t primary);
+    // Fits the window's rectangle onto the screens at start-up, as
+    // FitOnScreen does; nothing is written.
+    void FitWindowOnScreen(const std::vector<CWindowRect>& screens, std::size_t primary);
 
 private:
     // Every read and write of the settings goes through here.

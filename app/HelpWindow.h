@@ -7,8 +7,8 @@ class QPushButton;
 class QTextBrowser;
 
 // The program's help: its own HTML pages in a window of their own beside the
-// main window, with Contents and Back. One help window serves every request;
-// it goes away with the main window.
+// main window, with Contents and Back; Esc closes it. One help window serves
+// every request; it goes away with the main window.
 class CHelpWindow : public QWidget {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 
 #include "Accelerators.h"
 #include "AppTexts.h"
+#include "BrowserWnd.h"
 #include "LockKeys.h"
 #include "MailBrowserApp.h"
 #include "ResourceImages.h"
@@ -39,6 +40,18 @@ CWindowRect ToWindowRect(const QRect& rect) {
                        ToCoordinate(rect.y() + rect.height())};
 }
 
+QRect ToQRect(const CWindowRect& rect) {
+    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+// Device pixels per logical pixel. The program runs with one scale factor
+// for all screens, so the primary screen's holds everywhere.
+double PixelRatio() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->devicePixelRatio() : 1.0;
+}
+
+// Every screen's area without panels, in device pixels.
 std::vector<CWindowRect> ScreenRects(std::size_t& primary) {
     std::vector<CWindowRect> rects;
     primary = 0;
@@ -47,7 +60,7 @@ std::vector<CWindowRect> ScreenRects(std::size_t& primary) {
         if (screen == QGuiApplication::primaryScreen()) {
             primary = rects.size();
         }
-        rects.push_back(ToWindowRect(screen->geometry()));
+        rects.push_back(ToDevicePixels(ToWindowRect(screen->availableGeometry()), PixelRatio()));
     }
     return rects;
 }
@@ -58,6 +71,18 @@ std::string WorkingDirectory() {
     // Without a readable working directory the file is looked for relative
     // to whatever directory the process is in.
     return error ? std::string(".") : cwd.string();
+}
+
+// The help page that tells of a child window of this kind, or of the main
+// window when none is active.
+QString HelpPageFor(const QMdiSubWindow* child) {
+    if (qobject_cast<const CBrowserWnd*>(child) != nullptr) {
+        return QStringLiteral("browser.html");
+    }
+    if (qobject_cast<const CViewerWnd*>(child) != nullptr) {
+        return QStringLiteral("viewer.html");
+    }
+    return QStringLiteral("mainwindow.html");
 }
 
 bool InWindow(QObject* watched, const QWidget* window) {
@@ -113,60 +138,57 @@ void CMainFrame::OnCreate() {
 void CMainFrame::readSettings() {
     std::size_t primary = 0;
     const std::vector<CWindowRect> screens = ScreenRects(primary);
-    m_settings.KeepWindowOnScreen(screens, primary);
+    m_settings.FitWindowOnScreen(screens, primary);
     placeWindow(m_settings.Placement().rect);
 }
 
 void CMainFrame::ShowAtStart() {
-    // Shown in the normal state first, so that the window system knows the
-    // stored rectangle as the one to restore to.
+    // Shown in the normal state first, and maximised once it stands at the
+    // stored rectangle, so that the window system restores it there.
+    m_bMaximiseWhenPlaced = m_settings.Placement().maximised;
     show();
-    if (m_settings.Placement().maximised) {
+}
+
+void CMainFrame::placeWindow(const CWindowRect& stored) {
+    // Until the window manager has framed the window its margins are not
+    // known: the client takes the outer rectangle for now, and the window
+    // is corrected once it is shown (checkPlacement).
+    m_placeAt = ToQRect(ToLogicalPixels(stored, PixelRatio()));
+    m_nPlacementTries = 0;
+    setGeometry(m_placeAt.value());
+}
+
+void CMainFrame::checkPlacement() {
+    if (!m_placeAt || windowHandle() == nullptr || !windowHandle()->isExposed() ||
+        windowState() != Qt::WindowNoState) {
+        return;
+    }
+    const QRect frame = frameGeometry();
+    if (frame != m_placeAt.value() && m_nPlacementTries < MAX_PLACEMENT_TRIES) {
+        ++m_nPlacementTries;
+        setGeometry(ToQRect(ClientForOuter(ToWindowRect(m_placeAt.value()),
+                                           ToWindowRect(geometry()), ToWindowRect(frame))));
+        return;
+    }
+    // Placed, or the window manager keeps it elsewhere: it stays there.
+    m_placeAt.reset();
+    if (m_bMaximiseWhenPlaced) {
+        m_bMaximiseWhenPlaced = false;
         setWindowState(windowState() | Qt::WindowMaximized);
     }
 }
 
-void CMainFrame::placeWindow(const CWindowRect& rect) {
-    // The native window knows the frame's margins where the platform can
-    // tell them before the window is shown.
-    (void)winId();
-    const QMargins margins = windowHandle()->frameMargins();
-    const QSize outer(rect.right - rect.left, rect.bottom - rect.top);
-    move(rect.left, rect.top); // a top-level window moves by its outer corner
-    resizeToOuter(outer, margins);
-    if (margins.isNull()) {
-        m_pendingOuterSize = outer;
-    }
-}
-
-void CMainFrame::fitPendingOuterSize() {
-    if (!m_pendingOuterSize || windowHandle() == nullptr || windowState() != Qt::WindowNoState) {
-        return;
-    }
-    const QMargins margins = windowHandle()->frameMargins();
-    if (margins.isNull()) {
-        return;
-    }
-    const QSize outer = *m_pendingOuterSize;
-    m_pendingOuterSize.reset();
-    resizeToOuter(outer, margins);
-}
-
-void CMainFrame::resizeToOuter(const QSize& outer, const QMargins& margins) {
-    resize(std::max(outer.width() - margins.left() - margins.right(), 0),
-           std::max(outer.height() - margins.top() - margins.bottom(), 0));
-}
-
 bool CMainFrame::event(QEvent* event) {
-    if (m_pendingOuterSize && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-        fitPendingOuterSize();
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+        checkPlacement();
     }
-    return QMainWindow::event(event);
+    return handled;
 }
 
 void CMainFrame::OnClose() {
     writeSettings();
-    m_pendingOuterSize.reset();
+    m_placeAt.reset();
     // The help window goes with the main window.
     for (QWidget* window : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (window->isWindow()) {
@@ -179,7 +201,10 @@ void CMainFrame::writeSettings() {
     CWindowPlacement placement = m_settings.Placement();
     placement.maximised = isMaximized();
     if (!placement.maximised) {
-        placement.rect = ToWindowRect(frameGeometry());
+        // Closed before the window manager let it reach its place: the place
+        // it was going to is where it stands for the user.
+        const QRect outer = m_placeAt.value_or(frameGeometry());
+        placement.rect = ToDevicePixels(ToWindowRect(outer), PixelRatio());
     }
     // The placement is no value the user typed, and the window is going: a
     // failed write shows nothing, and the window closes all the same.
@@ -188,19 +213,46 @@ void CMainFrame::writeSettings() {
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::Expose:
+        if (watched == windowHandle()) {
+            // Framed and mapped: the frame's margins are known now.
+            QTimer::singleShot(0, this, &CMainFrame::checkPlacement);
+        }
+        break;
     case QEvent::ShortcutOverride: {
         // A control of this window that would take one of the frame's keys
         // itself (a text field's Ctrl+V) does not get it: the key goes to
         // the frame's command. Dialogs are windows of their own and keep
         // their keys.
         auto* key = static_cast<QKeyEvent*>(event);
-        if (InWindow(watched, this) && AcceleratorCommand(key->keyCombination())) {
+        if (!InWindow(watched, this)) {
+            break;
+        }
+        if (AcceleratorCommand(key->keyCombination())) {
             key->ignore();
+            return true;
+        }
+        // The client area's keys come as key presses, below: no control and
+        // no child window's own shortcut (its system menu's Close) takes them.
+        if (MdiKeyFor(key->keyCombination())) {
+            key->accept();
             return true;
         }
         break;
     }
     case QEvent::KeyPress:
+        if (InWindow(watched, this)) {
+            const QKeyCombination key = static_cast<QKeyEvent*>(event)->keyCombination();
+            if (const auto action = MdiKeyFor(key)) {
+                OnMdiKey(*action);
+                return true;
+            }
+            if (key == QKeyCombination(Qt::Key_F1)) {
+                OnHelp();
+                return true;
+            }
+        }
+        [[fallthrough]];
     case QEvent::KeyRelease:
         if (event->spontaneous() && QGuiApplication::platformName() == QLatin1String("xcb")) {
             m_statusBar->SetLockKeys(
@@ -308,6 +360,26 @@ void CMainFrame::OnEditCopy() {
     if (auto* viewer = qobject_cast<CViewerWnd*>(activeMdiChild())) {
         viewer->OnEditCopy();
     }
+}
+
+void CMainFrame::OnMdiKey(MdiKeyAction action) {
+    switch (action) {
+    case MdiKeyAction::CloseChild:
+        if (QMdiSubWindow* child = activeMdiChild()) {
+            child->close();
+        }
+        break;
+    case MdiKeyAction::NextChild:
+        m_mdiArea->activateNextSubWindow();
+        break;
+    case MdiKeyAction::PreviousChild:
+        m_mdiArea->activatePreviousSubWindow();
+        break;
+    }
+}
+
+void CMainFrame::OnHelp() {
+    theApp().ShowHelp(HelpPageUrl(HelpPageFor(activeMdiChild())));
 }
 
 void CMainFrame::OnCommand(CommandId id) {

@@ -4,6 +4,7 @@
 #include "BrowserHost.h"
 #include "CommandIds.h"
 #include "FrameFlags.h"
+#include "MdiKeys.h"
 #include "OptionsFlow.h"
 #include "OptionsHost.h"
 #include "PosixFileSystem.h"
@@ -13,8 +14,7 @@
 
 #include <QHash>
 #include <QMainWindow>
-#include <QMargins>
-#include <QSize>
+#include <QRect>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -148,10 +148,12 @@ private:
     void readSettings();
     void writeSettings();
     void updateWindowMenu();
-    void placeWindow(const CWindowRect& rect);
-    void fitPendingOuterSize();
-    // Resizes the window so that, with the frame's margins, it is outer.
-    void resizeToOuter(const QSize& outer, const QMargins& margins);
+    // Places the window so that its outer frame is `stored` (device
+    // pixels); checkPlacement finishes it once the window is framed.
+    void placeWindow(const CWindowRect& stored);
+    // While the window is being placed: moves it by what its frame is off
+    // the stored rectangle, then maximises it if it was closed maximised.
+    void checkPlacement();
     // The children that Cascade and Tile arrange: shown and not minimised,
     // the active one first, then by how recently they were active; a
     // maximised one is restored first.
@@ -160,6 +162,10 @@ private:
     void tileChildren(TileDirection direction);
 
     void OnCommand(CommandId id);
+    // Ctrl+F4, Ctrl+F6, Ctrl+Tab and their Shift forms.
+    void OnMdiKey(MdiKeyAction action);
+    // F1: Help on the page of the active child window, or of the main window.
+    void OnHelp();
     void OnEditCopy();
     void OnUpdateEditCopy(QAction* action) const;
     void OnUpdateViewBrowser(QAction* action) const;
@@ -184,9 +190,13 @@ private:
     CBrowserWnd* m_pBrowserWnd = nullptr; // meaningful while the browser is open
     CStatusBar* m_statusBar = nullptr;
     QToolBar* m_toolBar = nullptr;
-    // The outer size still to be reached once the window manager has framed
-    // the window, when its frame was not known at placement.
-    std::optional<QSize> m_pendingOuterSize;
+    // The outer frame the window is being placed at, in logical pixels,
+    // until it stands there; a window manager that keeps moving it elsewhere
+    // gets a few tries.
+    static constexpr int MAX_PLACEMENT_TRIES = 4;
+    std::optional<QRect> m_placeAt;
+    int m_nPlacementTries = 0;
+    bool m_bMaximiseWhenPlaced = false;
     CPosixFileSystem m_posixFileSystem;
     IFileSystem* m_pFileSystem = nullptr; // null: m_posixFileSystem
 };

@@ -245,6 +245,10 @@ void CMainFrame::updateWindowMenu() {
         item->setChecked(child == active);
         connect(item, &QAction::triggered, m_mdiArea, [this, child] {
             if (child) {
+                // A minimised child chosen here comes back as it was before.
+                if (child->isMinimized()) {
+                    child->showNormal();
+                }
                 m_mdiArea->setActiveSubWindow(child);
             }
         });

@@ -1,49 +1,103 @@
 #include "WindowPlacement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace {
 
-// The extent [first, first + length) overlaps [low, high).
-bool Overlaps(int first, int length, int low, int high) {
-    return first < high && first + std::max(length, 1) > low;
-}
-
-bool Overlaps(const CWindowRect& rect, const CWindowRect& screen) {
-    return Overlaps(rect.left, rect.right - rect.left, screen.left, screen.right) &&
-           Overlaps(rect.top, rect.bottom - rect.top, screen.top, screen.bottom);
-}
-
-// The shift that brings [first, first + length) as far into [low, high) as
-// it fits; a longer extent starts at low.
-int ShiftInto(int first, int length, int low, int high) {
-    const int target = std::clamp(first, low, std::max(low, high - std::max(length, 0)));
-    return target - first;
-}
-
-std::int16_t ToCoordinate(int value) {
-    return static_cast<std::int16_t>(std::clamp<int>(
+std::int16_t ToCoordinate(long value) {
+    return static_cast<std::int16_t>(std::clamp<long>(
         value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+}
+
+int Width(const CWindowRect& rect) {
+    return rect.right - rect.left;
+}
+
+int Height(const CWindowRect& rect) {
+    return rect.bottom - rect.top;
+}
+
+// The length of [first, first + length) that lies in [low, high); an empty
+// extent counts as one pixel.
+long Overlap(int first, int length, int low, int high) {
+    return std::max(0, std::min(first + std::max(length, 1), high) - std::max(first, low));
+}
+
+long OverlapArea(const CWindowRect& rect, const CWindowRect& screen) {
+    return Overlap(rect.left, Width(rect), screen.left, screen.right) *
+           Overlap(rect.top, Height(rect), screen.top, screen.bottom);
+}
+
+bool Inside(const CWindowRect& rect, const CWindowRect& screen) {
+    return rect.left >= screen.left && rect.right <= screen.right && rect.top >= screen.top &&
+           rect.bottom <= screen.bottom;
+}
+
+// [first, first + length) within [low, high): no longer than it, and moved
+// only as far as it must. Returns the new first and length.
+std::pair<int, int> FitExtent(int first, int length, int low, int high) {
+    const int fitted = std::min(length, std::max(high - low, 0));
+    return {std::clamp(first, low, std::max(low, high - fitted)), fitted};
+}
+
+std::int16_t Scaled(std::int16_t value, double factor) {
+    return ToCoordinate(std::lround(value * factor));
+}
+
+CWindowRect Scaled(const CWindowRect& rect, double factor) {
+    return CWindowRect{Scaled(rect.left, factor), Scaled(rect.top, factor),
+                       Scaled(rect.right, factor), Scaled(rect.bottom, factor)};
 }
 
 } // namespace
 
-CWindowRect KeepOnScreen(const CWindowRect& rect, const std::vector<CWindowRect>& screens,
-                         std::size_t primary) {
+CWindowRect Normalised(const CWindowRect& rect) {
+    return CWindowRect{std::min(rect.left, rect.right), std::min(rect.top, rect.bottom),
+                       std::max(rect.left, rect.right), std::max(rect.top, rect.bottom)};
+}
+
+CWindowRect FitOnScreen(const CWindowRect& stored, const std::vector<CWindowRect>& screens,
+                        std::size_t primary) {
+    const CWindowRect rect = Normalised(stored);
     if (primary >= screens.size()) {
         return rect;
     }
-    const bool visible =
-        std::any_of(screens.begin(), screens.end(),
-                    [&](const CWindowRect& screen) { return Overlaps(rect, screen); });
-    if (visible) {
+    if (std::any_of(screens.begin(), screens.end(),
+                    [&](const CWindowRect& screen) { return Inside(rect, screen); })) {
         return rect;
     }
-    const CWindowRect& screen = screens[primary];
-    const int dx = ShiftInto(rect.left, rect.right - rect.left, screen.left, screen.right);
-    const int dy = ShiftInto(rect.top, rect.bottom - rect.top, screen.top, screen.bottom);
-    return CWindowRect{ToCoordinate(rect.left + dx), ToCoordinate(rect.top + dy),
-                       ToCoordinate(rect.right + dx), ToCoordinate(rect.bottom + dy)};
+    std::size_t target = primary;
+    long shown = 0;
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        const long area = OverlapArea(rect, screens[i]);
+        if (area > shown) {
+            shown = area;
+            target = i;
+        }
+    }
+    const CWindowRect& screen = screens[target];
+    const auto [left, width] = FitExtent(rect.left, Width(rect), screen.left, screen.right);
+    const auto [top, height] = FitExtent(rect.top, Height(rect), screen.top, screen.bottom);
+    return CWindowRect{ToCoordinate(left), ToCoordinate(top), ToCoordinate(left + width),
+                       ToCoordinate(top + height)};
+}
+
+CWindowRect ToLogicalPixels(const CWindowRect& device, double ratio) {
+    return Scaled(device, 1.0 / ratio);
+}
+
+CWindowRect ToDevicePixels(const CWindowRect& logical, double ratio) {
+    return Scaled(logical, ratio);
+}
+
+CWindowRect ClientForOuter(const CWindowRect& outer, const CWindowRect& client,
+                           const CWindowRect& frame) {
+    return CWindowRect{ToCoordinate(outer.left + (client.left - frame.left)),
+                       ToCoordinate(outer.top + (client.top - frame.top)),
+                       ToCoordinate(outer.right - (frame.right - client.right)),
+                       ToCoordinate(outer.bottom - (frame.bottom - client.bottom))};
 }

@@ -70,5 +70,9 @@ QIcon ProgramIcon() {
 }
 
 QUrl HelpContentsUrl() {
-    return QUrl(QStringLiteral("qrc:/help/index.html"));
+    return HelpPageUrl(QStringLiteral("index.html"));
+}
+
+QUrl HelpPageUrl(const QString& page) {
+    return QUrl(QStringLiteral("qrc:/help/") + page);
 }

@@ -32,3 +32,5 @@
 
 // The help pages' contents page.
 [[nodiscard]] QUrl HelpContentsUrl();
+// One help page by its file name ("viewer.html").
+[[nodiscard]] QUrl HelpPageUrl(const QString& page);

@@ -138,7 +138,7 @@ TEST(AppSettingsTest, AWindowOffEveryScreenComesBackOntoThePrimaryOneUnwritten) 
     dir.WriteIni("[Settings]\nMainFrameWindow=3000,100,3300,300\n");
     CAppSettings settings(dir.Path());
     const std::string before = dir.ReadIni();
-    settings.KeepWindowOnScreen({{0, 0, 1024, 768}, {-800, 0, 0, 600}}, 0);
+    settings.FitWindowOnScreen({{0, 0, 1024, 768}, {-800, 0, 0, 600}}, 0);
     EXPECT_EQ(settings.Placement().rect, (CWindowRect{724, 100, 1024, 300}));
     EXPECT_EQ(dir.ReadIni(), before);
 }

@@ -165,6 +165,16 @@ TEST(ManPagesTest, ExportPageNamesEveryCommandAndOptionOfTheHelp) {
         EXPECT_TRUE(HasWord(page, option)) << "quorvine-export.1 lacks the option " << option;
 }
 
+TEST(ManPagesTest, ProgramPageNamesEveryOptionOfTheHelp) {
+    const CCommandOutput help = RunCommand(ShellQuoted(QUORVINE_BINARY) + " --help");
+    ASSERT_EQ(help.exitCode, 0) << help.err;
+    const std::set<std::string> options = LongOptions(help.out);
+    ASSERT_FALSE(options.empty()) << "no option found in:\n" << help.out;
+    const std::string page = PageText("quorvine.1");
+    for (const std::string& option : options)
+        EXPECT_TRUE(HasWord(page, option)) << "quorvine.1 lacks the option " << option;
+}
+
 TEST(ManPagesTest, ProgramPageNamesTheSettingsFileAndEveryKeyWithItsDefault) {
     struct CKeyCase {
         const char* key;

@@ -1,0 +1,53 @@
+#include "ProgramArguments.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(ReadProgramArguments, AnswersHelpAndVersionAndIgnoresTheRest) {
+    const struct {
+        std::vector<std::string> arguments;
+        ProgramRequest request;
+    } cases[] = {
+        {{}, ProgramRequest::Run},
+        {{"--help"}, ProgramRequest::Help},
+        {{"--version"}, ProgramRequest::Version},
+        {{"mail.plx", "-x", "--geometry=1x1"}, ProgramRequest::Run},
+        {{"-platform", "offscreen", "--version"}, ProgramRequest::Version},
+        {{"--version", "--help"}, ProgramRequest::Version}, // the first decides
+        {{"--help", "--version"}, ProgramRequest::Help},
+        {{"-h", "--HELP", "--help=1", "help"}, ProgramRequest::Run},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const std::string& a : c.arguments) {
+            line += a + " ";
+        }
+        EXPECT_EQ(ReadProgramArguments(c.arguments), c.request) << line;
+    }
+}
+
+TEST(ProgramTexts, UsageTellsWhereTheProgramReadsAndTheVersionIsTheProgramsOwn) {
+    const std::string usage = UsageText();
+    for (const char* part : {"usage: quorvine", "--help", "--version", "QUORVINE.INI",
+                             "working directory", "quorvine(1)"}) {
+        EXPECT_NE(usage.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(usage.back(), '\n');
+    EXPECT_EQ(VersionText(), std::string("quorvine ") + QUORVINE_VERSION + "\n");
+}
+
+TEST(NoDisplayLine, OnlyWhenNothingNamesADisplayOrPlatform) {
+    const std::string line = "quorvine: no display: set DISPLAY or run it under xvfb-run\n";
+    EXPECT_EQ(NoDisplayLine(nullptr, nullptr, nullptr), line);
+    EXPECT_EQ(NoDisplayLine("", "", ""), line);
+    EXPECT_EQ(NoDisplayLine(":0", nullptr, nullptr), "");
+    EXPECT_EQ(NoDisplayLine(nullptr, "wayland-0", nullptr), "");
+    EXPECT_EQ(NoDisplayLine(nullptr, nullptr, "offscreen"), "");
+    EXPECT_EQ(DisplayFailedLine(":99"),
+              "quorvine: no display: cannot open :99; set DISPLAY or run it under xvfb-run\n");
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+// A display of its own for the tests: an Xvfb server on a free display
+// number with openbox managing its windows, both ended with the object.
+class CVirtualDisplay {
+public:
+    CVirtualDisplay();
+    ~CVirtualDisplay();
+    CVirtualDisplay(const CVirtualDisplay&) = delete;
+    CVirtualDisplay& operator=(const CVirtualDisplay&) = delete;
+
+    // Starts both and waits until openbox manages the screen. False, with
+    // the reason in Failure(), when either cannot be started.
+    [[nodiscard]] bool Start();
+
+    // ":N" once started.
+    [[nodiscard]] const std::string& Name() const { return m_strName; }
+    [[nodiscard]] const std::string& Failure() const { return m_strFailure; }
+
+private:
+    bool Fail(const std::string& why);
+
+    pid_t m_nServer = -1;
+    pid_t m_nWindowManager = -1;
+    std::string m_strName;
+    std::string m_strFailure;
+    std::string m_strReadyFile;
+};

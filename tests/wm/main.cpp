@@ -1,0 +1,25 @@
+#include "MailBrowserApp.h"
+#include "VirtualDisplay.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+// The tests run on a display of their own with openbox on it; the program's
+// windows are real X windows there.
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    CVirtualDisplay display;
+    if (!display.Start()) {
+        std::printf("quorvine_wm_tests: skipped: %s\n", display.Failure().c_str());
+        return 0;
+    }
+    setenv("DISPLAY", display.Name().c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    unsetenv("WAYLAND_DISPLAY");
+    int programNameOnly = 1;
+    CMailBrowserApp app(programNameOnly, argv);
+    // A test closes many main windows; none of them may end the run.
+    app.setQuitOnLastWindowClosed(false);
+    return RUN_ALL_TESTS();
+}
