@@ -124,6 +124,7 @@ void CMainFrame::ShowAtStart() {
     if (m_settings.Placement().maximised) {
         setWindowState(windowState() | Qt::WindowMaximized);
     }
+    m_options.ReportSettingsRead();
 }
 
 void CMainFrame::placeWindow(const CWindowRect& rect) {
