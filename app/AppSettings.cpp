@@ -9,6 +9,7 @@ CAppSettings::CAppSettings(const std::string& workingDir)
     const CStoredSettings stored = ReadStoredSettings(profile);
     m_directories = {stored.compuserveDir, stored.fileCabinetDir, stored.archiveDir};
     m_strEarliestDate = stored.earliestDate;
+    m_nReadError = stored.readError;
     m_placement.rect = ReadMainFrameWindow(profile);
     m_placement.maximised =
         profile.GetString(SETTINGS_SECTION, KEY_MAIN_FRAME_WINDOW_MAX, "0") == "1";

@@ -28,6 +28,9 @@ public:
 
     [[nodiscard]] const std::string& WorkingDir() const { return m_strWorkingDir; }
     [[nodiscard]] const std::string& IniPath() const { return m_strIniPath; }
+    // 0, or why the settings file could not be read at start (the values
+    // are then the defaults; see CProfileFile::ReadError).
+    [[nodiscard]] int ReadError() const { return m_nReadError; }
 
     [[nodiscard]] const CDirectorySettings& Directories() const { return m_directories; }
     [[nodiscard]] const std::string& CompuserveDir() const { return m_directories.compuserveDir; }
@@ -71,6 +74,7 @@ private:
 
     std::string m_strWorkingDir;
     std::string m_strIniPath;
+    int m_nReadError = 0;
     CDirectorySettings m_directories;
     std::string m_strEarliestDate;
     std::string m_strSearch;

@@ -67,16 +67,50 @@ QLabel* CDialog::AddLabel(const char* text, const QRect& units) {
     return label;
 }
 
+namespace {
+
+QString ShowLocal8Bit(const std::string& member) {
+    return QString::fromLocal8Bit(member);
+}
+
+std::string StoreLocal8Bit(const QString& text) {
+    return text.toLocal8Bit().toStdString();
+}
+
+QString ShowWin1252(const std::string& member) {
+    return QString::fromStdString(Win1252ToUtf8(member));
+}
+
+std::string StoreWin1252(const QString& text) {
+    return Utf8ToWin1252(text.toStdString());
+}
+
+} // namespace
+
+void CDialog::exchange(bool save, QLineEdit* edit, std::string& member, const CTextCodec& codec) {
+    if (save) {
+        member = fieldText(edit, codec);
+        return;
+    }
+    edit->setText(codec.m_pShow(member));
+    m_filled[edit] = {edit->text(), member};
+}
+
+std::string CDialog::fieldText(const QLineEdit* edit, const CTextCodec& codec) const {
+    const auto filled = m_filled.find(edit);
+    if (filled != m_filled.end() && edit->text() == filled->second.m_strShown)
+        return filled->second.m_strBytes;
+    return codec.m_pStore(edit->text());
+}
+
 void CDialog::DDX_Text(bool save, QLineEdit* edit, std::string& member) {
-    if (save)
-        member = edit->text().toLocal8Bit().toStdString();
-    else
-        edit->setText(QString::fromLocal8Bit(member));
+    exchange(save, edit, member, {ShowLocal8Bit, StoreLocal8Bit});
 }
 
 void CDialog::DDX_Win1252Text(bool save, QLineEdit* edit, std::string& member) {
-    if (save)
-        member = Utf8ToWin1252(edit->text().toStdString());
-    else
-        edit->setText(QString::fromStdString(Win1252ToUtf8(member)));
+    exchange(save, edit, member, {ShowWin1252, StoreWin1252});
+}
+
+std::string CDialog::FieldText(const QLineEdit* edit) const {
+    return fieldText(edit, {ShowLocal8Bit, StoreLocal8Bit});
 }

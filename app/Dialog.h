@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QRect>
+#include <map>
 #include <string>
 
 class QLabel;
@@ -41,16 +42,35 @@ protected:
     QLabel* AddLabel(const char* text, const QRect& units);
 
     // A field's text and a member of the program's own text: file names and
-    // dates in the local 8-bit encoding, search texts in Windows-1252.
-    static void DDX_Text(bool save, QLineEdit* edit, std::string& member);
-    static void DDX_Win1252Text(bool save, QLineEdit* edit, std::string& member);
+    // dates in the local 8-bit encoding, search texts in Windows-1252. A
+    // field that still shows the text it was filled with gives its member's
+    // bytes back unchanged, even those no encoding shows (a directory named
+    // in another one); an edited field gives what was typed.
+    void DDX_Text(bool save, QLineEdit* edit, std::string& member);
+    void DDX_Win1252Text(bool save, QLineEdit* edit, std::string& member);
+    // What DDX_Text would copy from the field into its member now.
+    [[nodiscard]] std::string FieldText(const QLineEdit* edit) const;
 
     [[nodiscard]] CDialogBaseUnits BaseUnits() const { return m_base; }
 
     void showEvent(QShowEvent* event) override;
 
 private:
+    // How a member's bytes become a field's text, and back.
+    struct CTextCodec {
+        QString (*m_pShow)(const std::string&);
+        std::string (*m_pStore)(const QString&);
+    };
+    // What a field was filled with: the text it showed and the bytes behind.
+    struct CFilledField {
+        QString m_strShown;
+        std::string m_strBytes;
+    };
+
+    void exchange(bool save, QLineEdit* edit, std::string& member, const CTextCodec& codec);
+    [[nodiscard]] std::string fieldText(const QLineEdit* edit, const CTextCodec& codec) const;
     void place(QWidget* control, int id, const QRect& units);
 
     CDialogBaseUnits m_base;
+    std::map<const QLineEdit*, CFilledField> m_filled;
 };

@@ -31,7 +31,7 @@ void CEarliestDateDialog::DoDataExchange(bool save) {
 
 void CEarliestDateDialog::OnChangeDate() {
     m_pOk->setEnabled(false);
-    m_strDate = m_pDate->text().toLocal8Bit().toStdString();
+    m_strDate = FieldText(m_pDate);
     const auto accepted = AcceptedEarliestDate(m_strDate);
     if (!accepted)
         return;

@@ -176,6 +176,7 @@ void CMainFrame::checkPlacement() {
         m_bMaximiseWhenPlaced = false;
         setWindowState(windowState() | Qt::WindowMaximized);
     }
+    m_options.ReportSettingsRead();
 }
 
 bool CMainFrame::event(QEvent* event) {

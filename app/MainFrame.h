@@ -49,7 +49,8 @@ public:
     ~CMainFrame() override;
 
     // Shows the window at start-up, maximised when it was closed maximised;
-    // its normal placement stays the stored rectangle.
+    // its normal placement stays the stored rectangle; then tells the user
+    // when the settings file could not be read.
     void ShowAtStart();
 
     // The application's state, which the frame adapts: the settings (the

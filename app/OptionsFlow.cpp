@@ -10,6 +10,11 @@ COptionsFlow::COptionsFlow(CAppSettings& settings, const CFrameFlags& flags, con
                            IOptionsHost& host)
     : m_settings(settings), m_flags(flags), m_work(work), m_host(host) {}
 
+void COptionsFlow::ReportSettingsRead() {
+    if (const auto text = m_writeReport.AfterRead(m_settings.ReadError(), m_settings.IniPath()))
+        m_host.TellUser(*text);
+}
+
 bool COptionsFlow::MayRun() const {
     return !m_work.IsRunning();
 }

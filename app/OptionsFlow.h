@@ -22,6 +22,10 @@ public:
     COptionsFlow(CAppSettings& settings, const CFrameFlags& flags, const CWorkGuard& work,
                  IOptionsHost& host);
 
+    // Start-up: tells the user once when the settings file could not be
+    // read; the writes that then fail say nothing more until one succeeds.
+    void ReportSettingsRead();
+
     // Whether an Options command may run now.
     [[nodiscard]] bool MayRun() const;
 

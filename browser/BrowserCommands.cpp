@@ -4,7 +4,7 @@
 #include "BrowserHost.h"
 #include "BrowserTexts.h"
 #include "BrowserWnd.h"
-#include "NewChild.h"
+#include "OperationFailureTexts.h"
 
 void CBrowserWnd::OnMarkClear() {
     if (m_host.IsWorkRunning())
@@ -22,21 +22,19 @@ void CBrowserWnd::OnDelete() {
     if (!MayChangeMarked(DELETE_QUESTION))
         return;
     m_host.BeginWork();
-    const CDeleteReport report = m_session.DeleteMarked(m_host.FileSystem());
+    const COperationReport report = m_session.DeleteMarked(m_host.FileSystem());
     m_host.EndWork();
-    if (report.failed > 0) {
-        m_host.ShowMessage(QString::fromLatin1(DELETE_FAILED)
-                               .arg(report.failed)
-                               .arg(PathText(report.firstFailed)));
-    }
+    if (report.Failed())
+        m_host.ShowMessage(QString::fromStdString(DeleteFailedText(report)));
 }
 
 void CBrowserWnd::OnArchive() {
     if (!MayChangeMarked(ARCHIVE_QUESTION))
         return;
     m_host.BeginWork();
-    const bool failed = m_session.ArchiveMarked(m_host.ArchiveDir(), m_host.FileSystem());
+    const std::string archiveDir = m_host.ArchiveDir();
+    const COperationReport report = m_session.ArchiveMarked(archiveDir, m_host.FileSystem());
     m_host.EndWork();
-    if (failed)
-        m_host.ShowMessage(QString::fromLatin1(ARCHIVE_FAILED));
+    if (report.Failed())
+        m_host.ShowMessage(QString::fromStdString(ArchiveFailedText(report, archiveDir)));
 }

@@ -54,12 +54,12 @@ CMailData CBrowserSession::MailData() {
     return {m_entries, m_marks, m_index, m_list};
 }
 
-CDeleteReport CBrowserSession::DeleteMarked(IFileSystem& fs) {
+COperationReport CBrowserSession::DeleteMarked(IFileSystem& fs) {
     CMailData data = MailData();
     return ::DeleteMarked(data, fs);
 }
 
-bool CBrowserSession::ArchiveMarked(const std::string& archiveDir, IFileSystem& fs) {
+COperationReport CBrowserSession::ArchiveMarked(const std::string& archiveDir, IFileSystem& fs) {
     CMailData data = MailData();
     return ::ArchiveMarked(data, archiveDir, fs);
 }

@@ -55,8 +55,8 @@ public:
     // Mark/Clear on the line (-1 for none); true when something changed.
     bool ToggleMark(int line);
     // Delete and Archive of the marked messages (MailOperations.h).
-    [[nodiscard]] CDeleteReport DeleteMarked(IFileSystem& fs);
-    [[nodiscard]] bool ArchiveMarked(const std::string& archiveDir, IFileSystem& fs);
+    [[nodiscard]] COperationReport DeleteMarked(IFileSystem& fs);
+    [[nodiscard]] COperationReport ArchiveMarked(const std::string& archiveDir, IFileSystem& fs);
 
     [[nodiscard]] CMessageList& List() { return m_list; }
     [[nodiscard]] const CMessageList& List() const { return m_list; }

@@ -13,7 +13,15 @@ inline constexpr const char* ARCHIVE_QUESTION =
 inline constexpr const char* ARCHIVE_FAILED =
     "Archive operation failed!!\nMake sure archive directory exists\nand is entered correctly in "
     "configuration.";
-// How many files Delete could not remove, and the first of them.
-inline constexpr const char* DELETE_FAILED =
-    "%1 of the marked message files could not be deleted; they are still listed and marked.\n"
-    "The first of them:\n%2";
+
+// What Delete or Archive could not do, after the fixed texts: %1 the count
+// (MARKED_COUNT, or ONE_MARKED when only one message was marked), %2 the
+// reason, %3 the first file's name (after FIRST_FAILED when more failed),
+// %4 its folder or the archive directory, %5 STILL_MARKED or its singular.
+inline constexpr const char* DELETE_FAILED = "%1 could not be deleted: %2 (%3 in %4). %5";
+inline constexpr const char* ARCHIVE_FAILED_DETAIL = "%1 could not be archived to %4: %2 (%3). %5";
+inline constexpr const char* MARKED_COUNT = "%1 of %2 marked messages";
+inline constexpr const char* ONE_MARKED = "The marked message";
+inline constexpr const char* FIRST_FAILED = "first: ";
+inline constexpr const char* STILL_MARKED = "They are still listed and marked.";
+inline constexpr const char* STILL_MARKED_ONE = "It is still listed and marked.";

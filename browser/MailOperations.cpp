@@ -1,9 +1,12 @@
 #include "MailOperations.h"
 
 #include "LineKinds.h"
+#include "MessageRemoval.h"
 #include "SafeArchive.h"
 
+#include <cstring>
 #include <functional>
+#include <optional>
 #include <unordered_set>
 
 namespace {
@@ -65,21 +68,34 @@ void RemoveDeadLines(CMessageList& list, const CEntryIndex& index) {
 }
 
 // Runs operate on every marked entry in entry list order, then takes the
-// entries it answered true for out of the browser.
-void ApplyToMarked(CMailData& data, const std::function<bool(CMessageEntry&)>& operate) {
+// entries whose operation went through out of the browser. operate answers
+// nothing when it succeeded, else the reason it failed.
+using COperation = std::function<std::optional<std::string>(CMessageEntry&)>;
+
+COperationReport ApplyToMarked(CMailData& data, const COperation& operate) {
+    COperationReport report;
     CEntrySet gone;
     for (const auto& entry : data.entries) {
-        if (data.marks.Contains(entry.get()) && operate(*entry))
+        if (!data.marks.Contains(entry.get()))
+            continue;
+        ++report.m_nMarked;
+        std::optional<std::string> failure = operate(*entry);
+        if (!failure) {
             gone.insert(entry.get());
+        } else if (report.m_nFailed++ == 0) {
+            report.m_strFirstFailed = entry->m_strPath;
+            report.m_strReason = std::move(*failure);
+        }
     }
     if (gone.empty())
-        return;
+        return report;
     RemoveMessageLines(data.list, gone);
     data.marks.RemoveAll(gone);
     // The index borrows the entries' names: they leave it before they go.
     data.index.Remove(gone);
     std::erase_if(data.entries, [&gone](const auto& entry) { return gone.contains(entry.get()); });
     RemoveDeadLines(data.list, data.index);
+    return report;
 }
 
 } // namespace
@@ -99,25 +115,20 @@ bool ToggleMark(CMessageList& list, int s, CMarkSet& marks) {
     return true;
 }
 
-CDeleteReport DeleteMarked(CMailData& data, IFileSystem& fs) {
-    CDeleteReport report;
-    ApplyToMarked(data, [&](CMessageEntry& entry) {
-        if (fs.Remove(entry.m_strPath))
-            return true;
-        if (report.failed++ == 0)
-            report.firstFailed = entry.m_strPath;
-        return false;
+COperationReport DeleteMarked(CMailData& data, IFileSystem& fs) {
+    return ApplyToMarked(data, [&fs](CMessageEntry& entry) -> std::optional<std::string> {
+        const CRemovalResult removal = RemoveMessageFile(entry.m_strPath, fs);
+        if (removal.Gone())
+            return std::nullopt;
+        return std::strerror(removal.error);
     });
-    return report;
 }
 
-bool ArchiveMarked(CMailData& data, const std::string& archiveDir, IFileSystem& fs) {
-    bool failed = false;
-    ApplyToMarked(data, [&](CMessageEntry& entry) {
-        if (ArchiveMessageFile(entry.m_strPath, archiveDir, fs) != EArchiveOutcome::Failed)
-            return true;
-        failed = true;
-        return false;
+COperationReport ArchiveMarked(CMailData& data, const std::string& archiveDir, IFileSystem& fs) {
+    return ApplyToMarked(data, [&](CMessageEntry& entry) -> std::optional<std::string> {
+        const CArchiveResult result = ArchiveMessage(entry.m_strPath, archiveDir, fs);
+        if (result.outcome != EArchiveOutcome::Failed)
+            return std::nullopt;
+        return ArchiveFailureReason(result);
     });
-    return failed;
 }

@@ -9,8 +9,9 @@
 #include <string>
 
 // What Mark/Clear, Delete and Archive do to the browser's entries, marks and
-// lines. Only messages whose file was really removed or archived leave the
-// browser; a failed one keeps its file, its entry, its lines and its mark.
+// lines. Only messages whose file is gone (removed, or already removed by
+// another program) or archived leave the browser; a failed one keeps its
+// file, its entry, its lines and its mark.
 
 // The browser's data the operations change. The index must be of entries;
 // it follows them.
@@ -27,19 +28,25 @@ struct CMailData {
 // nothing. True when something changed.
 bool ToggleMark(CMessageList& list, int s, CMarkSet& marks);
 
-// What Delete left: how many marked files could not be removed, and the
-// path of the first of them.
-struct CDeleteReport {
-    int failed = 0;
-    std::string firstFailed;
+// What Delete or Archive left: how many messages were marked, how many of
+// them failed, the first that failed and why.
+struct COperationReport {
+    int m_nMarked = 0;
+    int m_nFailed = 0;
+    std::string m_strFirstFailed; // its message file's path
+    std::string m_strReason;      // the first failure's reason, in words
+
+    [[nodiscard]] bool Failed() const { return m_nFailed > 0; }
 };
 
 // Removes the file of every marked entry, in entry list order, then drops
 // the entries whose file went, with their lines and marks, and every group
-// and correspondent line left without a message.
-[[nodiscard]] CDeleteReport DeleteMarked(CMailData& data, IFileSystem& fs);
+// and correspondent line left without a message. A file that was already
+// gone (another program removed it) counts as removed.
+[[nodiscard]] COperationReport DeleteMarked(CMailData& data, IFileSystem& fs);
 
 // Moves the file of every marked entry into archiveDir as Delete removes
 // them; an entry whose file already lies there leaves the browser with its
-// file untouched. True when some entry failed.
-[[nodiscard]] bool ArchiveMarked(CMailData& data, const std::string& archiveDir, IFileSystem& fs);
+// file untouched.
+[[nodiscard]] COperationReport ArchiveMarked(CMailData& data, const std::string& archiveDir,
+                                             IFileSystem& fs);

@@ -247,8 +247,3 @@ CArchiveResult ArchiveMessage(const std::string& source, const std::string& arch
         return TakeBack(fs, source, target, Failure(EArchiveStep::Link, errno));
     return RemoveSource(fs, source, *linked, false, target);
 }
-
-EArchiveOutcome ArchiveMessageFile(const std::string& source, const std::string& archiveDir,
-                                   IFileSystem& fs) {
-    return ArchiveMessage(source, archiveDir, fs).outcome;
-}

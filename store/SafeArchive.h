@@ -72,7 +72,3 @@ struct [[nodiscard]] CArchiveResult {
 // to the same file only loses its name in the folder (Moved).
 [[nodiscard]] CArchiveResult ArchiveMessage(const std::string& source,
                                             const std::string& archiveDir, IFileSystem& fs);
-
-// ArchiveMessage, for a caller that needs only the outcome.
-[[nodiscard]] EArchiveOutcome ArchiveMessageFile(const std::string& source,
-                                                 const std::string& archiveDir, IFileSystem& fs);

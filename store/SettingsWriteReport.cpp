@@ -1,6 +1,7 @@
 #include "SettingsWriteReport.h"
 
 #include "FileLock.h"
+#include "OutsideText.h"
 #include "ReplaceFile.h"
 
 #include <cerrno>
@@ -41,12 +42,14 @@ std::string SettingsFailureReason(int error) {
 }
 
 std::string SettingsWriteFailureText(const std::string& path, int error) {
-    return "The settings could not be saved in " + path + ":\r\n" + SettingsFailureReason(error) +
+    return "The settings could not be saved in " + ShownAsIs(path) + ":\r\n" +
+           SettingsFailureReason(error) +
            ".\r\n\r\nThe values set now apply until Quorvine is closed.";
 }
 
 std::string SettingsReadFailureText(const std::string& path, int error) {
-    return "The settings could not be read from " + path + ":\r\n" + SettingsFailureReason(error) +
+    return "The settings could not be read from " + ShownAsIs(path) + ":\r\n" +
+           SettingsFailureReason(error) +
            ".\r\n\r\nQuorvine starts with the default settings and leaves the file as it "
            "is.";
 }

@@ -25,7 +25,8 @@ private:
     bool m_bReported = false;
 };
 
-// The message for a settings file that could not be written.
+// The message for a settings file that could not be written; its path is
+// shown isolated (ShownAsIs).
 [[nodiscard]] std::string SettingsWriteFailureText(const std::string& path, int error);
 
 // The message for a settings file that could not be read.

@@ -1,6 +1,7 @@
 #include "ViewerContents.h"
 
 #include "MessageBody.h"
+#include "OutsideText.h"
 #include "TimeStamp.h"
 #include "Win1252.h"
 
@@ -17,7 +18,8 @@ std::string AddressLine(const std::string& name, const std::string& address) {
 
 CViewerContents MakeViewerContents(const CMessageHeader& header, const CMessageDetails& details) {
     CViewerContents contents;
-    contents.m_strTitle = "EMail Viewer - " + Win1252ToUtf8(header.m_strSubject);
+    contents.m_strTitle =
+        "EMail Viewer - " + ShownAsIs(Win1252ToUtf8(header.m_strSubject), EShownIn::Title);
     if (!header.m_recipients.empty()) {
         const CAddressEntry& first = *header.m_recipients.front();
         contents.m_strTo = AddressLine(first.m_strName, first.m_strAddress);

@@ -8,7 +8,7 @@
 // Every text a viewer shows for one message, converted to UTF-8 from the
 // Windows-1252 of the message file. The window only puts them on screen.
 struct CViewerContents {
-    std::string m_strTitle;     // "EMail Viewer - " and the subject
+    std::string m_strTitle;     // "EMail Viewer - " and the subject on one line, isolated
     std::string m_strTo;        // first recipient's name, ", ", address; empty without one
     std::string m_strFrom;      // sender's name, ", ", sender's address
     std::string m_strMessageId; // "Message ID: " and the identifier

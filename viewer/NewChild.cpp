@@ -1,6 +1,7 @@
 #include "NewChild.h"
 
-#include <QFile>
+#include "OutsideText.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <algorithm>
@@ -35,5 +36,5 @@ void ShowNewChild(QMdiArea& area, QMdiSubWindow& child, const QSize& minimum) {
 }
 
 QString PathText(const std::string& path) {
-    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+    return QString::fromStdString(ShownAsIs(path));
 }

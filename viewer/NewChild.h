@@ -13,5 +13,6 @@ class QMdiSubWindow;
 // the area as far as it fits; then makes it the active child.
 void ShowNewChild(QMdiArea& area, QMdiSubWindow& child, const QSize& minimum);
 
-// A native path (bytes in the file system's encoding) as text to show.
+// A native path (bytes in the file system's encoding) as text to show among
+// the program's own words, isolated (ShownAsIs).
 [[nodiscard]] QString PathText(const std::string& path);

@@ -207,6 +207,28 @@ TEST_F(BrowserWorkTest, SkippedFilesAreCountedInTheStatusBarWithoutAMessageBox) 
     EXPECT_FALSE(notice->isVisible());
 }
 
+TEST_F(BrowserWorkTest, ASkippedFileNamedToReverseTextReversesNoOtherName) {
+    storewriter::Message broken = storewriter::MakeMessage(
+        storewriter::Text("Cut"), {storewriter::Text("Cid Dunn"), storewriter::Text("1")},
+        {storewriter::Text("Ann Baker"), storewriter::Text("2")}, Day(1995, 1, 1),
+        storewriter::Text("x"));
+    broken.damage.cutAt = 12;
+    // U+202E, the right-to-left override, would reverse every name after it.
+    const std::string evil = std::string(kInBasket) + "\u202Eevil.plx";
+    WriteMessage(evil, broken);
+    WriteMessage(std::string(kInBasket) + "plain.plx", broken);
+    CMainFrame& frame = Start();
+
+    OpenBrowser();
+
+    const QString tip = frame.SkippedFilesNotice()->toolTip();
+    for (const std::string& path : {evil, std::string(kInBasket) + "plain.plx"}) {
+        EXPECT_TRUE(tip.contains(QString::fromStdString("\u2068" + path + "\u2069: ")))
+            << path << "\n"
+            << tip.toStdString();
+    }
+}
+
 TEST_F(BrowserWorkTest, SearchTextIsKeptInCapitalsAsTheScanComparedIt) {
     WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
     CMainFrame& frame = Start();

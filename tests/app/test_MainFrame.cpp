@@ -293,12 +293,12 @@ TEST_F(MainFrameTest, WindowMenuAndTitleBarShowAViewersSubjectAsWritten) {
     recorder->setParent(viewer);
     viewer->setStyle(recorder);
     (void)viewer->grab();
-    EXPECT_EQ(recorder->m_text.toStdString(), "EMail Viewer - Re: [*] notice & more");
+    EXPECT_EQ(recorder->m_text.toStdString(), "EMail Viewer - \u2068Re: [*] notice & more\u2069");
 
     QMenu* window = frame.Menu("&Window");
     OpenMenu(frame, window);
     EXPECT_EQ(window->actions().last()->text().toStdString(),
-              "&1 EMail Viewer - Re: [*] notice && more");
+              "&1 EMail Viewer - \u2068Re: [*] notice && more\u2069");
     CloseMenus(frame);
 }
 

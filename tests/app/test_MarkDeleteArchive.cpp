@@ -107,7 +107,10 @@ TEST_F(MarkDeleteArchiveTest, ArchiveWithoutItsDirectoryFailsAndCanBeAskedAgain)
     Click(Browser().ArchiveButton());
     ASSERT_EQ(m_boxes.size(), 2U);
     ExpectQuestion(m_boxes[0], ARCHIVE_QUESTION);
-    EXPECT_EQ(m_boxes[1].text, QString::fromLatin1(ARCHIVE_FAILED));
+    EXPECT_EQ(m_boxes[1].text.toStdString(),
+              std::string(ARCHIVE_FAILED) +
+                  "\n\nThe marked message could not be archived to \u2068CSERVE/ARCHIVE/\u2069: "
+                  "No such file or directory (\u2068A.plx\u2069). It is still listed and marked.");
     EXPECT_EQ(m_boxes[1].buttons, QMessageBox::Ok);
     EXPECT_EQ(m_boxes[1].icon, QMessageBox::Warning);
     EXPECT_EQ(LineTexts(), lines);
@@ -133,10 +136,27 @@ TEST_F(MarkDeleteArchiveTest, AFileThatCannotBeDeletedIsReportedAndStaysListed) 
     Click(Browser().DeleteButton());
     Frame().SetFileSystem(nullptr);
     ASSERT_EQ(m_boxes.size(), 2U);
-    EXPECT_EQ(m_boxes[1].text,
-              QString::fromLatin1(DELETE_FAILED).arg(1).arg(QString::fromLatin1(kMessage)));
+    EXPECT_EQ(m_boxes[1].text.toStdString(),
+              "The marked message could not be deleted: Input/output error (\u2068A.plx\u2069 in "
+              "\u2068CSERVE/FCABINET/basket.in/\u2069). It is still listed and marked.");
     EXPECT_EQ(m_boxes[1].icon, QMessageBox::Warning);
     EXPECT_EQ(LineTexts(), lines);
     EXPECT_EQ(MessageIcon(), IDB_MARKED);
     EXPECT_TRUE(Exists(kMessage));
+}
+
+TEST_F(MarkDeleteArchiveTest, AFileAnotherProgramRemovedIsDeletedWithoutABox) {
+    OpenOnOneMessage();
+    MarkMessage();
+    fs::remove(fs::path(m_dir.path().toStdString()) / kMessage);
+
+    Click(Browser().DeleteButton());
+    ASSERT_EQ(m_boxes.size(), 1U);
+    ExpectQuestion(m_boxes[0], DELETE_QUESTION);
+    EXPECT_TRUE(LineTexts().isEmpty());
+    EXPECT_TRUE(Browser().Marked().empty());
+
+    // Nothing is left to delete or to tell of.
+    Click(Browser().DeleteButton());
+    EXPECT_EQ(m_boxes.size(), 1U);
 }

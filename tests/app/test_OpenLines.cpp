@@ -106,7 +106,7 @@ TEST_F(OpenLinesTest, MessageLineOpensAViewerEachTime) {
 
     DoubleClickLine("08/15/95 Minutes");
     ASSERT_EQ(Viewers(frame).size(), 1);
-    EXPECT_EQ(Viewers(frame)[0]->windowTitle(), "EMail Viewer - Minutes");
+    EXPECT_EQ(Viewers(frame)[0]->windowTitle(), "EMail Viewer - \u2068Minutes\u2069");
     EXPECT_EQ(frame.MdiArea()->activeSubWindow(), Viewers(frame)[0]);
     EXPECT_EQ(frame.StatusText(), "Ready");
 

@@ -14,6 +14,8 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QtTest/QTest>
+#include <filesystem>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -358,6 +360,75 @@ TEST_F(OptionDialogsTest, AFailedWriteIsToldOnceAndTheValuesApply) {
     ChooseOption(frame, ID_OPTIONS_EARLIEST_DATE, [](QWidget* dialog) { Press(dialog, IDOK); });
     EXPECT_EQ(ReadIni(), "[Settings]\nArchiveDirectory=keep/\nEarliestMessageDate=1/1/96\n");
     EXPECT_EQ(m_messages.size(), 1);
+}
+
+// A directory named in another encoding than UTF-8 (here Windows-1252) comes
+// back from each dialog byte for byte when its field was left alone; a field
+// the user edited stores what was typed.
+TEST_F(OptionDialogsTest, BytesNoEncodingShowsSurviveAFieldLeftAsItWas) {
+    const std::string before = "[Settings]\nCompuserveDirectory=/tmp/caf\xE9/\n"
+                               "FileCabinetDirectory=/tmp/caf\xE9/F/\n"
+                               "ArchiveDirectory=/tmp/caf\xE9/\n"
+                               "EarliestMessageDate=1/1/90 caf\xE9\n";
+    WriteIni(before);
+    CMainFrame& frame = Start();
+
+    ChooseOption(frame, ID_OPTIONS_CONFIGURE, [](QWidget* dialog) { Press(dialog, IDOK); });
+    ChooseOption(frame, ID_OPTIONS_EARLIEST_DATE, [](QWidget* dialog) { Press(dialog, IDOK); });
+    EXPECT_EQ(ReadIni(), before);
+    EXPECT_EQ(frame.Settings().EarliestDate(), "1/1/90 caf\xE9");
+
+    ChooseOption(frame, ID_OPTIONS_CONFIGURE, [](QWidget* dialog) {
+        PasteInto(Edit(dialog, IDC_FILE_CABINET_DIR), QStringLiteral("/tmp/café/F/"));
+        Press(dialog, IDOK);
+    });
+    EXPECT_EQ(ReadIni(), "[Settings]\nCompuserveDirectory=/tmp/caf\xE9/\n"
+                         "FileCabinetDirectory=/tmp/caf\xC3\xA9/F/\n"
+                         "ArchiveDirectory=/tmp/caf\xE9/\n"
+                         "EarliestMessageDate=1/1/90 caf\xE9\n");
+
+    // The search text is Windows-1252: an undefined byte stays itself too.
+    frame.Settings().SetSearch("\x81 HELLO\r\n\tX");
+    ChooseOption(frame, ID_OPTIONS_SEARCH, [](QWidget* dialog) { Press(dialog, IDOK); });
+    EXPECT_EQ(frame.Settings().Search(), "\x81 HELLO\r\n\tX");
+    EXPECT_TRUE(m_messages.isEmpty());
+}
+
+// The three directories are saved in one rewrite: a line break in one of
+// them, which no settings line can hold, saves none and is told once.
+TEST_F(OptionDialogsTest, ALineBreakInOneDirectorySavesNoneOfTheThree) {
+    const std::string before = "[Settings]\nCompuserveDirectory=a/\nFileCabinetDirectory=b/\n"
+                               "ArchiveDirectory=c/\n";
+    WriteIni(before);
+    CMainFrame& frame = Start();
+
+    ChooseOption(frame, ID_OPTIONS_CONFIGURE, [](QWidget* dialog) {
+        Retype(Edit(dialog, IDC_COMPUSERVE_DIR), QStringLiteral("x/"));
+        Edit(dialog, IDC_ARCHIVE_DIR)->setText(QStringLiteral("c\r/"));
+        Press(dialog, IDOK);
+    });
+
+    EXPECT_EQ(ReadIni(), before);
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages[0].contains("a setting cannot hold a line break"))
+        << m_messages[0].toStdString();
+    // The values apply for the run all the same.
+    EXPECT_EQ(frame.Settings().CompuserveDir(), "x/");
+}
+
+// A settings file that is no plain file, or too large to be one, is told of
+// once at start; the program starts with the defaults and leaves it alone.
+TEST_F(OptionDialogsTest, ASettingsFileThatCannotBeReadIsToldOnceAtStart) {
+    ASSERT_EQ(mkfifo(IniPath().c_str(), 0600), 0);
+    CMainFrame& frame = Start();
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages[0].contains("could not be read")) << m_messages[0].toStdString();
+    EXPECT_TRUE(m_messages[0].contains("it is not a plain file")) << m_messages[0].toStdString();
+    EXPECT_EQ(frame.Settings().ArchiveDir(), "CSERVE/ARCHIVE/");
+
+    ChooseOption(frame, ID_OPTIONS_EARLIEST_DATE, [](QWidget* dialog) { Press(dialog, IDOK); });
+    EXPECT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(std::filesystem::is_fifo(IniPath()));
 }
 
 } // namespace

@@ -102,9 +102,13 @@ TEST_F(WindowPlacementTest, ASettingsFileThatCannotBeWrittenDoesNotStopTheClose)
     std::filesystem::create_directory(IniPath());
     CMainFrame& frame = Start();
     EXPECT_EQ(frame.frameGeometry(), Outer(0, 0, 400, 400));
+    // The start tells once that the file could not be read; the close adds
+    // nothing.
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages[0].contains("could not be read")) << m_messages[0].toStdString();
     Close();
     EXPECT_FALSE(frame.isVisible());
-    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_EQ(m_messages.size(), 1);
     EXPECT_TRUE(std::filesystem::is_directory(IniPath()));
 }
 

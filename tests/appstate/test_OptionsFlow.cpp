@@ -6,9 +6,13 @@
 #include "SettingsDir.h"
 #include "WorkGuard.h"
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -97,6 +101,75 @@ TEST_F(OptionsFlowTest, AFailedWriteIsToldOnceUntilAWriteSucceedsAgain) {
     readOnly = std::make_unique<CReadOnlyDirectory>(m_dir.Path());
     m_flow.ApplyEarliestDate("4/1/95");
     EXPECT_EQ(m_host.m_told.size(), 2U);
+}
+
+// What the settings file is, as far as a write would change it.
+std::string FileKind(const std::string& path) {
+    const auto status = std::filesystem::symlink_status(path);
+    const bool regular = std::filesystem::is_regular_file(status);
+    return std::to_string(static_cast<int>(status.type())) + " " +
+           std::to_string(regular ? std::filesystem::file_size(path) : 0);
+}
+
+// The application state as the program starts it in dir, the settings read
+// and their report given.
+struct CStartedFlow {
+    explicit CStartedFlow(const CSettingsDir& dir) : m_settings(dir.Path()), m_host(dir) {
+        m_flow.ReportSettingsRead();
+    }
+
+    CAppSettings m_settings;
+    CFrameFlags m_flags;
+    CWorkGuard m_work;
+    CRecordingHost m_host;
+    COptionsFlow m_flow{m_settings, m_flags, m_work, m_host};
+};
+
+// A settings file that cannot be read is told once at start and never
+// written over; the writes it then refuses say nothing more.
+TEST(OptionsFlowReadTest, ASettingsFileThatCannotBeReadIsToldOnceAtStart) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string& ini)> make;
+        const char* reason;
+    } cases[] = {
+        {"a FIFO", [](const std::string& ini) { ASSERT_EQ(mkfifo(ini.c_str(), 0600), 0); },
+         "it is not a plain file"},
+        {"a link to /dev/zero",
+         [](const std::string& ini) { std::filesystem::create_symlink("/dev/zero", ini); },
+         "it is not a plain file"},
+        {"larger than 16 MiB",
+         [](const std::string& ini) {
+             std::ofstream(ini) << "[Settings]\n";
+             std::filesystem::resize_file(ini, 17 * 1024 * 1024);
+         },
+         "it is larger than a settings file can be"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CSettingsDir dir;
+        c.make(dir.IniPath());
+        const std::string kind = FileKind(dir.IniPath());
+        CStartedFlow started(dir);
+        const std::vector<std::string>& told = started.m_host.m_told;
+        ASSERT_EQ(told.size(), 1U);
+        EXPECT_NE(told[0].find(c.reason), std::string::npos) << told[0];
+        EXPECT_EQ(started.m_settings.ArchiveDir(), "CSERVE/ARCHIVE/");
+        started.m_flow.ApplyEarliestDate("1/1/95");
+        EXPECT_EQ(told.size(), 1U);
+        EXPECT_EQ(started.m_settings.EarliestDate(), "1/1/95");
+        EXPECT_EQ(FileKind(dir.IniPath()), kind) << "written over";
+    }
+}
+
+TEST(OptionsFlowReadTest, AReadableOrMissingFileTellsNothing) {
+    const CSettingsDir dir;
+    for (const bool present : {false, true}) {
+        if (present)
+            dir.WriteIni("[Settings]\nArchiveDirectory=a/\n");
+        const CStartedFlow started(dir);
+        EXPECT_TRUE(started.m_host.m_told.empty()) << present;
+    }
 }
 
 TEST_F(OptionsFlowTest, NothingRunsWhileWorkRuns) {

@@ -142,8 +142,8 @@ TEST(BrowserSessionTest, DeleteAndArchiveTakeTheMarkedMessagesOut) {
     (void)f.Open("Mail from Bob:");
     ASSERT_TRUE(f.session.ToggleMark(f.Line("02/02/95 Budget")));
 
-    const CDeleteReport report = f.session.DeleteMarked(f.real);
-    EXPECT_EQ(report.failed, 0);
+    const COperationReport report = f.session.DeleteMarked(f.real);
+    EXPECT_FALSE(report.Failed());
     EXPECT_FALSE(fs::exists(f.PathOf("c.plx")));
     EXPECT_EQ(f.session.Entries().size(), 2U);
     EXPECT_TRUE(f.session.Marks().Empty());
@@ -155,7 +155,7 @@ TEST(BrowserSessionTest, DeleteAndArchiveTakeTheMarkedMessagesOut) {
     ASSERT_TRUE(f.session.ToggleMark(f.Line("03/01/94 Plans")));
     const fs::path archive = f.dir.Path() / "ARCHIVE";
     fs::create_directories(archive);
-    EXPECT_FALSE(f.session.ArchiveMarked(archive.string() + "/", f.real));
+    EXPECT_FALSE(f.session.ArchiveMarked(archive.string() + "/", f.real).Failed());
     EXPECT_TRUE(fs::exists(archive / "b.plx"));
     EXPECT_FALSE(fs::exists(f.PathOf("b.plx")));
     EXPECT_EQ(f.session.Entries().size(), 1U);

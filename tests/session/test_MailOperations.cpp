@@ -8,6 +8,8 @@
 #include "PosixFileSystem.h"
 #include "ResourceIds.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -137,8 +139,8 @@ TEST(DeleteMarkedTest, TheOnlyMessageTakesItsGroupAndCorrespondentWithIt) {
     f.ShowMailFromAnn();
     f.Toggle("08/15/95 Hi");
 
-    const CDeleteReport report = DeleteMarked(f.data, f.real);
-    EXPECT_EQ(report.failed, 0);
+    const COperationReport report = DeleteMarked(f.data, f.real);
+    EXPECT_FALSE(report.Failed());
     // Bob's line goes too: his only message was this one, never shown.
     EXPECT_EQ(Texts(f.list), (V{"Cy", "Dee"}));
     EXPECT_FALSE(fs::exists(path));
@@ -201,15 +203,32 @@ TEST(DeleteMarkedTest, AFileThatCannotBeRemovedIsReportedAndStaysListedAndMarked
     // Entry list order: the first file's removal is the one that fails.
     CFailingFileSystem failing(EFsStep::Remove, 1);
 
-    const CDeleteReport report = DeleteMarked(f.data, failing);
-    EXPECT_EQ(report.failed, 1);
-    EXPECT_EQ(report.firstFailed, firstPath);
+    const COperationReport report = DeleteMarked(f.data, failing);
+    EXPECT_EQ(report.m_nMarked, 2);
+    EXPECT_EQ(report.m_nFailed, 1);
+    EXPECT_EQ(report.m_strFirstFailed, firstPath);
+    EXPECT_EQ(report.m_strReason, std::strerror(EIO));
     EXPECT_TRUE(fs::exists(firstPath));
     EXPECT_FALSE(fs::exists(secondPath));
     EXPECT_EQ(Texts(f.list), (V{"Ann", "Mail from Ann:", "08/15/95 First", "Bob"}));
     EXPECT_EQ(f.IconOf("08/15/95 First"), IDB_MARKED);
     ASSERT_EQ(f.marks.Entries().size(), 1U);
     EXPECT_EQ(f.marks.Entries().front()->m_strPath, firstPath);
+}
+
+TEST(DeleteMarkedTest, AFileAnotherProgramRemovedCountsAsDeleted) {
+    CMailFixture f;
+    const CMessageEntry& gone = f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Gone"});
+    const std::string path = gone.m_strPath;
+    f.store.Add({"Ann", {"Bob"}, 1995, 8, 16, "Kept"});
+    f.ShowMailFromAnn();
+    f.Toggle("08/15/95 Gone");
+    fs::remove(path);
+
+    EXPECT_FALSE(DeleteMarked(f.data, f.real).Failed());
+    EXPECT_EQ(Texts(f.list), (V{"Ann", "Mail from Ann:", "08/16/95 Kept", "Bob"}));
+    EXPECT_EQ(f.store.Entries().size(), 1U);
+    EXPECT_TRUE(f.marks.Empty());
 }
 
 // --- Archive -----------------------------------------------------------------
@@ -223,7 +242,10 @@ TEST(ArchiveMarkedTest, AMissingArchiveDirectoryMovesNothingAndKeepsEveryLine) {
     f.Toggle("08/15/95 Hi");
     const V texts = Texts(f.list);
 
-    EXPECT_TRUE(ArchiveMarked(f.data, f.store.Dir() + "NOSUCH/", f.real));
+    const COperationReport report = ArchiveMarked(f.data, f.store.Dir() + "NOSUCH/", f.real);
+    EXPECT_EQ(report.m_nFailed, 1);
+    EXPECT_EQ(report.m_strFirstFailed, path);
+    EXPECT_EQ(report.m_strReason, std::strerror(ENOENT));
     EXPECT_EQ(Texts(f.list), texts);
     EXPECT_TRUE(fs::exists(path));
     EXPECT_EQ(f.store.Entries().size(), 2U);
@@ -244,7 +266,11 @@ TEST(ArchiveMarkedTest, OnlyTheMessagesReallyArchivedLeaveTheBrowser) {
     f.Toggle("08/15/95 Clash");
     f.Toggle("08/16/95 Moved");
 
-    EXPECT_TRUE(ArchiveMarked(f.data, archive.string(), f.real));
+    const COperationReport report = ArchiveMarked(f.data, archive.string(), f.real);
+    EXPECT_EQ(report.m_nMarked, 2);
+    EXPECT_EQ(report.m_nFailed, 1);
+    EXPECT_EQ(report.m_strFirstFailed, clashPath);
+    EXPECT_EQ(report.m_strReason, "the archive already holds another file of that name");
     EXPECT_TRUE(fs::exists(clashPath));
     EXPECT_FALSE(fs::exists(movedPath));
     EXPECT_TRUE(fs::exists(archive / fs::path(movedPath).filename()));
@@ -261,7 +287,7 @@ TEST(ArchiveMarkedTest, AMessageAlreadyInTheArchiveLeavesTheBrowserAndKeepsItsFi
     f.Toggle("08/15/95 Hi");
 
     // The store's directory is the archive: the message already lies there.
-    EXPECT_FALSE(ArchiveMarked(f.data, f.store.Dir(), f.real));
+    EXPECT_FALSE(ArchiveMarked(f.data, f.store.Dir(), f.real).Failed());
     EXPECT_TRUE(fs::exists(path));
     EXPECT_TRUE(Texts(f.list).empty());
     EXPECT_TRUE(f.store.Entries().empty());

@@ -134,14 +134,14 @@ TEST(ArchiveTargetPath, JoinsTheDirectoryAndTheFileName) {
 }
 
 TEST_F(ArchiveFixture, MovesTheFileByteForByteAndLeavesNothingElse) {
-    ASSERT_EQ(ArchiveMessageFile(source, archiveDir, real), EArchiveOutcome::Moved);
+    ASSERT_EQ(ArchiveMessage(source, archiveDir, real).outcome, EArchiveOutcome::Moved);
     EXPECT_FALSE(fs::exists(source));
     EXPECT_EQ(Names(archive), std::vector<std::string>{"MSG1.PLX"});
     EXPECT_EQ(ReadAll(archive / "MSG1.PLX"), bytes);
 }
 
 TEST_F(ArchiveFixture, ADirectoryWithoutItsSeparatorIsJoinedWithOne) {
-    ASSERT_EQ(ArchiveMessageFile(source, archive.string(), real), EArchiveOutcome::Moved);
+    ASSERT_EQ(ArchiveMessage(source, archive.string(), real).outcome, EArchiveOutcome::Moved);
     EXPECT_EQ(ReadAll(archive / "MSG1.PLX"), bytes);
     EXPECT_FALSE(fs::exists(dir.Path() / "ARCHIVEMSG1.PLX"));
 }
@@ -150,14 +150,14 @@ TEST_F(ArchiveFixture, AFileAlreadyInTheArchiveIsLeftAsItIs) {
     const std::string archived = dir.Write("ARCHIVE/MSG2.PLX", "archived");
     // The same file, however the directory is spelled.
     const std::string spelled = (dir.Path() / "basket.in" / ".." / "ARCHIVE").string();
-    ASSERT_EQ(ArchiveMessageFile(archived, spelled, real), EArchiveOutcome::AlreadyInArchive);
+    ASSERT_EQ(ArchiveMessage(archived, spelled, real).outcome, EArchiveOutcome::AlreadyInArchive);
     EXPECT_EQ(ReadAll(archived), "archived");
     EXPECT_EQ(Names(archive), std::vector<std::string>{"MSG2.PLX"});
 }
 
 TEST_F(ArchiveFixture, ANameClashKeepsBothFiles) {
     dir.Write("ARCHIVE/MSG1.PLX", "older");
-    EXPECT_EQ(ArchiveMessageFile(source, archiveDir, real), EArchiveOutcome::Failed);
+    EXPECT_EQ(ArchiveMessage(source, archiveDir, real).outcome, EArchiveOutcome::Failed);
     EXPECT_EQ(ReadAll(source), bytes);
     EXPECT_EQ(ReadAll(archive / "MSG1.PLX"), "older");
     EXPECT_EQ(Names(archive), std::vector<std::string>{"MSG1.PLX"});
@@ -165,14 +165,14 @@ TEST_F(ArchiveFixture, ANameClashKeepsBothFiles) {
 
 TEST_F(ArchiveFixture, AMissingArchiveDirectoryMovesNothing) {
     fs::remove(archive);
-    EXPECT_EQ(ArchiveMessageFile(source, archiveDir, real), EArchiveOutcome::Failed);
+    EXPECT_EQ(ArchiveMessage(source, archiveDir, real).outcome, EArchiveOutcome::Failed);
     EXPECT_EQ(ReadAll(source), bytes);
     EXPECT_FALSE(fs::exists(archive));
 }
 
 TEST_F(ArchiveFixture, AMissingSourceFails) {
     fs::remove(source);
-    EXPECT_EQ(ArchiveMessageFile(source, archiveDir, real), EArchiveOutcome::Failed);
+    EXPECT_EQ(ArchiveMessage(source, archiveDir, real).outcome, EArchiveOutcome::Failed);
     EXPECT_TRUE(Names(archive).empty());
 }
 

@@ -29,7 +29,8 @@ TEST(SettingsWriteReportTest, TellsTheFirstFailureOfAStreak) {
 
 TEST(SettingsWriteReportTest, TheMessageNamesTheFileAndTheReason) {
     const std::string denied = SettingsWriteFailureText("/home/ann/QUORVINE.INI", EACCES);
-    EXPECT_NE(denied.find("/home/ann/QUORVINE.INI:\r\nPermission denied."), std::string::npos)
+    EXPECT_NE(denied.find("in \u2068/home/ann/QUORVINE.INI\u2069:\r\nPermission denied."),
+              std::string::npos)
         << denied;
     EXPECT_NE(SettingsWriteFailureText("/x", ENOSPC).find("No space left on device."),
               std::string::npos);
@@ -44,8 +45,9 @@ TEST(SettingsWriteReportTest, AFileThatCannotBeReadIsToldOnceWithTheWrites) {
     EXPECT_FALSE(report.AfterRead(0, "/x").has_value());
     const auto read = report.AfterRead(FILE_NOT_REGULAR, "/home/ann/QUORVINE.INI");
     ASSERT_TRUE(read.has_value());
-    EXPECT_NE(read->find("could not be read from /home/ann/QUORVINE.INI:\r\nit is not a plain "
-                         "file."),
+    EXPECT_NE(read->find(
+                  "could not be read from \u2068/home/ann/QUORVINE.INI\u2069:\r\nit is not a plain "
+                  "file."),
               std::string::npos)
         << *read;
     EXPECT_FALSE(report.After({FILE_NOT_REGULAR}, "/home/ann/QUORVINE.INI").has_value());

@@ -28,7 +28,7 @@ TEST_F(OpenViewerTest, OpensTheMessageAsTheActiveChild) {
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_FALSE(viewer->isMaximized());
     EXPECT_EQ(m_area->activeSubWindow(), viewer);
-    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("EMail Viewer - Minutes"));
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("EMail Viewer - \u2068Minutes\u2069"));
 }
 
 TEST_F(OpenViewerTest, TheSameMessageOpensTwice) {

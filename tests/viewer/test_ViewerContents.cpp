@@ -26,7 +26,7 @@ CViewerContents ContentsOf(const Message& message) {
 
 TEST(ViewerContents, ShowsTheMessagesFields) {
     const CViewerContents contents = ContentsOf(SampleMessage());
-    EXPECT_EQ(contents.m_strTitle, "EMail Viewer - Minutes");
+    EXPECT_EQ(contents.m_strTitle, "EMail Viewer - \u2068Minutes\u2069");
     EXPECT_EQ(contents.m_strTo, "Bob Jones, 70000,200");
     EXPECT_EQ(contents.m_strFrom, "Ann Smith, 70000,100");
     EXPECT_EQ(contents.m_strMessageId, "Message ID: ABC123");
@@ -38,6 +38,12 @@ TEST(ViewerContents, TitleOfAnEmptySubjectIsThePrefixAlone) {
     Message message = SampleMessage();
     message.subject = "";
     EXPECT_EQ(ContentsOf(message).m_strTitle, "EMail Viewer - ");
+}
+
+TEST(ViewerContents, TitleShowsTheSubjectOnOneLineIsolated) {
+    Message message = SampleMessage();
+    message.subject = "Re:\r\nHi\tthere";
+    EXPECT_EQ(ContentsOf(message).m_strTitle, "EMail Viewer - \u2068Re:  Hi there\u2069");
 }
 
 TEST(ViewerContents, ToShowsOnlyTheFirstOfThreeRecipients) {
@@ -82,7 +88,7 @@ TEST(ViewerContents, EveryTextIsDecodedFromWindows1252) {
     message.messageId = "Nº 5";
     message.parts.front().content = storewriter::BodyTextFromUtf8({"Déjà vu – “quoted”"});
     const CViewerContents contents = ContentsOf(message);
-    EXPECT_EQ(contents.m_strTitle, "EMail Viewer - Grüße aus Köln");
+    EXPECT_EQ(contents.m_strTitle, "EMail Viewer - \u2068Grüße aus Köln\u2069");
     EXPECT_EQ(contents.m_strFrom, "Zoë Ça, é");
     EXPECT_EQ(contents.m_strTo, "Ørjan, €");
     EXPECT_EQ(contents.m_strMessageId, "Message ID: Nº 5");

@@ -76,7 +76,7 @@ TEST_F(ViewerWndTest, PlacesTheFieldsAtTheirRectanglesWithTheirIds) {
     EXPECT_EQ(viewer->To()->text(), QStringLiteral("Bob Jones, 70000,200"));
     EXPECT_EQ(viewer->From()->text(), QStringLiteral("Ann Smith, 70000,100"));
     EXPECT_EQ(viewer->Body()->toPlainText(), QStringLiteral("First line\nSecond line\n"));
-    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("EMail Viewer - Minutes"));
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("EMail Viewer - \u2068Minutes\u2069"));
 }
 
 TEST_F(ViewerWndTest, FieldsUseArialWithASixteenPixelCellNormalWeight) {
@@ -102,7 +102,7 @@ TEST_F(ViewerWndTest, TitleShowsTheSubjectExactlyAsItStands) {
     Settle();
     ASSERT_NE(viewer.windowHandle(), nullptr);
     EXPECT_EQ(viewer.windowHandle()->title(),
-              QStringLiteral("EMail Viewer - Re: [*] <b>notice</b> & more"));
+              QStringLiteral("EMail Viewer - \u2068Re: [*] <b>notice</b> & more\u2069"));
 }
 
 TEST_F(ViewerWndTest, ResizingKeepsTheGreyBorderAndTheHeader) {

@@ -1,0 +1,136 @@
+#include "OutsideText.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kFirstStrongIsolate = 0x2068;
+constexpr char32_t kPopIsolate = 0x2069;
+
+// The length of the sequence a UTF-8 lead byte starts, 0 for a byte that
+// cannot start one; and the smallest code point of that length (anything
+// below is an overlong form).
+struct CSequence {
+    int length = 0;
+    char32_t lowest = 0;
+};
+
+CSequence SequenceOf(unsigned char lead) {
+    if (lead < 0x80)
+        return {1, 0};
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return {2, 0x80};
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return {3, 0x800};
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return {4, 0x10000};
+    return {};
+}
+
+// The code point at text[at], moving at past it; a byte that does not start
+// a whole, shortest, valid sequence is one U+FFFD.
+char32_t NextCodePoint(std::string_view text, std::size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const CSequence sequence = SequenceOf(lead);
+    if (sequence.length == 0 || at + sequence.length > text.size()) {
+        ++at;
+        return kReplacement;
+    }
+    if (sequence.length == 1) {
+        ++at;
+        return lead;
+    }
+    char32_t point = lead & (0x7F >> sequence.length);
+    for (int i = 1; i < sequence.length; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if ((next & 0xC0) != 0x80) {
+            ++at;
+            return kReplacement;
+        }
+        point = (point << 6) | (next & 0x3F);
+    }
+    if (point < sequence.lowest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+        ++at;
+        return kReplacement;
+    }
+    at += sequence.length;
+    return point;
+}
+
+void AppendUtf8(std::string& out, char32_t point) {
+    if (point < 0x80) {
+        out += static_cast<char>(point);
+    } else if (point < 0x800) {
+        out += static_cast<char>(0xC0 | (point >> 6));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    } else if (point < 0x10000) {
+        out += static_cast<char>(0xE0 | (point >> 12));
+        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (point >> 18));
+        out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    }
+}
+
+// What ends a paragraph for the bidirectional algorithm, and with it every
+// isolate: each line is isolated on its own.
+bool EndsParagraph(char32_t point) {
+    return point == '\n' || point == '\r' || (point >= 0x1C && point <= 0x1E) || point == 0x85 ||
+           point == 0x2029;
+}
+
+bool IsControl(char32_t point) {
+    return point < 0x20 || (point >= 0x7F && point <= 0x9F) || point == 0x2028 || point == 0x2029;
+}
+
+bool OpensIsolate(char32_t point) {
+    return point >= 0x2066 && point <= 0x2068; // LRI, RLI, FSI
+}
+
+// One line, isolated and balanced.
+void AppendIsolated(std::string& out, const std::vector<char32_t>& line) {
+    if (line.empty())
+        return;
+    int open = 0;
+    int strayPops = 0;
+    for (const char32_t point : line) {
+        if (OpensIsolate(point))
+            ++open;
+        else if (point == kPopIsolate && open > 0)
+            --open;
+        else if (point == kPopIsolate)
+            ++strayPops;
+    }
+    for (int i = 0; i <= strayPops; ++i)
+        AppendUtf8(out, kFirstStrongIsolate);
+    for (const char32_t point : line)
+        AppendUtf8(out, point);
+    for (int i = 0; i <= open; ++i)
+        AppendUtf8(out, kPopIsolate);
+}
+
+} // namespace
+
+std::string ShownAsIs(std::string_view utf8, EShownIn where) {
+    std::string out;
+    std::vector<char32_t> line;
+    for (std::size_t at = 0; at < utf8.size();) {
+        char32_t point = NextCodePoint(utf8, at);
+        if (where == EShownIn::Title && IsControl(point))
+            point = ' ';
+        if (EndsParagraph(point)) {
+            AppendIsolated(out, line);
+            line.clear();
+            AppendUtf8(out, point);
+        } else {
+            line.push_back(point);
+        }
+    }
+    AppendIsolated(out, line);
+    return out;
+}
