@@ -14,7 +14,8 @@ foreach(name scan_vs_baseline search_vs_baseline scan_parallel_vs_baseline
              scan_peak_rss_mib scan_peak_rss_3gib_mib bytes_per_entry viewer_open_1mib_ms
              viewer_open_10mib_ms viewer_scroll_10mib_max_ms browser_open_vs_baseline
              expand_correspondent_ms expand_largest_group_ms collapse_largest_group_ms
-             list_scroll_max_ms bytes_per_line delete_1000_ms mbox_export_vs_read)
+             list_scroll_max_ms bytes_per_line delete_1000_ms mbox_export_vs_read
+             thunderbird_export_vs_read)
   if(NOT output MATCHES "(^|\n)${name} [0-9]+(\\.[0-9]+)?\n")
     message(FATAL_ERROR "quorvine-bench --smoke printed no line '${name} VALUE'")
   endif()
