@@ -100,6 +100,9 @@ public:
     void OnOptionsSearch();
     void OnOptionsIncludeArchives();
 
+    // File > Export Mail...: the export dialog over the frame.
+    void OnFileExportMail();
+
     // View > EMail Browser: brings the open browser to the front, or scans
     // the mail store and opens the browser on it.
     void OnViewBrowser();

@@ -3,6 +3,7 @@
 
 #include "Accelerators.h"
 #include "AppTexts.h"
+#include "ExportTexts.h"
 #include "MailBrowserApp.h"
 #include "MainFrame.h"
 #include "ResourceImages.h"
@@ -44,6 +45,8 @@ QAction* CMainFrame::addCommand(CommandId id, const char* text, const char* prom
 }
 
 void CMainFrame::createActions() {
+    connect(addCommand(ID_FILE_EXPORT_MAIL, EXPORT_MAIL_ITEM, EXPORT_MAIL_PROMPT),
+            &QAction::triggered, this, &CMainFrame::OnFileExportMail);
     connect(addCommand(ID_APP_EXIT, "E&xit", "Quit the application"), &QAction::triggered, this,
             &QWidget::close);
 
@@ -116,6 +119,8 @@ void CMainFrame::createAccelerators() {
 
 void CMainFrame::createMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(m_commands.value(ID_FILE_EXPORT_MAIL));
+    file->addSeparator();
     file->addAction(m_commands.value(ID_APP_EXIT));
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));

@@ -9,13 +9,30 @@
 
 namespace fs = std::filesystem;
 
-CExportFigure MeasureMboxExport(const CBenchStore& store, int runs) {
+namespace {
+
+// The bytes of the file, or of every file under the directory.
+std::uint64_t OutputBytes(const fs::path& output) {
+    std::error_code error;
+    if (!fs::is_directory(output, error))
+        return fs::file_size(output, error);
+    std::uint64_t bytes = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(output, error)) {
+        if (entry.is_regular_file(error))
+            bytes += entry.file_size(error);
+    }
+    return bytes;
+}
+
+} // namespace
+
+CExportFigure MeasureExport(const CBenchStore& store, int runs, const std::string& command) {
     CExportFigure figure;
     // Beside the store, not in it: the store's directory holds nothing else.
     fs::path dir = store.Dir();
     if (!dir.has_filename())
         dir = dir.parent_path();
-    const std::string mbox = dir.string() + ".export.mbox";
+    const std::string mbox = dir.string() + ".export." + command;
     const fs::path root = dir.parent_path();
     const std::string expected = std::to_string(store.Shape().messages) + " exported, 0 skipped";
     std::string failure;
@@ -23,7 +40,7 @@ CExportFigure MeasureMboxExport(const CBenchStore& store, int runs) {
         std::ostringstream out;
         std::ostringstream err;
         const CStopwatch watch;
-        const int status = RunExportCommand({"mbox", "--cabinet", store.FileCabinetDir(),
+        const int status = RunExportCommand({command, "--cabinet", store.FileCabinetDir(),
                                              "--archive", store.ArchiveDir(), "--include-archives",
                                              "--since", CBenchStore::EVERY_DATE, mbox},
                                             root.string(), out, err);
@@ -32,8 +49,8 @@ CExportFigure MeasureMboxExport(const CBenchStore& store, int runs) {
             failure = err.str();
         // Removing the file is left out of the time, as is every clean-up.
         std::error_code error;
-        figure.mboxBytes = fs::file_size(mbox, error);
-        fs::remove(mbox, error);
+        figure.mboxBytes = OutputBytes(mbox);
+        fs::remove_all(mbox, error);
         return ms;
     };
     const auto baseline = [&] {

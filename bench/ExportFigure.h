@@ -5,15 +5,19 @@
 #include "BenchStore.h"
 
 #include <cstdint>
+#include <string>
 
-// Exporting the whole store to mbox against reading every file of it.
+// Exporting the whole store to mbox, or to a Thunderbird folder tree,
+// against reading every file of it.
 struct CExportFigure {
     CPairedTimes times;
-    std::uint64_t mboxBytes = 0; // the size of the mbox written
+    std::uint64_t mboxBytes = 0; // the size of the mbox files written
     CBaselineResult baseline;
 };
 
-// Runs "quorvine-export mbox" on the bench store (archive included, every
-// date passing) into a new file beside it, removed after each run; the baseline reads every message
-// file whole. Throws std::runtime_error when the export does not export every message.
-[[nodiscard]] CExportFigure MeasureMboxExport(const CBenchStore& store, int runs);
+// Runs "quorvine-export COMMAND" (mbox or thunderbird) on the bench store
+// (archive included, every date passing) into a new file or directory beside
+// it, removed after each run; the baseline reads every message file whole.
+// Throws std::runtime_error when the export does not export every message.
+[[nodiscard]] CExportFigure MeasureExport(const CBenchStore& store, int runs,
+                                          const std::string& command);

@@ -153,7 +153,7 @@ void PrintFigureLines(const CScanFigure& scan, const CScanFigure& search,
                       const CParallelFigures& parallel, const CMemoryFigure& memory,
                       const CViewerFigures& viewer, const CBrowserFigures& browser,
                       const CDeleteFigure& deletion, const CPairedTimes& archive,
-                      const CExportFigure& mboxExport) {
+                      const CExportFigure& mboxExport, const CExportFigure& thunderbirdExport) {
     const CExpansionFigures& opened = browser.expansions;
     std::printf("scan_vs_baseline %.2f\n", scan.times.Ratio());
     std::printf("search_vs_baseline %.2f\n", search.times.Ratio());
@@ -181,6 +181,7 @@ void PrintFigureLines(const CScanFigure& scan, const CScanFigure& search,
     std::printf("archive_1000_ms %.1f\n", archive.MeasuredMedian());
     std::printf("archive_vs_link_loop %.2f\n", archive.Ratio());
     std::printf("mbox_export_vs_read %.2f\n", mboxExport.times.Ratio());
+    std::printf("thunderbird_export_vs_read %.2f\n", thunderbirdExport.times.Ratio());
 }
 
 } // namespace
@@ -215,11 +216,17 @@ int main(int argc, char** argv) {
         std::printf("# entry list: %lld bytes in %lld heap blocks for %zu entries\n",
                     static_cast<long long>(memory.bytes), static_cast<long long>(memory.blocks),
                     memory.entries);
-        const CExportFigure mboxExport = MeasureMboxExport(store, options.runs);
+        const CExportFigure mboxExport = MeasureExport(store, options.runs, "mbox");
         std::printf("# mbox export: %.1f ms for %lld bytes of mbox; baseline (read every file "
                     "whole): %.1f ms\n",
                     mboxExport.times.MeasuredMedian(), static_cast<long long>(mboxExport.mboxBytes),
                     mboxExport.times.BaselineMedian());
+        const CExportFigure thunderbirdExport = MeasureExport(store, options.runs, "thunderbird");
+        std::printf("# thunderbird export: %.1f ms for %lld bytes of mbox files; baseline: "
+                    "%.1f ms\n",
+                    thunderbirdExport.times.MeasuredMedian(),
+                    static_cast<long long>(thunderbirdExport.mboxBytes),
+                    thunderbirdExport.times.BaselineMedian());
         std::fflush(stdout);
 
         // The widget figures run on the program's own application object.
@@ -252,7 +259,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
 
         PrintFigureLines(scan, search, parallel, memory, viewer, browser, deletion, archive,
-                         mboxExport);
+                         mboxExport, thunderbirdExport);
     } catch (const std::exception& error) {
         std::fflush(stdout);
         std::fprintf(stderr, "quorvine-bench: %s\n", error.what());

@@ -110,6 +110,7 @@ TEST_F(MailBrowserAppTest, AboutBoxShowsNameVersionAndIconOnLightGrey) {
     CMainFrame& frame = Start();
     QString caption;
     QString version;
+    QString licence;
     bool okIsDefault = false;
     bool hasIcon = false;
     QColor ground;
@@ -119,6 +120,7 @@ TEST_F(MailBrowserAppTest, AboutBoxShowsNameVersionAndIconOnLightGrey) {
         ASSERT_NE(about, nullptr);
         caption = about->windowTitle();
         version = about->findChild<QLabel*>("version")->text();
+        licence = about->findChild<QLabel*>("licence")->text();
         auto* ok = qobject_cast<QPushButton*>(about->GetDlgItem(IDOK));
         okIsDefault = ok->isDefault() && ok->text() == "OK";
         const auto* icon = about->findChild<QLabel*>("icon");
@@ -130,6 +132,7 @@ TEST_F(MailBrowserAppTest, AboutBoxShowsNameVersionAndIconOnLightGrey) {
     ChooseItem(frame, frame.Menu("&Help"), frame.CommandAction(ID_APP_ABOUT));
     EXPECT_EQ(caption, "About Quorvine");
     EXPECT_EQ(version, "Quorvine V1.0");
+    EXPECT_EQ(licence, "GPL-3.0-or-later");
     EXPECT_TRUE(okIsDefault);
     EXPECT_TRUE(hasIcon);
     EXPECT_TRUE(fixedSize);

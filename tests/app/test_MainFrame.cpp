@@ -33,7 +33,7 @@ QImage ImageOf(const QIcon& icon) {
 TEST_F(MainFrameTest, MenuBarHoldsMenuTwoWithEveryItem) {
     CMainFrame& frame = Start();
     const QList<std::pair<QString, QStringList>> expected{
-        {"&File", {"E&xit"}},
+        {"&File", {"&Export Mail...", "-", "E&xit"}},
         {"&Edit", {"&Copy"}},
         {"&View", {"&Toolbar", "&Status Bar", "-", "&EMail Browser"}},
         {"&Options",

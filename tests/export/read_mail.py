@@ -2,8 +2,12 @@
 and prints it as the tests expect it: one block of lines per message, or
 for list --json the tree as list prints it.
 
-    read_mail.py mbox FILE | maildir DIR | eml DIR | json FILE
+    read_mail.py mbox FILE | maildir DIR | eml DIR | json FILE | folders DIR
     read_mail.py fields mbox FILE | fields maildir DIR | fields eml DIR
+
+"folders" reads every file under DIR as an mbox of its own, folder by
+folder, and tells for every X.sbd directory whether the file X stands beside
+it, as a mail program needs it.
 
 "fields" prints, per message in the order of their X-Quorvine-Path, the
 names of its headers, the defects the parser found, and the subject and
@@ -72,6 +76,28 @@ def read_eml(path):
     return lines
 
 
+def read_folders(path):
+    lines = []
+    for root, dirs, files in os.walk(path):
+        dirs.sort()
+        for name in sorted(dirs):
+            if name.endswith(".sbd"):
+                beside = os.path.isfile(os.path.join(root, name[:-4]))
+                lines.append(f"Nested: {os.path.relpath(os.path.join(root, name), path)}"
+                             f" beside its folder file: {beside}")
+        for name in sorted(files):
+            file_path = os.path.join(root, name)
+            box = mailbox.mbox(file_path, factory=None, create=False)
+            keys = box.keys()
+            lines.append(f"Folder: {os.path.relpath(file_path, path)} ({len(keys)})")
+            for key in keys:
+                data = re.sub(rb"^>(>*From )", rb"\1", box.get_bytes(key), flags=re.M)
+                message = email.message_from_bytes(data, policy=email.policy.default)
+                lines.append(f"Status: {message['X-Mozilla-Status']}")
+                describe(message, lines)
+    return lines
+
+
 def read_json(path):
     lines = []
     with open(path, encoding="utf-8") as handle:
@@ -132,7 +158,8 @@ def main():
             print(line)
         return
     kind, path = sys.argv[1], sys.argv[2]
-    reader = {"mbox": read_mbox, "maildir": read_maildir, "eml": read_eml, "json": read_json}[kind]
+    reader = {"mbox": read_mbox, "maildir": read_maildir, "eml": read_eml, "json": read_json,
+              "folders": read_folders}[kind]
     for line in reader(path):
         print(line)
 

@@ -1,11 +1,19 @@
 #include "BackgroundWriter.h"
+#include "ExportFormat.h"
+#include "ExportRun.h"
+#include "ExportStore.h"
 #include "MessageWriter.h"
 #include "ScanQueue.h"
 
+#include <atomic>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
 #include <unistd.h>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -57,6 +65,98 @@ TEST(BackgroundWriterTest, AWriteThatFailsIsReported) {
         EXPECT_THROW(writer.Give({"more"}), CExportError);
     }
     ::close(fd);
+}
+
+} // namespace
+
+namespace {
+
+// Cancels the run once the writer has taken a given number of messages.
+class CCancellingWriter final : public IMessageWriter {
+public:
+    CCancellingWriter(std::unique_ptr<IMessageWriter> writer, std::size_t after)
+        : m_pWriter(std::move(writer)), m_nAfter(after) {}
+
+    [[nodiscard]] std::string Shape(const CMailMessage& mail) const override {
+        return m_pWriter->Shape(mail);
+    }
+    void Write(CExportItem& item) override {
+        m_pWriter->Write(item);
+        if (++m_nWritten == m_nAfter)
+            m_bCancel = true;
+    }
+    void Finish() override { m_pWriter->Finish(); }
+    void Abandon() noexcept override { m_pWriter->Abandon(); }
+
+    [[nodiscard]] bool Cancelled() const { return m_bCancel; }
+
+private:
+    std::unique_ptr<IMessageWriter> m_pWriter;
+    std::size_t m_nAfter;
+    std::size_t m_nWritten = 0;
+    std::atomic<bool> m_bCancel = false;
+};
+
+class CCancelObserver final : public IExportObserver {
+public:
+    explicit CCancelObserver(const CCancellingWriter& writer) : m_writer(writer) {}
+    void OnSkipped(const std::string&, const std::string&) override {}
+    void OnProgress(const CExportProgress&) override {}
+    [[nodiscard]] bool CancelRequested() const override { return m_writer.Cancelled(); }
+
+private:
+    const CCancellingWriter& m_writer;
+};
+
+TEST(ExportCancelTest, ACancelledRunLeavesNothingOfItsOutput) {
+    const struct {
+        CExportFormat format;
+        const char* output;
+    } cases[] = {{CExportFormat::Mbox, "out/mail.mbox"},
+                 {CExportFormat::MboxPerFolder, "out/folders"},
+                 {CExportFormat::Maildir, "out/Mail"},
+                 {CExportFormat::Eml, "out/eml"},
+                 {CExportFormat::Thunderbird, "out/Local Folders"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        CExportStore store;
+        const std::string output = store.Dir() + "/" + c.output;
+        CScanSettings settings;
+        settings.fileCabinetDir = store.Path("FCABINET");
+        settings.archiveDir = store.Path("ARCHIVE");
+        settings.includeArchives = true;
+        fs::create_directory(store.Dir() + "/out");
+        CCancellingWriter writer(
+            MakeMessageWriter(c.format, CheckOutput(c.format, output, false), settings), 3);
+        CCancelObserver observer(writer);
+        const CExportCounts counts = ExportStore(settings, writer, observer);
+        EXPECT_TRUE(counts.cancelled);
+        EXPECT_EQ(counts.exported, 3u) << "it stops at once";
+        EXPECT_TRUE(fs::is_empty(store.Dir() + "/out")) << "nothing left, no temporary either";
+    }
+}
+
+TEST(ExportCancelTest, ACancelledRunLeavesWhatWasThereBefore) {
+    CExportStore store;
+    const std::string output = store.Dir() + "/Mail";
+    fs::create_directories(output + "/In-Basket/cur");
+    std::ofstream(output + "/mine.txt") << "kept";
+    std::ofstream(store.Dir() + "/mail.mbox") << "an older mbox";
+    CScanSettings settings;
+    settings.fileCabinetDir = store.Path("FCABINET");
+    for (const auto& [format, path] :
+         {std::pair{CExportFormat::Maildir, output},
+          std::pair{CExportFormat::Mbox, store.Dir() + "/mail.mbox"}}) {
+        CCancellingWriter writer(
+            MakeMessageWriter(format, CheckOutput(format, path, true), settings), 2);
+        CCancelObserver observer(writer);
+        EXPECT_TRUE(ExportStore(settings, writer, observer).cancelled);
+    }
+    EXPECT_EQ(FileBytes(output + "/mine.txt"), "kept");
+    EXPECT_TRUE(fs::is_empty(output + "/In-Basket/cur"));
+    EXPECT_TRUE(fs::is_directory(output + "/In-Basket/cur")) << "it was there before";
+    EXPECT_FALSE(fs::exists(output + "/Out-Basket"));
+    EXPECT_EQ(FileBytes(store.Dir() + "/mail.mbox"), "an older mbox");
 }
 
 } // namespace

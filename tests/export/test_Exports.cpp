@@ -40,6 +40,13 @@ constexpr const char* kDanke = "From: Margaret Ellison <71234.567@compuserve.com
                                "Message-ID: <DUP.2@quorvine.invalid>\n"
                                "Body: \"Danke!\\n\"\n";
 
+constexpr const char* kArchived = "From: Hans Müller <70031.1234@compuserve.com>\n"
+                                  "To: Margaret Ellison <71234.567@compuserve.com>\n"
+                                  "Subject: Archived\n"
+                                  "Date: Sun, 15 Aug 1993 14:30:00 -0000\n"
+                                  "Message-ID: <quorvine.HASH@quorvine.invalid>\n"
+                                  "Body: \"Old news.\\n\"\n";
+
 std::string WithoutHash(std::string text) {
     constexpr std::string_view kMade = "<quorvine.";
     constexpr std::size_t kHexDigits = 16;
@@ -105,14 +112,8 @@ TEST_F(ExportsTest, AMaildirReadsBackWithPythonsMailboxInAFolderPerBox) {
         return "File: cur/" + std::to_string(seconds) + ".Q00000" + std::to_string(count) +
                ".quorvine:2,S\nDated file: True\nFlags: S\n";
     };
-    const std::string archived = "From: Hans Müller <70031.1234@compuserve.com>\n"
-                                 "To: Margaret Ellison <71234.567@compuserve.com>\n"
-                                 "Subject: Archived\n"
-                                 "Date: Sun, 15 Aug 1993 14:30:00 -0000\n"
-                                 "Message-ID: <quorvine.HASH@quorvine.invalid>\n"
-                                 "Body: \"Old news.\\n\"\n";
     EXPECT_EQ(WithoutHash(ReadWithPython("maildir", Out("Mail"))),
-              "Folder: Archive\n" + file(Seconds(1993, 8, 15, 14, 30), 1) + archived +
+              "Folder: Archive\n" + file(Seconds(1993, 8, 15, 14, 30), 1) + kArchived +
                   "Folder: Cabinet/Family\n" + file(Seconds(1996, 8, 15, 14, 30), 5) + kDanke +
                   "Folder: In-Basket\n" + file(Seconds(1995, 8, 15, 14, 30), 2) + kHansLetter +
                   "Folder: In-Basket\n" + file(Seconds(1995, 9, 2, 9, 5), 3) + kPhotos +
@@ -122,6 +123,77 @@ TEST_F(ExportsTest, AMaildirReadsBackWithPythonsMailboxInAFolderPerBox) {
         const fs::path box = Out("Mail") + std::string("/") + folder;
         EXPECT_TRUE(fs::is_directory(box / "new"));
         EXPECT_TRUE(fs::is_empty(box / "tmp")) << "every message went on into cur/";
+    }
+}
+
+TEST_F(ExportsTest, AThunderbirdTreeReadsBackWithPythonsMailboxFolderByFolder) {
+    EXPECT_EQ(m_store.Run({"--include-archives", "thunderbird", Out("Local Folders")}),
+              EXPORT_FILES_SKIPPED);
+    EXPECT_NE(m_store.Err().find("quorvine-export: 5 exported, 2 skipped\n"), std::string::npos);
+    const std::string read = "Status: 0001\n";
+    EXPECT_EQ(WithoutHash(ReadWithPython("folders", Out("Local Folders"))),
+              std::string("Nested: Cabinet.sbd beside its folder file: True\n") +
+                  "Folder: Archive (1)\n" + read + kArchived + "Folder: Cabinet (0)\n" +
+                  "Folder: In-Basket (2)\n" + read + kHansLetter + read + kPhotos +
+                  "Folder: Out-Basket (1)\n" + read + kNewYear +
+                  "Folder: Cabinet.sbd/Family (1)\n" + read + kDanke);
+    const std::string inBasket = FileBytes(Out("Local Folders/In-Basket"));
+    EXPECT_EQ(inBasket.rfind("From 70031.1234@compuserve.com Tue Aug 15 14:30:00 1995\n"
+                             "X-Mozilla-Status: 0001\nFrom: ",
+                             0),
+              0u)
+        << inBasket;
+}
+
+TEST_F(ExportsTest, MboxPerFolderWritesTheSameFilesWithoutTheNesting) {
+    EXPECT_EQ(m_store.Run({"--include-archives", "thunderbird", Out("tree")}),
+              EXPORT_FILES_SKIPPED);
+    EXPECT_EQ(m_store.Run({"--include-archives", "mbox", "--per-folder", Out("flat")}),
+              EXPORT_FILES_SKIPPED);
+    EXPECT_NE(m_store.Err().find("quorvine-export: 5 exported, 2 skipped\n"), std::string::npos);
+    const struct {
+        const char* nested;
+        const char* flat;
+    } folders[] = {{"Archive", "Archive"},
+                   {"In-Basket", "In-Basket"},
+                   {"Out-Basket", "Out-Basket"},
+                   {"Cabinet.sbd/Family", "Cabinet/Family"}};
+    for (const auto& folder : folders) {
+        SCOPED_TRACE(folder.flat);
+        std::string nested = FileBytes(Out("tree/") + folder.nested);
+        for (std::size_t at = nested.find("X-Mozilla-Status: 0001\n"); at != std::string::npos;
+             at = nested.find("X-Mozilla-Status: 0001\n", at))
+            nested.erase(at, std::string_view("X-Mozilla-Status: 0001\n").size());
+        EXPECT_EQ(FileBytes(Out("flat/") + folder.flat), nested);
+    }
+    EXPECT_TRUE(fs::is_directory(Out("flat/Cabinet")));
+    EXPECT_FALSE(fs::exists(Out("flat/Cabinet.sbd")));
+    EXPECT_EQ(m_store.Run({"mbox", "--per-folder", "-"}), EXPORT_USAGE);
+    EXPECT_EQ(m_store.Run({"eml", "--per-folder", Out("x")}), EXPORT_USAGE);
+    EXPECT_EQ(m_store.Err(), "quorvine-export: the option --per-folder is not one of eml's\n"
+                             "Try \"quorvine-export eml --help\".\n");
+}
+
+TEST_F(ExportsTest, AnIdentifierThatIsAMsgIdIsKeptInEveryFormat) {
+    storewriter::Message kept = storewriter::MakeMessage(
+        "Kept", {"Ann Baker", "70000,101"}, {"Bob", "71111,111"},
+        storewriter::Stamp::At(1997, 5, 1, 8, 0), storewriter::BodyTextFromUtf8({"Hi"}));
+    kept.messageId = "<970501.0800@compuserve.com>";
+    m_store.Write("FCABINET/basket.in/k.plx", kept);
+    const struct {
+        const char* command;
+        const char* reader;
+    } formats[] = {
+        {"mbox", "mbox"}, {"maildir", "maildir"}, {"eml", "eml"}, {"thunderbird", "folders"}};
+    for (const auto& format : formats) {
+        SCOPED_TRACE(format.command);
+        const std::string output = Out(format.command);
+        EXPECT_EQ(m_store.Run({format.command, output}), EXPORT_FILES_SKIPPED);
+        const std::string read = ReadWithPython(format.reader, output);
+        EXPECT_NE(read.find("Message-ID: <970501.0800@compuserve.com>\n"), std::string::npos)
+            << read;
+        EXPECT_NE(read.find("Message-ID: <950815.1430.HM@quorvine.invalid>\n"), std::string::npos)
+            << "an identifier that is no msg-id is wrapped as before";
     }
 }
 
@@ -153,12 +225,16 @@ TEST_F(ExportsTest, OutputIsNeverOverwrittenWithoutForceAndComesOutTheSame) {
     const struct {
         const char* command;
         const char* output;
-    } cases[] = {{"mbox", "out.mbox"}, {"maildir", "out.maildir"}, {"eml", "out.eml"}};
+    } cases[] = {{"mbox", "out.mbox"},
+                 {"maildir", "out.maildir"},
+                 {"eml", "out.eml"},
+                 {"thunderbird", "out.tb"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         const std::string output = Out(c.output);
         EXPECT_EQ(m_store.Run({c.command, output}), EXPORT_FILES_SKIPPED);
-        const std::string first = ReadWithPython(c.command, output);
+        const std::string reader = c.command == std::string("thunderbird") ? "folders" : c.command;
+        const std::string first = ReadWithPython(reader, output);
         const std::string firstBytes = std::string(c.command) == "mbox" ? FileBytes(output) : "";
 
         EXPECT_EQ(m_store.Run({c.command, output}), EXPORT_FAILED);
@@ -166,7 +242,7 @@ TEST_F(ExportsTest, OutputIsNeverOverwrittenWithoutForceAndComesOutTheSame) {
                                      " exists already; give --force to write over it\n");
 
         EXPECT_EQ(m_store.Run({c.command, "--force", output}), EXPORT_FILES_SKIPPED);
-        EXPECT_EQ(ReadWithPython(c.command, output), first)
+        EXPECT_EQ(ReadWithPython(reader, output), first)
             << "the same messages under the same names";
         if (!firstBytes.empty()) {
             EXPECT_EQ(FileBytes(output), firstBytes) << "byte for byte";

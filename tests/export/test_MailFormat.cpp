@@ -210,3 +210,40 @@ TEST(ExportNamesTest, EachMessageGoesToTheMaildirOfItsBox) {
 }
 
 } // namespace
+
+TEST(MessageIdsTest, AnIdentifierThatIsAMsgIdIsKeptAnyOtherWrapped) {
+    const struct {
+        std::string identifier;
+        std::string messageId;
+    } cases[] = {
+        {"<950815.1430@compuserve.com>", "<950815.1430@compuserve.com>"},
+        {"<a!#$%&'*+-/=?^_`{|}~@b.c>", "<a!#$%&'*+-/=?^_`{|}~@b.c>"},
+        {"<x@[10.0.0.1]>", "<x@[10.0.0.1]>"},
+        {"950815.1430.HM", "<950815.1430.HM@quorvine.invalid>"},
+        {"<a b@c>", "<%3Ca%20b%40c%3E@quorvine.invalid>"},     // a blank
+        {"<a@b> ", "<%3Ca%40b%3E%20@quorvine.invalid>"},       // a blank after it
+        {"<a\x01@b>", "<%3Ca%01%40b%3E@quorvine.invalid>"},    // a control
+        {"<\xE4@b>", "<%3C%E4%40b%3E@quorvine.invalid>"},      // past ASCII
+        {"<a@b", "<%3Ca%40b@quorvine.invalid>"},               // no ">"
+        {"<@b>", "<%3C%40b%3E@quorvine.invalid>"},             // no left part
+        {"<a@>", "<%3Ca%40%3E@quorvine.invalid>"},             // no right part
+        {"<a..b@c>", "<%3Ca.%2Eb%40c%3E@quorvine.invalid>"},   // dots doubled
+        {"<.a@c>", "<%3C.a%40c%3E@quorvine.invalid>"},         // a dot first
+        {"<a@b@c>", "<%3Ca%40b%40c%3E@quorvine.invalid>"},     // two "@"
+        {"<a@[b]c>", "<%3Ca%40%5Bb%5Dc%3E@quorvine.invalid>"}, // text after the literal
+        {"<a@[b\\c]>", "<%3Ca%40%5Bb%5Cc%5D%3E@quorvine.invalid>"},
+        {"<a(b)@c>", "<%3Ca%28b%29%40c%3E@quorvine.invalid>"}, // no comments
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.identifier);
+        EXPECT_EQ(IsMessageId(c.identifier), c.identifier == c.messageId);
+        EXPECT_EQ(MessageIdOf(c.identifier, 1), c.messageId);
+    }
+    CMessageIds ids;
+    const char* claims[][2] = {
+        {"<a@b>", "<a@b>"},         {"<a@b>", "<a.2@b>"},
+        {"<a.2@b>", "<a.2.2@b>"},   {"<x@quorvine.invalid>", "<x@quorvine.invalid>"},
+        {"<x@[1@2]>", "<x@[1@2]>"}, {"<x@[1@2]>", "<x.2@[1@2]>"}};
+    for (const auto& claim : claims)
+        EXPECT_EQ(ids.Claim(claim[0]), claim[1]) << claim[0];
+}

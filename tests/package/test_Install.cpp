@@ -90,3 +90,37 @@ TEST_F(InstallTest, DesktopEntryStartsAndShowsInstalledFiles) {
 }
 
 } // namespace
+
+namespace {
+
+// The project is GPL-3.0-or-later: said by the source's LICENSE, the
+// installed copyright file, the metainfo and quorvine-export --version.
+TEST_F(InstallTest, TheLicenceIsStatedInThePackage) {
+    const std::string licence = ReadWholeFile(std::string(QUORVINE_SOURCE_DIR) + "/LICENSE");
+    EXPECT_EQ(licence.rfind("                    GNU GENERAL PUBLIC LICENSE\n"
+                            "                       Version 3, 29 June 2007\n",
+                            0),
+              0u);
+    EXPECT_NE(licence.find("END OF TERMS AND CONDITIONS"), std::string::npos) << "the full text";
+    if (fs::exists("/usr/share/common-licenses/GPL-3")) {
+        EXPECT_EQ(licence, ReadWholeFile("/usr/share/common-licenses/GPL-3"));
+    }
+
+    const std::string copyright = ReadWholeFile(m_prefix.Path() / "share/doc/quorvine/copyright");
+    for (const char* line :
+         {"\nLicense: GPL-3.0-or-later\n", "\nSPDX-License-Identifier: GPL-3.0-or-later\n",
+          "\nSPDX-FileCopyrightText: 2026 the Quorvine developers\n"})
+        EXPECT_NE(copyright.find(line), std::string::npos) << line;
+
+    const std::string metainfo =
+        ReadWholeFile(m_prefix.Path() / ("share/metainfo/" + APP_ID + ".metainfo.xml"));
+    EXPECT_EQ(ValueAfter(metainfo, "<project_license>", "<"), "GPL-3.0-or-later");
+
+    const CCommandOutput version =
+        RunCommand(ShellQuoted((m_prefix.Path() / "bin/quorvine-export").string()) + " --version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("quorvine-export (Quorvine) 1.0\n", 0), 0u) << version.out;
+    EXPECT_NE(version.out.find("Licence GPL-3.0-or-later"), std::string::npos) << version.out;
+}
+
+} // namespace

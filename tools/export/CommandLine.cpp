@@ -19,6 +19,10 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.json = true;
         } else if (argument == "--force") {
             line.force = true;
+        } else if (argument == "--per-folder") {
+            line.perFolder = true;
+        } else if (argument == "--version") {
+            line.version = true;
         } else if (!TakeScanOption(arguments, i, line.store)) {
             throw CUsageError("unknown option \"" + argument + "\"");
         }

@@ -11,9 +11,11 @@
 struct CCommandLine {
     std::string command; // empty when none was given
     CScanOptions store;
-    bool help = false;  // --help or -h
-    bool json = false;  // --json
-    bool force = false; // --force
+    bool help = false;      // --help or -h
+    bool json = false;      // --json
+    bool force = false;     // --force
+    bool perFolder = false; // --per-folder
+    bool version = false;   // --version
     std::vector<std::string> operands;
 };
 

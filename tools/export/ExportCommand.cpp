@@ -2,18 +2,18 @@
 
 #include "CommandLine.h"
 #include "CorrespondentTree.h"
-#include "EmlWriter.h"
+#include "ExportFormat.h"
 #include "ExportRun.h"
 #include "HelpTexts.h"
 #include "ListPrinter.h"
-#include "MaildirWriter.h"
-#include "MboxWriter.h"
+#include "MessageWriter.h"
 #include "OutputTarget.h"
 #include "ProfileFile.h"
 #include "ScanLines.h"
 #include "ShowText.h"
 #include "StoreDirectories.h"
 #include "StoredSettings.h"
+#include "TerminalReport.h"
 #include "Utf8Text.h"
 
 #include <memory>
@@ -105,13 +105,14 @@ int RunShow(const CRun& run) {
     return EXPORT_OK;
 }
 
-std::unique_ptr<IMessageWriter> MakeWriter(const CRun& run, const COutputTarget& target,
-                                           const CScanSettings& settings) {
-    if (run.line.command == "mbox")
-        return std::make_unique<CMboxWriter>(target);
-    if (run.line.command == "maildir")
-        return std::make_unique<CMaildirWriter>(target, settings);
-    return std::make_unique<CEmlWriter>(target);
+CExportFormat FormatOf(const CCommandLine& line) {
+    if (line.command == "mbox")
+        return line.perFolder ? CExportFormat::MboxPerFolder : CExportFormat::Mbox;
+    if (line.command == "maildir")
+        return CExportFormat::Maildir;
+    if (line.command == "thunderbird")
+        return CExportFormat::Thunderbird;
+    return CExportFormat::Eml;
 }
 
 int RunExport(const CRun& run) {
@@ -119,18 +120,21 @@ int RunExport(const CRun& run) {
     // nothing.
     const std::string& output = run.line.operands.front();
     CScanSettings settings = SettingsOf(run);
-    const bool toFile = run.line.command == "mbox";
-    if (!toFile || output != "-")
+    const CExportFormat format = FormatOf(run.line);
+    if (!WritesOneFile(format) || output != "-")
         CheckOutsideStore(output, settings);
-    const COutputTarget target = toFile ? CheckFileOutput(output, run.line.force)
-                                        : CheckDirectoryOutput(output, run.line.force);
+    if (format == CExportFormat::MboxPerFolder && output == "-")
+        throw CUsageError("mbox --per-folder writes a directory, not standard output");
+    const COutputTarget target = CheckOutput(format, output, run.line.force);
     bool allRead = true;
     if (!CheckDirectories(settings, run.err, allRead))
         return EXPORT_FAILED;
     if (!target.note.empty())
         run.err << "quorvine-export: " << VisibleText(target.note) << ": writing there\n";
-    const auto writer = MakeWriter(run, target, settings);
-    const CExportCounts counts = ExportStore(settings, *writer, run.err, run.progress);
+    const auto writer = MakeMessageWriter(format, target, settings);
+    CTerminalReport report(run.err, run.progress);
+    const CExportCounts counts = ExportStore(settings, *writer, report);
+    report.End();
     run.err << "quorvine-export: " << counts.exported << " exported, " << counts.skipped
             << " skipped\n";
     return allRead && counts.skipped == 0 ? EXPORT_OK : EXPORT_FILES_SKIPPED;
@@ -142,12 +146,14 @@ struct CCommand {
     std::size_t operands; // how many the command takes: 0 or 1
     bool json;            // takes --json
     bool force;           // takes --force
+    bool perFolder;       // takes --per-folder
 };
 
 constexpr CCommand kCommands[] = {
-    {"scan", RunScan, 0, false, false},     {"list", RunList, 0, true, false},
-    {"show", RunShow, 1, false, false},     {"mbox", RunExport, 1, false, true},
-    {"maildir", RunExport, 1, false, true}, {"eml", RunExport, 1, false, true},
+    {"scan", RunScan, 0, false, false, false},         {"list", RunList, 0, true, false, false},
+    {"show", RunShow, 1, false, false, false},         {"mbox", RunExport, 1, false, true, true},
+    {"maildir", RunExport, 1, false, true, false},     {"eml", RunExport, 1, false, true, false},
+    {"thunderbird", RunExport, 1, false, true, false},
 };
 
 const CCommand* FindCommand(const std::string& name) {
@@ -164,6 +170,8 @@ void CheckArguments(const CCommand& command, const CCommandLine& line) {
         throw CUsageError("the option --json is not one of " + name + "'s");
     if (line.force && !command.force)
         throw CUsageError("the option --force is not one of " + name + "'s");
+    if (line.perFolder && !command.perFolder)
+        throw CUsageError("the option --per-folder is not one of " + name + "'s");
     if (line.operands.size() > command.operands)
         throw CUsageError("unexpected argument \"" + line.operands[command.operands] + "\"");
     if (line.operands.size() < command.operands)
@@ -186,6 +194,10 @@ int RunExportCommand(const std::vector<std::string>& arguments, const std::strin
         line = ParseCommandLine(arguments);
     } catch (const CUsageError& error) {
         return Usage(err, error.what(), "");
+    }
+    if (line.version) {
+        out << VersionText();
+        return EXPORT_OK;
     }
     if (line.command.empty()) {
         if (!line.help)

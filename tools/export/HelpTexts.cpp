@@ -30,8 +30,11 @@ constexpr std::string_view kProgram =
     "  mbox OUT      every listed message into the mbox file OUT\n"
     "  maildir DIR   every listed message into Maildir folders under DIR\n"
     "  eml DIR       every listed message into a .eml file of its own in DIR\n"
+    "  thunderbird DIR  an mbox file per store folder under DIR, nested as\n"
+    "                Thunderbird keeps local folders\n"
     "\n"
     "  --help, -h    this text; after a command, that command's own\n"
+    "  --version     the version and the licence\n"
     "\n";
 
 constexpr std::string_view kScan =
@@ -63,13 +66,15 @@ constexpr std::string_view kShow =
     "\n";
 
 constexpr std::string_view kMbox =
-    "usage: quorvine-export mbox [--force] [store options] OUT\n"
+    "usage: quorvine-export mbox [--force] [--per-folder] [store options] OUT\n"
     "\n"
     "Writes every listed message, in scan order, into one mbox file (mboxrd: \"From \"\n"
     "lines of the text quoted with \">\"), each with From, To, Subject, Date,\n"
     "Message-ID and X-Quorvine-Path headers and its text in UTF-8. OUT \"-\" is\n"
     "standard output. Only a regular file is ever written over.\n"
     "  --force       write over OUT when it exists\n"
+    "  --per-folder  OUT is a directory: an mbox file per box, OUT/In-Basket,\n"
+    "                OUT/Out-Basket, OUT/Archive and OUT/Cabinet/FOLDER\n"
     "\n";
 
 constexpr std::string_view kMaildir =
@@ -88,6 +93,25 @@ constexpr std::string_view kEml =
     "date and subject: \"1995-08-15 1430 Minutes.eml\"; clashes are numbered.\n"
     "  --force       write into DIR when it holds something already\n"
     "\n";
+
+constexpr std::string_view kThunderbird =
+    "usage: quorvine-export thunderbird [--force] [store options] DIR\n"
+    "\n"
+    "Writes every listed message into an mbox file per box, nested as Thunderbird\n"
+    "keeps local folders: DIR/In-Basket, DIR/Out-Basket, DIR/Archive, DIR/Cabinet\n"
+    "and DIR/Cabinet.sbd/FOLDER; each message marked read (X-Mozilla-Status: 0001).\n"
+    "Copy DIR's contents into a Local Folders directory, or import DIR as a\n"
+    "directory with sbd structure.\n"
+    "  --force       write into DIR when it holds something already\n"
+    "\n";
+
+constexpr std::string_view kVersion =
+    "quorvine-export (Quorvine) " QUORVINE_VERSION "\n"
+    "Copyright 2026 the Quorvine developers\n"
+    "Licence GPL-3.0-or-later: GNU GPL version 3 or later\n"
+    "<https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 std::string Joined(std::string_view a, std::string_view b, std::string_view c) {
     std::string text(a);
@@ -118,10 +142,15 @@ std::string_view CommandHelp(std::string_view command) {
         {"mbox", Joined(kMbox, kStoreOptions, kExitStatus)},
         {"maildir", Joined(kMaildir, kStoreOptions, kExitStatus)},
         {"eml", Joined(kEml, kStoreOptions, kExitStatus)},
+        {"thunderbird", Joined(kThunderbird, kStoreOptions, kExitStatus)},
     };
     for (const CCommandHelp& help : helps) {
         if (help.command == command)
             return help.text;
     }
     return {};
+}
+
+std::string_view VersionText() {
+    return kVersion;
 }

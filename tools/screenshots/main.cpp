@@ -9,7 +9,8 @@
 // OUTDIR/search.png. Last it writes the demo store, opens the browser on all of it (archive
 // included) with one
 // correspondent and one group open and a message in a viewer beside it, and
-// saves that as OUTDIR/browser.png.
+// saves that as OUTDIR/browser.png; then the export dialog while it runs and
+// its summary, as OUTDIR/export-progress.png and OUTDIR/export-summary.png.
 // Runs in a temporary working directory, so no settings file of the user is
 // read or written. Window frames belong to the window manager and are not in
 // the pictures; the dialogs get a caption bar drawn in the style's title bar.
@@ -18,6 +19,7 @@
 #include "BrowserWnd.h"
 #include "ConfigDialog.h"
 #include "EarliestDateDialog.h"
+#include "ExportDialog.h"
 #include "MailBrowserApp.h"
 #include "MainFrame.h"
 #include "MessageListView.h"
@@ -25,20 +27,30 @@
 #include "StoreWriter.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -170,6 +182,60 @@ bool SaveBrowser(CMainFrame& frame, const QDir& out) {
     return Save(frame.grab().toImage(), out, "browser.png");
 }
 
+// Waits until `done` holds, letting events through; false after a while.
+bool WaitFor(const std::function<bool()>& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 30000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return done();
+}
+
+// The export dialog while it writes the demo store, grown to some thousand
+// messages (and one damaged file) so that the run lasts, into a Thunderbird
+// folder tree; then its summary with the details open.
+bool SaveExportDialog(CMainFrame& frame, const QString& work, const QDir& out) {
+    namespace fs = std::filesystem;
+    const fs::path cabinet = fs::path(work.toStdString()) / "CSERVE" / "FCABINET";
+    std::vector<fs::path> letters;
+    for (const auto& entry : fs::recursive_directory_iterator(cabinet)) {
+        if (entry.path().extension() == ".plx")
+            letters.push_back(entry.path());
+    }
+    const fs::path bulk = cabinet / "cabinet" / "Letters";
+    fs::create_directories(bulk);
+    for (int copy = 0; copy < 500; ++copy) {
+        for (std::size_t i = 0; i < letters.size(); ++i)
+            fs::copy_file(letters[i],
+                          bulk / (std::to_string(copy) + "-" + std::to_string(i) + ".plx"));
+    }
+    std::ofstream(bulk / "DAMAGED.plx") << "cut short";
+
+    CExportDialog dialog(&frame, frame.Settings());
+    dialog.show();
+    Settle();
+    dialog.findChild<QComboBox*>(QStringLiteral("format"))->setCurrentIndex(3);
+    dialog.findChild<QLineEdit*>(QStringLiteral("target"))
+        ->setText(QDir(work).filePath(QStringLiteral("Local Folders")));
+    dialog.findChild<QRadioButton*>(QStringLiteral("whole"))->setChecked(true);
+    dialog.findChild<QPushButton*>(QStringLiteral("export"))->click();
+    auto* pages = dialog.findChild<QStackedWidget*>();
+    auto* bar = dialog.findChild<QProgressBar*>(QStringLiteral("progress"));
+    if (!WaitFor([&] { return pages->currentIndex() != 1 || bar->value() > bar->maximum() / 3; }) ||
+        pages->currentIndex() != 1) {
+        std::fprintf(stderr, "the export ended before its progress could be shown\n");
+        return false;
+    }
+    const bool savedProgress = Save(WithCaption(dialog), out, "export-progress.png");
+    if (!WaitFor([&] { return pages->currentIndex() == 2; }))
+        return false;
+    dialog.findChild<QPushButton*>(QStringLiteral("details"))->setChecked(true);
+    dialog.adjustSize();
+    Settle();
+    return Save(WithCaption(dialog), out, "export-summary.png") && savedProgress;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -235,7 +301,7 @@ int main(int argc, char** argv) {
         storewriter::WriteStore(storewriter::ReadStoreDescription(QUORVINE_DEMO_STORE),
                                 work.path().toStdString());
         frame.Settings().SetIncludeArchives(1);
-        savedBrowser = SaveBrowser(frame, out);
+        savedBrowser = SaveBrowser(frame, out) && SaveExportDialog(frame, work.path(), out);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "cannot write the demo store: %s\n", error.what());
     }

@@ -15,12 +15,14 @@ public:
     // The directory at path, made (with those above it) when missing and
     // make says so. The path is the user's: links in it are followed. shown
     // names it in messages (the file to be written in it when not make).
+    // made, when given, tells whether the directory at path itself was made.
     [[nodiscard]] static COutputDirectory Open(const std::string& path, const std::string& shown,
-                                               bool make);
+                                               bool make, bool* made = nullptr);
 
-    // The directory name in this one, made when missing; refused when the
-    // name is anything but a directory.
-    [[nodiscard]] COutputDirectory Enter(const std::string& name) const;
+    // The directory name in this one, made when missing (made, when given,
+    // tells whether it was); refused when the name is anything but a
+    // directory.
+    [[nodiscard]] COutputDirectory Enter(const std::string& name, bool* made = nullptr) const;
 
     // A new file in this directory under a hidden name no one can guess,
     // created only when nothing of that name exists.

@@ -80,8 +80,7 @@ std::string FoldedName(const std::string& utf8) {
     return out;
 }
 
-CEmlWriter::CEmlWriter(const COutputTarget& target)
-    : m_directory(COutputDirectory::Open(target.directory, target.shown, true)) {}
+CEmlWriter::CEmlWriter(const COutputTarget& target) : m_directory(OpenOutputRoot(target, m_made)) {}
 
 std::string CEmlWriter::Shape(const CMailMessage& mail) const {
     return WithCrLf(mail.headers) + WithCrLf(mail.body);
@@ -97,4 +96,5 @@ void CEmlWriter::Write(CExportItem& item) {
     file.Write(item.bytes, shown);
     file.SetTime(StampSeconds(item.header.m_stamp), shown);
     file.Place(m_directory, name, shown);
+    m_made.AddFile(m_directory, name);
 }

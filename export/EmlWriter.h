@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MadeOutputs.h"
 #include "MessageWriter.h"
 #include "OutputDirectory.h"
 #include "OutputTarget.h"
@@ -22,8 +23,10 @@ public:
     [[nodiscard]] std::string Shape(const CMailMessage& mail) const override;
     void Write(CExportItem& item) override;
     void Finish() override {}
+    void Abandon() noexcept override { m_made.RemoveAll(); }
 
 private:
+    CMadeOutputs m_made; // first: the root is noted in it as it is opened
     COutputDirectory m_directory;
     std::set<std::string> m_used; // case-folded
 };

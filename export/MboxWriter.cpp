@@ -47,11 +47,13 @@ std::string CMboxWriter::Shape(const CMailMessage& mail) const {
     return ShapeMboxMessage(mail);
 }
 
-std::string ShapeMboxMessage(const CMailMessage& mail) {
+std::string ShapeMboxMessage(const CMailMessage& mail, std::string_view extraHeaders) {
     std::string bytes;
-    bytes.reserve(mail.envelope.size() + mail.headers.size() + mail.body.size() + 64);
+    bytes.reserve(mail.envelope.size() + extraHeaders.size() + mail.headers.size() +
+                  mail.body.size() + 64);
     bytes += mail.envelope;
     bytes += '\n';
+    bytes += extraHeaders;
     // No header line starts with "From ": only the body needs quoting.
     bytes += mail.headers;
     AppendQuotingFromLines(mail.body, bytes);
@@ -75,4 +77,9 @@ void CMboxWriter::Finish() {
     m_pWriter.reset();
     if (m_file)
         m_file->Place(*m_directory, m_name, m_shown);
+}
+
+void CMboxWriter::Abandon() noexcept {
+    m_pWriter.reset();
+    m_file.reset(); // the temporary goes; the output was never touched
 }

@@ -34,12 +34,14 @@ std::string Refusal(int directoryFd, const std::string& name, const std::string&
 }
 
 // Opens the directory name in the parent without following a link, making
-// it first when it is missing; -1 with errno when it cannot.
-int OpenOrMake(int parentFd, const std::string& name) {
+// it first when it is missing (made then says so); -1 with errno when it
+// cannot.
+int OpenOrMake(int parentFd, const std::string& name, bool& made) {
     const int flags = kDirectoryFlags | O_NOFOLLOW;
     int fd = ::openat(parentFd, name.c_str(), flags);
     if (fd < 0 && errno == ENOENT) {
-        if (::mkdirat(parentFd, name.c_str(), kDirectoryMode) != 0 && errno != EEXIST)
+        made = ::mkdirat(parentFd, name.c_str(), kDirectoryMode) == 0;
+        if (!made && errno != EEXIST)
             return -1;
         fd = ::openat(parentFd, name.c_str(), flags);
     }
@@ -66,8 +68,10 @@ COutputDirectory::COutputDirectory(int fd, std::string shown)
       m_shown(std::move(shown)) {}
 
 COutputDirectory COutputDirectory::Open(const std::string& path, const std::string& shown,
-                                        bool make) {
+                                        bool make, bool* made) {
     const std::string given = path.empty() ? "." : path;
+    if (made != nullptr)
+        *made = false;
     int fd = ::open(given.c_str(), kDirectoryFlags);
     if (fd >= 0)
         return {fd, shown};
@@ -78,6 +82,7 @@ COutputDirectory COutputDirectory::Open(const std::string& path, const std::stri
     // Made one directory after the other, each below the one opened before.
     fd = ::open(given.front() == '/' ? "/" : ".", kDirectoryFlags);
     std::size_t start = 0;
+    bool madeLast = false;
     while (fd >= 0 && start < given.size()) {
         std::size_t end = given.find('/', start);
         if (end == std::string::npos)
@@ -87,8 +92,9 @@ COutputDirectory COutputDirectory::Open(const std::string& path, const std::stri
         if (part.empty())
             continue;
         int next = ::openat(fd, part.c_str(), kDirectoryFlags);
+        madeLast = false;
         if (next < 0 && errno == ENOENT)
-            next = OpenOrMake(fd, part);
+            next = OpenOrMake(fd, part, madeLast);
         const int reason = errno;
         ::close(fd);
         errno = reason;
@@ -96,14 +102,19 @@ COutputDirectory COutputDirectory::Open(const std::string& path, const std::stri
     }
     if (fd < 0)
         throw CExportError("cannot make the directory " + shown + ": " + Reason());
+    if (made != nullptr)
+        *made = madeLast;
     return {fd, shown};
 }
 
-COutputDirectory COutputDirectory::Enter(const std::string& name) const {
+COutputDirectory COutputDirectory::Enter(const std::string& name, bool* made) const {
     const std::string shown = Shown(name);
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
         throw CExportError("cannot make the directory " + shown + ": not a name of one directory");
-    const int fd = OpenOrMake(Fd(), name);
+    bool madeNow = false;
+    const int fd = OpenOrMake(Fd(), name, madeNow);
+    if (made != nullptr)
+        *made = madeNow;
     if (fd >= 0)
         return {fd, shown};
     const int reason = errno;

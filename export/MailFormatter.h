@@ -7,16 +7,17 @@
 
 // One message in Internet message format, as every export writes it.
 struct CMailMessage {
-    std::string headers;  // the header lines and the empty line after them
-    std::string body;     // LF line ends
-    std::string envelope; // the mbox "From " line, without its line feed
-    std::string idLeft;   // the part of its Message-ID before the "@"
+    std::string headers;   // the header lines and the empty line after them
+    std::string body;      // LF line ends
+    std::string envelope;  // the mbox "From " line, without its line feed
+    std::string messageId; // "<left@right>"
 };
 
 // Headers From, To (every recipient), Subject, Date, Message-ID, the MIME
 // ones and X-Quorvine-Path (the message file's path); the body is the text
 // the viewer shows, in UTF-8. The Message-ID is the one the message itself
-// gives (MessageIds.h) unless idLeft is given. Needs nothing of the other
+// gives (MessageIdOf) unless messageId is given. Needs nothing of the other
 // messages, so that messages are formatted side by side.
 [[nodiscard]] CMailMessage FormatMail(const CMessageHeader& header, const CMessageDetails& details,
-                                      const std::string& path, const std::string* idLeft = nullptr);
+                                      const std::string& path,
+                                      const std::string* messageId = nullptr);

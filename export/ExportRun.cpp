@@ -6,7 +6,6 @@
 #include "MessageFileError.h"
 #include "MessageIds.h"
 #include "ScanQueue.h"
-#include "Utf8Text.h"
 
 #include <algorithm>
 #include <atomic>
@@ -29,21 +28,21 @@ constexpr unsigned kMostThreads = 8;
 struct CPrepared {
     std::unique_ptr<CMessageHeader> header;
     std::optional<std::string> bytes;
-    std::string idLeft;
+    std::string messageId;
     std::string failure;
 };
 
-// idLeft, when given, is the Message-ID's left part to use.
+// messageId, when given, is the Message-ID to use.
 CPrepared Prepare(const std::string& path, const IMessageWriter& writer,
-                  const std::string* idLeft = nullptr) {
+                  const std::string* messageId = nullptr) {
     CPrepared prepared;
     try {
         CMessageFile file(path);
         prepared.header = std::make_unique<CMessageHeader>(file);
         const CMessageDetails details(file);
-        const CMailMessage mail = FormatMail(*prepared.header, details, path, idLeft);
+        const CMailMessage mail = FormatMail(*prepared.header, details, path, messageId);
         prepared.bytes = writer.Shape(mail);
-        prepared.idLeft = mail.idLeft;
+        prepared.messageId = mail.messageId;
     } catch (const CMessageFileError& error) {
         prepared.failure = error.Reason();
     } catch (const std::bad_alloc&) {
@@ -98,23 +97,26 @@ private:
     std::vector<std::thread> m_threads;
 };
 
-// Names a file that is not exported, on a line of its own even while the
-// progress line stands there.
-void ReportSkipped(std::ostream& err, bool progress, const std::string& path,
-                   const std::string& reason) {
-    if (progress)
-        err << "\r\033[K";
-    err << "quorvine-export: " << VisibleText(path) << ": " << VisibleText(reason) << "; skipped\n";
-}
+// The scan's pump on its own thread: it lets nothing through and ends the
+// scan once the export is cancelled.
+class CCancelPump final : public IPump {
+public:
+    explicit CCancelPump(const IExportObserver& observer) : m_observer(observer) {}
+    void PumpMessages() override {}
+    [[nodiscard]] bool StopRequested() const override { return m_observer.CancelRequested(); }
+
+private:
+    const IExportObserver& m_observer;
+};
 
 } // namespace
 
-CExportCounts ExportStore(CScanSettings& settings, IMessageWriter& writer, std::ostream& err,
-                          bool progress) {
+CExportCounts ExportStore(CScanSettings& settings, IMessageWriter& writer,
+                          IExportObserver& observer) {
     CScanQueue queue;
-    const auto runScan = [&settings, &queue] {
+    const auto runScan = [&settings, &queue, &observer] {
         CEntryList entries;
-        CNoPump pump;
+        CCancelPump pump(observer);
         (void)ScanMailStore(settings, entries, pump, &queue);
         queue.Close();
     };
@@ -129,35 +131,35 @@ CExportCounts ExportStore(CScanSettings& settings, IMessageWriter& writer, std::
     CExportCounts counts;
     CMessageIds ids;
     auto next = std::make_unique<CBatch>(queue.Take(kBatch), writer);
-    while (!next->Files().empty()) {
+    while (!next->Files().empty() && !counts.cancelled) {
         const std::unique_ptr<CBatch> batch = std::move(next);
         next = std::make_unique<CBatch>(queue.Take(kBatch), writer);
         std::vector<CPrepared>& slots = batch->Join();
-        for (std::size_t i = 0; i < slots.size(); ++i) {
+        for (std::size_t i = 0; i < slots.size() && !counts.cancelled; ++i) {
             const CQueuedFile& file = batch->Files()[i];
             CPrepared& prepared = slots[i];
             if (prepared.bytes) {
                 // A Message-ID another message had already: formatted again
                 // with the numbered one, which seldom happens.
-                const std::string claimed = ids.Claim(prepared.idLeft);
-                if (claimed != prepared.idLeft)
+                const std::string claimed = ids.Claim(prepared.messageId);
+                if (claimed != prepared.messageId)
                     prepared = Prepare(file.path, writer, &claimed);
             }
             if (!prepared.bytes) {
-                ReportSkipped(err, progress, file.path,
-                              file.skipped ? file.reason : prepared.failure);
+                observer.OnSkipped(file.path, file.skipped ? file.reason : prepared.failure);
                 ++counts.skipped;
                 continue;
             }
             CExportItem item{*prepared.header, file.path, *prepared.bytes};
             writer.Write(item);
             ++counts.exported;
+            counts.cancelled = observer.CancelRequested();
         }
-        if (progress)
-            err << "\rquorvine-export: " << counts.exported << " exported" << std::flush;
+        observer.OnProgress({counts.exported, counts.skipped, queue.Handed(), queue.IsClosed()});
     }
-    writer.Finish();
-    if (progress)
-        err << "\r\033[K";
+    if (counts.cancelled)
+        writer.Abandon();
+    else
+        writer.Finish();
     return counts;
 }

@@ -22,7 +22,8 @@ struct CExportItem {
     std::string& bytes;
 };
 
-// Where an export puts its messages: an mbox file, a Maildir, .eml files.
+// Where an export puts its messages: an mbox file, a Maildir, .eml files,
+// one mbox per folder.
 // Write and Finish throw CExportError when the output cannot be written.
 class IMessageWriter {
 public:
@@ -34,6 +35,10 @@ public:
     virtual void Write(CExportItem& item) = 0;
     // After the last message: nothing of the output is missing any more.
     virtual void Finish() = 0;
+    // Instead of Finish, when the run is cancelled: removes every file and
+    // directory the writer made, and leaves a file it would have written
+    // over as it was. Throws nothing.
+    virtual void Abandon() = 0;
 };
 
 // Refuses output that is the File Cabinet directory or the archive

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MadeOutputs.h"
 #include "MessageWriter.h"
 #include "OutputDirectory.h"
 #include "OutputTarget.h"
@@ -25,8 +26,10 @@ public:
     [[nodiscard]] std::string Shape(const CMailMessage& mail) const override;
     void Write(CExportItem& item) override;
     void Finish() override {}
+    void Abandon() noexcept override { m_made.RemoveAll(); }
 
 private:
+    CMadeOutputs m_made; // first: the root is noted in it as it is opened
     struct CMaildir {
         COutputDirectory tmp;
         COutputDirectory cur;
@@ -38,7 +41,7 @@ private:
 
     COutputDirectory m_root;
     CScanSettings m_settings;
-    std::map<std::string, CMaildir> m_made;
+    std::map<std::string, CMaildir> m_folders;
     std::size_t m_nCount = 0;
 };
 

@@ -45,21 +45,21 @@ std::string SourceFolder(const std::string& path, const CScanSettings& settings)
 }
 
 CMaildirWriter::CMaildirWriter(const COutputTarget& target, CScanSettings settings)
-    : m_root(COutputDirectory::Open(target.directory, target.shown, true)),
-      m_settings(std::move(settings)) {}
+    : m_root(OpenOutputRoot(target, m_made)), m_settings(std::move(settings)) {}
 
 const CMaildirWriter::CMaildir& CMaildirWriter::Folder(const std::string& name) {
-    const auto found = m_made.find(name);
-    if (found != m_made.end())
+    const auto found = m_folders.find(name);
+    if (found != m_folders.end())
         return found->second;
     COutputDirectory folder = m_root;
     for (std::size_t start = 0; start <= name.size();) {
         const std::size_t end = std::min(name.find('/', start), name.size());
-        folder = folder.Enter(name.substr(start, end - start));
+        folder = EnterNoting(folder, name.substr(start, end - start), m_made);
         start = end + 1;
     }
-    (void)folder.Enter("new");
-    return m_made.emplace(name, CMaildir{folder.Enter("tmp"), folder.Enter("cur")}).first->second;
+    (void)EnterNoting(folder, "new", m_made);
+    CMaildir box{EnterNoting(folder, "tmp", m_made), EnterNoting(folder, "cur", m_made)};
+    return m_folders.emplace(name, std::move(box)).first->second;
 }
 
 std::string CMaildirWriter::Shape(const CMailMessage& mail) const {
@@ -76,4 +76,5 @@ void CMaildirWriter::Write(CExportItem& item) {
     file.Write(item.bytes, shown);
     file.SetTime(seconds, shown);
     file.Place(box.cur, name, shown);
+    m_made.AddFile(box.cur, name);
 }

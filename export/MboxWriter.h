@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One mbox file in the mboxrd way: each message after its "From " line,
@@ -29,6 +30,7 @@ public:
     [[nodiscard]] std::string Shape(const CMailMessage& mail) const override;
     void Write(CExportItem& item) override;
     void Finish() override;
+    void Abandon() noexcept override;
 
     CMboxWriter(const CMboxWriter&) = delete;
     CMboxWriter& operator=(const CMboxWriter&) = delete;
@@ -43,9 +45,11 @@ private:
     std::unique_ptr<CBackgroundWriter> m_pWriter;
 };
 
-// One message as the mbox holds it: its "From " line, headers, body with
-// its "From " lines quoted, and the empty line after it.
-[[nodiscard]] std::string ShapeMboxMessage(const CMailMessage& mail);
+// One message as the mbox holds it: its "From " line, headers (led by
+// extraHeaders, whole lines), body with its "From " lines quoted, and the
+// empty line after it.
+[[nodiscard]] std::string ShapeMboxMessage(const CMailMessage& mail,
+                                           std::string_view extraHeaders = {});
 
 // Appends the text to out with its "From " lines quoted the mboxrd way.
 void AppendQuotingFromLines(const std::string& text, std::string& out);

@@ -45,16 +45,16 @@ std::string EnvelopeSender(const CMessageHeader& header) {
 } // namespace
 
 CMailMessage FormatMail(const CMessageHeader& header, const CMessageDetails& details,
-                        const std::string& path, const std::string* idLeft) {
+                        const std::string& path, const std::string* messageId) {
     std::string shown = ToLineFeeds(MessageBodyText(details));
     CMailMessage mail;
-    if (idLeft != nullptr) {
-        mail.idLeft = *idLeft;
+    if (messageId != nullptr) {
+        mail.messageId = *messageId;
     } else {
         const std::string& identifier = details.m_strMessageId;
         const bool blank = identifier.find_first_not_of(' ') == std::string::npos;
-        mail.idLeft =
-            MessageIdLeft(identifier, blank ? ContentFingerprint(Content(header, shown)) : 0);
+        mail.messageId =
+            MessageIdOf(identifier, blank ? ContentFingerprint(Content(header, shown)) : 0);
     }
     CMailBody body = EncodeMailBody(std::move(shown));
     std::string& text = mail.headers;
@@ -63,7 +63,7 @@ CMailMessage FormatMail(const CMessageHeader& header, const CMessageDetails& det
         text += ToField(header);
     text += TextHeader("Subject", Win1252ToUtf8(header.m_strSubject));
     text += "Date: " + FormatMailDate(header.m_stamp) + "\n";
-    text += "Message-ID: " + FormatMessageId(mail.idLeft) + "\n";
+    text += "Message-ID: " + mail.messageId + "\n";
     text += "MIME-Version: 1.0\n";
     text += "Content-Type: text/plain; charset=UTF-8\n";
     text += "Content-Transfer-Encoding: " + body.transferEncoding + "\n";

@@ -11,6 +11,7 @@ void CScanQueue::OnMessageFile(const std::string& path, CFileOutcome outcome, co
     {
         const std::lock_guard lock(m_mutex);
         m_files.push_back({path, skipped, skipped ? reason : std::string()});
+        ++m_nHanded;
         enough = m_files.size() == m_nWanted;
     }
     // Woken once per batch, not per file.
@@ -35,4 +36,14 @@ std::vector<CQueuedFile> CScanQueue::Take(std::size_t count) {
                                    std::make_move_iterator(end));
     m_files.erase(m_files.begin(), end);
     return taken;
+}
+
+std::size_t CScanQueue::Handed() {
+    const std::lock_guard lock(m_mutex);
+    return m_nHanded;
+}
+
+bool CScanQueue::IsClosed() {
+    const std::lock_guard lock(m_mutex);
+    return m_bClosed;
 }

@@ -33,10 +33,15 @@ public:
     // the scan is over. Empty once every file was taken.
     [[nodiscard]] std::vector<CQueuedFile> Take(std::size_t count);
 
+    // How many files were handed on so far, and whether that is all of them.
+    [[nodiscard]] std::size_t Handed();
+    [[nodiscard]] bool IsClosed();
+
 private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<CQueuedFile> m_files;
     std::size_t m_nWanted = 0; // how many files Take waits for
+    std::size_t m_nHanded = 0;
     bool m_bClosed = false;
 };

@@ -32,6 +32,11 @@ CBackgroundWriter::~CBackgroundWriter() {
 }
 
 void CBackgroundWriter::Give(std::vector<std::string> chunk) {
+    Give(m_fd, m_path, std::move(chunk));
+}
+
+void CBackgroundWriter::Give(int fd, const std::string& path, std::vector<std::string> pieces) {
+    CChunk chunk{fd, path, std::move(pieces)};
     if (!m_thread.joinable()) {
         ThrowIfFailed();
         m_failure = WriteAll(chunk);
@@ -64,13 +69,13 @@ void CBackgroundWriter::Run() {
         m_changed.wait(lock, [&] { return m_bStop || !m_chunks.empty(); });
         if (m_bStop)
             return;
-        std::vector<std::string> chunk = std::move(m_chunks.front());
+        CChunk chunk = std::move(m_chunks.front());
         m_chunks.pop_front();
         m_bWriting = true;
         lock.unlock();
         m_changed.notify_all();
         std::string failure = WriteAll(chunk);
-        chunk.clear();
+        chunk.pieces.clear();
         lock.lock();
         m_bWriting = false;
         m_failure = std::move(failure);
@@ -80,19 +85,19 @@ void CBackgroundWriter::Run() {
     }
 }
 
-std::string CBackgroundWriter::WriteAll(std::vector<std::string>& chunk) const {
+std::string CBackgroundWriter::WriteAll(CChunk& chunk) {
     std::vector<iovec> pieces;
-    pieces.reserve(chunk.size());
-    for (std::string& bytes : chunk)
+    pieces.reserve(chunk.pieces.size());
+    for (std::string& bytes : chunk.pieces)
         pieces.push_back({bytes.data(), bytes.size()});
     std::size_t next = 0;
     while (next < pieces.size()) {
         const ssize_t written =
-            ::writev(m_fd, pieces.data() + next, static_cast<int>(pieces.size() - next));
+            ::writev(chunk.fd, pieces.data() + next, static_cast<int>(pieces.size() - next));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            return WriteFailure(m_path);
+            return WriteFailure(chunk.path);
         // Past the pieces written whole, into the one written in part.
         auto left = static_cast<std::size_t>(written);
         while (next < pieces.size() && left >= pieces[next].iov_len)

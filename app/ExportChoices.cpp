@@ -1,0 +1,56 @@
+#include "ExportChoices.h"
+
+#include "ExportTexts.h"
+#include "MessageWriter.h"
+
+namespace {
+
+// The first day a message can carry: its year byte counts from 1970.
+constexpr const char* EVERY_DATE = "1/1/70";
+
+} // namespace
+
+const std::array<CExportFormatChoice, 4>& ExportFormatChoices() {
+    static const std::array<CExportFormatChoice, 4> choices = {{
+        {CExportFormat::Mbox, EXPORT_FORMAT_MBOX},
+        {CExportFormat::Maildir, EXPORT_FORMAT_MAILDIR},
+        {CExportFormat::Eml, EXPORT_FORMAT_EML},
+        {CExportFormat::Thunderbird, EXPORT_FORMAT_THUNDERBIRD},
+    }};
+    return choices;
+}
+
+CScanSettings ExportScanSettings(const CAppSettings& settings, CExportScope scope) {
+    CScanSettings scan = settings.ScanSettings();
+    if (scope == CExportScope::WholeStore) {
+        scan.includeArchives = true;
+        scan.earliestDate = EVERY_DATE;
+        scan.search.clear();
+    }
+    return scan;
+}
+
+CExportCheck CheckExportChoices(const CExportChoices& choices, const CScanSettings& settings,
+                                bool replace) {
+    const std::string& target = choices.m_strTarget;
+    if (target.empty())
+        return {CExportCheck::Refused, EXPORT_NO_TARGET};
+    try {
+        CheckOutsideStore(target, settings);
+        // With replace, only what is never written over is refused.
+        (void)CheckOutput(choices.m_format, target, true);
+        if (replace)
+            return {};
+        try {
+            (void)CheckOutput(choices.m_format, target, false);
+        } catch (const CExportError&) {
+            const bool oneFile = WritesOneFile(choices.m_format);
+            return {CExportCheck::AskToReplace,
+                    "\"" + target + "\"" +
+                        (oneFile ? EXPORT_REPLACE_FILE : EXPORT_REPLACE_DIRECTORY)};
+        }
+        return {};
+    } catch (const CExportError& error) {
+        return {CExportCheck::Refused, error.what()};
+    }
+}

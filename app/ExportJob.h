@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ExportChoices.h"
+#include "ExportObserver.h"
+#include "Scan.h"
+
+#include <atomic>
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// How an export ended.
+struct CExportOutcome {
+    std::size_t m_nExported = 0;
+    std::vector<CSkippedFile> m_skipped; // files and directories not read, with why
+    bool m_bCancelled = false;           // nothing of the output is left
+    std::string m_strFailure;            // the output could not be written; nothing is left
+};
+
+// What the dialog shows of a run at one moment.
+struct CExportSnapshot {
+    CExportProgress m_progress;
+    bool m_bFinished = false;
+    CExportOutcome m_outcome; // once finished
+};
+
+// One export of the dialog, run on a worker thread of its own with the
+// exporter's pipeline (ExportStore), from the moment it is made. The
+// choices were checked and, if asked, confirmed (CheckExportChoices).
+// Whatever the run does not finish (a cancel, a failure) leaves nothing of
+// its output. The object may be asked from the thread that made it at any
+// time; going, it cancels the run and waits for it.
+class CExportJob final : private IExportObserver {
+public:
+    CExportJob(CExportChoices choices, CScanSettings settings);
+    ~CExportJob() override;
+
+    // Asks the run to end; it does at its next message, and removes what
+    // it wrote.
+    void Cancel() { m_bCancel = true; }
+    [[nodiscard]] CExportSnapshot Snapshot() const;
+
+    CExportJob(const CExportJob&) = delete;
+    CExportJob& operator=(const CExportJob&) = delete;
+
+private:
+    void Run();
+    [[nodiscard]] CExportOutcome Export();
+
+    void OnSkipped(const std::string& path, const std::string& reason) override;
+    void OnProgress(const CExportProgress& progress) override;
+    [[nodiscard]] bool CancelRequested() const override { return m_bCancel; }
+
+    const CExportChoices m_choices;
+    CScanSettings m_settings;
+    std::atomic<bool> m_bCancel = false;
+    mutable std::mutex m_mutex;
+    CExportSnapshot m_snapshot;
+    std::vector<CSkippedFile> m_skipped; // on the worker only
+    std::thread m_thread;                // last: started once the rest is there
+};

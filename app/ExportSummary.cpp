@@ -1,0 +1,48 @@
+#include "ExportSummary.h"
+
+#include "ExportTexts.h"
+
+#include <filesystem>
+
+namespace {
+
+std::string Counted(std::size_t count, const char* one, const char* many) {
+    return FormatCount(count) + " " + (count == 1 ? one : many);
+}
+
+} // namespace
+
+std::string FormatCount(std::size_t count) {
+    std::string digits = std::to_string(count);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
+std::string ProgressText(const CExportProgress& progress) {
+    return FormatCount(progress.exported + progress.skipped) + " of " +
+           Counted(progress.found, "message", "messages");
+}
+
+CExportSummary SummariseExport(const CExportOutcome& outcome, const std::string& target,
+                               bool oneFile) {
+    CExportSummary summary;
+    for (const CSkippedFile& skipped : outcome.m_skipped)
+        summary.m_details.push_back(skipped.path + ": " + skipped.reason);
+    if (outcome.m_bCancelled) {
+        summary.m_strHeadline = EXPORT_CANCELLED;
+        return summary;
+    }
+    if (!outcome.m_strFailure.empty()) {
+        summary.m_strHeadline = EXPORT_FAILED + outcome.m_strFailure;
+        return summary;
+    }
+    summary.m_strHeadline = Counted(outcome.m_nExported, "message", "messages") + " exported, " +
+                            Counted(outcome.m_skipped.size(), "file", "files") + " skipped.";
+    summary.m_strTarget = target;
+    const std::filesystem::path path(target);
+    summary.m_strFolder = oneFile ? path.parent_path().string() : target;
+    if (summary.m_strFolder.empty())
+        summary.m_strFolder = ".";
+    return summary;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ExportJob.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// A count as the dialog writes it: "12,345".
+[[nodiscard]] std::string FormatCount(std::size_t count);
+
+// The progress line of a running export: "12,345 of 100,000 messages"; the
+// second count grows while the scan still finds files.
+[[nodiscard]] std::string ProgressText(const CExportProgress& progress);
+
+// What the dialog says once a run is over.
+struct CExportSummary {
+    std::string m_strHeadline;          // "100,000 messages exported, 3 files skipped."
+    std::vector<std::string> m_details; // one line per file skipped: "PATH: reason"
+    std::string m_strTarget;            // where the export went; empty when nothing is left
+    std::string m_strFolder;            // the directory to open in the file manager
+};
+
+// The summary of a finished run into target (a file for one mbox).
+[[nodiscard]] CExportSummary SummariseExport(const CExportOutcome& outcome,
+                                             const std::string& target, bool oneFile);

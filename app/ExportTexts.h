@@ -1,0 +1,26 @@
+#pragma once
+
+// The texts of File > Export Mail... and its dialog.
+
+inline constexpr const char* EXPORT_MAIL_ITEM = "&Export Mail...";
+inline constexpr const char* EXPORT_MAIL_PROMPT =
+    "Export the mail to an mbox file, Maildir folders, .eml files or a Thunderbird folder tree";
+inline constexpr const char* EXPORT_CAPTION = "Export Mail";
+
+inline constexpr const char* EXPORT_FORMAT_MBOX = "One mbox file";
+inline constexpr const char* EXPORT_FORMAT_MAILDIR = "Maildir folders";
+inline constexpr const char* EXPORT_FORMAT_EML = "One .eml file per message";
+inline constexpr const char* EXPORT_FORMAT_THUNDERBIRD = "A Thunderbird folder tree";
+
+inline constexpr const char* EXPORT_SCOPE_LISTED =
+    "What the browser lists now (earliest date, search text, archive switch)";
+inline constexpr const char* EXPORT_SCOPE_WHOLE = "The whole store, archive included";
+
+inline constexpr const char* EXPORT_NO_TARGET = "Choose the file or folder to export to.";
+inline constexpr const char* EXPORT_REPLACE_FILE = " exists already.\r\nDo you want to replace it?";
+inline constexpr const char* EXPORT_REPLACE_DIRECTORY =
+    " holds files already.\r\nDo you want to export into it, replacing files of the same "
+    "names?";
+
+inline constexpr const char* EXPORT_CANCELLED = "The export was cancelled; nothing of it was kept.";
+inline constexpr const char* EXPORT_FAILED = "The export failed: ";

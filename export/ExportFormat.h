@@ -1,0 +1,29 @@
+#pragma once
+
+#include "MessageWriter.h"
+#include "OutputTarget.h"
+#include "Scan.h"
+
+#include <memory>
+#include <string>
+
+// The forms an export writes the store in.
+enum class CExportFormat {
+    Mbox,          // one mbox file
+    MboxPerFolder, // an mbox file per folder of the store
+    Maildir,       // Maildir folders
+    Eml,           // a .eml file per message
+    Thunderbird,   // an mbox file per folder, nested as Thunderbird keeps them
+};
+
+// Whether the output is one file (else a directory).
+[[nodiscard]] bool WritesOneFile(CExportFormat format);
+
+// Looks at the output the format writes (CheckFileOutput or
+// CheckDirectoryOutput). Throws CExportError.
+[[nodiscard]] COutputTarget CheckOutput(CExportFormat format, const std::string& path, bool force);
+
+// The writer of the format, on an output looked at with CheckOutput.
+// Throws CExportError when the output cannot be opened or made.
+[[nodiscard]] std::unique_ptr<IMessageWriter>
+MakeMessageWriter(CExportFormat format, const COutputTarget& target, const CScanSettings& settings);

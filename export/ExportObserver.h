@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// How far an export has come.
+struct CExportProgress {
+    std::size_t exported = 0; // messages written
+    std::size_t skipped = 0;  // message files that could not be read
+    std::size_t found = 0;    // message files the scan handed on so far
+    bool scanOver = false;    // found is the whole count
+};
+
+// Told what an export does while it runs (ExportStore), on the thread that
+// runs it; CancelRequested is also asked on the scan's thread.
+class IExportObserver {
+public:
+    virtual ~IExportObserver() = default;
+    // A message file not exported, with why, in scan order.
+    virtual void OnSkipped(const std::string& path, const std::string& reason) = 0;
+    // After every batch of messages written.
+    virtual void OnProgress(const CExportProgress& progress) = 0;
+    // Whether the run is to end now, leaving nothing of its output. Asked
+    // between messages; must be safe to call from any thread.
+    [[nodiscard]] virtual bool CancelRequested() const { return false; }
+};

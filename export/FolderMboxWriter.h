@@ -1,0 +1,71 @@
+#pragma once
+
+#include "BackgroundWriter.h"
+#include "MadeOutputs.h"
+#include "MessageWriter.h"
+#include "OutputDirectory.h"
+#include "OutputTarget.h"
+#include "TemporaryFile.h"
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// How the mbox files of the store's folders lie in the output directory.
+enum class CFolderLayout {
+    // In-Basket  Out-Basket  Archive  Cabinet/FOLDER
+    PerFolder,
+    // As a mail program keeps local folders: In-Basket  Out-Basket  Archive
+    // Cabinet (an mbox of its own, empty)  Cabinet.sbd/FOLDER; every message
+    // marked read with "X-Mozilla-Status: 0001" after its "From " line.
+    Thunderbird,
+};
+
+// One mbox file per folder of the store (SourceFolder), each shaped as
+// CMboxWriter shapes its one file, written under a temporary name in its
+// directory and given its name only when the run is whole. Directories are
+// made and entered relative to the one above them (COutputDirectory); the
+// bytes go out on one thread of the writer's own for every file.
+class CFolderMboxWriter final : public IMessageWriter {
+public:
+    // The caller has looked at the output first (CheckDirectoryOutput).
+    CFolderMboxWriter(const COutputTarget& target, CScanSettings settings, CFolderLayout layout);
+    ~CFolderMboxWriter() override;
+
+    [[nodiscard]] std::string Shape(const CMailMessage& mail) const override;
+    void Write(CExportItem& item) override;
+    void Finish() override;
+    void Abandon() noexcept override;
+
+    CFolderMboxWriter(const CFolderMboxWriter&) = delete;
+    CFolderMboxWriter& operator=(const CFolderMboxWriter&) = delete;
+
+private:
+    struct CFolderFile {
+        COutputDirectory directory;
+        std::string name;
+        std::string shown;
+        CTemporaryFile file;
+        std::vector<std::string> pending;
+        std::size_t pendingBytes = 0;
+    };
+
+    // The file of the folder ("Cabinet/FOLDER"), begun when new.
+    CFolderFile& File(const std::string& folder);
+    CFolderFile& Begin(const std::string& folder, const COutputDirectory& directory,
+                       const std::string& name);
+    void Flush(CFolderFile& file);
+
+    CMadeOutputs m_made; // first: the root is noted in it as it is opened
+    COutputDirectory m_root;
+    CScanSettings m_settings;
+    CFolderLayout m_layout;
+    std::map<std::string, std::unique_ptr<CFolderFile>> m_files;
+    std::unique_ptr<CBackgroundWriter> m_pWriter = std::make_unique<CBackgroundWriter>();
+};
+
+// One message as a Thunderbird folder holds it: as in an mbox, with
+// "X-Mozilla-Status: 0001" (read) as its first header.
+[[nodiscard]] std::string ShapeThunderbirdMessage(const CMailMessage& mail);

@@ -1,0 +1,221 @@
+#include "AppFixture.h"
+#include "ExportDialog.h"
+#include "StoreWriter.h"
+
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+namespace sw = storewriter;
+
+namespace {
+
+// File > Export Mail... on a store of the working directory:
+//   In-Basket    a.plx  1995, before the earliest date 1/1/96; b.plx 1998
+//   Out-Basket   c.plx  2001, its text cut: listed, but cannot be read
+//   folder Work  d.plx  2003
+class ExportDialogTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        WriteMail("basket.in/a.plx", 1995, "First");
+        WriteMail("basket.in/b.plx", 1998, "Too old");
+        sw::Message cut = Mail(2001, "Cut text", "A");
+        cut.damage.cutAt = sw::EncodeMessage(cut).size() - 3;
+        sw::WriteMessageFile(Cabinet() / "basket.out/c.plx", cut);
+        WriteMail("cabinet/Work/d.plx", 2003, "Later");
+        fs::create_directories(Dir() + "/ARCHIVE");
+        fs::create_directories(Dir() + "/out");
+        WriteIni("[Settings]\r\nFileCabinetDirectory=" + Cabinet().string() +
+                 "/\r\nArchiveDirectory=" + Dir() + "/ARCHIVE/\r\nEarliestMessageDate=1/1/96\r\n");
+    }
+
+    [[nodiscard]] std::string Dir() const { return m_dir.path().toStdString(); }
+    [[nodiscard]] fs::path Cabinet() const { return fs::path(Dir()) / "FCABINET"; }
+
+    static sw::Message Mail(int year, const char* subject, const std::string& id) {
+        sw::Message message =
+            sw::MakeMessage(subject, {"Ann Baker", "70000,101"}, {"Bob", "71111,111"},
+                            sw::Stamp::At(year, 8, 15, 14, 30), sw::BodyTextFromUtf8({"Hello"}));
+        message.messageId = id;
+        return message;
+    }
+    void WriteMail(const std::string& relative, int year, const char* subject) const {
+        sw::WriteMessageFile(Cabinet() / relative, Mail(year, subject, relative));
+    }
+
+    // Opens the dialog from the File menu and runs `act` on it; `act` must
+    // close it.
+    void WithDialog(const std::function<void(CExportDialog&)>& act) {
+        CMainFrame& frame = Start();
+        WhenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<CExportDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            act(*dialog);
+        });
+        ChooseItem(frame, frame.Menu("&File"), frame.CommandAction(ID_FILE_EXPORT_MAIL));
+    }
+
+    // Chooses the format with the keyboard, types the target and presses Export.
+    static void Export(CExportDialog& dialog, int format, const std::string& target) {
+        auto* combo = dialog.findChild<QComboBox*>("format");
+        combo->setFocus();
+        while (combo->currentIndex() > 0)
+            QTest::keyClick(combo, Qt::Key_Up);
+        for (int i = 0; i < format; ++i)
+            QTest::keyClick(combo, Qt::Key_Down);
+        auto* edit = dialog.findChild<QLineEdit*>("target");
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromStdString(target));
+        QTest::mouseClick(Button(dialog, "export"), Qt::LeftButton);
+    }
+
+    static QPushButton* Button(const CExportDialog& dialog, const char* name) {
+        return dialog.findChild<QPushButton*>(name);
+    }
+    static int Page(const CExportDialog& dialog) {
+        return dialog.findChild<QStackedWidget*>()->currentIndex();
+    }
+    // Waits for the summary: the third page.
+    static bool WaitForSummary(const CExportDialog& dialog) {
+        const QDeadlineTimer deadline(20000);
+        while (Page(dialog) != 2 && !deadline.hasExpired())
+            QTest::qWait(5);
+        return Page(dialog) == 2;
+    }
+    static std::string Text(const CExportDialog& dialog, const char* label) {
+        return dialog.findChild<QLabel*>(label)->text().toStdString();
+    }
+};
+
+TEST_F(ExportDialogTest, EveryFormatExportsWhatTheBrowserListsAndSumsItUp) {
+    const struct {
+        int format;
+        const char* target;
+        const char* written; // a file the export makes
+    } cases[] = {{0, "mail.mbox", "mail.mbox"},
+                 {1, "Maildir", "Maildir/Cabinet/Work/cur"},
+                 {2, "eml", "eml/1998-08-15 1430 Too old.eml"},
+                 {3, "Local Folders", "Local Folders/Cabinet.sbd/Work"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        const std::string target = Dir() + "/out/" + c.target;
+        WithDialog([&](CExportDialog& dialog) {
+            EXPECT_TRUE(dialog.findChild<QRadioButton*>("listed")->isChecked());
+            Export(dialog, c.format, target);
+            ASSERT_TRUE(WaitForSummary(dialog));
+            EXPECT_EQ(Text(dialog, "headline"), "2 messages exported, 1 file skipped.");
+            EXPECT_EQ(Text(dialog, "targetText"), target);
+            EXPECT_FALSE(Button(dialog, "openFolder")->isHidden());
+            auto* skipped = dialog.findChild<QListWidget*>("skipped");
+            EXPECT_TRUE(skipped->isHidden());
+            QTest::mouseClick(Button(dialog, "details"), Qt::LeftButton);
+            EXPECT_FALSE(skipped->isHidden());
+            ASSERT_EQ(skipped->count(), 1);
+            EXPECT_TRUE(skipped->item(0)->text().startsWith(
+                QString::fromStdString((Cabinet() / "basket.out/c.plx").string() + ": cut short")))
+                << skipped->item(0)->text().toStdString();
+            QTest::mouseClick(Button(dialog, "done"), Qt::LeftButton);
+        });
+        EXPECT_TRUE(fs::exists(Dir() + "/out/" + c.written));
+        EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join("|").toStdString();
+    }
+    const std::string mbox = Dir() + "/all.mbox";
+    WithDialog([&](CExportDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QRadioButton*>("whole"), Qt::LeftButton);
+        Export(dialog, 0, mbox);
+        ASSERT_TRUE(WaitForSummary(dialog));
+        EXPECT_EQ(Text(dialog, "headline"), "3 messages exported, 1 file skipped.")
+            << "the whole store has the message before the earliest date too";
+        QTest::mouseClick(Button(dialog, "done"), Qt::LeftButton);
+    });
+}
+
+TEST_F(ExportDialogTest, AnExistingTargetIsReplacedOnlyWhenTheUserSaysSo) {
+    const std::string mbox = Dir() + "/mail.mbox";
+    std::ofstream(mbox) << "older mail";
+    m_answer = QMessageBox::No;
+    WithDialog([&](CExportDialog& dialog) {
+        Export(dialog, 0, mbox);
+        EXPECT_EQ(Page(dialog), 0) << "nothing runs";
+        m_answer = QMessageBox::Yes;
+        QTest::mouseClick(Button(dialog, "export"), Qt::LeftButton);
+        ASSERT_TRUE(WaitForSummary(dialog));
+        QTest::mouseClick(Button(dialog, "done"), Qt::LeftButton);
+    });
+    ASSERT_EQ(m_boxes.size(), 2u);
+    for (const CShownBox& box : m_boxes) {
+        EXPECT_EQ(box.text.toStdString(),
+                  "\"" + mbox + "\" exists already.\r\nDo you want to replace it?");
+        EXPECT_EQ(box.defaultButton, QMessageBox::No);
+    }
+    std::ifstream file(mbox);
+    std::string first;
+    std::getline(file, first);
+    EXPECT_EQ(first.rfind("From ", 0), 0u) << "replaced by the export";
+}
+
+TEST_F(ExportDialogTest, ATargetThatIsNeverWrittenIsRefused) {
+    const struct {
+        int format;
+        std::string target;
+        std::string message;
+    } cases[] = {
+        {0, "", "Choose the file or folder to export to."},
+        {0, Dir(), Dir() + " is a directory"},
+        {1, (Cabinet() / "basket.in").string(),
+         (Cabinet() / "basket.in").string() +
+             " lies in the mail store, which the exporter never writes into"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        m_messages.clear();
+        WithDialog([&](CExportDialog& dialog) {
+            Export(dialog, c.format, c.target);
+            EXPECT_EQ(Page(dialog), 0);
+            QTest::mouseClick(Button(dialog, "close"), Qt::LeftButton);
+        });
+        EXPECT_EQ(m_messages, QStringList{QString::fromStdString(c.message)});
+    }
+}
+
+TEST_F(ExportDialogTest, CancelMidWayStopsAtOnceAndLeavesNothing) {
+    // Enough mail that the run is still going when Cancel is pressed.
+    constexpr int COUNT = 20000;
+    for (int i = 0; i < COUNT; ++i)
+        WriteMail("cabinet/Bulk/" + std::to_string(i) + ".plx", 2005, "Bulk");
+    const std::string target = Dir() + "/out/Maildir";
+    WithDialog([&](CExportDialog& dialog) {
+        Export(dialog, 1, target);
+        auto* bar = dialog.findChild<QProgressBar*>("progress");
+        const QDeadlineTimer deadline(20000);
+        while (bar->value() <= 0 && Page(dialog) == 1 && !deadline.hasExpired())
+            QTest::qWait(1);
+        ASSERT_EQ(Page(dialog), 1) << "the run ended before it could be cancelled";
+        EXPECT_LT(bar->value(), bar->maximum());
+        EXPECT_TRUE(Text(dialog, "progressText").ends_with(" messages"))
+            << Text(dialog, "progressText");
+        QElapsedTimer stopping;
+        stopping.start();
+        QTest::mouseClick(Button(dialog, "cancel"), Qt::LeftButton);
+        ASSERT_TRUE(WaitForSummary(dialog));
+        EXPECT_LT(stopping.elapsed(), 500) << "stops within a fraction of a second";
+        EXPECT_EQ(Text(dialog, "headline"), "The export was cancelled; nothing of it was kept.");
+        EXPECT_TRUE(Button(dialog, "openFolder")->isHidden());
+        QTest::mouseClick(Button(dialog, "done"), Qt::LeftButton);
+    });
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_TRUE(fs::is_empty(Dir() + "/out")) << "no file, no temporary, no folder";
+}
+
+} // namespace

@@ -1,0 +1,174 @@
+#include "ExportChoices.h"
+#include "ExportJob.h"
+#include "ExportSummary.h"
+#include "SettingsDir.h"
+#include "StoreWriter.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <thread>
+
+namespace fs = std::filesystem;
+namespace sw = storewriter;
+
+namespace {
+
+TEST(ExportTextsTest, CountsHaveThousandsSeparatorsAndProgressTellsDoneOfFound) {
+    const std::pair<std::size_t, const char*> counts[] = {
+        {0, "0"}, {999, "999"}, {1000, "1,000"}, {12345, "12,345"}, {1234567, "1,234,567"}};
+    for (const auto& [count, text] : counts)
+        EXPECT_EQ(FormatCount(count), text);
+    EXPECT_EQ(ProgressText({12000, 345, 100000, true}), "12,345 of 100,000 messages");
+    EXPECT_EQ(ProgressText({0, 0, 1, false}), "0 of 1 message");
+}
+
+TEST(ExportSummaryTest, TellsCountsSkippedFilesAndWhereTheExportWent) {
+    const CExportOutcome done{12345, {{"/s/a.plx", "cut short"}}, false, {}};
+    const CExportSummary summary = SummariseExport(done, "/home/u/mail.mbox", true);
+    EXPECT_EQ(summary.m_strHeadline, "12,345 messages exported, 1 file skipped.");
+    EXPECT_EQ(summary.m_details, std::vector<std::string>{"/s/a.plx: cut short"});
+    EXPECT_EQ(summary.m_strTarget, "/home/u/mail.mbox");
+    EXPECT_EQ(summary.m_strFolder, "/home/u") << "a file's folder is opened";
+    EXPECT_EQ(SummariseExport({1, {}, false, {}}, "/home/u/Mail", false).m_strFolder,
+              "/home/u/Mail");
+    EXPECT_EQ(SummariseExport({1, {}, false, {}}, "mail.mbox", true).m_strFolder, ".");
+
+    const CExportSummary cancelled = SummariseExport({7, {}, true, {}}, "/x", false);
+    EXPECT_EQ(cancelled.m_strHeadline, "The export was cancelled; nothing of it was kept.");
+    EXPECT_EQ(cancelled.m_strTarget, "") << "nothing to open";
+    const CExportSummary failed =
+        SummariseExport({0, {}, false, "cannot write /x: No space"}, "/x", false);
+    EXPECT_EQ(failed.m_strHeadline, "The export failed: cannot write /x: No space");
+    EXPECT_EQ(failed.m_strFolder, "");
+}
+
+class ExportChoicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir.WriteIni("[Settings]\r\nFileCabinetDirectory=" + Path("FCABINET/") +
+                       "\r\nArchiveDirectory=" + Path("ARCHIVE/") +
+                       "\r\nEarliestMessageDate=1/1/96\r\n");
+        for (int i = 0; i < 3; ++i) {
+            sw::Message mail =
+                sw::MakeMessage("Hi", {"Ann Baker", "70000,101"}, {"Bob", "71111,111"},
+                                sw::Stamp::At(1990 + 5 * i, 1, 2), sw::BodyTextFromUtf8({"Hello"}));
+            mail.messageId = "ID" + std::to_string(i);
+            sw::WriteMessageFile(Path("FCABINET/basket.in/" + std::to_string(i) + ".plx"), mail);
+        }
+        fs::create_directories(Path("ARCHIVE"));
+        m_settings.emplace(m_dir.Path());
+    }
+    [[nodiscard]] std::string Path(const std::string& relative) const {
+        return m_dir.Path() + "/" + relative;
+    }
+
+    CSettingsDir m_dir;
+    std::optional<CAppSettings> m_settings; // read once the settings file is there
+};
+
+TEST_F(ExportChoicesTest, TheWholeStoreHasEveryDateTheArchiveAndNoSearch) {
+    m_settings->SetSearch("HELLO");
+    const CScanSettings listed = ExportScanSettings(*m_settings, CExportScope::Listed);
+    EXPECT_EQ(listed.earliestDate, "1/1/96");
+    EXPECT_EQ(listed.search, "HELLO");
+    EXPECT_FALSE(listed.includeArchives);
+    const CScanSettings whole = ExportScanSettings(*m_settings, CExportScope::WholeStore);
+    EXPECT_EQ(whole.earliestDate, "1/1/70");
+    EXPECT_EQ(whole.search, "");
+    EXPECT_TRUE(whole.includeArchives);
+    EXPECT_EQ(whole.fileCabinetDir, listed.fileCabinetDir);
+}
+
+TEST_F(ExportChoicesTest, ATargetIsCheckedBeforeAnythingIsWritten) {
+    fs::create_directories(Path("full"));
+    std::ofstream(Path("full/x")) << "x";
+    std::ofstream(Path("old.mbox")) << "x";
+    fs::create_symlink(Path("nowhere"), Path("dangling"));
+    const std::string full = Path("full");
+    const struct {
+        CExportFormat format;
+        std::string target;
+        bool replace;
+        CExportCheck::Kind kind;
+        std::string text;
+    } cases[] = {
+        {CExportFormat::Mbox, "", false, CExportCheck::Refused,
+         "Choose the file or folder to export to."},
+        {CExportFormat::Mbox, Path("new.mbox"), false, CExportCheck::Ready, ""},
+        {CExportFormat::Mbox, Path("old.mbox"), false, CExportCheck::AskToReplace,
+         "\"" + Path("old.mbox") + "\" exists already.\r\nDo you want to replace it?"},
+        {CExportFormat::Mbox, Path("old.mbox"), true, CExportCheck::Ready, ""},
+        {CExportFormat::Mbox, full, true, CExportCheck::Refused, full + " is a directory"},
+        {CExportFormat::Maildir, Path("new"), false, CExportCheck::Ready, ""},
+        {CExportFormat::Thunderbird, full, false, CExportCheck::AskToReplace,
+         "\"" + full +
+             "\" holds files already.\r\nDo you want to export into it, replacing files "
+             "of the same names?"},
+        {CExportFormat::Eml, full, true, CExportCheck::Ready, ""},
+        {CExportFormat::Eml, Path("old.mbox"), true, CExportCheck::Refused,
+         Path("old.mbox") + " is a regular file, not a directory"},
+        {CExportFormat::Maildir, Path("dangling"), true, CExportCheck::Refused,
+         Path("dangling") + " is a link to " + Path("nowhere") +
+             ", which cannot be followed: No such file or directory"},
+        {CExportFormat::Eml, Path("FCABINET/basket.in/out"), true, CExportCheck::Refused,
+         Path("FCABINET/basket.in/out") +
+             " lies in the mail store, which the exporter never writes into"},
+    };
+    const CScanSettings scan = ExportScanSettings(*m_settings, CExportScope::Listed);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        const CExportCheck check =
+            CheckExportChoices({c.format, c.target, CExportScope::Listed}, scan, c.replace);
+        EXPECT_EQ(check.m_kind, c.kind);
+        EXPECT_EQ(check.m_strText, c.text);
+    }
+    EXPECT_FALSE(fs::exists(Path("new.mbox")));
+    EXPECT_FALSE(fs::exists(Path("new")));
+}
+
+// Waits for the job's end.
+CExportSnapshot Finished(const CExportJob& job) {
+    for (int i = 0; i < 2000; ++i) {
+        const CExportSnapshot snapshot = job.Snapshot();
+        if (snapshot.m_bFinished)
+            return snapshot;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ADD_FAILURE() << "the export did not end";
+    return {};
+}
+
+TEST_F(ExportChoicesTest, AJobExportsOnItsThreadAndTellsWhatItDid) {
+    const std::string target = Path("mail.mbox");
+    CExportJob listed({CExportFormat::Mbox, target, CExportScope::Listed},
+                      ExportScanSettings(*m_settings, CExportScope::Listed));
+    const CExportSnapshot done = Finished(listed);
+    EXPECT_EQ(done.m_outcome.m_nExported, 1u) << "1990 and 1995 are before the earliest date";
+    EXPECT_TRUE(done.m_outcome.m_skipped.empty());
+    EXPECT_EQ(done.m_outcome.m_strFailure, "");
+    EXPECT_TRUE(done.m_progress.scanOver);
+    EXPECT_EQ(done.m_progress.found, 1u);
+    EXPECT_TRUE(fs::is_regular_file(target));
+
+    fs::remove_all(Path("ARCHIVE"));
+    CExportJob whole({CExportFormat::Eml, Path("eml"), CExportScope::WholeStore},
+                     ExportScanSettings(*m_settings, CExportScope::WholeStore));
+    const CExportOutcome outcome = Finished(whole).m_outcome;
+    EXPECT_EQ(outcome.m_nExported, 3u);
+    ASSERT_EQ(outcome.m_skipped.size(), 1u) << "the archive that cannot be listed is told";
+    EXPECT_EQ(outcome.m_skipped[0].reason, "cannot list the directory: No such file or directory");
+}
+
+TEST_F(ExportChoicesTest, AJobThatCannotWriteFailsAndLeavesNothing) {
+    CExportJob job({CExportFormat::Mbox, Path("missing/mail.mbox"), CExportScope::Listed},
+                   ExportScanSettings(*m_settings, CExportScope::Listed));
+    const CExportOutcome outcome = Finished(job).m_outcome;
+    EXPECT_EQ(outcome.m_strFailure,
+              "cannot write " + Path("missing/mail.mbox") + ": No such file or directory");
+    EXPECT_FALSE(fs::exists(Path("missing")));
+}
+
+} // namespace
