@@ -1,5 +1,7 @@
 #include "ProgramArguments.h"
 
+#include "LicenceNotice.h"
+
 #include <algorithm>
 
 namespace {
@@ -41,7 +43,7 @@ std::string UsageText() {
 }
 
 std::string VersionText() {
-    return std::string("quorvine ") + QUORVINE_VERSION + "\n";
+    return std::string("quorvine (Quorvine) ") + QUORVINE_VERSION + "\n" + LICENCE_NOTICE;
 }
 
 std::string NoDisplayLine(const char* display, const char* waylandDisplay, const char* platform) {

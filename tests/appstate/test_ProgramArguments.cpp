@@ -36,7 +36,10 @@ TEST(ProgramTexts, UsageTellsWhereTheProgramReadsAndTheVersionIsTheProgramsOwn) 
         EXPECT_NE(usage.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(usage.back(), '\n');
-    EXPECT_EQ(VersionText(), std::string("quorvine ") + QUORVINE_VERSION + "\n");
+    const std::string text = VersionText();
+    EXPECT_EQ(text.substr(0, text.find('\n') + 1),
+              std::string("quorvine (Quorvine) ") + QUORVINE_VERSION + "\n");
+    EXPECT_NE(text.find("Licence GPL-3.0-or-later"), std::string::npos);
 }
 
 TEST(NoDisplayLine, OnlyWhenNothingNamesADisplayOrPlatform) {

@@ -26,7 +26,7 @@ TEST(ProgramOptionsTest, AnswersWithoutADisplayOrSaysThereIsNone) {
     } cases[] = {
         {"", "--help", 0, "usage: quorvine [--help | --version]\n", ""},
         {"", "ignored --help", 0, "usage: quorvine", ""},
-        {"", "--version", 0, "quorvine 1.0\n", ""},
+        {"", "--version", 0, "quorvine (Quorvine) 1.0\nCopyright", ""},
         {"", "", 1, "", noDisplay.c_str()},
         {"", "--geometry 10x10 mail.plx", 1, "", noDisplay.c_str()},
         // A named display that is not there: nothing listens on this one.

@@ -1,5 +1,7 @@
 #include "HelpTexts.h"
 
+#include "LicenceNotice.h"
+
 #include <string>
 
 namespace {
@@ -105,14 +107,6 @@ constexpr std::string_view kThunderbird =
     "  --force       write into DIR when it holds something already\n"
     "\n";
 
-constexpr std::string_view kVersion =
-    "quorvine-export (Quorvine) " QUORVINE_VERSION "\n"
-    "Copyright 2026 the Quorvine developers\n"
-    "Licence GPL-3.0-or-later: GNU GPL version 3 or later\n"
-    "<https://www.gnu.org/licenses/gpl-3.0.html>.\n"
-    "This is free software: you are free to change and redistribute it.\n"
-    "There is NO WARRANTY, to the extent permitted by law.\n";
-
 std::string Joined(std::string_view a, std::string_view b, std::string_view c) {
     std::string text(a);
     if (!b.empty()) {
@@ -151,6 +145,6 @@ std::string_view CommandHelp(std::string_view command) {
     return {};
 }
 
-std::string_view VersionText() {
-    return kVersion;
+std::string VersionText() {
+    return std::string("quorvine-export (Quorvine) " QUORVINE_VERSION "\n") + LICENCE_NOTICE;
 }

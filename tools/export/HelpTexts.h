@@ -8,4 +8,4 @@
 // Empty for a command that does not exist.
 [[nodiscard]] std::string_view CommandHelp(std::string_view command);
 // The version, the copyright and the licence.
-[[nodiscard]] std::string_view VersionText();
+[[nodiscard]] std::string VersionText();
