@@ -17,3 +17,20 @@ inline constexpr const char* ARCHIVE_FAILED =
 inline constexpr const char* DELETE_FAILED =
     "%1 of the marked message files could not be deleted; they are still listed and marked.\n"
     "The first of them:\n%2";
+
+// What the list area says instead of a list (StoreNotice.h), and the
+// status bar's short word for it.
+inline constexpr const char* STORE_UNREADABLE_STATUS = "The mail store cannot be read";
+inline constexpr const char* STORE_UNREADABLE_TEXT = "The mail store cannot be read:";
+inline constexpr const char* STORE_EMPTY_STATUS = "No message files found";
+inline constexpr const char* STORE_EMPTY_TEXT =
+    "holds no message files (*.plx) in its basket.in, basket.out or cabinet folders.";
+inline constexpr const char* CHECK_DIRECTORIES_TEXT =
+    "Check the directories under Options > Configure Directories.";
+inline constexpr const char* SCAN_STOPPED_STATUS = "Reading mail stopped";
+inline constexpr const char* SCAN_STOPPED_EMPTY_TEXT =
+    "Reading mail was stopped before it was done: nothing is listed.\n"
+    "Choose View > Refresh (F5) to read the mail store again.";
+inline constexpr const char* SCAN_STOPPED_KEPT_TEXT =
+    "Reading mail was stopped before it was done: the list is as it was before.\n"
+    "Choose View > Refresh (F5) to read the mail store again.";
