@@ -2,9 +2,10 @@
 
 // The browser window's own texts.
 inline constexpr const char* BROWSER_TITLE = "EMail Browser";
-inline constexpr const char* MARK_CLEAR_TEXT = "Mark/Clear";
-inline constexpr const char* DELETE_TEXT = "Delete";
-inline constexpr const char* ARCHIVE_TEXT = "Archive";
+// The buttons, each with its mnemonic (Alt+M, Alt+D, Alt+A).
+inline constexpr const char* MARK_CLEAR_TEXT = "&Mark/Clear";
+inline constexpr const char* DELETE_TEXT = "&Delete";
+inline constexpr const char* ARCHIVE_TEXT = "&Archive";
 
 inline constexpr const char* DELETE_QUESTION =
     "Are you SURE you want to delete\nthe selected messages?";
