@@ -18,6 +18,7 @@ inline constexpr const char* FILE_OPEN_TITLE = "File Open";
 inline constexpr const char* ALL_FILES_FILTER = "All Files (*.*)";
 
 // The status bar's panes while mail is read, and the list pane's tooltip.
+inline constexpr const char* READING_MAIL_START = "Reading mail...";
 inline constexpr const char* READING_MAIL_TEXT = "Reading mail: %1 of %2 files";
 inline constexpr const char* STOP_TEXT = "Stop";
 inline constexpr const char* STOP_TIP = "Stop reading mail (Esc)";

@@ -94,7 +94,7 @@ QString CStatusBar::ListSummary() const {
 }
 
 void CStatusBar::ShowProgress(bool shown) {
-    m_progress->clear();
+    m_progress->setText(shown ? QString::fromLatin1(READING_MAIL_START) : QString());
     m_progress->setVisible(shown);
     m_stop->setVisible(shown);
 }

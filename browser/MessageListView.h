@@ -40,6 +40,9 @@ public:
     [[nodiscard]] QString Notice() const;
     // Scrolls the selected line into view.
     void ShowSelected();
+    // The whole text of the line at position (in the viewport) when the
+    // view's right edge cuts it; empty otherwise. The line's tooltip.
+    [[nodiscard]] QString CutLineText(const QPoint& position) const;
 
     // Typing the first letters of a line selects the next line they begin.
     void keyboardSearch(const QString& search) override;
@@ -80,8 +83,7 @@ private:
     void SelectLine(int row, ESelectHow how = ESelectHow::Only);
     // Selects the line at position; false when none is there.
     bool SelectAt(const QPoint& position, ESelectHow how);
-    // The whole text of the line at position when the line is cut there.
-    [[nodiscard]] QString CutLineText(const QPoint& position) const;
+
     void FollowSelection(int current);
 
     CMessageList& m_list;
