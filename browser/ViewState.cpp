@@ -27,18 +27,24 @@ CViewState::CViewState(const CMessageList& list, const CMarkSet& marks) {
 std::string CViewState::KeyOf(const CListLine& line) {
     // A kind letter, the correspondent's name, and a message's path: a
     // message shows under both groups of one name when it is from and to it.
+    std::string key;
     switch (line.m_nKind) {
     case LINE_CORRESPONDENT:
-        return "C" + line.m_strText;
+        key.append(1, 'C').append(line.m_strText);
+        break;
     case LINE_FROM:
     case LINE_SENT_TO:
-        return (line.m_nKind == LINE_FROM ? "F" : "S") + line.m_pParent->m_strText;
+        key.append(1, line.m_nKind == LINE_FROM ? 'F' : 'S').append(line.m_pParent->m_strText);
+        break;
     case LINE_MESSAGE:
-        return "M" + KeyOf(*line.m_pParent) + '\0' +
-               (line.m_pEntry != nullptr ? line.m_pEntry->m_strPath : std::string());
+        key.append(1, 'M').append(KeyOf(*line.m_pParent)).append(1, '\0');
+        if (line.m_pEntry != nullptr)
+            key.append(line.m_pEntry->m_strPath);
+        break;
     default:
-        return {};
+        break;
     }
+    return key;
 }
 
 void CViewState::RestoreMarks(const CEntryList& entries, CMarkSet& marks) const {
