@@ -15,5 +15,15 @@ void CEventPump::PumpMessages() {
         return;
     }
     m_lastRunMs = now;
+    if (m_bProgressNew && m_progressSink) {
+        m_bProgressNew = false;
+        m_progressSink(m_nDone, m_nTotal);
+    }
     QCoreApplication::processEvents();
+}
+
+void CEventPump::ScanProgress(std::size_t done, std::size_t total) {
+    m_nDone = done;
+    m_nTotal = total;
+    m_bProgressNew = true;
 }

@@ -3,6 +3,7 @@
 #include "Pump.h"
 
 #include <QElapsedTimer>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -30,9 +31,19 @@ public:
     [[nodiscard]] bool StopRequested() const override { return m_bStopRequested; }
     void SetStopRequested(bool stop) { m_bStopRequested = stop; }
 
+    // Keeps the scan's figures; the next run of the events hands them to the
+    // progress sink first, so that the figure shown is at most a slice old.
+    void ScanProgress(std::size_t done, std::size_t total) override;
+    using ProgressSink = std::function<void(std::size_t done, std::size_t total)>;
+    void SetProgressSink(ProgressSink sink) { m_progressSink = std::move(sink); }
+
 private:
     QElapsedTimer m_elapsed;
     Clock m_clock;
     std::optional<std::int64_t> m_lastRunMs;
     bool m_bStopRequested = false;
+    ProgressSink m_progressSink;
+    std::size_t m_nDone = 0;
+    std::size_t m_nTotal = 0;
+    bool m_bProgressNew = false;
 };

@@ -11,6 +11,7 @@
 #include "TimerIds.h"
 #include "ViewerWnd.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -126,6 +127,12 @@ void CMainFrame::OnCreate() {
     createToolBar();
     createStatusBar();
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::updateMenus);
+    // Back on the browser (a viewer closed, another child left): its list
+    // takes the keys again.
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        if (window != nullptr && window == m_pBrowserWnd && !IsWorkRunning())
+            m_pBrowserWnd->FocusList();
+    });
     updateMenus();
 
     // The frame's keys come before those of the focused control, and key
@@ -242,6 +249,11 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && IsBusyIndicationRunning() &&
+            InWindow(watched, this)) {
+            RequestStop();
+            return true;
+        }
         if (InWindow(watched, this)) {
             const QKeyCombination key = static_cast<QKeyEvent*>(event)->keyCombination();
             if (const auto action = MdiKeyFor(key)) {
@@ -275,17 +287,40 @@ void CMainFrame::SetStatusText(const QString& text) {
     m_statusBar->SetWindowText(text);
 }
 
+void CMainFrame::SetIdleText(const QString& text) {
+    m_statusBar->SetIdleText(text);
+}
+
 QString CMainFrame::StatusText() const {
     return m_statusBar->GetWindowText();
 }
 
 void CMainFrame::StartBusyIndication() {
     m_busyTimer.start();
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    m_statusBar->ShowProgress(true);
+    theApp().Pump().SetProgressSink(
+        [this](std::size_t done, std::size_t total) { m_statusBar->SetProgress(done, total); });
 }
 
 void CMainFrame::StopBusyIndication() {
     m_busyTimer.stop();
-    SetStatusText(QString::fromLatin1(IDLE_MESSAGE));
+    theApp().Pump().SetProgressSink({});
+    m_statusBar->ShowProgress(false);
+    QApplication::restoreOverrideCursor();
+    SetStatusText(m_statusBar->IdleText());
+}
+
+void CMainFrame::RequestStop() {
+    if (IsBusyIndicationRunning())
+        theApp().Pump().SetStopRequested(true);
+}
+
+void CMainFrame::QuietBusyText() {
+    m_busyTimer.stop();
+    if (m_pBrowserWnd != nullptr)
+        m_pBrowserWnd->StopBlink();
+    SetStatusText(QString());
 }
 
 void CMainFrame::OnTimer(int nIDEvent) {

@@ -80,7 +80,9 @@ public:
     [[nodiscard]] QString StatusText() const;
 
     // Busy indication around long work: Start runs the timer IDT_BUSY_BLINK
-    // every 250 ms on the frame; Stop ends it and shows "Ready".
+    // every 250 ms on the frame, shows the busy cursor, the progress of the
+    // scan and the Stop button; Stop ends it all and shows the idle text
+    // ("Ready", unless the browser has a word on the store).
     void StartBusyIndication();
     void StopBusyIndication();
     [[nodiscard]] bool IsBusyIndicationRunning() const { return m_busyTimer.isActive(); }
@@ -88,6 +90,9 @@ public:
     // A timer tick: IDT_BUSY_BLINK alternates the busy text and the empty
     // text; a tick of any other id changes nothing.
     void OnTimer(int nIDEvent);
+    // Esc or the Stop button while the mail is read: the scan ends at its
+    // next file.
+    void RequestStop();
 
     void OnWindowCascade();
     void OnWindowTileHorz();
@@ -115,6 +120,7 @@ public:
     void ScanFinished(const CScanReport& report) override;
     [[nodiscard]] IPump& Pump() override;
     void SetStatusText(const QString& text) override;
+    void SetIdleText(const QString& text) override;
     [[nodiscard]] QMdiArea& ViewerArea() override { return *m_mdiArea; }
     void ShowMessage(const QString& text) override;
     [[nodiscard]] bool Ask(const QString& question) override;
@@ -128,6 +134,8 @@ public:
     [[nodiscard]] bool IsWorkRunning() const override { return m_work.IsRunning(); }
     void AfterWork(std::function<void()> action) override;
     void OnBrowserClosed() override;
+    // View > Refresh (F5): the open browser reads the mail store again.
+    void OnViewRefresh();
 
     [[nodiscard]] CSkippedFilesNotice* SkippedFilesNotice() const { return m_pSkippedNotice; }
 
@@ -173,6 +181,9 @@ private:
     void OnEditCopy();
     void OnUpdateEditCopy(QAction* action) const;
     void OnUpdateViewBrowser(QAction* action) const;
+    void OnUpdateViewRefresh(QAction* action) const;
+    // Stops both busy blinks before a message box comes up.
+    void QuietBusyText();
     void OnUpdateOptions() const;
     void OnUpdateOptionsIncludeArchives(QAction* action) const;
 

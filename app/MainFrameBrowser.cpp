@@ -7,6 +7,8 @@
 #include "MainFrame.h"
 #include "NewChild.h"
 #include "SkippedFilesNotice.h"
+#include "StatusBar.h"
+#include "StatusTexts.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -43,6 +45,7 @@ void CMainFrame::OnViewBrowser() {
         ShowNewChild(*m_mdiArea, *browser, QSize(320, 240));
         m_pBrowserWnd = browser;
         m_flags.SetBrowserOpen(1);
+        browser->setEnabled(false); // until the work ends, as for a rebuild
     }
     m_flags.SetBrowserEnabled(1);
     EndWork();
@@ -77,10 +80,12 @@ IPump& CMainFrame::Pump() {
 }
 
 void CMainFrame::ShowMessage(const QString& text) {
+    QuietBusyText();
     (void)theApp().DoMessageBox(text);
 }
 
 bool CMainFrame::Ask(const QString& question) {
+    QuietBusyText();
     return theApp().DoMessageBox(question, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::Question, QMessageBox::Yes) == QMessageBox::Yes;
 }
@@ -101,8 +106,12 @@ void CMainFrame::EndWork() {
     if (!m_work.End())
         return;
     theApp().Pump().SetStopRequested(false);
-    if (m_pBrowserWnd != nullptr)
+    if (m_pBrowserWnd != nullptr) {
         m_pBrowserWnd->setEnabled(true);
+        m_statusBar->SetListSummary(m_pBrowserWnd->SummaryText());
+        // Disabling the window took the focus from the list.
+        m_pBrowserWnd->FocusList();
+    }
     updateMenus();
     auto actions = m_work.TakeDeferred();
     if (actions.empty())
@@ -121,9 +130,16 @@ void CMainFrame::AfterWork(std::function<void()> action) {
     m_work.After(std::move(action));
 }
 
+void CMainFrame::OnViewRefresh() {
+    RefreshBrowser();
+}
+
 void CMainFrame::OnBrowserClosed() {
     m_flags.SetBrowserOpen(0);
     m_pBrowserWnd = nullptr;
+    m_statusBar->SetListSummary({});
+    SetIdleText(QString::fromLatin1(IDLE_MESSAGE));
+    SetStatusText(QString::fromLatin1(IDLE_MESSAGE));
     m_pSkippedNotice->SetSkippedFiles({});
     updateMenus();
 }

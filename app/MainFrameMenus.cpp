@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -68,6 +69,12 @@ void CMainFrame::createActions() {
     });
     connect(addCommand(ID_VIEW_BROWSER, "&EMail Browser", "Search mail and display EMail browser"),
             &QAction::triggered, this, &CMainFrame::OnViewBrowser);
+    QAction* refresh = addCommand(ID_VIEW_REFRESH, "&Refresh",
+                                  "Read the mail store again, keeping what the browser shows");
+    refresh->setShortcut(QKeySequence(Qt::Key_F5));
+    refresh->setShortcutContext(Qt::WindowShortcut);
+    addAction(refresh);
+    connect(refresh, &QAction::triggered, this, &CMainFrame::OnViewRefresh);
 
     connect(addCommand(ID_OPTIONS_CONFIGURE, "&Configure Directories...",
                        "Set configuration parameters"),
@@ -131,6 +138,7 @@ void CMainFrame::createMenus() {
     view->addAction(m_commands.value(ID_VIEW_STATUS_BAR));
     view->addSeparator();
     view->addAction(m_commands.value(ID_VIEW_BROWSER));
+    view->addAction(m_commands.value(ID_VIEW_REFRESH));
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->addAction(m_commands.value(ID_OPTIONS_CONFIGURE));
@@ -180,6 +188,7 @@ void CMainFrame::createStatusBar() {
     setStatusBar(m_statusBar);
     m_pSkippedNotice = new CSkippedFilesNotice(m_statusBar);
     m_statusBar->addWidget(m_pSkippedNotice);
+    connect(m_statusBar->StopButton(), &QToolButton::clicked, this, &CMainFrame::RequestStop);
     SetStatusText(QString::fromLatin1(IDLE_MESSAGE));
 }
 
@@ -206,6 +215,7 @@ void CMainFrame::updateMenus() {
         ->setChecked(m_statusBar != nullptr && !m_statusBar->isHidden());
     OnUpdateEditCopy(m_commands.value(ID_EDIT_COPY));
     OnUpdateViewBrowser(m_commands.value(ID_VIEW_BROWSER));
+    OnUpdateViewRefresh(m_commands.value(ID_VIEW_REFRESH));
     OnUpdateOptionsIncludeArchives(m_commands.value(ID_OPTIONS_INCLUDE_ARCHIVES));
     OnUpdateOptions();
 }
@@ -216,6 +226,10 @@ void CMainFrame::OnUpdateEditCopy(QAction* action) const {
 
 void CMainFrame::OnUpdateViewBrowser(QAction* action) const {
     action->setEnabled(m_flags.BrowserEnabled() != 0 && !IsWorkRunning());
+}
+
+void CMainFrame::OnUpdateViewRefresh(QAction* action) const {
+    action->setEnabled(m_flags.BrowserOpen() != 0 && !IsWorkRunning());
 }
 
 void CMainFrame::OnUpdateOptions() const {

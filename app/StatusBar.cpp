@@ -1,9 +1,11 @@
 #include "StatusBar.h"
 
 #include "AppTexts.h"
+#include "ListSummary.h"
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QToolButton>
 
 namespace {
 
@@ -17,7 +19,8 @@ void ShowIndicator(QLabel* pane, const char* text, bool on) {
 
 } // namespace
 
-CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent) {
+CStatusBar::CStatusBar(QWidget* parent)
+    : QStatusBar(parent), m_strIdle(QString::fromLatin1(IDLE_MESSAGE)) {
     setObjectName(QStringLiteral("statusBar"));
     setSizeGripEnabled(true);
     m_message = new QLabel(this);
@@ -25,12 +28,31 @@ CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent) {
     m_message->setTextFormat(Qt::PlainText);
     m_message->setMinimumWidth(1);
     addWidget(m_message, 1);
+    m_progress = new QLabel(this);
+    m_progress->setObjectName(QStringLiteral("progressPane"));
+    m_progress->setTextFormat(Qt::PlainText);
+    addWidget(m_progress);
+    m_stop = new QToolButton(this);
+    m_stop->setObjectName(QStringLiteral("stopButton"));
+    m_stop->setText(QString::fromLatin1(STOP_TEXT));
+    m_stop->setToolTip(QString::fromLatin1(STOP_TIP));
+    m_stop->setAutoRaise(false);
+    m_stop->setFocusPolicy(Qt::NoFocus);
+    addWidget(m_stop);
+    ShowProgress(false);
+    m_list = new QLabel(this);
+    m_list->setObjectName(QStringLiteral("listPane"));
+    m_list->setTextFormat(Qt::PlainText);
+    m_list->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_list->setToolTip(QString::fromLatin1(LIST_PANE_TIP));
+    m_list->hide();
+    addPermanentWidget(m_list);
     m_caps = AddIndicator(QString::fromLatin1(CAPS_TEXT));
     m_num = AddIndicator(QString::fromLatin1(NUM_TEXT));
     m_scroll = AddIndicator(QString::fromLatin1(SCROLL_TEXT));
     connect(this, &QStatusBar::messageChanged, this, [this](const QString& message) {
         if (message.isEmpty()) {
-            SetWindowText(QString::fromLatin1(IDLE_MESSAGE));
+            SetWindowText(m_strIdle);
         }
     });
 }
@@ -60,6 +82,31 @@ void CStatusBar::SetLockKeys(const CLockKeys& keys) {
     ShowIndicator(m_caps, CAPS_TEXT, keys.capsLock);
     ShowIndicator(m_num, NUM_TEXT, keys.numLock);
     ShowIndicator(m_scroll, SCROLL_TEXT, keys.scrollLock);
+}
+
+void CStatusBar::SetListSummary(const QString& text) {
+    m_list->setText(text);
+    m_list->setVisible(!text.isEmpty());
+}
+
+QString CStatusBar::ListSummary() const {
+    return m_list->text();
+}
+
+void CStatusBar::ShowProgress(bool shown) {
+    m_progress->setText(shown ? QString::fromLatin1(READING_MAIL_START) : QString());
+    m_progress->setVisible(shown);
+    m_stop->setVisible(shown);
+}
+
+void CStatusBar::SetProgress(std::size_t done, std::size_t total) {
+    m_progress->setText(QString::fromLatin1(READING_MAIL_TEXT)
+                            .arg(QString::fromStdString(GroupedCount(done)),
+                                 QString::fromStdString(GroupedCount(total))));
+}
+
+QString CStatusBar::ProgressText() const {
+    return m_progress->text();
 }
 
 QString CStatusBar::IndicatorText(CommandId id) const {

@@ -5,15 +5,19 @@
 
 #include <QStatusBar>
 #include <QString>
+#include <cstddef>
 
 class QLabel;
+class QToolButton;
 
 // The main frame's status bar: the message pane, which stretches, then the
 // key indicators "CAP", "NUM" and "SCRL", each showing its text while its
 // lock is on. A menu item's prompt covers the message pane while the item is
 // highlighted (QStatusBar's temporary message); when the prompt goes, as the
-// menu closes, the pane shows the idle text "Ready", whatever it showed
-// before the menu opened.
+// menu closes, the pane shows the idle text ("Ready", or the browser's word
+// on a store it cannot list), whatever it showed before the menu opened.
+// While the mail is read, a progress pane and a Stop button stand after the
+// message pane; the list pane tells what the browser lists and its filters.
 class CStatusBar : public QStatusBar {
     Q_OBJECT
 
@@ -26,6 +30,19 @@ public:
 
     void SetLockKeys(const CLockKeys& keys);
 
+    void SetIdleText(const QString& text) { m_strIdle = text; }
+    [[nodiscard]] const QString& IdleText() const { return m_strIdle; }
+
+    // The list pane: empty while no browser is open.
+    void SetListSummary(const QString& text);
+    [[nodiscard]] QString ListSummary() const;
+
+    // The progress pane and the Stop button, shown while mail is read.
+    void ShowProgress(bool shown);
+    void SetProgress(std::size_t done, std::size_t total);
+    [[nodiscard]] QString ProgressText() const;
+    [[nodiscard]] QToolButton* StopButton() const { return m_stop; }
+
     // The text an indicator pane shows now: ID_INDICATOR_CAPS, _NUM or _SCRL.
     [[nodiscard]] QString IndicatorText(CommandId id) const;
 
@@ -36,4 +53,8 @@ private:
     QLabel* m_caps = nullptr;
     QLabel* m_num = nullptr;
     QLabel* m_scroll = nullptr;
+    QLabel* m_progress = nullptr;
+    QToolButton* m_stop = nullptr;
+    QLabel* m_list = nullptr;
+    QString m_strIdle;
 };

@@ -3,10 +3,14 @@
 #include "BenchFrame.h"
 #include "BrowserWnd.h"
 #include "Expect.h"
+#include "LineKinds.h"
+#include "LineTexts.h"
+#include "ListSteps.h"
 #include "MainFrame.h"
 #include "MessageListView.h"
 #include "PaintWatch.h"
 #include "StatusTexts.h"
+#include "StoreGenerator.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -38,6 +42,44 @@ void CloseBrowser(CMainFrame& frame) {
     browser->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Expect(browser.isNull() && frame.Flags().BrowserOpen() == 0, "the browser did not close");
+}
+
+// Opens the correspondent's line and its group of the mail from them.
+void OpenGroup(CBrowserWnd& browser, const std::string& correspondent) {
+    CMessageList& list = browser.List();
+    const int person = LineOf(list, LINE_CORRESPONDENT, correspondent, 0);
+    list.SetCurSel(person);
+    browser.OnListDblClk();
+    list.SetCurSel(LineOf(list, LINE_FROM, FromLineText(correspondent), person + 1));
+    browser.OnListDblClk();
+}
+
+// The refresh with the largest group open against opening the browser:
+// each baseline run opens it anew (and then, untimed, the group), each
+// measured run refreshes it, the group still open.
+CPairedTimes MeasureRefreshKeepOpen(CMainFrame& frame, CPaintWatch& paints,
+                                    const CBenchStoreShape& shape, int runs) {
+    const std::string correspondent = CStoreGenerator::CorrespondentName(0);
+    const auto baseline = [&] {
+        CloseBrowser(frame);
+        const double ms = OpenBrowser(frame, paints);
+        OpenGroup(*frame.BrowserWnd(), correspondent);
+        return ms;
+    };
+    const auto measured = [&] {
+        const int lines = frame.BrowserWnd()->List().GetCount();
+        paints.Reset();
+        const CStopwatch watch;
+        frame.OnViewRefresh();
+        paints.WaitUntilSettled("the refreshed list was not painted");
+        const double ms = watch.Milliseconds();
+        Expect(frame.BrowserWnd()->List().GetCount() == lines &&
+                   lines >= shape.correspondents + shape.largestGroup,
+               "the refresh did not keep the largest group open");
+        return ms;
+    };
+    OpenGroup(*frame.BrowserWnd(), correspondent);
+    return RunAlternating(runs, baseline, measured);
 }
 
 void ExpectWholeStore(const CBrowserFigures& figures, const CBenchStoreShape& shape) {
@@ -81,6 +123,8 @@ CBrowserFigures MeasureBrowserFigures(CMailBrowserApp& app, const CBenchStore& s
     figures.expansions = MeasureExpansions(browser, paints, CStoreGenerator::CorrespondentName(0),
                                            store.Shape().largestGroup, runs);
     bench.ExpectNoMessage("while the list was scrolled, opened and closed");
+    figures.refreshKeepOpen = MeasureRefreshKeepOpen(frame, paints, store.Shape(), runs);
+    bench.ExpectNoMessage("while the browser was refreshed");
     CloseBrowser(frame);
     return figures;
 }

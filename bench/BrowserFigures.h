@@ -20,11 +20,15 @@ struct CBrowserFigures {
     int correspondentLines = 0; // lines the browser opened with
     CScrollFigure scroll;       // through the correspondent lines
     CExpansionFigures expansions;
+    // View > Refresh with the largest group open, until painted, against
+    // opening the browser (View command until painted).
+    CPairedTimes refreshKeepOpen;
 };
 
 // Starts the main frame on the store, opens and closes the browser `runs`
 // times alternating with the baseline, then opens it once more to scroll
-// through it and to open and close the largest group. Needs the application
+// through it and to open and close the largest group, and then refreshes
+// it with the largest group open, alternating with opening it anew. Needs the application
 // object, which main makes. Throws std::runtime_error when the browser does
 // not list every message, the program shows a message box, or a window is
 // not painted within ten seconds.

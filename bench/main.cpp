@@ -177,6 +177,8 @@ void PrintFigureLines(const CScanFigure& scan, const CScanFigure& search,
     std::printf("list_scroll_max_ms %.1f\n", browser.scroll.slowestMs);
     std::printf("bytes_per_line %.0f\n",
                 static_cast<double>(opened.groupBytes) / static_cast<double>(opened.groupLines));
+    std::printf("refresh_keep_open_ms %.1f\n", browser.refreshKeepOpen.MeasuredMedian());
+    std::printf("refresh_keep_open_vs_open %.2f\n", browser.refreshKeepOpen.Ratio());
     std::printf("delete_1000_ms %.1f\n", deletion.ms);
     std::printf("archive_1000_ms %.1f\n", archive.MeasuredMedian());
     std::printf("archive_vs_link_loop %.2f\n", archive.Ratio());

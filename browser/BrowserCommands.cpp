@@ -10,6 +10,7 @@ void CBrowserWnd::OnMarkClear() {
     if (m_host.IsWorkRunning())
         return;
     (void)m_session.ToggleMark(m_session.List().GetCurSel());
+    FocusList();
 }
 
 bool CBrowserWnd::MayChangeMarked(const char* question) {

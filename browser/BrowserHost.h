@@ -23,6 +23,9 @@ public:
 
     [[nodiscard]] virtual IPump& Pump() = 0;
     virtual void SetStatusText(const QString& text) = 0;
+    // The text the status bar shows when no work runs: "Ready", or the
+    // browser's word on a store it could not list.
+    virtual void SetIdleText(const QString& text) = 0;
     // The client area the viewers open in.
     [[nodiscard]] virtual QMdiArea& ViewerArea() = 0;
     // A message box for a failure the user must learn of.

@@ -2,6 +2,9 @@
 
 #include "LineExpansion.h"
 #include "LineKinds.h"
+#include "ViewState.h"
+
+#include <algorithm>
 
 void CBrowserSession::Clear() {
     // The lines and the marks borrow the entries, the index their names:
@@ -13,14 +16,29 @@ void CBrowserSession::Clear() {
 }
 
 CScanReport CBrowserSession::Scan(const CScanSettings& settings, IPump& pump) {
+    CEntryList found;
+    CScanReport report = ScanMailStore(settings, found, pump);
+    if (report.stopped)
+        return report;
     Clear();
-    CScanReport report = ScanMailStore(settings, m_entries, pump);
+    m_entries = std::move(found);
     m_index = CEntryIndex(m_entries, pump);
     return report;
 }
 
 void CBrowserSession::Fill(IPump& pump) {
     FillCorrespondents(m_list, m_index, pump);
+}
+
+CScanReport CBrowserSession::Rebuild(const CScanSettings& settings, IPump& pump) {
+    const CViewState state(m_list, m_marks);
+    CScanReport report = Scan(settings, pump);
+    if (report.stopped)
+        return report;
+    Fill(pump);
+    state.RestoreMarks(m_entries, m_marks);
+    state.RestoreLines(m_list, [&](int line) { (void)OpenLine(line, pump, [] {}); });
+    return report;
 }
 
 bool CBrowserSession::CloseLine(int line) {
@@ -46,8 +64,80 @@ COpenOutcome CBrowserSession::OpenLine(int line, IPump& pump,
     }
 }
 
+COpenOutcome CBrowserSession::Expand(int line, IPump& pump,
+                                     const std::function<void()>& beforeSort) {
+    if (line < 0 || !m_list.GetItemData(line)->m_bFolder || m_list.GetItemData(line)->m_bExpanded)
+        return {};
+    return OpenLine(line, pump, beforeSort);
+}
+
+COpenOutcome CBrowserSession::Right(int line, IPump& pump,
+                                    const std::function<void()>& beforeSort) {
+    if (line >= 0 && m_list.GetItemData(line)->m_bExpanded) {
+        m_list.SetCurSel(line + 1); // an open line's first child follows it
+        return {};
+    }
+    return Expand(line, pump, beforeSort);
+}
+
+bool CBrowserSession::Left(int line) {
+    if (line < 0)
+        return false;
+    if (CloseLine(line))
+        return true;
+    const CListLine* parent = m_list.GetItemData(line)->m_pParent;
+    if (parent == nullptr)
+        return false;
+    m_list.SetCurSel(m_list.FindLine(parent));
+    return true;
+}
+
+COpenOutcome CBrowserSession::OpenAllBelow(int line, IPump& pump,
+                                           const std::function<void()>& beforeSort) {
+    if (line < 0 || !m_list.GetItemData(line)->m_bFolder)
+        return {};
+    const int before = m_list.GetCount();
+    (void)Expand(line, pump, beforeSort);
+    const int depth = CMessageList::NodeColumn(m_list.GetItemData(line));
+    int end = line + 1;
+    for (; end < m_list.GetCount() && CMessageList::NodeColumn(m_list.GetItemData(end)) > depth;
+         ++end) {
+        if (m_list.GetItemData(end)->m_bFolder)
+            (void)Expand(end, pump, beforeSort);
+    }
+    return {COpenOutcome::EKind::Opened, m_list.GetCount() - before};
+}
+
+COpenOutcome CBrowserSession::ToggleLine(int line, IPump& pump,
+                                         const std::function<void()>& beforeSort) {
+    if (CloseLine(line))
+        return {};
+    return Expand(line, pump, beforeSort);
+}
+
+bool CBrowserSession::IsOnBox(int line, int x) const {
+    const CListLine* item = m_list.GetItemData(line);
+    if (!item->m_bFolder)
+        return false;
+    const int column = CMessageList::NodeColumn(item);
+    return column >= 0 && x >= m_list.GlyphLeft(static_cast<std::size_t>(column)) &&
+           x < m_list.GlyphLeft(static_cast<std::size_t>(column) + 1);
+}
+
+void CBrowserSession::Select(int line, ESelectHow how) {
+    SelectLine(m_list, line, how);
+}
+
 bool CBrowserSession::ToggleMark(int line) {
+    if (AnyPicked(m_list))
+        return TogglePickedMarks(m_list, m_marks);
     return ::ToggleMark(m_list, line, m_marks);
+}
+
+void CBrowserSession::KeepSelection() {
+    const int lost = m_list.LostSelection();
+    if (m_list.GetCurSel() < 0 && lost >= 0 && m_list.GetCount() > 0)
+        m_list.SetCurSel(std::min(lost, m_list.GetCount() - 1));
 }
 
 CMailData CBrowserSession::MailData() {
@@ -56,10 +146,14 @@ CMailData CBrowserSession::MailData() {
 
 COperationReport CBrowserSession::DeleteMarked(IFileSystem& fs) {
     CMailData data = MailData();
-    return ::DeleteMarked(data, fs);
+    const COperationReport report = ::DeleteMarked(data, fs);
+    KeepSelection();
+    return report;
 }
 
 COperationReport CBrowserSession::ArchiveMarked(const std::string& archiveDir, IFileSystem& fs) {
     CMailData data = MailData();
-    return ::ArchiveMarked(data, archiveDir, fs);
+    const COperationReport report = ::ArchiveMarked(data, archiveDir, fs);
+    KeepSelection();
+    return report;
 }

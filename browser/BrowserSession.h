@@ -2,6 +2,7 @@
 
 #include "EntryIndex.h"
 #include "FileSystem.h"
+#include "LineSelection.h"
 #include "MailOperations.h"
 #include "MarkSet.h"
 #include "MessageEntry.h"
@@ -37,12 +38,20 @@ public:
     CBrowserSession& operator=(const CBrowserSession&) = delete;
     ~CBrowserSession() = default;
 
-    // Throws away the lines, the marks, the index and the entries, then scans
-    // the mail store with settings and indexes what it found, letting pump
-    // run. The list stays empty until Fill.
+    // Scans the mail store with settings, letting pump run; then throws
+    // away the lines, the marks, the index and the entries and takes what
+    // the scan found, indexed. The list stays empty until Fill. A scan that
+    // was stopped (the report says so) changes nothing.
     [[nodiscard]] CScanReport Scan(const CScanSettings& settings, IPump& pump);
     // Puts a top-level line per correspondent into the empty list.
     void Fill(IPump& pump);
+    // Scan and Fill, keeping what the list showed: the lines that were open
+    // are opened again, the selected and picked lines selected again, where
+    // they still exist (else the selection goes to the nearest of its
+    // parents, or to the same place); the marks of messages still listed
+    // stay, those of messages gone are dropped. A stopped scan changes
+    // nothing.
+    [[nodiscard]] CScanReport Rebuild(const CScanSettings& settings, IPump& pump);
 
     // Closes the line when it is an open folder line; true when it was.
     bool CloseLine(int line);
@@ -52,7 +61,31 @@ public:
     [[nodiscard]] COpenOutcome OpenLine(int line, IPump& pump,
                                         const std::function<void()>& beforeSort);
 
-    // Mark/Clear on the line (-1 for none); true when something changed.
+    // The tree's keys on the line (-1 for none). Expand opens a closed
+    // folder line (+, and Right on it). Right on an open line selects its
+    // first child; Left closes an open line, or on a child selects its
+    // parent (- only closes). OpenAllBelow opens the line and every group
+    // below it (*), answering how many lines now stand below it that did
+    // not. ToggleLine opens or closes a folder line (a click on its box).
+    [[nodiscard]] COpenOutcome Expand(int line, IPump& pump,
+                                      const std::function<void()>& beforeSort);
+    [[nodiscard]] COpenOutcome Right(int line, IPump& pump,
+                                     const std::function<void()>& beforeSort);
+    bool Left(int line);
+    [[nodiscard]] COpenOutcome OpenAllBelow(int line, IPump& pump,
+                                            const std::function<void()>& beforeSort);
+    [[nodiscard]] COpenOutcome ToggleLine(int line, IPump& pump,
+                                          const std::function<void()>& beforeSort);
+    // Whether x, from the line's left edge, falls on the [+]/[-] box of the
+    // folder line at line.
+    [[nodiscard]] bool IsOnBox(int line, int x) const;
+
+    // Selects a line alone, as the end of a range, or adds or takes it out
+    // of the picked lines (LineSelection.h).
+    void Select(int line, ESelectHow how);
+
+    // Mark/Clear: on each picked message when some are picked, else on the
+    // line (-1 for none); true when something changed.
     bool ToggleMark(int line);
     // Delete and Archive of the marked messages (MailOperations.h).
     [[nodiscard]] COperationReport DeleteMarked(IFileSystem& fs);
@@ -67,6 +100,9 @@ public:
 
 private:
     void Clear();
+    // After lines went: a selection whose line went moves to the line that
+    // took its place, or the last line.
+    void KeepSelection();
     [[nodiscard]] CMailData MailData();
 
     // Declared so that each borrower goes before what it borrows from.

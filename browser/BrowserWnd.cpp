@@ -3,12 +3,15 @@
 #include "BrowserHost.h"
 #include "BrowserTexts.h"
 #include "BusyBlink.h"
+#include "ListSummary.h"
 #include "MessageListView.h"
 #include "OpenViewer.h"
 #include "ResourceIds.h"
 #include "ScrollRule.h"
 #include "StatusTexts.h"
+#include "StoreNotice.h"
 #include "TimerIds.h"
+#include "Win1252.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -45,7 +48,7 @@ CBrowserWnd::CBrowserWnd(IBrowserHost& host) : m_host(host) {
     setObjectName(QStringLiteral("browserWnd"));
     m_blinkTimer.setInterval(BUSY_BLINK_INTERVAL_MS);
     connect(&m_blinkTimer, &QTimer::timeout, this, [this] { OnTimer(IDT_BUSY_BLINK); });
-    Scan();
+    Scan(false);
     OnCreate();
 }
 
@@ -54,14 +57,52 @@ CBrowserWnd::~CBrowserWnd() {
     delete Client();
 }
 
-void CBrowserWnd::Scan() {
-    const CScanReport report = m_session.Scan(m_host.ScanSettings(), m_host.Pump());
+void CBrowserWnd::Scan(bool keepView) {
+    const CScanSettings settings = m_host.ScanSettings();
+    const CScanReport report = keepView ? m_session.Rebuild(settings, m_host.Pump())
+                                        : m_session.Scan(settings, m_host.Pump());
     m_host.ScanFinished(report);
+    if (!report.stopped || !m_bBuilt) {
+        m_scanned = settings;
+        m_scanned.search = report.search;
+    }
+    ShowNotice(report, settings);
+    m_bBuilt = true;
 }
 
 void CBrowserWnd::Rebuild() {
-    Scan();
-    m_session.Fill(m_host.Pump());
+    Scan(true);
+}
+
+void CBrowserWnd::ShowNotice(const CScanReport& report, const CScanSettings& settings) {
+    const auto notice = StoreNoticeAfter(report, settings, !m_bBuilt);
+    m_strIdle = QString::fromLatin1(IDLE_MESSAGE);
+    QString text;
+    if (notice) {
+        m_strIdle = QString::fromLocal8Bit(notice->status);
+        text = QString::fromLocal8Bit(notice->text);
+    }
+    m_host.SetIdleText(m_strIdle);
+    // The view is made after the first scan: it takes the notice then.
+    if (m_pListView != nullptr)
+        m_pListView->SetNotice(text);
+    else
+        m_strPendingNotice = text;
+}
+
+QString CBrowserWnd::SummaryText() const {
+    const CMessageList& list = m_session.List();
+    std::size_t correspondents = 0;
+    for (int i = 0; i < list.GetCount(); ++i)
+        correspondents += list.GetItemData(i)->m_pParent == nullptr ? 1 : 0;
+    const std::string text =
+        Win1252ToUtf8(ListSummaryText(m_session.Entries().size(), correspondents, m_scanned));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void CBrowserWnd::FocusList() {
+    if (m_host.ViewerArea().activeSubWindow() == this && isEnabled())
+        m_pListView->setFocus(Qt::OtherFocusReason);
 }
 
 void CBrowserWnd::OnCreate() {
@@ -80,7 +121,10 @@ void CBrowserWnd::OnCreate() {
     m_pListView->SetDrawFont(ClientFont());
     m_pListView->setFont(ClientFont());
     connect(m_pListView, &CMessageListView::lineOpened, this, &CBrowserWnd::OnListDblClk);
+    connect(m_pListView, &CMessageListView::command, this, &CBrowserWnd::OnListCommand);
+    connect(m_pListView, &CMessageListView::linePressed, this, &CBrowserWnd::OnLinePressed);
     m_session.Fill(m_host.Pump());
+    m_pListView->SetNotice(m_strPendingNotice);
 
     m_btnMarkClear = CreateButton(MARK_CLEAR_TEXT, IDC_MARK_CLEAR);
     m_btnDelete = CreateButton(DELETE_TEXT, IDC_DELETE);
@@ -150,21 +194,61 @@ void CBrowserWnd::closeEvent(QCloseEvent* event) {
 void CBrowserWnd::OnListDblClk() {
     if (m_host.IsWorkRunning() || m_session.CloseLine(m_session.List().GetCurSel()))
         return;
-    const bool listHadFocus = m_pListView->hasFocus();
-    m_host.BeginWork();
-    m_blinkTimer.start();
-    OpenLine(m_session.List().GetCurSel());
-    m_blinkTimer.stop();
-    m_host.SetStatusText(QString::fromLatin1(IDLE_MESSAGE));
-    m_host.EndWork();
-    // The window was disabled meanwhile; a viewer just opened keeps the front.
-    if (listHadFocus && m_host.ViewerArea().activeSubWindow() == this)
-        m_pListView->setFocus();
+    const int s = m_session.List().GetCurSel();
+    RunOpening(s, [this, s](const std::function<void()>& beforeSort) {
+        return m_session.OpenLine(s, m_host.Pump(), beforeSort);
+    });
 }
 
-void CBrowserWnd::OpenLine(int s) {
-    const COpenOutcome outcome = m_session.OpenLine(
-        s, m_host.Pump(), [this] { m_host.SetStatusText(QString::fromLatin1(BUSY_MESSAGE)); });
+void CBrowserWnd::OnListCommand(CMessageListView::ECommand command) {
+    if (m_host.IsWorkRunning())
+        return;
+    using ECommand = CMessageListView::ECommand;
+    const int s = m_session.List().GetCurSel();
+    IPump& pump = m_host.Pump();
+    switch (command) {
+    case ECommand::Right:
+        RunOpening(s, [&](const auto& beforeSort) { return m_session.Right(s, pump, beforeSort); });
+        break;
+    case ECommand::Expand:
+        RunOpening(s,
+                   [&](const auto& beforeSort) { return m_session.Expand(s, pump, beforeSort); });
+        break;
+    case ECommand::ExpandAll:
+        RunOpening(
+            s, [&](const auto& beforeSort) { return m_session.OpenAllBelow(s, pump, beforeSort); });
+        break;
+    case ECommand::Left:
+        (void)m_session.Left(s);
+        break;
+    case ECommand::Collapse:
+        (void)m_session.CloseLine(s);
+        break;
+    case ECommand::MarkClear:
+        OnMarkClear();
+        break;
+    case ECommand::Delete:
+        OnDelete();
+        break;
+    }
+    m_pListView->ShowSelected();
+}
+
+void CBrowserWnd::OnLinePressed(int x) {
+    const int s = m_session.List().GetCurSel();
+    if (m_host.IsWorkRunning() || s < 0 || !m_session.IsOnBox(s, x))
+        return;
+    RunOpening(s, [&](const auto& beforeSort) {
+        return m_session.ToggleLine(s, m_host.Pump(), beforeSort);
+    });
+}
+
+void CBrowserWnd::RunOpening(
+    int s, const std::function<COpenOutcome(const std::function<void()>&)>& open) {
+    m_host.BeginWork();
+    m_blinkTimer.start();
+    const COpenOutcome outcome =
+        open([this] { m_host.SetStatusText(QString::fromLatin1(BUSY_MESSAGE)); });
     switch (outcome.kind) {
     case COpenOutcome::EKind::Opened:
         ScrollAfterOpening(s, outcome.inserted);
@@ -176,6 +260,10 @@ void CBrowserWnd::OpenLine(int s) {
     case COpenOutcome::EKind::Nothing:
         break;
     }
+    m_blinkTimer.stop();
+    m_host.SetStatusText(m_strIdle);
+    // The window was disabled meanwhile; a viewer just opened keeps the front.
+    m_host.EndWork();
 }
 
 void CBrowserWnd::ScrollAfterOpening(int opened, int inserted) {

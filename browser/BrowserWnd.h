@@ -1,14 +1,15 @@
 #pragma once
 
 #include "BrowserSession.h"
+#include "MessageListView.h"
 #include "PaintedChildWnd.h"
 
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class IBrowserHost;
-class CMessageListView;
 class QPushButton;
 
 // The "EMail Browser" child window: every listed message of the current scan
@@ -28,9 +29,18 @@ public:
     explicit CBrowserWnd(IBrowserHost& host);
     ~CBrowserWnd() override;
 
-    // Throws the session's lines, entries and marks away, scans again with
-    // the host's current settings and fills the list again.
+    // Scans again with the host's current settings and fills the list
+    // again, keeping the open lines, the selection and the marks of what is
+    // still listed; a stopped scan leaves everything as it was.
     void Rebuild();
+
+    // Gives the list the keyboard focus when the browser is the active
+    // window: after any work, which disables the window.
+    void FocusList();
+    // What the list holds and the filters of the scan it came from.
+    [[nodiscard]] QString SummaryText() const;
+    // The browser's own blink stops (a message box is coming).
+    void StopBlink() { m_blinkTimer.stop(); }
 
     // A double-click or Enter on the selected line: closes an open folder
     // line, opens a closed one, opens a viewer on a message.
@@ -43,6 +53,11 @@ public:
     void OnArchive();
     // A tick of timer id: IDT_BUSY_BLINK blinks the busy text.
     void OnTimer(int nIDEvent);
+    // A key of the list on the selected line (CMessageListView::ECommand).
+    void OnListCommand(CMessageListView::ECommand command);
+    // The left button went down on the selected line at x: on the box of a
+    // folder line it opens or closes the line.
+    void OnLinePressed(int x);
 
     [[nodiscard]] CMessageList& List() { return m_session.List(); }
     [[nodiscard]] CMessageListView* ListView() const { return m_pListView; }
@@ -62,14 +77,19 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Scan();
+    // Scans the store, keeping what the list showed when keepView.
+    void Scan(bool keepView);
+    // Tells what the scan came to: a notice in the list area and the status
+    // bar, or none.
+    void ShowNotice(const CScanReport& report, const CScanSettings& settings);
     void OnCreate();
     void OnPaint(QPainter& painter) override;
     void OnSize(int cx, int cy) override;
     [[nodiscard]] QPushButton* CreateButton(const char* text, int id);
-    // The open command on line s, between the start and the end of the
-    // busy indication.
-    void OpenLine(int s);
+    // Opening on line s (open answers what it came to, given what runs
+    // before a sort), as work with the busy indication; then the view
+    // scrolls by the scroll rule, or a viewer opens.
+    void RunOpening(int s, const std::function<COpenOutcome(const std::function<void()>&)>& open);
     void ScrollAfterOpening(int opened, int inserted);
     // Whether Delete or Archive may run: no other work, something marked, a
     // line in the list, and question answered Yes.
@@ -83,4 +103,8 @@ private:
     QPushButton* m_btnArchive = nullptr;
     std::int16_t m_bBlink = 0;
     QTimer m_blinkTimer;
+    CScanSettings m_scanned;    // the settings the listed entries were scanned with
+    bool m_bBuilt = false;      // a first scan was taken in
+    QString m_strIdle;          // the status text while no work runs
+    QString m_strPendingNotice; // for the view, made after the first scan
 };

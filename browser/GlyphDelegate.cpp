@@ -38,8 +38,9 @@ void CGlyphDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
         QRect(textLeft, rect.top(), std::max(rect.right() + 1 - textLeft, 0), rect.height()),
         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, index.data(Qt::DisplayRole).toString());
 
-    if (index.row() == m_list.GetCurSel()) {
-        // One pixel inside the text area's edges, as a frame drawn round it.
+    if (index.row() == m_list.GetCurSel() || line->m_bPicked) {
+        // The selected line, and each picked one. One pixel inside the text area's edges, as a
+        // frame drawn round it.
         const int frameLeft = rect.left() + m_list.GlyphLeft(glyphs);
         painter->setPen(kFrameGrey);
         painter->setBrush(Qt::NoBrush);

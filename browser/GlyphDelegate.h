@@ -18,6 +18,7 @@ public:
     explicit CGlyphDelegate(const CGlyphListBox& list, QObject* parent = nullptr);
 
     void SetDrawFont(const QFont& font) { m_font = font; }
+    [[nodiscard]] const QFont& DrawFont() const { return m_font; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

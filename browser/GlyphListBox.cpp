@@ -2,6 +2,7 @@
 
 #include "LineListObserver.h"
 
+#include <algorithm>
 #include <iterator>
 
 CGlyphListBox::~CGlyphListBox() = default;
@@ -25,6 +26,8 @@ void CGlyphListBox::ResetContent() {
     m_lines.clear();
     const int previous = m_nCurSel;
     m_nCurSel = -1;
+    m_nLostSel = -1;
+    m_nAnchor = -1;
     if (m_pObserver != nullptr) {
         m_pObserver->OnReset();
         if (previous != -1)
@@ -34,6 +37,24 @@ void CGlyphListBox::ResetContent() {
 
 void CGlyphListBox::SetCurSel(int index) {
     MoveSelection(index >= 0 && index < GetCount() ? index : -1);
+    if (m_nCurSel >= 0)
+        m_nLostSel = -1;
+}
+
+void CGlyphListBox::SetPicked(int index, bool picked) {
+    CListLine& line = *GetItemData(index);
+    if (line.m_bPicked == picked)
+        return;
+    line.m_bPicked = picked;
+    LineChanged(index);
+}
+
+int CGlyphListBox::Shifted(int held, int index, int count) {
+    if (held < index)
+        return held;
+    if (count > 0)
+        return held + count;
+    return held >= index - count ? held + count : -1;
 }
 
 void CGlyphListBox::InsertLines(int index, std::vector<std::unique_ptr<CListLine>> lines) {
@@ -48,6 +69,8 @@ void CGlyphListBox::InsertLines(int index, std::vector<std::unique_ptr<CListLine
         m_pObserver->OnLinesInserted();
     if (m_nCurSel >= index)
         MoveSelection(m_nCurSel + count);
+    m_nLostSel = Shifted(m_nLostSel, index, count);
+    m_nAnchor = Shifted(m_nAnchor, index, count);
 }
 
 void CGlyphListBox::RemoveLines(int index, int count) {
@@ -59,10 +82,15 @@ void CGlyphListBox::RemoveLines(int index, int count) {
     m_lines.erase(first, first + count);
     if (m_pObserver != nullptr)
         m_pObserver->OnLinesRemoved();
-    if (m_nCurSel >= index + count)
+    if (m_nLostSel >= index)
+        m_nLostSel = std::max(m_nLostSel - count, index);
+    m_nAnchor = Shifted(m_nAnchor, index, -count);
+    if (m_nCurSel >= index + count) {
         MoveSelection(m_nCurSel - count);
-    else if (m_nCurSel >= index)
+    } else if (m_nCurSel >= index) {
+        m_nLostSel = index;
         MoveSelection(-1);
+    }
 }
 
 int CGlyphListBox::IndexOf(const CListLine* line) const {

@@ -54,6 +54,19 @@ public:
     [[nodiscard]] int GetCurSel() const { return m_nCurSel; }
     // Selects the line at index; -1, or an index past the lines, selects none.
     void SetCurSel(int index);
+    // Where the selection stood when its line was last removed: the index of
+    // the line that took its place (which may be past the last line), moved
+    // with the lines as the selection is; -1 once a line is selected again,
+    // or when the list is emptied.
+    [[nodiscard]] int LostSelection() const { return m_nLostSel; }
+
+    // The line a range of selected lines is taken from, moved with the lines
+    // as the selection is; -1 for none, and when its line is removed.
+    [[nodiscard]] int Anchor() const { return m_nAnchor; }
+    void SetAnchor(int index) { m_nAnchor = index >= 0 && index < GetCount() ? index : -1; }
+    // Adds the line at index to the selected lines, or takes it out of them,
+    // and shows it so.
+    void SetPicked(int index, bool picked);
 
     // The height of the area the lines are shown in, in pixels.
     void SetClientHeight(int height) { m_nClientHeight = height < 0 ? 0 : height; }
@@ -73,11 +86,16 @@ protected:
 
 private:
     void MoveSelection(int selection);
+    // The index held in place after count lines were inserted at index
+    // (count > 0) or removed from it (count < 0); -1 when its line went.
+    [[nodiscard]] static int Shifted(int held, int index, int count);
 
     std::vector<std::unique_ptr<CListLine>> m_lines;
     ILineListObserver* m_pObserver = nullptr;
     std::uint16_t m_nLineHeight = DEFAULT_LINE_HEIGHT;
     std::int16_t m_nGlyphWidth = DEFAULT_GLYPH_WIDTH;
     int m_nCurSel = -1;
+    int m_nLostSel = -1;
+    int m_nAnchor = -1;
     int m_nClientHeight = 0;
 };

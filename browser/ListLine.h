@@ -22,6 +22,7 @@ public:
     bool m_bFolder = false;    // can be opened; set by the list as the line goes in
     bool m_bExpanded = false;  // a folder line whose children follow it; kept by the list
     bool m_bMarked = false;    // a leaf line that shows the tick
+    bool m_bPicked = false;    // one of several selected message lines; kept by the list
     std::uint16_t m_nIcon = 0; // the line's own icon (0: none), shown while not marked
     CMessageEntry* m_pEntry = nullptr;
 

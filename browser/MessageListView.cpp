@@ -4,10 +4,14 @@
 #include "MessageList.h"
 #include "MessageListModel.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QToolTip>
 #include <algorithm>
+#include <optional>
 
 CMessageListView::CMessageListView(CMessageList& list, QWidget* parent)
     : QListView(parent), m_list(list), m_pModel(new CMessageListModel(list, this)),
@@ -36,6 +40,30 @@ CMessageListView::CMessageListView(CMessageList& list, QWidget* parent)
             &CMessageListView::FollowSelection);
 }
 
+void CMessageListView::SetNotice(const QString& text) {
+    if (m_pNotice == nullptr) {
+        m_pNotice = new QLabel(viewport());
+        m_pNotice->setObjectName(QStringLiteral("storeNotice"));
+        m_pNotice->setTextFormat(Qt::PlainText); // paths are never markup
+        m_pNotice->setWordWrap(true);
+        m_pNotice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_pNotice->setMargin(8);
+        m_pNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    m_pNotice->setText(text);
+    m_pNotice->setGeometry(viewport()->rect());
+    m_pNotice->setVisible(!text.isEmpty());
+}
+
+QString CMessageListView::Notice() const {
+    return m_pNotice != nullptr && !m_pNotice->isHidden() ? m_pNotice->text() : QString();
+}
+
+void CMessageListView::ShowSelected() {
+    if (m_list.GetCurSel() >= 0)
+        scrollTo(m_pModel->index(m_list.GetCurSel()), QAbstractItemView::EnsureVisible);
+}
+
 void CMessageListView::SetDrawFont(const QFont& font) {
     m_pDelegate->SetDrawFont(font);
     viewport()->update();
@@ -51,27 +79,78 @@ void CMessageListView::SetTopIndex(int index) {
     verticalScrollBar()->setValue(index);
 }
 
+namespace {
+
+// What a move with these modifiers does to the picked lines.
+ESelectHow MoveHow(Qt::KeyboardModifiers modifiers) {
+    return modifiers & Qt::ShiftModifier ? ESelectHow::Range : ESelectHow::Only;
+}
+
+ESelectHow ClickHow(Qt::KeyboardModifiers modifiers) {
+    if (modifiers & Qt::ShiftModifier)
+        return ESelectHow::Range;
+    return modifiers & Qt::ControlModifier ? ESelectHow::Toggle : ESelectHow::Only;
+}
+
+// The command of a tree key, the keypad's keys included.
+std::optional<CMessageListView::ECommand> TreeCommand(const QKeyEvent& event) {
+    using ECommand = CMessageListView::ECommand;
+    switch (event.key()) {
+    case Qt::Key_Right:
+        return ECommand::Right;
+    case Qt::Key_Left:
+        return ECommand::Left;
+    case Qt::Key_Plus:
+        return ECommand::Expand;
+    case Qt::Key_Minus:
+        return ECommand::Collapse;
+    case Qt::Key_Asterisk:
+        return ECommand::ExpandAll;
+    case Qt::Key_Space:
+        return event.modifiers() & Qt::ControlModifier ? std::nullopt
+                                                       : std::optional(ECommand::MarkClear);
+    case Qt::Key_Delete:
+        // Shift+Delete is the frame's key.
+        return event.modifiers() & Qt::ShiftModifier ? std::nullopt
+                                                     : std::optional(ECommand::Delete);
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 void CMessageListView::keyPressEvent(QKeyEvent* event) {
     const int current = m_list.GetCurSel();
     const int page = std::max<int>(m_list.VisibleLineCount(), 1);
+    const ESelectHow how = MoveHow(event->modifiers());
+    if (const auto tree = TreeCommand(*event)) {
+        emit command(*tree);
+        event->accept();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Up:
-        SelectLine(current < 0 ? 0 : current - 1);
+        SelectLine(current < 0 ? 0 : current - 1, how);
         break;
     case Qt::Key_Down:
-        SelectLine(current + 1);
+        SelectLine(current + 1, how);
         break;
     case Qt::Key_PageUp:
-        SelectLine(current < 0 ? 0 : current - (page - 1));
+        SelectLine(current < 0 ? 0 : current - (page - 1), how);
         break;
     case Qt::Key_PageDown:
-        SelectLine(current < 0 ? 0 : current + (page - 1));
+        SelectLine(current < 0 ? 0 : current + (page - 1), how);
         break;
     case Qt::Key_Home:
-        SelectLine(0);
+        SelectLine(0, how);
         break;
     case Qt::Key_End:
-        SelectLine(m_list.GetCount() - 1);
+        SelectLine(m_list.GetCount() - 1, how);
+        break;
+    case Qt::Key_Space: // with Ctrl: the selected line joins the picks or leaves them
+        if (current >= 0)
+            SelectLine(current, ESelectHow::Toggle);
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -87,15 +166,20 @@ void CMessageListView::keyPressEvent(QKeyEvent* event) {
 
 void CMessageListView::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
-    if (event->button() == Qt::LeftButton)
-        SelectAt(event->position().toPoint());
     event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint position = event->position().toPoint();
+    if (SelectAt(position, ClickHow(event->modifiers())))
+        emit linePressed(position.x() - visualRect(indexAt(position)).left());
 }
 
 void CMessageListView::mouseMoveEvent(QMouseEvent* event) {
     // Dragging with the button held moves the selection, as in a list box.
     if (event->buttons() & Qt::LeftButton)
-        SelectAt(event->position().toPoint());
+        (void)SelectAt(event->position().toPoint(), ClickHow(event->modifiers()) == ESelectHow::Only
+                                                        ? ESelectHow::Only
+                                                        : ESelectHow::Range);
     event->accept();
 }
 
@@ -117,20 +201,48 @@ void CMessageListView::mouseDoubleClickEvent(QMouseEvent* event) {
 void CMessageListView::resizeEvent(QResizeEvent* event) {
     QListView::resizeEvent(event);
     m_list.SetClientHeight(viewport()->height());
+    if (m_pNotice != nullptr)
+        m_pNotice->setGeometry(viewport()->rect());
 }
 
-void CMessageListView::SelectLine(int row) {
+void CMessageListView::SelectLine(int row, ESelectHow how) {
     if (m_list.GetCount() == 0)
         return;
     row = std::clamp(row, 0, m_list.GetCount() - 1);
-    m_list.SetCurSel(row);
+    ::SelectLine(m_list, row, how);
     scrollTo(m_pModel->index(row), QAbstractItemView::EnsureVisible);
 }
 
-void CMessageListView::SelectAt(const QPoint& position) {
+bool CMessageListView::SelectAt(const QPoint& position, ESelectHow how) {
     const QModelIndex hit = indexAt(position);
-    if (hit.isValid())
-        m_list.SetCurSel(hit.row());
+    if (!hit.isValid())
+        return false;
+    ::SelectLine(m_list, hit.row(), how);
+    return true;
+}
+
+bool CMessageListView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString text = CutLineText(help->pos());
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, viewport());
+        return true;
+    }
+    return QListView::viewportEvent(event);
+}
+
+QString CMessageListView::CutLineText(const QPoint& position) const {
+    const QModelIndex hit = indexAt(position);
+    if (!hit.isValid())
+        return {};
+    const CListLine& line = *m_list.GetItemData(hit.row());
+    const QString text = hit.data(Qt::DisplayRole).toString();
+    const int right = m_list.TextLeft(line.m_glyphs.size()) +
+                      QFontMetrics(m_pDelegate->DrawFont()).horizontalAdvance(text);
+    return right > viewport()->width() ? text : QString();
 }
 
 void CMessageListView::keyboardSearch(const QString& search) {

@@ -1,17 +1,24 @@
 #pragma once
 
+#include "LineSelection.h"
+
 #include <QListView>
 
 class CGlyphDelegate;
 class CMessageList;
 class CMessageListModel;
+class QLabel;
 
 // The browser's list on screen: one row per line of a CMessageList, all of
 // the same height, drawn by CGlyphDelegate. It behaves as a list box: a
 // click selects a line, the arrows, Home, End, Page Up and Page Down move the
 // selection, and a double-click or Enter on a line opens it (lineOpened).
-// The list's own selection is the one that counts; the view draws it and
-// makes it current for assistive technology.
+// With Shift the moves and clicks select a range of message lines, a click
+// with Ctrl (or Ctrl+Space) adds a line or takes it out (LineSelection.h).
+// The tree's keys and Space and Delete come out as commands, a press of the
+// left button as the place it hit. A line cut at the right edge shows its
+// whole text as a tooltip. The list's own selection is the one that counts;
+// the view draws it and makes it current for assistive technology.
 class CMessageListView : public QListView {
     Q_OBJECT
 
@@ -27,12 +34,39 @@ public:
 
     [[nodiscard]] CMessageListModel* Model() const { return m_pModel; }
 
+    // Shows text over the list area in place of lines; an empty text takes
+    // it away.
+    void SetNotice(const QString& text);
+    [[nodiscard]] QString Notice() const;
+    // Scrolls the selected line into view.
+    void ShowSelected();
+    // The whole text of the line at position (in the viewport) when the
+    // view's right edge cuts it; empty otherwise. The line's tooltip.
+    [[nodiscard]] QString CutLineText(const QPoint& position) const;
+
     // Typing the first letters of a line selects the next line they begin.
     void keyboardSearch(const QString& search) override;
+
+    // What a key asks of the selected line.
+    enum class ECommand {
+        Right,     // Right: open, or go to the first child
+        Left,      // Left: close, or go to the parent
+        Expand,    // +
+        Collapse,  // -
+        ExpandAll, // *
+        MarkClear, // Space
+        Delete,    // Delete
+    };
+    Q_ENUM(ECommand)
 
 signals:
     // A double-click or Enter on the selected line.
     void lineOpened();
+    // A key's command on the selected line.
+    void command(CMessageListView::ECommand command);
+    // The left button went down on the line now selected, x pixels from
+    // its left edge.
+    void linePressed(int x);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -41,14 +75,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
-    // Selects the line at row (clamped to the lines) and scrolls it into view.
-    void SelectLine(int row);
-    void SelectAt(const QPoint& position);
+    // Selects the line at row (clamped to the lines) the given way and
+    // scrolls it into view.
+    void SelectLine(int row, ESelectHow how = ESelectHow::Only);
+    // Selects the line at position; false when none is there.
+    bool SelectAt(const QPoint& position, ESelectHow how);
+
     void FollowSelection(int current);
 
     CMessageList& m_list;
     CMessageListModel* m_pModel = nullptr;
     CGlyphDelegate* m_pDelegate = nullptr;
+    QLabel* m_pNotice = nullptr;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 // The event pump that long loops (scan, sorts, fill) call now and then so
 // that the window stays alive. The application implements it with the Qt
 // event loop, time-sliced; tests and command-line tools use CNoPump.
@@ -12,6 +14,10 @@ public:
     // is closing): a loop that can end early, as the scan can, ends at its
     // next pump.
     [[nodiscard]] virtual bool StopRequested() const { return false; }
+    // The scan has taken in done of the total message files it listed. Told
+    // after every file: it must only keep the figures, the next run of the
+    // pump may show them.
+    virtual void ScanProgress(std::size_t /*done*/, std::size_t /*total*/) {}
 };
 
 class CNoPump final : public IPump {

@@ -11,11 +11,11 @@
 #include "Win1252.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <dirent.h>
-#include <future>
 #include <optional>
 #include <sys/stat.h>
-#include <system_error>
 #include <thread>
 
 namespace {
@@ -86,12 +86,17 @@ CEntryType TypeOf(const std::string& directory, const dirent& item) {
 }
 
 // The names in directory of the given type, hidden ones left out, in byte
-// order. A directory that cannot be listed has none.
-std::vector<std::string> ListDirectory(const std::string& directory, CEntryType type) {
+// order. A directory that cannot be listed has none; it is added to
+// unreadable, with the reason, when that is given.
+std::vector<std::string> ListDirectory(const std::string& directory, CEntryType type,
+                                       std::vector<CUnreadableDirectory>* unreadable = nullptr) {
     std::vector<std::string> names;
     DIR* listing = ::opendir(directory.empty() ? "." : directory.c_str());
-    if (listing == nullptr)
+    if (listing == nullptr) {
+        if (unreadable != nullptr)
+            unreadable->push_back({directory, std::strerror(errno)});
         return names;
+    }
     while (const dirent* item = ::readdir(listing)) {
         if (item->d_name[0] == '.')
             continue;
@@ -103,10 +108,13 @@ std::vector<std::string> ListDirectory(const std::string& directory, CEntryType 
     return names;
 }
 
-// The subdirectories of directory named name, whatever their case.
-std::vector<std::string> FindStoreFolders(const std::string& directory, std::string_view name) {
+// The paths of the folders named name, whatever their case, of those found
+// in directory.
+std::vector<std::string> StoreFolders(const std::string& directory,
+                                      const std::vector<std::string>& folders,
+                                      std::string_view name) {
     std::vector<std::string> found;
-    for (const auto& folder : ListDirectory(directory, CEntryType::Directory)) {
+    for (const auto& folder : folders) {
         if (EqualsIgnoringAsciiCase(folder, name))
             found.push_back(JoinPath(directory, folder));
     }
@@ -159,16 +167,20 @@ public:
             throw CScanStopped{};
     }
     [[nodiscard]] bool StopRequested() const override { return m_pump.StopRequested(); }
+    void ScanProgress(std::size_t done, std::size_t total) override {
+        m_pump.ScanProgress(done, total);
+    }
 
 private:
     IPump& m_pump;
 };
 
-// A directory whose message files are scanned, and how often the pump runs
-// among them: before every every-th further file.
+// A directory whose message files are scanned, its file names, and how
+// often the pump runs among them: before every every-th further file.
 struct CStoreDirectory {
     std::string path;
     unsigned pumpEvery;
+    std::vector<std::string> names;
 };
 
 // How many files each worker thread may have in flight.
@@ -189,20 +201,13 @@ public:
 
     void Run() {
         const std::vector<CStoreDirectory> directories = StoreDirectories();
-        // With workers, the next directory is listed on a thread of its own
-        // while this one's files are read, so that they never wait for a
-        // listing.
-        std::future<std::vector<std::string>> next;
-        for (std::size_t i = 0; i < directories.size(); ++i) {
-            const std::vector<std::string> names =
-                next.valid() ? next.get() : ListDirectory(directories[i].path, CEntryType::File);
-            if (Parallel() && i + 1 < directories.size())
-                next = ListAhead(directories[i + 1].path);
-            ScanDirectory(directories[i], names);
-        }
+        for (const auto& directory : directories)
+            ScanDirectory(directory);
         while (Parallel() && !m_workers->Empty())
             TakeOldest();
     }
+
+    void Stopped() { m_report.stopped = true; }
 
     CScanReport TakeReport() {
         // Once used, the search text stays in the capitals it is compared in.
@@ -211,47 +216,52 @@ public:
     }
 
 private:
-    // The file names of directory, listed on a thread of its own; none (the
-    // directory is then listed when its turn comes) when the system gives
-    // no thread.
-    [[nodiscard]] static std::future<std::vector<std::string>>
-    ListAhead(const std::string& directory) {
-        try {
-            return std::async(std::launch::async, ListDirectory, directory, CEntryType::File);
-        } catch (const std::system_error&) {
-            return {};
-        }
-    }
-
     // The directories whose message files are scanned, in scan order, with
-    // how often the pump runs among their files. The File Cabinet's folders
-    // are listed here, letting the pump run before every second further one.
+    // how often the pump runs among their files, each listed as it is
+    // found. The File Cabinet's folders are listed here, letting the pump
+    // run before every second further one.
     [[nodiscard]] std::vector<CStoreDirectory> StoreDirectories() {
         std::vector<CStoreDirectory> directories;
         if (m_settings.includeArchives)
-            directories.push_back({m_settings.archiveDir, 1});
-        for (auto& basket : FindStoreFolders(m_settings.fileCabinetDir, IN_BASKET))
-            directories.push_back({std::move(basket), 1});
-        for (auto& basket : FindStoreFolders(m_settings.fileCabinetDir, OUT_BASKET))
-            directories.push_back({std::move(basket), 1});
-        for (const auto& cabinet : FindStoreFolders(m_settings.fileCabinetDir, FILE_CABINET)) {
+            AddDirectory(directories, m_settings.archiveDir, 1);
+        const std::string& root = m_settings.fileCabinetDir;
+        const std::vector<std::string> folders =
+            ListDirectory(root, CEntryType::Directory, &m_report.unreadable);
+        for (auto& basket : StoreFolders(root, folders, IN_BASKET))
+            AddDirectory(directories, std::move(basket), 1);
+        for (auto& basket : StoreFolders(root, folders, OUT_BASKET))
+            AddDirectory(directories, std::move(basket), 1);
+        for (const auto& cabinet : StoreFolders(root, folders, FILE_CABINET)) {
             CListingPump pump(m_pump, 2);
-            for (const auto& folder : ListDirectory(cabinet, CEntryType::Directory)) {
+            for (const auto& folder :
+                 ListDirectory(cabinet, CEntryType::Directory, &m_report.unreadable)) {
                 pump.BeforeMatch();
-                directories.push_back({JoinPath(cabinet, folder), 2});
+                AddDirectory(directories, JoinPath(cabinet, folder), 2);
             }
         }
         return directories;
     }
 
-    void ScanDirectory(const CStoreDirectory& directory, const std::vector<std::string>& names) {
+    // Lists the directory's files and counts its message files.
+    void AddDirectory(std::vector<CStoreDirectory>& directories, std::string path,
+                      unsigned pumpEvery) {
+        std::vector<std::string> names =
+            ListDirectory(path, CEntryType::File, &m_report.unreadable);
+        m_nTotal += static_cast<std::size_t>(
+            std::count_if(names.begin(), names.end(),
+                          [](const std::string& name) { return IsMessageFileName(name); }));
+        m_report.messageFiles = m_nTotal;
+        directories.push_back({std::move(path), pumpEvery, std::move(names)});
+    }
+
+    void ScanDirectory(const CStoreDirectory& directory) {
         CListingPump pump(m_pump, directory.pumpEvery);
         CDirectoryPaths paths(directory.path);
         // The workers open the directory themselves.
         std::optional<CDirectoryHandle> handle;
         if (!Parallel())
             handle.emplace(directory.path);
-        for (const auto& name : names) {
+        for (const auto& name : directory.names) {
             if (!IsMessageFileName(name))
                 continue;
             pump.BeforeMatch();
@@ -278,6 +288,7 @@ private:
     void TakeIn(std::string path, CFileResult result) {
         if (result.failure)
             std::rethrow_exception(result.failure);
+        m_pump.ScanProgress(++m_nDone, m_nTotal);
         m_bSearched = m_bSearched || result.searched;
         switch (result.outcome) {
         case CFileOutcome::Kept: {
@@ -314,6 +325,8 @@ private:
     IScanObserver* m_pObserver;
     CScanReport m_report;
     bool m_bSearched = false;              // some message text was compared with the search text
+    std::size_t m_nTotal = 0;              // message files listed
+    std::size_t m_nDone = 0;               // of them taken in
     std::optional<CScanWorkers> m_workers; // none for a scan on this thread alone
 };
 
@@ -330,6 +343,7 @@ CScanReport ScanMailStore(const CScanSettings& settings, CEntryList& entries, IP
         scan.Run();
     } catch (const CScanStopped&) {
         // The entries and the report keep the files taken in so far.
+        scan.Stopped();
     }
     return scan.TakeReport();
 }

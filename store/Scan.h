@@ -44,8 +44,23 @@ struct CSkippedFile {
     std::string reason; // what was wrong with the file, without its path
 };
 
+// A directory of the store that could not be listed, and the system's word
+// for why ("No such file or directory").
+struct CUnreadableDirectory {
+    std::string path;
+    std::string reason;
+};
+
 struct CScanReport {
     std::vector<CSkippedFile> skipped; // in scan order
+    // The directories the scan would read but could not list, in scan order:
+    // the archive directory (when switched on), the File Cabinet directory,
+    // then its folders.
+    std::vector<CUnreadableDirectory> unreadable;
+    // How many message files the listings named, filtered or not.
+    std::size_t messageFiles = 0;
+    // The pump asked for a stop: the entries hold only the files read so far.
+    bool stopped = false;
     // The search text as the scan leaves it for the settings: in capitals
     // once it was compared with a message text, as given before that.
     std::string search;
@@ -63,7 +78,9 @@ struct CScanReport {
 // calling thread) are those of a scan on one thread. The pump runs on the
 // calling thread between files and while it waits for one; when it reports a
 // stop asked for, the scan ends there with what it took in so far, its
-// workers stopped and joined.
+// workers stopped and joined, and says so in the report. Every directory is
+// listed before the first file is read, so that the pump is told, after
+// each file taken in, how many of how many files are done (ScanProgress).
 [[nodiscard]] CScanReport ScanMailStore(const CScanSettings& settings, CEntryList& entries,
                                         IPump& pump, IScanObserver* observer = nullptr);
 

@@ -10,6 +10,7 @@ enum CommandId : std::uint16_t {
     ID_OPTIONS_SEARCH = 32777,
     ID_OPTIONS_INCLUDE_ARCHIVES = 32779,
     ID_FILE_EXPORT_MAIL = 32780, // File > Export Mail...
+    ID_VIEW_REFRESH = 32781,     // View > Refresh
 
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,

@@ -127,8 +127,8 @@ TEST_F(BrowserWndTest, EmptyStoreGivesAnEmptyListAndTheThreeButtons) {
     QStringList texts;
     for (const QPushButton* button : buttons)
         texts.append(button->text());
-    // Created in this order, so Tab visits them so.
-    EXPECT_EQ(texts, QStringList({"Mark/Clear", "Delete", "Archive"}));
+    // Created in this order, so Tab visits them so; each has its mnemonic.
+    EXPECT_EQ(texts, QStringList({"&Mark/Clear", "&Delete", "&Archive"}));
 }
 
 TEST_F(BrowserWndTest, ButtonsKeepTheirPlacesAndTheListFillsTheRest) {
@@ -230,6 +230,7 @@ TEST_F(BrowserWndTest, SelectedLineIsFramedInGreyAndOnlyThatOne) {
 }
 
 TEST_F(BrowserWndTest, TimerTickOfAnotherIdChangesNothing) {
+    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
     Start();
     CBrowserWnd& browser = OpenBrowser();
     CMainFrame& frame = Frame();

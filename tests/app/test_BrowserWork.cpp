@@ -61,20 +61,22 @@ TEST_F(BrowserWorkTest, IncludeArchivesRebuildsTheOpenBrowserWithTheArchiveFirst
     EXPECT_EQ(browser.Entries().size(), 1U);
 }
 
-TEST_F(BrowserWorkTest, RebuildLeavesOnlyCorrespondentLinesAndNoSelection) {
+TEST_F(BrowserWorkTest, RebuildKeepsTheOpenLinesTheSelectionAndTheMarks) {
     WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
     CMainFrame& frame = Start();
     CBrowserWnd& browser = OpenBrowser();
     DoubleClickLine("Ann Baker");
     DoubleClickLine("Mail from Ann Baker:");
     ASSERT_EQ(LineTexts().size(), 4);
-    ASSERT_GE(browser.List().GetCurSel(), 0);
+    browser.List().SetCurSel(LineOf("08/15/95 Hi"));
+    browser.OnMarkClear();
+    const QStringList before = LineTexts();
 
     frame.RefreshBrowser();
 
-    EXPECT_EQ(LineTexts(), QStringList({"Ann Baker", "Bea Cole"}));
-    EXPECT_EQ(browser.List().GetCurSel(), -1);
-    EXPECT_TRUE(browser.Marked().empty());
+    EXPECT_EQ(LineTexts(), before);
+    EXPECT_EQ(browser.List().GetCurSel(), LineOf("08/15/95 Hi"));
+    EXPECT_EQ(browser.Marked().size(), 1U);
     EXPECT_EQ(frame.StatusText(), "Ready");
 }
 

@@ -35,7 +35,7 @@ TEST_F(MainFrameTest, MenuBarHoldsMenuTwoWithEveryItem) {
     const QList<std::pair<QString, QStringList>> expected{
         {"&File", {"&Export Mail...", "-", "E&xit"}},
         {"&Edit", {"&Copy"}},
-        {"&View", {"&Toolbar", "&Status Bar", "-", "&EMail Browser"}},
+        {"&View", {"&Toolbar", "&Status Bar", "-", "&EMail Browser", "&Refresh"}},
         {"&Options",
          {"&Configure Directories...", "Set Earliest &Date...", "&Search for String...",
           "Include &Archives"}},

@@ -232,7 +232,9 @@ TEST_F(OptionDialogsTest, ConfigurationOkWithoutChangesWritesAllThreeAndRescans)
     EXPECT_EQ(ReadIni(),
               "[Settings]\nCompuserveDirectory=CSERVE/\n"
               "FileCabinetDirectory=CSERVE/FCABINET/\nArchiveDirectory=CSERVE/ARCHIVE/\n");
-    EXPECT_EQ(LineTexts(), QStringList({"Ann Baker", "Bea Cole", "Cid Dunn"}));
+    // The new scan keeps the open line open.
+    EXPECT_EQ(LineTexts(),
+              QStringList({"Ann Baker", "Mail from Ann Baker:", "Bea Cole", "Cid Dunn"}));
     EXPECT_EQ(frame.StatusText(), "Ready");
     EXPECT_TRUE(m_messages.isEmpty());
 }

@@ -38,11 +38,25 @@ struct CSessionFixture {
     }
     void Write(const std::string& name, const CMail& mail) const { WriteMail(PathOf(name), mail); }
 
-    CScanReport Scan() {
+    [[nodiscard]] CScanSettings Settings() const {
         CScanSettings settings;
         settings.fileCabinetDir = dir.Path().string() + "/";
         settings.threads = 1;
-        return session.Scan(settings, NoPump());
+        return settings;
+    }
+    CScanReport Scan() { return session.Scan(Settings(), NoPump()); }
+    CScanReport Rebuild(IPump& pump = NoPump()) { return session.Rebuild(Settings(), pump); }
+    [[nodiscard]] std::string Selected() const {
+        const int line = session.List().GetCurSel();
+        return line < 0 ? std::string("(none)") : TextAt(session.List(), line);
+    }
+    [[nodiscard]] V Picked() const {
+        V picked;
+        for (int i = 0; i < session.List().GetCount(); ++i) {
+            if (session.List().GetItemData(i)->m_bPicked)
+                picked.push_back(TextAt(session.List(), i));
+        }
+        return picked;
     }
     void ScanAndFill() {
         (void)Scan();
@@ -181,6 +195,177 @@ TEST(BrowserSessionTest, ASecondScanThrowsAwayTheLinesTheMarksAndTheEntries) {
     f.session.List().SetObserver(nullptr);
     f.session.Fill(NoPump());
     EXPECT_EQ(Texts(f.session.List()), (V{"Ann", "Bob", "Cy"}));
+}
+
+TEST(BrowserSessionTest, ARebuildKeepsOpenLinesSelectionAndMarksOfWhatIsStillListed) {
+    CSessionFixture f;
+    f.ScanAndFill();
+    (void)f.Open("Ann");
+    (void)f.Open("Mail from Ann:");
+    (void)f.Open("Bob");
+    ASSERT_TRUE(f.session.ToggleMark(f.Line("08/15/95 Minutes")));
+    ASSERT_TRUE(f.session.ToggleMark(f.Line("03/01/94 Plans")));
+    f.session.List().SetCurSel(f.Line("03/01/94 Plans"));
+    // Another program takes one message away and brings a new one.
+    fs::remove(f.PathOf("b.plx"));
+    f.Write("e.plx", {"Ann", {"Cy"}, 1996, 6, 1, "Party"});
+
+    const CScanReport report = f.Rebuild();
+    EXPECT_FALSE(report.stopped);
+    EXPECT_EQ(Texts(f.session.List()),
+              (V{"Ann", "Mail from Ann:", "06/01/96 Party", "08/15/95 Minutes",
+                 "Mail sent to Ann:", "Bob", "Mail from Bob:", "Mail sent to Bob:", "Cy"}));
+    EXPECT_EQ(f.Selected(), "Mail from Ann:"); // its message went: the nearest parent
+    ASSERT_EQ(f.session.Marked().size(), 1U);
+    EXPECT_EQ(f.session.Marked()[0]->m_strPath, f.PathOf("a.plx"));
+    EXPECT_TRUE(f.session.List().GetItemData(f.Line("08/15/95 Minutes"))->m_bMarked);
+
+    // Delete acts only on marked messages still listed.
+    f.Write("b.plx", {"Ann", {"Bob"}, 1994, 3, 1, "Plans"});
+    EXPECT_EQ(f.session.DeleteMarked(f.real).m_nFailed, 0);
+    EXPECT_FALSE(fs::exists(f.PathOf("a.plx")));
+    EXPECT_TRUE(fs::exists(f.PathOf("b.plx")));
+    EXPECT_TRUE(fs::exists(f.PathOf("e.plx")));
+}
+
+TEST(BrowserSessionTest, AStoppedScanChangesNothingAndAStoppedFirstScanLeavesNothing) {
+    CSessionFixture f;
+    CStopAfterFilesPump stopAtOnce(1);
+    EXPECT_TRUE(f.session.Rebuild(f.Settings(), stopAtOnce).stopped);
+    EXPECT_TRUE(f.session.Entries().empty());
+    EXPECT_EQ(f.session.List().GetCount(), 0);
+
+    f.ScanAndFill();
+    (void)f.Open("Ann");
+    f.session.Select(f.Line("Mail from Ann:"), ESelectHow::Only);
+    f.Write("e.plx", {"Cy", {"Dee"}, 1996, 6, 1, "Party"});
+    CStopAfterFilesPump stopAfterTwo(2);
+    EXPECT_TRUE(f.Rebuild(stopAfterTwo).stopped);
+    EXPECT_EQ(f.session.Entries().size(), 3U);
+    EXPECT_EQ(Texts(f.session.List()), (V{"Ann", "Mail from Ann:", "Mail sent to Ann:", "Bob"}));
+    EXPECT_EQ(f.Selected(), "Mail from Ann:");
+}
+
+TEST(BrowserSessionTest, TreeKeysOpenCloseAndMoveAlongTheTree) {
+    CSessionFixture f;
+    f.ScanAndFill();
+    using EKind = COpenOutcome::EKind;
+    const auto right = [&](const std::string& line) {
+        return f.session.Right(f.Line(line), NoPump(), [] {});
+    };
+
+    COpenOutcome outcome = right("Ann");
+    EXPECT_EQ(outcome.kind, EKind::Opened);
+    EXPECT_EQ(outcome.inserted, 2);
+    f.session.List().SetCurSel(f.Line("Ann"));
+    EXPECT_EQ(right("Ann").kind, EKind::Nothing); // open: to its first child
+    EXPECT_EQ(f.Selected(), "Mail from Ann:");
+    EXPECT_EQ(f.session.Expand(f.Line("Ann"), NoPump(), [] {}).kind, EKind::Nothing);
+
+    EXPECT_EQ(right("Mail from Ann:").inserted, 2);
+    f.session.List().SetCurSel(f.Line("03/01/94 Plans"));
+    EXPECT_EQ(right("03/01/94 Plans").kind, EKind::Nothing); // a message opens nothing here
+    EXPECT_EQ(f.session.List().GetCount(), 6);
+
+    EXPECT_TRUE(f.session.Left(f.Line("03/01/94 Plans")));
+    EXPECT_EQ(f.Selected(), "Mail from Ann:");
+    EXPECT_TRUE(f.session.Left(f.Line("Mail from Ann:"))); // closes
+    EXPECT_EQ(f.session.List().GetCount(), 4);
+    EXPECT_TRUE(f.session.Left(f.Line("Mail from Ann:"))); // to the parent
+    EXPECT_EQ(f.Selected(), "Ann");
+    EXPECT_TRUE(f.session.Left(f.Line("Ann")));
+    EXPECT_FALSE(f.session.Left(f.Line("Ann"))); // a closed top-level line
+    EXPECT_FALSE(f.session.Left(-1));
+
+    outcome = f.session.OpenAllBelow(f.Line("Ann"), NoPump(), [] {});
+    EXPECT_EQ(outcome.inserted, 5);
+    EXPECT_EQ(Texts(f.session.List()),
+              (V{"Ann", "Mail from Ann:", "08/15/95 Minutes", "03/01/94 Plans",
+                 "Mail sent to Ann:", "02/02/95 Budget", "Bob"}));
+    EXPECT_EQ(f.session.OpenAllBelow(f.Line("02/02/95 Budget"), NoPump(), [] {}).kind,
+              EKind::Nothing);
+
+    (void)f.session.ToggleLine(f.Line("Mail sent to Ann:"), NoPump(), [] {});
+    EXPECT_EQ(f.session.List().GetCount(), 6);
+    EXPECT_EQ(f.session.ToggleLine(f.Line("Mail sent to Ann:"), NoPump(), [] {}).inserted, 1);
+}
+
+TEST(BrowserSessionTest, TheBoxOfAFolderLineIsItsNodeColumn) {
+    CSessionFixture f;
+    f.ScanAndFill();
+    (void)f.Open("Ann");
+    (void)f.Open("Mail from Ann:");
+    const struct {
+        const char* line;
+        int x;
+        bool onBox;
+    } cases[] = {
+        {"Ann", 0, true},
+        {"Ann", 17, true},
+        {"Ann", 18, false},
+        {"Mail from Ann:", 17, false},
+        {"Mail from Ann:", 18, true},
+        {"Mail from Ann:", 35, true},
+        {"Mail from Ann:", 36, false},
+        {"08/15/95 Minutes", 36, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(f.session.IsOnBox(f.Line(c.line), c.x), c.onBox) << c.line << " at " << c.x;
+}
+
+TEST(BrowserSessionTest, SeveralMessageLinesAreSelectedAndMarkedTogether) {
+    CSessionFixture f;
+    f.Write("e.plx", {"Ann", {"Ann"}, 1996, 6, 1, "Note to self"});
+    f.ScanAndFill();
+    (void)f.session.OpenAllBelow(f.Line("Ann"), NoPump(), [] {});
+    ASSERT_EQ(Texts(f.session.List()), (V{"Ann", "Mail from Ann:", "06/01/96 Note to self",
+                                          "08/15/95 Minutes", "03/01/94 Plans", "Mail sent to Ann:",
+                                          "06/01/96 Note to self", "02/02/95 Budget", "Bob"}));
+
+    // One line alone: Mark/Clear as ever.
+    f.session.Select(f.Line("08/15/95 Minutes"), ESelectHow::Only);
+    EXPECT_TRUE(f.Picked().empty());
+    // A range takes in its message lines only.
+    f.session.Select(f.session.List().GetCount() - 2, ESelectHow::Range);
+    EXPECT_EQ(f.Picked(), (V{"08/15/95 Minutes", "03/01/94 Plans", "06/01/96 Note to self",
+                             "02/02/95 Budget"}));
+    EXPECT_EQ(f.Selected(), "02/02/95 Budget");
+    // A line added and taken out again.
+    f.session.Select(2, ESelectHow::Toggle);
+    f.session.Select(f.Line("03/01/94 Plans"), ESelectHow::Toggle);
+    EXPECT_EQ(f.Picked(), (V{"06/01/96 Note to self", "08/15/95 Minutes", "06/01/96 Note to self",
+                             "02/02/95 Budget"}));
+
+    // Each picked message once, though the note shows twice.
+    EXPECT_TRUE(f.session.ToggleMark(f.session.List().GetCurSel()));
+    EXPECT_EQ(f.session.Marked().size(), 3U);
+    EXPECT_TRUE(f.session.List().GetItemData(6)->m_bMarked);
+    EXPECT_FALSE(f.session.List().GetItemData(f.Line("03/01/94 Plans"))->m_bMarked);
+
+    // A plain move drops the picks; Ctrl on a line picks the one selected before too.
+    f.session.Select(f.Line("03/01/94 Plans"), ESelectHow::Only);
+    EXPECT_TRUE(f.Picked().empty());
+    f.session.Select(f.Line("02/02/95 Budget"), ESelectHow::Toggle);
+    EXPECT_EQ(f.Picked(), (V{"03/01/94 Plans", "02/02/95 Budget"}));
+}
+
+TEST(BrowserSessionTest, DeleteLeavesTheSelectionOnTheNearestLine) {
+    CSessionFixture f;
+    f.ScanAndFill();
+    (void)f.session.OpenAllBelow(f.Line("Ann"), NoPump(), [] {});
+    const int budget = f.Line("02/02/95 Budget");
+    ASSERT_TRUE(f.session.ToggleMark(budget));
+    f.session.List().SetCurSel(budget);
+    EXPECT_EQ(f.session.DeleteMarked(f.real).m_nFailed, 0);
+    // The message, its group went: the line that took their place.
+    EXPECT_EQ(f.Selected(), "Bob");
+
+    (void)f.session.OpenAllBelow(f.Line("Bob"), NoPump(), [] {});
+    const int last = f.session.List().GetCount() - 1;
+    ASSERT_TRUE(f.session.ToggleMark(last));
+    f.session.List().SetCurSel(last);
+    EXPECT_EQ(f.session.DeleteMarked(f.real).m_nFailed, 0);
+    EXPECT_EQ(f.Selected(), TextAt(f.session.List(), f.session.List().GetCount() - 1));
 }
 
 } // namespace

@@ -206,6 +206,70 @@ TEST_F(ScanTest, AMissingStoreGivesNoMessages) {
     EXPECT_TRUE(ScanPaths(settings).empty());
 }
 
+TEST_F(ScanTest, NamesTheDirectoriesItCannotListWithTheReason) {
+    // A file where a directory should be cannot be listed either.
+    (void)m_dir.Write("NOTADIR", "x");
+    const struct {
+        const char* cabinet;
+        const char* archive;
+        bool includeArchives;
+        std::vector<std::pair<std::string, std::string>> unreadable;
+    } cases[] = {
+        {"FCABINET/", "ARCHIVE/", false, {{"FCABINET/", "No such file or directory"}}},
+        {"NOTADIR", "ARCHIVE/", false, {{"NOTADIR", "Not a directory"}}},
+        {"FCABINET/",
+         "NOTADIR",
+         true,
+         {{"NOTADIR", "Not a directory"}, {"FCABINET/", "No such file or directory"}}},
+        {"STORE/", "ARCHIVE/", false, {}},
+        {"STORE/", "ARCHIVE/", true, {{"ARCHIVE/", "No such file or directory"}}},
+    };
+    Add("STORE/basket.in/a.plx");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.cabinet) + " " + c.archive);
+        CScanSettings settings = Settings();
+        settings.fileCabinetDir = (m_dir.Path() / c.cabinet).string();
+        settings.archiveDir = (m_dir.Path() / c.archive).string();
+        settings.includeArchives = c.includeArchives;
+        CEntryList entries;
+        const CScanReport report = ScanMailStore(settings, entries, NoPump());
+        std::vector<std::pair<std::string, std::string>> unreadable;
+        for (const auto& problem : report.unreadable)
+            unreadable.emplace_back(
+                fs::path(problem.path).lexically_relative(m_dir.Path()).string(), problem.reason);
+        EXPECT_EQ(unreadable, c.unreadable);
+        EXPECT_EQ(report.messageFiles, entries.size());
+    }
+}
+
+TEST_F(ScanTest, TellsItsProgressAndEndsAtAStopSayingSo) {
+    for (int i = 0; i < 6; ++i)
+        Add("FCABINET/basket.in/m" + std::to_string(i) + ".plx");
+    (void)m_dir.Write("FCABINET/basket.in/notes.txt", "not a message");
+    for (const unsigned threads : {1u, 4u}) {
+        SCOPED_TRACE(threads);
+        CScanSettings settings = Settings();
+        settings.threads = threads;
+        CEntryList entries;
+        CStopAfterFilesPump all(100);
+        CScanReport report = ScanMailStore(settings, entries, all);
+        EXPECT_FALSE(report.stopped);
+        EXPECT_EQ(report.messageFiles, 6u);
+        EXPECT_EQ(all.m_nDone, 6u);
+        EXPECT_EQ(all.m_nTotal, 6u);
+    }
+    // On one thread the stop comes at the next file (with workers, when
+    // the scan next waits: ScanWorkersTest).
+    CScanSettings settings = Settings();
+    settings.threads = 1;
+    CEntryList entries;
+    CStopAfterFilesPump three(3);
+    const CScanReport report = ScanMailStore(settings, entries, three);
+    EXPECT_TRUE(report.stopped);
+    EXPECT_EQ(entries.size(), 3u);
+    EXPECT_EQ(three.m_nTotal, 6u);
+}
+
 // The earliest-date test against a message of 15 August 1995 unless told.
 TEST(EarliestDateTest, ComparesTheMessagesDayWithTheEarliestDate) {
     const struct {

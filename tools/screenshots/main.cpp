@@ -10,7 +10,9 @@
 // included) with one
 // correspondent and one group open and a message in a viewer beside it, and
 // saves that as OUTDIR/browser.png; then the export dialog while it runs and
-// its summary, as OUTDIR/export-progress.png and OUTDIR/export-summary.png.
+// its summary, as OUTDIR/export-progress.png and OUTDIR/export-summary.png;
+// then the browser on a mistyped File Cabinet directory, as
+// OUTDIR/browser-notice.png.
 // Runs in a temporary working directory, so no settings file of the user is
 // read or written. Window frames belong to the window manager and are not in
 // the pictures; the dialogs get a caption bar drawn in the style's title bar.
@@ -236,6 +238,24 @@ bool SaveExportDialog(CMainFrame& frame, const QString& work, const QDir& out) {
     return Save(WithCaption(dialog), out, "export-summary.png") && savedProgress;
 }
 
+// The browser on a File Cabinet directory that is not there, saying so in
+// place of the list.
+bool SaveStoreNotice(CMainFrame& frame, const QDir& out) {
+    for (QMdiSubWindow* child : frame.MdiArea()->subWindowList())
+        child->close();
+    Settle();
+    (void)frame.Settings().SaveDirectories({"CSERVE/", "CSERVE/FCABNET/", "CSERVE/ARCHIVE/"});
+    frame.Settings().SetIncludeArchives(0);
+    frame.resize(640, 360);
+    frame.OnViewBrowser();
+    Settle();
+    if (frame.BrowserWnd() == nullptr)
+        return false;
+    frame.BrowserWnd()->showMaximized();
+    Settle();
+    return Save(frame.grab().toImage(), out, "browser-notice.png");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -301,7 +321,8 @@ int main(int argc, char** argv) {
         storewriter::WriteStore(storewriter::ReadStoreDescription(QUORVINE_DEMO_STORE),
                                 work.path().toStdString());
         frame.Settings().SetIncludeArchives(1);
-        savedBrowser = SaveBrowser(frame, out) && SaveExportDialog(frame, work.path(), out);
+        savedBrowser = SaveBrowser(frame, out) && SaveExportDialog(frame, work.path(), out) &&
+                       SaveStoreNotice(frame, out);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "cannot write the demo store: %s\n", error.what());
     }

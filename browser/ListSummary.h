@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Scan.h"
+
+#include <cstddef>
+#include <string>
+
+// The status bar's word on the list: how many messages and correspondents
+// it lists, and the filters the scan applied, e.g.
+// "1,204 messages, 37 correspondents; since 1/1/95; search: FLAMENCO; with archives".
+// The text is Windows-1252, as the search text is.
+[[nodiscard]] std::string ListSummaryText(std::size_t messages, std::size_t correspondents,
+                                          const CScanSettings& settings);
+
+// A count with its thousands grouped by commas: 35000 gives "35,000".
+[[nodiscard]] std::string GroupedCount(std::size_t count);

@@ -1,0 +1,95 @@
+#include "ListSummary.h"
+#include "StoreNotice.h"
+
+#include <gtest/gtest.h>
+
+// What the browser says of the list and of a store it could not read:
+// the status pane's counts and filters, and the notices after a scan.
+
+namespace {
+
+CScanSettings Settings(bool includeArchives = false) {
+    CScanSettings settings;
+    settings.fileCabinetDir = "/home/ann/CSERVE/FCABINET/";
+    settings.archiveDir = "/home/ann/CSERVE/ARCHIVE/";
+    settings.includeArchives = includeArchives;
+    return settings;
+}
+
+TEST(ListSummaryTest, CountsTheListAndNamesTheFiltersInForce) {
+    CScanSettings searched = Settings(true);
+    searched.earliestDate = "1/1/95";
+    searched.search = "FLAMENCO";
+    const struct {
+        std::size_t messages;
+        std::size_t correspondents;
+        CScanSettings settings;
+        const char* text;
+    } cases[] = {
+        {0, 0, Settings(), "0 messages, 0 correspondents; since 1/1/90"},
+        {1, 1, Settings(), "1 message, 1 correspondent; since 1/1/90"},
+        {100000, 10000, Settings(), "100,000 messages, 10,000 correspondents; since 1/1/90"},
+        {1204, 37, searched,
+         "1,204 messages, 37 correspondents; since 1/1/95; search: FLAMENCO; with archives"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ListSummaryText(c.messages, c.correspondents, c.settings), c.text);
+}
+
+TEST(ListSummaryTest, GroupsThousands) {
+    const struct {
+        std::size_t count;
+        const char* text;
+    } cases[] = {
+        {0, "0"}, {999, "999"}, {1000, "1,000"}, {35000, "35,000"}, {1234567, "1,234,567"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GroupedCount(c.count), c.text);
+}
+
+TEST(StoreNoticeTest, NamesTheDirectoryAndTheReasonAndPointsToTheSettings) {
+    CScanReport report;
+    report.unreadable = {{"/home/ann/CSERVE/ARCHIVE/", "Permission denied"},
+                         {"/home/ann/CSERVE/FCABINET/", "No such file or directory"}};
+    const auto notice = StoreNoticeAfter(report, Settings(true), true);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->status, "The mail store cannot be read");
+    EXPECT_EQ(notice->text,
+              "The mail store cannot be read:\n"
+              "  the archive directory /home/ann/CSERVE/ARCHIVE/: Permission denied\n"
+              "  the File Cabinet directory /home/ann/CSERVE/FCABINET/: No such file or "
+              "directory\n"
+              "Check the directories under Options > Configure Directories.");
+}
+
+TEST(StoreNoticeTest, AStoreWithoutMessageFilesIsSaidWithItsDirectory) {
+    CScanReport report;
+    auto notice = StoreNoticeAfter(report, Settings(), true);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->status, "No message files found");
+    EXPECT_EQ(notice->text, "The File Cabinet directory /home/ann/CSERVE/FCABINET/ holds no "
+                            "message files (*.plx) in its basket.in, basket.out or cabinet "
+                            "folders.\nCheck the directories under Options > Configure "
+                            "Directories.");
+    notice = StoreNoticeAfter(report, Settings(true), true);
+    ASSERT_TRUE(notice);
+    EXPECT_NE(notice->text.find("Nor does the archive directory /home/ann/CSERVE/ARCHIVE/."),
+              std::string::npos);
+
+    // Files that the filters leave out are no empty store.
+    report.messageFiles = 3;
+    EXPECT_FALSE(StoreNoticeAfter(report, Settings(), true));
+}
+
+TEST(StoreNoticeTest, AStopIsSaidBeforeAnythingElse) {
+    CScanReport report;
+    report.stopped = true;
+    report.unreadable = {{"/x/", "No such file or directory"}};
+    const auto first = StoreNoticeAfter(report, Settings(), true);
+    const auto again = StoreNoticeAfter(report, Settings(), false);
+    ASSERT_TRUE(first && again);
+    EXPECT_EQ(first->status, "Reading mail stopped");
+    EXPECT_NE(first->text.find("nothing is listed"), std::string::npos);
+    EXPECT_NE(again->text.find("the list is as it was before"), std::string::npos);
+}
+
+} // namespace
