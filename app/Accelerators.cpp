@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Accelerators.h"
 
 #include <algorithm>
@@ -31,9 +32,9 @@ std::span<const CAccelerator> AcceleratorTable() {
 std::optional<CommandId> AcceleratorCommand(QKeyCombination pressed) {
     const QKeyCombination key(pressed.keyboardModifiers() & ~Qt::KeypadModifier, pressed.key());
     const auto* found = std::find_if(TABLE.begin(), TABLE.end(),
-                                     [&](const CAccelerator& entry) { return entry.key == key; });
+                                     [&](const CAccelerator& entry) { return entry.m_key == key; });
     if (found == TABLE.end()) {
         return std::nullopt;
     }
-    return found->command;
+    return found->m_command;
 }

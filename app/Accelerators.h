@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "CommandIds.h"
@@ -10,8 +11,8 @@
 // gives. The main window takes these keys before the focused control sees
 // them, so a key whose command has no handler does nothing at all.
 struct CAccelerator {
-    QKeyCombination key;
-    CommandId command;
+    QKeyCombination m_key;
+    CommandId m_command;
 };
 
 // The table, in its order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppSettings.h"
 
 #include "SettingsKeys.h"
@@ -7,28 +8,28 @@ CAppSettings::CAppSettings(const std::string& workingDir)
     : m_strWorkingDir(workingDir), m_strIniPath(FormSettingsPath(workingDir)) {
     const CProfileFile profile = Profile();
     const CStoredSettings stored = ReadStoredSettings(profile);
-    m_directories = {stored.compuserveDir, stored.fileCabinetDir, stored.archiveDir};
-    m_strEarliestDate = stored.earliestDate;
-    m_nReadError = stored.readError;
-    m_placement.rect = ReadMainFrameWindow(profile);
-    m_placement.maximised =
+    m_directories = {stored.m_strCompuserveDir, stored.m_strFileCabinetDir, stored.m_strArchiveDir};
+    m_strEarliestDate = stored.m_strEarliestDate;
+    m_nReadError = stored.m_nReadError;
+    m_placement.m_rect = ReadMainFrameWindow(profile);
+    m_placement.m_bMaximised =
         profile.GetString(SETTINGS_SECTION, KEY_MAIN_FRAME_WINDOW_MAX, "0") == "1";
 }
 
 CScanSettings CAppSettings::ScanSettings() const {
     CScanSettings settings;
-    settings.fileCabinetDir = m_directories.fileCabinetDir;
-    settings.archiveDir = m_directories.archiveDir;
-    settings.includeArchives = m_bIncludeArchives != 0;
-    settings.earliestDate = m_strEarliestDate;
-    settings.search = m_strSearch;
+    settings.m_strFileCabinetDir = m_directories.m_strFileCabinetDir;
+    settings.m_strArchiveDir = m_directories.m_strArchiveDir;
+    settings.m_bIncludeArchives = m_bIncludeArchives != 0;
+    settings.m_strEarliestDate = m_strEarliestDate;
+    settings.m_strSearch = m_strSearch;
     return settings;
 }
 
 CProfileWrite CAppSettings::SaveDirectories(const CDirectorySettings& directories) {
     m_directories = directories;
-    return WriteDirectories(Profile(), m_directories.compuserveDir, m_directories.fileCabinetDir,
-                            m_directories.archiveDir);
+    return WriteDirectories(Profile(), m_directories.m_strCompuserveDir,
+                            m_directories.m_strFileCabinetDir, m_directories.m_strArchiveDir);
 }
 
 CProfileWrite CAppSettings::SaveEarliestDate(const std::string& date) {
@@ -37,10 +38,10 @@ CProfileWrite CAppSettings::SaveEarliestDate(const std::string& date) {
 }
 
 CProfileWrite CAppSettings::SavePlacement(const CWindowPlacement& placement) {
-    m_placement.maximised = placement.maximised;
-    if (!placement.maximised)
-        m_placement.rect = placement.rect;
-    return WriteMainFramePlacement(Profile(), m_placement.maximised, m_placement.rect);
+    m_placement.m_bMaximised = placement.m_bMaximised;
+    if (!placement.m_bMaximised)
+        m_placement.m_rect = placement.m_rect;
+    return WriteMainFramePlacement(Profile(), m_placement.m_bMaximised, m_placement.m_rect);
 }
 
 void CAppSettings::ToggleIncludeArchives() {
@@ -48,5 +49,5 @@ void CAppSettings::ToggleIncludeArchives() {
 }
 
 void CAppSettings::FitWindowOnScreen(const std::vector<CWindowRect>& screens, std::size_t primary) {
-    m_placement.rect = FitOnScreen(m_placement.rect, screens, primary);
+    m_placement.m_rect = FitOnScreen(m_placement.m_rect, screens, primary);
 }

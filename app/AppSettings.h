@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "DirectorySettings.h"
@@ -21,7 +22,7 @@
 // hands the failure back for the caller to report.
 class CAppSettings {
 public:
-    // Reads every key of the settings file in `workingDir`: the directories
+    // Reads every key of the settings file in `m_strWorkingDir`: the directories
     // and the earliest date unchanged (no separator added, no date examined),
     // then the window's placement; a missing key gives its default.
     explicit CAppSettings(const std::string& workingDir);
@@ -33,9 +34,13 @@ public:
     [[nodiscard]] int ReadError() const { return m_nReadError; }
 
     [[nodiscard]] const CDirectorySettings& Directories() const { return m_directories; }
-    [[nodiscard]] const std::string& CompuserveDir() const { return m_directories.compuserveDir; }
-    [[nodiscard]] const std::string& FileCabinetDir() const { return m_directories.fileCabinetDir; }
-    [[nodiscard]] const std::string& ArchiveDir() const { return m_directories.archiveDir; }
+    [[nodiscard]] const std::string& CompuserveDir() const {
+        return m_directories.m_strCompuserveDir;
+    }
+    [[nodiscard]] const std::string& FileCabinetDir() const {
+        return m_directories.m_strFileCabinetDir;
+    }
+    [[nodiscard]] const std::string& ArchiveDir() const { return m_directories.m_strArchiveDir; }
     [[nodiscard]] const std::string& EarliestDate() const { return m_strEarliestDate; }
     // Windows-1252, as the scan compares it; empty: no search.
     [[nodiscard]] const std::string& Search() const { return m_strSearch; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogUnits.h"
 
 #include <QFontMetrics>
@@ -32,8 +33,8 @@ CDialogBaseUnits DialogBaseUnits(const QFont& font) {
 }
 
 QRect MapDialogRect(const QRect& units, CDialogBaseUnits base) {
-    return QRect(MulDiv(units.x(), base.cx, 4), MulDiv(units.y(), base.cy, 8),
-                 MulDiv(units.width(), base.cx, 4), MulDiv(units.height(), base.cy, 8));
+    return QRect(MulDiv(units.x(), base.m_nCx, 4), MulDiv(units.y(), base.m_nCy, 8),
+                 MulDiv(units.width(), base.m_nCx, 4), MulDiv(units.height(), base.m_nCy, 8));
 }
 
 QPoint DialogPosition(const QWidget* owner, QPoint units, CDialogBaseUnits base) {

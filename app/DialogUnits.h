@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QFont>
@@ -10,8 +11,8 @@ class QWidget;
 // one horizontal unit is a quarter of the dialog font's average character
 // width, one vertical unit an eighth of its height.
 struct CDialogBaseUnits {
-    int cx = 0; // average width of the letters A to Z and a to z, in pixels
-    int cy = 0; // character height, in pixels
+    int m_nCx = 0; // average width of the letters A to Z and a to z, in pixels
+    int m_nCy = 0; // character height, in pixels
 
     bool operator==(const CDialogBaseUnits&) const = default;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportChoices.h"
 
 #include "ExportTexts.h"
@@ -23,9 +24,9 @@ const std::array<CExportFormatChoice, 4>& ExportFormatChoices() {
 CScanSettings ExportScanSettings(const CAppSettings& settings, CExportScope scope) {
     CScanSettings scan = settings.ScanSettings();
     if (scope == CExportScope::WholeStore) {
-        scan.includeArchives = true;
-        scan.earliestDate = EVERY_DATE;
-        scan.search.clear();
+        scan.m_bIncludeArchives = true;
+        scan.m_strEarliestDate = EVERY_DATE;
+        scan.m_strSearch.clear();
     }
     return scan;
 }

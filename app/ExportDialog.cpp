@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportDialog.h"
 
 #include "ExportSummary.h"
@@ -198,9 +199,9 @@ void CExportDialog::OnPoll() {
         return;
     }
     const CExportProgress& progress = snapshot.m_progress;
-    if (progress.found > 0) {
-        m_pProgress->setRange(0, static_cast<int>(progress.found));
-        m_pProgress->setValue(static_cast<int>(progress.exported + progress.skipped));
+    if (progress.m_nFound > 0) {
+        m_pProgress->setRange(0, static_cast<int>(progress.m_nFound));
+        m_pProgress->setValue(static_cast<int>(progress.m_nExported + progress.m_nSkipped));
     }
     m_pProgressText->setText(QString::fromStdString(ProgressText(progress)));
 }

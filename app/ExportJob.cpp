@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportJob.h"
 
 #include "ExportRun.h"
@@ -20,7 +21,7 @@ CExportSnapshot CExportJob::Snapshot() const {
 void CExportJob::Run() {
     CExportOutcome outcome = Export();
     const std::lock_guard lock(m_mutex);
-    m_snapshot.m_progress.scanOver = true;
+    m_snapshot.m_progress.m_bScanOver = true;
     m_snapshot.m_bFinished = true;
     m_snapshot.m_outcome = std::move(outcome);
 }
@@ -30,17 +31,18 @@ CExportOutcome CExportJob::Export() {
     try {
         // A directory that cannot be listed is told as the files are.
         for (const CDirectoryProblem& problem : FindDirectoryProblems(m_settings)) {
-            if (problem.isRoot)
-                throw CExportError("cannot list the File Cabinet directory " + problem.path + ": " +
-                                   problem.reason);
-            m_skipped.push_back({problem.path, "cannot list the directory: " + problem.reason});
+            if (problem.m_bIsRoot)
+                throw CExportError("cannot list the File Cabinet directory " + problem.m_strPath +
+                                   ": " + problem.m_strReason);
+            m_skipped.push_back(
+                {problem.m_strPath, "cannot list the directory: " + problem.m_strReason});
         }
         const COutputTarget target = CheckOutput(m_choices.m_format, m_choices.m_strTarget, true);
         const auto writer = MakeMessageWriter(m_choices.m_format, target, m_settings);
         try {
             const CExportCounts counts = ExportStore(m_settings, *writer, *this);
-            outcome.m_nExported = counts.exported;
-            outcome.m_bCancelled = counts.cancelled;
+            outcome.m_nExported = counts.m_nExported;
+            outcome.m_bCancelled = counts.m_bCancelled;
         } catch (const CExportError&) {
             writer->Abandon();
             throw;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportSummary.h"
 
 #include "ExportTexts.h"
@@ -20,15 +21,15 @@ std::string FormatCount(std::size_t count) {
 }
 
 std::string ProgressText(const CExportProgress& progress) {
-    return FormatCount(progress.exported + progress.skipped) + " of " +
-           Counted(progress.found, "message", "messages");
+    return FormatCount(progress.m_nExported + progress.m_nSkipped) + " of " +
+           Counted(progress.m_nFound, "message", "messages");
 }
 
 CExportSummary SummariseExport(const CExportOutcome& outcome, const std::string& target,
                                bool oneFile) {
     CExportSummary summary;
     for (const CSkippedFile& skipped : outcome.m_skipped)
-        summary.m_details.push_back(skipped.path + ": " + skipped.reason);
+        summary.m_details.push_back(skipped.m_strPath + ": " + skipped.m_strReason);
     if (outcome.m_bCancelled) {
         summary.m_strHeadline = EXPORT_CANCELLED;
         return summary;

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>
 
 // The lock keys whose state the status bar's indicators show.
 struct CLockKeys {
-    bool capsLock = false;
-    bool numLock = false;
-    bool scrollLock = false;
+    bool m_bCapsLock = false;
+    bool m_bNumLock = false;
+    bool m_bScrollLock = false;
 
     bool operator==(const CLockKeys&) const = default;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFrame.h"
 
 #include "Accelerators.h"
@@ -42,7 +43,8 @@ CWindowRect ToWindowRect(const QRect& rect) {
 }
 
 QRect ToQRect(const CWindowRect& rect) {
-    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    return QRect(rect.m_nLeft, rect.m_nTop, rect.m_nRight - rect.m_nLeft,
+                 rect.m_nBottom - rect.m_nTop);
 }
 
 // Device pixels per logical pixel. The program runs with one scale factor
@@ -146,13 +148,13 @@ void CMainFrame::readSettings() {
     std::size_t primary = 0;
     const std::vector<CWindowRect> screens = ScreenRects(primary);
     m_settings.FitWindowOnScreen(screens, primary);
-    placeWindow(m_settings.Placement().rect);
+    placeWindow(m_settings.Placement().m_rect);
 }
 
 void CMainFrame::ShowAtStart() {
     // Shown in the normal state first, and maximised once it stands at the
     // stored rectangle, so that the window system restores it there.
-    m_bMaximiseWhenPlaced = m_settings.Placement().maximised;
+    m_bMaximiseWhenPlaced = m_settings.Placement().m_bMaximised;
     show();
 }
 
@@ -207,12 +209,12 @@ void CMainFrame::OnClose() {
 
 void CMainFrame::writeSettings() {
     CWindowPlacement placement = m_settings.Placement();
-    placement.maximised = isMaximized();
-    if (!placement.maximised) {
+    placement.m_bMaximised = isMaximized();
+    if (!placement.m_bMaximised) {
         // Closed before the window manager let it reach its place: the place
         // it was going to is where it stands for the user.
         const QRect outer = m_placeAt.value_or(frameGeometry());
-        placement.rect = ToDevicePixels(ToWindowRect(outer), PixelRatio());
+        placement.m_rect = ToDevicePixels(ToWindowRect(outer), PixelRatio());
     }
     // The placement is no value the user typed, and the window is going: a
     // failed write shows nothing, and the window closes all the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main frame and its browser: the View command that opens it, the
 // rebuild after an option changes, and the host's part in the browser's long
 // work.
@@ -71,8 +72,8 @@ CScanSettings CMainFrame::ScanSettings() const {
 
 void CMainFrame::ScanFinished(const CScanReport& report) {
     // The scan compares in capitals and gives the text back so.
-    m_settings.SetSearch(report.search);
-    m_pSkippedNotice->SetSkippedFiles(report.skipped);
+    m_settings.SetSearch(report.m_strSearch);
+    m_pSkippedNotice->SetSkippedFiles(report.m_skipped);
 }
 
 IPump& CMainFrame::Pump() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Export Mail...: the export dialog, modal over the main frame.
 
 #include "ExportDialog.h"

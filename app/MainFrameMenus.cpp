@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main frame's commands: the actions with their prompts, the keys, menu
 // 2, the toolbar, the status bar, and the update of their states.
 
@@ -110,16 +111,16 @@ void CMainFrame::createAccelerators() {
     // the menu items show their own texts without keys.
     QHash<int, QAction*> byCommand;
     for (const CAccelerator& entry : AcceleratorTable()) {
-        QAction*& action = byCommand[entry.command];
+        QAction*& action = byCommand[entry.m_command];
         if (action == nullptr) {
             action = new QAction(this);
             action->setShortcutContext(Qt::WindowShortcut);
-            const CommandId command = entry.command;
+            const CommandId command = entry.m_command;
             connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
             addAction(action);
         }
         QList<QKeySequence> keys = action->shortcuts();
-        keys.append(QKeySequence(entry.key));
+        keys.append(QKeySequence(entry.m_key));
         action->setShortcuts(keys);
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main frame's Options commands: each dialog shows the current setting,
 // and on OK the options flow stores the new one, writes it when it outlives
 // the run and rebuilds an open browser.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MdiKeys.h"
 
 #include <algorithm>
@@ -24,9 +25,9 @@ std::optional<MdiKeyAction> MdiKeyFor(QKeyCombination pressed) {
     const Qt::Key pressedKey = pressed.key() == Qt::Key_Backtab ? Qt::Key_Tab : pressed.key();
     const QKeyCombination key(pressed.keyboardModifiers() & ~Qt::KeypadModifier, pressedKey);
     const auto* found = std::find_if(TABLE.begin(), TABLE.end(),
-                                     [&](const CMdiKey& entry) { return entry.key == key; });
+                                     [&](const CMdiKey& entry) { return entry.m_key == key; });
     if (found == TABLE.end()) {
         return std::nullopt;
     }
-    return found->action;
+    return found->m_action;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QKeyCombination>
@@ -14,8 +15,8 @@ enum class MdiKeyAction {
 };
 
 struct CMdiKey {
-    QKeyCombination key;
-    MdiKeyAction action;
+    QKeyCombination m_key;
+    MdiKeyAction m_action;
 };
 
 // Ctrl+F4 closes the active child; Ctrl+F6 and Ctrl+Tab go to the next

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "OptionsFlow.h"
 
 #include "AppSettings.h"
@@ -20,9 +21,9 @@ bool COptionsFlow::MayRun() const {
 }
 
 void COptionsFlow::ApplyDirectories(const CDirectorySettings& typed) {
-    report(m_settings.SaveDirectories({NormaliseDirectory(typed.compuserveDir),
-                                       NormaliseDirectory(typed.fileCabinetDir),
-                                       NormaliseDirectory(typed.archiveDir)}));
+    report(m_settings.SaveDirectories({NormaliseDirectory(typed.m_strCompuserveDir),
+                                       NormaliseDirectory(typed.m_strFileCabinetDir),
+                                       NormaliseDirectory(typed.m_strArchiveDir)}));
     refreshOpenBrowser();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SkippedFilesNotice.h"
 
 #include "NewChild.h"
@@ -15,8 +16,8 @@ QString Details(const std::vector<CSkippedFile>& skipped) {
                                 "browser does not list them:"));
     const std::size_t listed = std::min(skipped.size(), CSkippedFilesNotice::LISTED_FILES);
     for (std::size_t i = 0; i < listed; ++i) {
-        lines.append(QStringLiteral("%1: %2").arg(PathText(skipped[i].path),
-                                                  QString::fromLocal8Bit(skipped[i].reason)));
+        lines.append(QStringLiteral("%1: %2").arg(PathText(skipped[i].m_strPath),
+                                                  QString::fromLocal8Bit(skipped[i].m_strReason)));
     }
     if (skipped.size() > listed)
         lines.append(QStringLiteral("and %1 more.").arg(skipped.size() - listed));

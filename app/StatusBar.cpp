@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "StatusBar.h"
 
 #include "AppTexts.h"
@@ -79,9 +80,9 @@ QString CStatusBar::GetWindowText() const {
 }
 
 void CStatusBar::SetLockKeys(const CLockKeys& keys) {
-    ShowIndicator(m_caps, CAPS_TEXT, keys.capsLock);
-    ShowIndicator(m_num, NUM_TEXT, keys.numLock);
-    ShowIndicator(m_scroll, SCROLL_TEXT, keys.scrollLock);
+    ShowIndicator(m_caps, CAPS_TEXT, keys.m_bCapsLock);
+    ShowIndicator(m_num, NUM_TEXT, keys.m_bNumLock);
+    ShowIndicator(m_scroll, SCROLL_TEXT, keys.m_bScrollLock);
 }
 
 void CStatusBar::SetListSummary(const QString& text) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowPlacement.h"
 
 #include <algorithm>
@@ -14,11 +15,11 @@ std::int16_t ToCoordinate(long value) {
 }
 
 int Width(const CWindowRect& rect) {
-    return rect.right - rect.left;
+    return rect.m_nRight - rect.m_nLeft;
 }
 
 int Height(const CWindowRect& rect) {
-    return rect.bottom - rect.top;
+    return rect.m_nBottom - rect.m_nTop;
 }
 
 // The length of [first, first + length) that lies in [low, high); an empty
@@ -28,13 +29,13 @@ long Overlap(int first, int length, int low, int high) {
 }
 
 long OverlapArea(const CWindowRect& rect, const CWindowRect& screen) {
-    return Overlap(rect.left, Width(rect), screen.left, screen.right) *
-           Overlap(rect.top, Height(rect), screen.top, screen.bottom);
+    return Overlap(rect.m_nLeft, Width(rect), screen.m_nLeft, screen.m_nRight) *
+           Overlap(rect.m_nTop, Height(rect), screen.m_nTop, screen.m_nBottom);
 }
 
 bool Inside(const CWindowRect& rect, const CWindowRect& screen) {
-    return rect.left >= screen.left && rect.right <= screen.right && rect.top >= screen.top &&
-           rect.bottom <= screen.bottom;
+    return rect.m_nLeft >= screen.m_nLeft && rect.m_nRight <= screen.m_nRight &&
+           rect.m_nTop >= screen.m_nTop && rect.m_nBottom <= screen.m_nBottom;
 }
 
 // [first, first + length) within [low, high): no longer than it, and moved
@@ -49,15 +50,16 @@ std::int16_t Scaled(std::int16_t value, double factor) {
 }
 
 CWindowRect Scaled(const CWindowRect& rect, double factor) {
-    return CWindowRect{Scaled(rect.left, factor), Scaled(rect.top, factor),
-                       Scaled(rect.right, factor), Scaled(rect.bottom, factor)};
+    return CWindowRect{Scaled(rect.m_nLeft, factor), Scaled(rect.m_nTop, factor),
+                       Scaled(rect.m_nRight, factor), Scaled(rect.m_nBottom, factor)};
 }
 
 } // namespace
 
 CWindowRect Normalised(const CWindowRect& rect) {
-    return CWindowRect{std::min(rect.left, rect.right), std::min(rect.top, rect.bottom),
-                       std::max(rect.left, rect.right), std::max(rect.top, rect.bottom)};
+    return CWindowRect{std::min(rect.m_nLeft, rect.m_nRight), std::min(rect.m_nTop, rect.m_nBottom),
+                       std::max(rect.m_nLeft, rect.m_nRight),
+                       std::max(rect.m_nTop, rect.m_nBottom)};
 }
 
 CWindowRect FitOnScreen(const CWindowRect& stored, const std::vector<CWindowRect>& screens,
@@ -80,8 +82,10 @@ CWindowRect FitOnScreen(const CWindowRect& stored, const std::vector<CWindowRect
         }
     }
     const CWindowRect& screen = screens[target];
-    const auto [left, width] = FitExtent(rect.left, Width(rect), screen.left, screen.right);
-    const auto [top, height] = FitExtent(rect.top, Height(rect), screen.top, screen.bottom);
+    const auto [left, width] =
+        FitExtent(rect.m_nLeft, Width(rect), screen.m_nLeft, screen.m_nRight);
+    const auto [top, height] =
+        FitExtent(rect.m_nTop, Height(rect), screen.m_nTop, screen.m_nBottom);
     return CWindowRect{ToCoordinate(left), ToCoordinate(top), ToCoordinate(left + width),
                        ToCoordinate(top + height)};
 }
@@ -96,8 +100,8 @@ CWindowRect ToDevicePixels(const CWindowRect& logical, double ratio) {
 
 CWindowRect ClientForOuter(const CWindowRect& outer, const CWindowRect& client,
                            const CWindowRect& frame) {
-    return CWindowRect{ToCoordinate(outer.left + (client.left - frame.left)),
-                       ToCoordinate(outer.top + (client.top - frame.top)),
-                       ToCoordinate(outer.right - (frame.right - client.right)),
-                       ToCoordinate(outer.bottom - (frame.bottom - client.bottom))};
+    return CWindowRect{ToCoordinate(outer.m_nLeft + (client.m_nLeft - frame.m_nLeft)),
+                       ToCoordinate(outer.m_nTop + (client.m_nTop - frame.m_nTop)),
+                       ToCoordinate(outer.m_nRight - (frame.m_nRight - client.m_nRight)),
+                       ToCoordinate(outer.m_nBottom - (frame.m_nBottom - client.m_nBottom))};
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "WindowRect.h"
@@ -8,8 +9,8 @@
 // The main window's placement as the settings hold it: its outer rectangle
 // in the normal state, and whether it was maximised.
 struct CWindowPlacement {
-    CWindowRect rect;
-    bool maximised = false;
+    CWindowRect m_rect;
+    bool m_bMaximised = false;
 
     bool operator==(const CWindowPlacement&) const = default;
 };

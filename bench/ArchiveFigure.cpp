@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ArchiveFigure.h"
 
 #include "Expect.h"
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kMessageBytes = 2048; // about a message file of the store
+constexpr std::size_t MESSAGE_BYTES = 2048; // about a message file of the store
 
 // A folder of message files and an empty archive directory beside it.
 class CArchiveScene {
@@ -35,7 +36,7 @@ public:
         fs::remove_all(m_archive);
         fs::create_directories(m_folder);
         fs::create_directories(m_archive);
-        const std::string bytes(kMessageBytes, 'm');
+        const std::string bytes(MESSAGE_BYTES, 'm');
         for (const std::string& name : m_names)
             std::ofstream(m_folder / name, std::ios::binary) << bytes;
     }
@@ -48,7 +49,7 @@ public:
         for (const std::string& name : m_names) {
             const CArchiveResult result =
                 ArchiveMessage((m_folder / name).string(), archiveDir, posix);
-            Expect(result.outcome == EArchiveOutcome::Moved,
+            Expect(result.m_outcome == EArchiveOutcome::Moved,
                    "archive figure: " + name + ": " + ArchiveFailureReason(result));
         }
         return watch.Milliseconds();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BenchFrame.h"
 
 #include "MailBrowserApp.h"
@@ -14,7 +15,7 @@
 namespace {
 
 // The offscreen platform's screen.
-constexpr const char* kWholeScreen = "0,0,800,600";
+constexpr const char* WHOLE_SCREEN = "0,0,800,600";
 
 void Write(const CProfileFile& ini, const char* key, const std::string& value) {
     if (!ini.WriteString(SETTINGS_SECTION, key, value))
@@ -69,7 +70,7 @@ std::filesystem::path CBenchFrame::EnterWorkingDirectory(const CBenchStore& stor
     Write(ini, KEY_FILE_CABINET_DIR, std::filesystem::absolute(store.FileCabinetDir()).string());
     Write(ini, KEY_ARCHIVE_DIR, std::filesystem::absolute(store.ArchiveDir()).string());
     Write(ini, KEY_EARLIEST_DATE, CBenchStore::EVERY_DATE);
-    Write(ini, KEY_MAIN_FRAME_WINDOW, kWholeScreen);
+    Write(ini, KEY_MAIN_FRAME_WINDOW, WHOLE_SCREEN);
     std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(dir);
     return previous;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BenchStore.h"
 
 #include <chrono>
@@ -9,9 +10,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kPartialMark = ".quorvine-bench-partial";
-constexpr const char* kCompleteMark = ".quorvine-bench-complete";
-constexpr const char* kMatchesKey = "search matches ";
+constexpr const char* PARTIAL_MARK = ".quorvine-bench-partial";
+constexpr const char* COMPLETE_MARK = ".quorvine-bench-complete";
+constexpr const char* MATCHES_KEY = "search matches ";
 
 std::string ReadWhole(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -42,19 +43,19 @@ CBenchStore CBenchStore::Prepare(const fs::path& dir, const CBenchStoreShape& sh
     const std::string wanted = shape.Describe() + "\n";
 
     std::error_code error;
-    if (fs::exists(dir / kCompleteMark, error)) {
-        const std::string mark = ReadWhole(dir / kCompleteMark);
+    if (fs::exists(dir / COMPLETE_MARK, error)) {
+        const std::string mark = ReadWhole(dir / COMPLETE_MARK);
         if (mark.compare(0, wanted.size(), wanted) != 0)
             throw std::runtime_error(dir.string() + " holds a bench store of another shape: " +
                                      mark.substr(0, mark.find('\n')));
-        const std::size_t at = mark.find(kMatchesKey, wanted.size());
+        const std::size_t at = mark.find(MATCHES_KEY, wanted.size());
         if (at == std::string::npos)
             throw std::runtime_error(dir.string() + ": the completion mark is damaged");
-        store.m_nSearchMatches = std::stoi(mark.substr(at + std::string(kMatchesKey).size()));
+        store.m_nSearchMatches = std::stoi(mark.substr(at + std::string(MATCHES_KEY).size()));
         return store;
     }
-    if (fs::exists(dir / kPartialMark, error)) {
-        if (ReadWhole(dir / kPartialMark) != wanted)
+    if (fs::exists(dir / PARTIAL_MARK, error)) {
+        if (ReadWhole(dir / PARTIAL_MARK) != wanted)
             throw std::runtime_error(dir.string() +
                                      " holds an unfinished bench store of another shape");
     } else {
@@ -63,7 +64,7 @@ CBenchStore CBenchStore::Prepare(const fs::path& dir, const CBenchStoreShape& sh
                                      " is not empty and holds no bench store: give a new or "
                                      "empty directory");
         fs::create_directories(dir);
-        WriteWhole(dir / kPartialMark, wanted);
+        WriteWhole(dir / PARTIAL_MARK, wanted);
     }
     store.Generate();
     return store;
@@ -84,9 +85,9 @@ void CBenchStore::Generate() {
                                   CStoreGenerator::LargeMessage(m_shape.viewerLarge));
 
     // The completion mark comes last: only a whole store is ever reused.
-    WriteWhole(m_dir / kCompleteMark,
-               m_shape.Describe() + "\n" + kMatchesKey + std::to_string(matches) + "\n");
-    fs::remove(m_dir / kPartialMark);
+    WriteWhole(m_dir / COMPLETE_MARK,
+               m_shape.Describe() + "\n" + MATCHES_KEY + std::to_string(matches) + "\n");
+    fs::remove(m_dir / PARTIAL_MARK);
     m_nSearchMatches = matches;
     m_dGeneratedSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DeleteFigure.h"
 
 #include "BenchFrame.h"
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kMostMarked = 1000;
+constexpr int MOST_MARKED = 1000;
 
 bool IsMessageList(const QObject* view) {
     return qobject_cast<const CMessageListView*>(view) != nullptr;
@@ -134,7 +135,7 @@ CDeleteFigure MeasureDelete(CMailBrowserApp& app, const CBenchStore& store, int 
     const CBenchStoreShape& shape = store.Shape();
     // Every run and the untimed one find enough messages outside the largest
     // group.
-    const int wanted = std::min(kMostMarked, (shape.messages - shape.largestGroup) / (runs + 2));
+    const int wanted = std::min(MOST_MARKED, (shape.messages - shape.largestGroup) / (runs + 2));
 
     CBenchFrame bench(app, copy);
     CMainFrame& frame = bench.Frame();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PaintWatch.h"
 
 #include "Alternating.h"
@@ -9,14 +10,14 @@
 
 namespace {
 
-constexpr double kPatienceMs = 10000;
+constexpr double PATIENCE_MS = 10000;
 
 } // namespace
 
 void ProcessEventsUntil(const std::function<bool()>& done, const std::string& what) {
     const CStopwatch watch;
     while (!done()) {
-        if (watch.Milliseconds() > kPatienceMs)
+        if (watch.Milliseconds() > PATIENCE_MS)
             throw std::runtime_error("the bench gave up waiting: " + what);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }

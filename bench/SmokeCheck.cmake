@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DBENCH=<quorvine-bench> -DSTORE=<directory> -P SmokeCheck.cmake
 # Runs the bench in smoke mode and fails unless it succeeds and prints each
 # figure line, NAME VALUE. The store is made anew each time, so that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreFigures.h"
 
 #include "Expect.h"
@@ -19,19 +20,19 @@ namespace {
 CScanSettings SettingsFor(const CBenchStore& store, const std::string& search,
                           unsigned threads = 1) {
     CScanSettings settings;
-    settings.threads = threads;
-    settings.fileCabinetDir = store.FileCabinetDir();
-    settings.archiveDir = store.ArchiveDir();
-    settings.includeArchives = true;
-    settings.earliestDate = CBenchStore::EVERY_DATE;
-    settings.search = search;
+    settings.m_nThreads = threads;
+    settings.m_strFileCabinetDir = store.FileCabinetDir();
+    settings.m_strArchiveDir = store.ArchiveDir();
+    settings.m_bIncludeArchives = true;
+    settings.m_strEarliestDate = CBenchStore::EVERY_DATE;
+    settings.m_strSearch = search;
     return settings;
 }
 
 std::size_t Scan(CScanSettings& settings, CEntryList& entries) {
     CNoPump pump;
     const CScanReport report = ScanMailStore(settings, entries, pump);
-    return report.skipped.size();
+    return report.m_skipped.size();
 }
 
 void ExpectEveryMessage(const CBenchStore& store, const CScanFigure& figure, std::size_t skipped) {
@@ -181,7 +182,7 @@ double MeasurePeakResidentMiB(const CBenchStore& store, const std::string& archi
         // A process of its own: the peak then holds nothing of the bench's
         // earlier figures, only what was resident when it began.
         CScanSettings settings = SettingsFor(store, CStoreGenerator::SEARCH_WORD, threads);
-        settings.archiveDir = archiveDir;
+        settings.m_strArchiveDir = archiveDir;
         const std::int64_t growth = PeakGrowthKiB(settings);
         const bool written = ::write(pipeEnds[1], &growth, sizeof growth) == sizeof growth;
         ::_exit(written ? 0 : 1);

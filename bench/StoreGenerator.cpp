@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreGenerator.h"
 
 #include <array>
@@ -12,15 +13,15 @@ using storewriter::Text;
 
 namespace {
 
-constexpr std::uint64_t kSeed = 0x51756F7276696E65; // the same store every time
+constexpr std::uint64_t SEED = 0x51756F7276696E65; // the same store every time
 
 // Two-letter syllables: any run of them reads back one way only, so names
 // built from different syllables differ.
-constexpr std::array<const char*, 20> kSyllables = {"ka", "lo", "mi", "ra", "te", "vo", "se",
-                                                    "da", "ni", "bu", "fe", "ga", "ho", "ju",
-                                                    "ke", "li", "mo", "ne", "pa", "su"};
+constexpr std::array<const char*, 20> SYLLABLES = {"ka", "lo", "mi", "ra", "te", "vo", "se",
+                                                   "da", "ni", "bu", "fe", "ga", "ho", "ju",
+                                                   "ke", "li", "mo", "ne", "pa", "su"};
 
-constexpr std::array<const char*, 64> kWords = {
+constexpr std::array<const char*, 64> WORDS = {
     "the",      "mail",    "meeting", "friday",  "report",  "lunch",   "weekend",  "forum",
     "upload",   "modem",   "baud",    "thanks",  "please",  "call",    "tomorrow", "budget",
     "draft",    "review",  "family",  "trip",    "photos",  "library", "section",  "message",
@@ -30,8 +31,8 @@ constexpr std::array<const char*, 64> kWords = {
     "station",  "airport", "hotel",   "dinner",  "concert", "ticket",  "birthday", "party",
     "software", "update",  "version", "printer", "disk",    "backup",  "archive",  "notes"};
 
-constexpr std::array<const char*, 8> kFolders = {"Clubs", "Family",   "Forums", "Friends",
-                                                 "Old",   "Receipts", "Travel", "Work"};
+constexpr std::array<const char*, 8> FOLDERS = {"Clubs", "Family",   "Forums", "Friends",
+                                                "Old",   "Receipts", "Travel", "Work"};
 
 std::string Capitalised(std::string text) {
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
@@ -47,11 +48,11 @@ Address AddressOf(int i) {
 // Lines of words, each at most 72 bytes, whose body with its line-break
 // markers comes to between `size` - 4 and `size` bytes.
 template <typename WordFn> std::vector<std::string> LinesOfSize(std::size_t size, WordFn word) {
-    constexpr std::size_t kMarker = 4; // "@b" CR LF
+    constexpr std::size_t MARKER = 4; // "@b" CR LF
     std::vector<std::string> lines;
     std::size_t total = 0;
-    while (total + kMarker + 1 <= size) {
-        const std::size_t room = std::min<std::size_t>(72, size - total - kMarker);
+    while (total + MARKER + 1 <= size) {
+        const std::size_t room = std::min<std::size_t>(72, size - total - MARKER);
         std::string line;
         for (;;) {
             const std::string next = word();
@@ -65,7 +66,7 @@ template <typename WordFn> std::vector<std::string> LinesOfSize(std::size_t size
                 line += ' ';
             line += next;
         }
-        total += line.size() + kMarker;
+        total += line.size() + MARKER;
         lines.push_back(std::move(line));
     }
     return lines;
@@ -104,7 +105,7 @@ void CBenchStoreShape::Validate() const {
         throw std::invalid_argument("the body sizes must be at least 16 bytes, min <= max");
 }
 
-CStoreGenerator::CStoreGenerator(const CBenchStoreShape& shape) : m_shape(shape), m_random(kSeed) {
+CStoreGenerator::CStoreGenerator(const CBenchStoreShape& shape) : m_shape(shape), m_random(SEED) {
     m_shape.Validate();
     m_senders.reserve(static_cast<std::size_t>(shape.messages));
     for (int i = 0; i < shape.messages; ++i)
@@ -119,10 +120,10 @@ CStoreGenerator::CStoreGenerator(const CBenchStoreShape& shape) : m_shape(shape)
 std::string CStoreGenerator::CorrespondentName(int i) {
     const int first = i % 400;
     const int last = i / 400;
-    std::string name = Capitalised(std::string(kSyllables[first / 20]) + kSyllables[first % 20]);
+    std::string name = Capitalised(std::string(SYLLABLES[first / 20]) + SYLLABLES[first % 20]);
     name += ' ';
-    name += Capitalised(std::string(kSyllables[last / 400 % 20]) + kSyllables[last / 20 % 20] +
-                        kSyllables[last % 20]);
+    name += Capitalised(std::string(SYLLABLES[last / 400 % 20]) + SYLLABLES[last / 20 % 20] +
+                        SYLLABLES[last % 20]);
     return name;
 }
 
@@ -138,7 +139,7 @@ std::string CStoreGenerator::Directory() {
         return "FCABINET/basket.in/";
     if (share < 55)
         return "FCABINET/basket.out/";
-    return std::string("FCABINET/cabinet/") + kFolders[Draw(kFolders.size())] + "/";
+    return std::string("FCABINET/cabinet/") + FOLDERS[Draw(FOLDERS.size())] + "/";
 }
 
 bool CStoreGenerator::Next(CGeneratedMessage& out) {
@@ -161,7 +162,7 @@ bool CStoreGenerator::Next(CGeneratedMessage& out) {
     const Stamp stamp = Stamp::At(1985 + static_cast<int>(Draw(26)), 1 + static_cast<int>(Draw(12)),
                                   1 + static_cast<int>(Draw(28)), static_cast<int>(Draw(24)),
                                   static_cast<int>(Draw(60)));
-    auto word = [this] { return std::string(kWords[Draw(kWords.size())]); };
+    auto word = [this] { return std::string(WORDS[Draw(WORDS.size())]); };
     std::string subject = Capitalised(word());
     for (std::uint64_t n = 1 + Draw(5); n > 0; --n)
         subject += ' ' + word();
@@ -188,7 +189,7 @@ bool CStoreGenerator::Next(CGeneratedMessage& out) {
 
 Message CStoreGenerator::LargeMessage(std::size_t bodyBytes) {
     std::uint64_t next = 0;
-    auto word = [&next] { return std::string(kWords[next++ % kWords.size()]); };
+    auto word = [&next] { return std::string(WORDS[next++ % WORDS.size()]); };
     return storewriter::MakeMessage(Text::Raw("A long message"), AddressOf(1), AddressOf(2),
                                     Stamp::At(1996, 3, 4, 9, 15),
                                     storewriter::BodyText(LinesOfSize(bodyBytes, word)));

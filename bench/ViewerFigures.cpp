@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ViewerFigures.h"
 
 #include "Alternating.h"
@@ -66,11 +67,11 @@ double SlowestScrollStep(CViewerWnd& viewer, CPaintWatch& paints, int& steps) {
         slowest = std::max(slowest, watch.Milliseconds());
         ++steps;
     };
-    constexpr int kJumps = 20;
-    for (int i = 1; i <= kJumps; ++i)
-        step([&] { bar->setValue(bar->maximum() / kJumps * i); });
+    constexpr int JUMPS = 20;
+    for (int i = 1; i <= JUMPS; ++i)
+        step([&] { bar->setValue(bar->maximum() / JUMPS * i); });
     step([&] { bar->setValue(bar->maximum() / 2); });
-    for (int i = 0; i < kJumps; ++i)
+    for (int i = 0; i < JUMPS; ++i)
         step([&] { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); });
     return slowest;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvine-bench: the program's speed and memory figures on a generated
 // mail store, each against a baseline measured in the same run. See
 // bench/README.md for what each figure means.

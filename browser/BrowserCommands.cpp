@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's buttons: Mark/Clear, Delete and Archive. The rules are in
 // the session; here they are asked for, and their failures shown.
 

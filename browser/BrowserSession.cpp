@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserSession.h"
 
 #include "LineExpansion.h"
@@ -18,7 +19,7 @@ void CBrowserSession::Clear() {
 CScanReport CBrowserSession::Scan(const CScanSettings& settings, IPump& pump) {
     CEntryList found;
     CScanReport report = ScanMailStore(settings, found, pump);
-    if (report.stopped)
+    if (report.m_bStopped)
         return report;
     Clear();
     m_entries = std::move(found);
@@ -33,7 +34,7 @@ void CBrowserSession::Fill(IPump& pump) {
 CScanReport CBrowserSession::Rebuild(const CScanSettings& settings, IPump& pump) {
     const CViewState state(m_list, m_marks);
     CScanReport report = Scan(settings, pump);
-    if (report.stopped)
+    if (report.m_bStopped)
         return report;
     Fill(pump);
     state.RestoreMarks(m_entries, m_marks);

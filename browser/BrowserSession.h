@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "EntryIndex.h"
@@ -19,9 +20,9 @@
 // line stands for a message to be shown in a viewer, or nothing happened.
 struct COpenOutcome {
     enum class EKind { Nothing, Opened, ShowMessage };
-    EKind kind = EKind::Nothing;
-    int inserted = 0;                     // Opened
-    const CMessageEntry* entry = nullptr; // ShowMessage
+    EKind m_kind = EKind::Nothing;
+    int m_nInserted = 0;                     // Opened
+    const CMessageEntry* m_pEntry = nullptr; // ShowMessage
 };
 
 // The browser's state and rules, without a window: the entries of the last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserWnd.h"
 
 #include "BrowserHost.h"
@@ -28,17 +29,18 @@ const QColor kEdgeLight(255, 255, 255);
 // The buttons' places in the band above the list: x from the left margin,
 // then y, width and height.
 struct CButtonPlace {
-    int x;
-    int y;
-    int width;
-    int height;
+    int m_nX;
+    int m_nY;
+    int m_nWidth;
+    int m_nHeight;
 };
-constexpr CButtonPlace kMarkClearPlace{0, 5, 80, 25};
-constexpr CButtonPlace kDeletePlace{85, 5, 55, 25};
-constexpr CButtonPlace kArchivePlace{145, 5, 55, 25};
+constexpr CButtonPlace MARK_CLEAR_PLACE{0, 5, 80, 25};
+constexpr CButtonPlace DELETE_PLACE{85, 5, 55, 25};
+constexpr CButtonPlace ARCHIVE_PLACE{145, 5, 55, 25};
 
 void Place(QWidget* control, const CButtonPlace& place) {
-    control->setGeometry(CBrowserWnd::m_nMarginLeft + place.x, place.y, place.width, place.height);
+    control->setGeometry(CBrowserWnd::MARGIN_LEFT + place.m_nX, place.m_nY, place.m_nWidth,
+                         place.m_nHeight);
 }
 
 } // namespace
@@ -62,9 +64,9 @@ void CBrowserWnd::Scan(bool keepView) {
     const CScanReport report = keepView ? m_session.Rebuild(settings, m_host.Pump())
                                         : m_session.Scan(settings, m_host.Pump());
     m_host.ScanFinished(report);
-    if (!report.stopped || !m_bBuilt) {
+    if (!report.m_bStopped || !m_bBuilt) {
         m_scanned = settings;
-        m_scanned.search = report.search;
+        m_scanned.m_strSearch = report.m_strSearch;
     }
     ShowNotice(report, settings);
     m_bBuilt = true;
@@ -79,8 +81,8 @@ void CBrowserWnd::ShowNotice(const CScanReport& report, const CScanSettings& set
     m_strIdle = QString::fromLatin1(IDLE_MESSAGE);
     QString text;
     if (notice) {
-        m_strIdle = QString::fromLocal8Bit(notice->status);
-        text = QString::fromLocal8Bit(notice->text);
+        m_strIdle = QString::fromLocal8Bit(notice->m_strStatus);
+        text = QString::fromLocal8Bit(notice->m_strText);
     }
     m_host.SetIdleText(m_strIdle);
     // The view is made after the first scan: it takes the notice then.
@@ -146,12 +148,11 @@ QPushButton* CBrowserWnd::CreateButton(const char* text, int id) {
 }
 
 void CBrowserWnd::OnSize(int cx, int cy) {
-    Place(m_btnMarkClear, kMarkClearPlace);
-    Place(m_btnDelete, kDeletePlace);
-    Place(m_btnArchive, kArchivePlace);
-    m_pListView->setGeometry(m_nMarginLeft, m_nMarginTop,
-                             std::max(cx - m_nMarginLeft - m_nMarginRight, 0),
-                             std::max(cy - m_nMarginTop - m_nMarginBottom, 0));
+    Place(m_btnMarkClear, MARK_CLEAR_PLACE);
+    Place(m_btnDelete, DELETE_PLACE);
+    Place(m_btnArchive, ARCHIVE_PLACE);
+    m_pListView->setGeometry(MARGIN_LEFT, MARGIN_TOP, std::max(cx - MARGIN_LEFT - MARGIN_RIGHT, 0),
+                             std::max(cy - MARGIN_TOP - MARGIN_BOTTOM, 0));
 }
 
 void CBrowserWnd::OnPaint(QPainter& painter) {
@@ -160,10 +161,10 @@ void CBrowserWnd::OnPaint(QPainter& painter) {
 
     // A sunken edge one pixel outside the list: dark along its top and left,
     // light along its right and bottom.
-    const int left = m_nMarginLeft - 1;
-    const int top = m_nMarginTop - 1;
-    const int right = w - m_nMarginRight;
-    const int bottom = h - m_nMarginBottom;
+    const int left = MARGIN_LEFT - 1;
+    const int top = MARGIN_TOP - 1;
+    const int right = w - MARGIN_RIGHT;
+    const int bottom = h - MARGIN_BOTTOM;
     painter.setPen(kEdgeLight);
     painter.drawLine(right, top + 1, right, bottom - 1);
     painter.drawLine(left + 1, bottom, right, bottom);
@@ -249,12 +250,12 @@ void CBrowserWnd::RunOpening(
     m_blinkTimer.start();
     const COpenOutcome outcome =
         open([this] { m_host.SetStatusText(QString::fromLatin1(BUSY_MESSAGE)); });
-    switch (outcome.kind) {
+    switch (outcome.m_kind) {
     case COpenOutcome::EKind::Opened:
-        ScrollAfterOpening(s, outcome.inserted);
+        ScrollAfterOpening(s, outcome.m_nInserted);
         break;
     case COpenOutcome::EKind::ShowMessage:
-        (void)OpenViewer(m_host.ViewerArea(), outcome.entry->m_strPath,
+        (void)OpenViewer(m_host.ViewerArea(), outcome.m_pEntry->m_strPath,
                          [this](const QString& text) { m_host.ShowMessage(text); });
         break;
     case COpenOutcome::EKind::Nothing:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "BrowserSession.h"
@@ -68,10 +69,10 @@ public:
     [[nodiscard]] QPushButton* ArchiveButton() const { return m_btnArchive; }
     // Where the list stands in the client area, as distances from its edges;
     // the buttons stand in the band above it.
-    static constexpr int m_nMarginLeft = 5;
-    static constexpr int m_nMarginTop = 35;
-    static constexpr int m_nMarginRight = 5;
-    static constexpr int m_nMarginBottom = 5;
+    static constexpr int MARGIN_LEFT = 5;
+    static constexpr int MARGIN_TOP = 35;
+    static constexpr int MARGIN_RIGHT = 5;
+    static constexpr int MARGIN_BOTTOM = 5;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "GlyphDelegate.h"
 
 #include "GlyphListBox.h"
@@ -17,8 +18,8 @@ CGlyphDelegate::CGlyphDelegate(const CGlyphListBox& list, QObject* parent)
 
 void CGlyphDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                            const QModelIndex& index) const {
-    const auto* line =
-        static_cast<const CListLine*>(index.data(CMessageListModel::LineRole).value<const void*>());
+    const auto* line = static_cast<const CListLine*>(
+        index.data(CMessageListModel::LINE_ROLE).value<const void*>());
     if (line == nullptr)
         return;
     const QRect& rect = option.rect;

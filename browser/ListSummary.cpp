@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ListSummary.h"
 
 namespace {
@@ -21,10 +22,10 @@ std::string ListSummaryText(std::size_t messages, std::size_t correspondents,
                        Counted(correspondents, "correspondent", "correspondents");
     // The earliest date always filters; the default lets nearly all through,
     // but the user set it and can change it.
-    text += "; since " + settings.earliestDate;
-    if (!settings.search.empty())
-        text += "; search: " + settings.search;
-    if (settings.includeArchives)
+    text += "; since " + settings.m_strEarliestDate;
+    if (!settings.m_strSearch.empty())
+        text += "; search: " + settings.m_strSearch;
+    if (settings.m_bIncludeArchives)
         text += "; with archives";
     return text;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MailOperations.h"
 
 #include "LineKinds.h"
@@ -75,8 +76,8 @@ using COperation = std::function<std::optional<std::string>(CMessageEntry&)>;
 COperationReport ApplyToMarked(CMailData& data, const COperation& operate) {
     COperationReport report;
     CEntrySet gone;
-    for (const auto& entry : data.entries) {
-        if (!data.marks.Contains(entry.get()))
+    for (const auto& entry : data.m_entries) {
+        if (!data.m_marks.Contains(entry.get()))
             continue;
         ++report.m_nMarked;
         std::optional<std::string> failure = operate(*entry);
@@ -89,12 +90,13 @@ COperationReport ApplyToMarked(CMailData& data, const COperation& operate) {
     }
     if (gone.empty())
         return report;
-    RemoveMessageLines(data.list, gone);
-    data.marks.RemoveAll(gone);
+    RemoveMessageLines(data.m_list, gone);
+    data.m_marks.RemoveAll(gone);
     // The index borrows the entries' names: they leave it before they go.
-    data.index.Remove(gone);
-    std::erase_if(data.entries, [&gone](const auto& entry) { return gone.contains(entry.get()); });
-    RemoveDeadLines(data.list, data.index);
+    data.m_index.Remove(gone);
+    std::erase_if(data.m_entries,
+                  [&gone](const auto& entry) { return gone.contains(entry.get()); });
+    RemoveDeadLines(data.m_list, data.m_index);
     return report;
 }
 
@@ -120,14 +122,14 @@ COperationReport DeleteMarked(CMailData& data, IFileSystem& fs) {
         const CRemovalResult removal = RemoveMessageFile(entry.m_strPath, fs);
         if (removal.Gone())
             return std::nullopt;
-        return std::strerror(removal.error);
+        return std::strerror(removal.m_nError);
     });
 }
 
 COperationReport ArchiveMarked(CMailData& data, const std::string& archiveDir, IFileSystem& fs) {
     return ApplyToMarked(data, [&](CMessageEntry& entry) -> std::optional<std::string> {
         const CArchiveResult result = ArchiveMessage(entry.m_strPath, archiveDir, fs);
-        if (result.outcome != EArchiveOutcome::Failed)
+        if (result.m_outcome != EArchiveOutcome::Failed)
             return std::nullopt;
         return ArchiveFailureReason(result);
     });

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "EntryIndex.h"
@@ -16,10 +17,10 @@
 // The browser's data the operations change. The index must be of entries;
 // it follows them.
 struct CMailData {
-    CEntryList& entries;
-    CMarkSet& marks;
-    CEntryIndex& index;
-    CMessageList& list;
+    CEntryList& m_entries;
+    CMarkSet& m_marks;
+    CEntryIndex& m_index;
+    CMessageList& m_list;
 };
 
 // Mark/Clear on the line at s (-1 for none): an unmarked message line is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessageList.h"
 
 #include "ResourceIds.h"
@@ -76,14 +77,14 @@ void BuildChildRow(CGlyphRow& row, const CListLine* parent, int c, const CListLi
 // Takes what the new line is and shows it: closed, its mark as the caller
 // set it.
 void TakeNewLine(CNewLine& item, CListLine* parent) {
-    CListLine& line = *item.line;
-    line.m_strText = std::move(item.text);
+    CListLine& line = *item.m_pLine;
+    line.m_strText = std::move(item.m_strText);
     line.m_pParent = parent;
-    line.m_bFolder = item.isFolder;
+    line.m_bFolder = item.m_bIsFolder;
     line.m_bExpanded = false;
-    line.m_bMarked = line.m_bMarked && !item.isFolder;
-    line.m_nIcon = item.iconId;
-    if (item.iconId != 0)
+    line.m_bMarked = line.m_bMarked && !item.m_bIsFolder;
+    line.m_nIcon = item.m_nIconId;
+    if (item.m_nIconId != 0)
         line.m_glyphs.back() = IconGlyph(line);
 }
 
@@ -103,15 +104,15 @@ void CMessageList::InsertTopLevelLines(std::vector<CNewLine> lines) {
     std::vector<std::unique_ptr<CListLine>> block;
     block.reserve(lines.size());
     for (CNewLine& item : lines) {
-        CListLine& line = *item.line;
-        if (item.isFolder) {
+        CListLine& line = *item.m_pLine;
+        if (item.m_bIsFolder) {
             line.m_glyphs.push_back(NodeGlyph(0, false));
             line.m_glyphs.push_back(FolderGlyph(false));
         }
-        if (item.iconId != 0)
-            line.m_glyphs.push_back(item.iconId);
+        if (item.m_nIconId != 0)
+            line.m_glyphs.push_back(item.m_nIconId);
         TakeNewLine(item, nullptr);
-        block.push_back(std::move(item.line));
+        block.push_back(std::move(item.m_pLine));
     }
     InsertLines(GetCount(), std::move(block));
 }
@@ -133,11 +134,11 @@ bool CMessageList::InsertChildLines(std::vector<CNewLine> lines, CListLine* pare
     std::vector<std::unique_ptr<CListLine>> block;
     block.reserve(lines.size());
     for (CNewLine& item : lines) {
-        CListLine& line = *item.line;
-        BuildChildRow(line.m_glyphs, parent, c, next, item.isFolder, item.iconId);
+        CListLine& line = *item.m_pLine;
+        BuildChildRow(line.m_glyphs, parent, c, next, item.m_bIsFolder, item.m_nIconId);
         TakeNewLine(item, parent);
         next = &line;
-        block.push_back(std::move(item.line));
+        block.push_back(std::move(item.m_pLine));
     }
     std::reverse(block.begin(), block.end());
     InsertLines(k + 1, std::move(block));

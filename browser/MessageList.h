@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "GlyphListBox.h"
@@ -11,10 +12,10 @@
 // whether it can be opened itself, and the new line item, whose kind (and
 // entry and mark, on a message line) the caller has set.
 struct CNewLine {
-    std::string text;
-    std::uint16_t iconId = 0;
-    bool isFolder = false;
-    std::unique_ptr<CListLine> line;
+    std::string m_strText;
+    std::uint16_t m_nIconId = 0;
+    bool m_bIsFolder = false;
+    std::unique_ptr<CListLine> m_pLine;
 };
 
 // The browser's tree, kept in the bitmap rows of a flat line list: each line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessageListModel.h"
 
 #include "LineKinds.h"
@@ -53,7 +54,7 @@ QVariant CMessageListModel::data(const QModelIndex& index, int role) const {
         return Text(line);
     case Qt::AccessibleDescriptionRole:
         return Description(line);
-    case LineRole:
+    case LINE_ROLE:
         return QVariant::fromValue(static_cast<const void*>(&line));
     default:
         return {};

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "LineListObserver.h"
@@ -9,12 +10,12 @@ class CMessageList;
 // The browser's lines as a Qt list model, one row per line, following every
 // change of the list. Each row gives its text for display and for assistive
 // technology, what kind of line it is and its state as its description, and
-// the line itself (LineRole); the delegate draws the row.
+// the line itself (LINE_ROLE); the delegate draws the row.
 class CMessageListModel : public QAbstractListModel, private ILineListObserver {
     Q_OBJECT
 
 public:
-    static constexpr int LineRole = Qt::UserRole; // const CListLine*
+    static constexpr int LINE_ROLE = Qt::UserRole; // const CListLine*
 
     // Observes list until the model is destroyed; list must outlive it.
     explicit CMessageListModel(CMessageList& list, QObject* parent = nullptr);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScrollRule.h"
 
 int TopIndexAfterOpening(int top, int visible, int opened, int inserted) {

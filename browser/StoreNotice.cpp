@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreNotice.h"
 
 #include "BrowserTexts.h"
@@ -14,30 +15,31 @@ std::string Shown(const std::string& path) {
 }
 
 std::string Role(const std::string& path, const CScanSettings& settings) {
-    if (path == settings.fileCabinetDir)
+    if (path == settings.m_strFileCabinetDir)
         return "File Cabinet directory ";
-    if (settings.includeArchives && path == settings.archiveDir)
+    if (settings.m_bIncludeArchives && path == settings.m_strArchiveDir)
         return "archive directory ";
     return "folder ";
 }
 
 std::string UnreadableText(const CScanReport& report, const CScanSettings& settings) {
     std::string text = STORE_UNREADABLE_TEXT;
-    for (std::size_t i = 0; i < report.unreadable.size() && i < NAMED_DIRECTORIES; ++i) {
-        const CUnreadableDirectory& directory = report.unreadable[i];
-        text += "\n  the " + Role(directory.path, settings) + Shown(directory.path) + ": " +
-                directory.reason;
+    for (std::size_t i = 0; i < report.m_unreadable.size() && i < NAMED_DIRECTORIES; ++i) {
+        const CUnreadableDirectory& directory = report.m_unreadable[i];
+        text += "\n  the " + Role(directory.m_strPath, settings) + Shown(directory.m_strPath) +
+                ": " + directory.m_strReason;
     }
-    if (report.unreadable.size() > NAMED_DIRECTORIES)
-        text += "\n  and " + std::to_string(report.unreadable.size() - NAMED_DIRECTORIES) + " more";
+    if (report.m_unreadable.size() > NAMED_DIRECTORIES)
+        text +=
+            "\n  and " + std::to_string(report.m_unreadable.size() - NAMED_DIRECTORIES) + " more";
     return text + "\n" + CHECK_DIRECTORIES_TEXT;
 }
 
 std::string EmptyText(const CScanSettings& settings) {
-    std::string text =
-        "The File Cabinet directory " + Shown(settings.fileCabinetDir) + " " + STORE_EMPTY_TEXT;
-    if (settings.includeArchives)
-        text += "\nNor does the archive directory " + Shown(settings.archiveDir) + ".";
+    std::string text = "The File Cabinet directory " + Shown(settings.m_strFileCabinetDir) + " " +
+                       STORE_EMPTY_TEXT;
+    if (settings.m_bIncludeArchives)
+        text += "\nNor does the archive directory " + Shown(settings.m_strArchiveDir) + ".";
     return text + "\n" + CHECK_DIRECTORIES_TEXT;
 }
 
@@ -45,12 +47,12 @@ std::string EmptyText(const CScanSettings& settings) {
 
 std::optional<CStoreNotice> StoreNoticeAfter(const CScanReport& report,
                                              const CScanSettings& settings, bool firstBuild) {
-    if (report.stopped)
+    if (report.m_bStopped)
         return CStoreNotice{SCAN_STOPPED_STATUS,
                             firstBuild ? SCAN_STOPPED_EMPTY_TEXT : SCAN_STOPPED_KEPT_TEXT};
-    if (!report.unreadable.empty())
+    if (!report.m_unreadable.empty())
         return CStoreNotice{STORE_UNREADABLE_STATUS, UnreadableText(report, settings)};
-    if (report.messageFiles == 0)
+    if (report.m_nMessageFiles == 0)
         return CStoreNotice{STORE_EMPTY_STATUS, EmptyText(settings)};
     return std::nullopt;
 }

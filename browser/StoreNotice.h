@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "Scan.h"
@@ -8,8 +9,8 @@
 // What the browser must say after a scan instead of showing a plain list: a
 // short word for the status bar and the whole text for the list area.
 struct CStoreNotice {
-    std::string status;
-    std::string text;
+    std::string m_strStatus;
+    std::string m_strText;
 };
 
 // The notice a scan calls for, if any. A stopped scan is said first (what

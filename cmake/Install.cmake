@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts under the prefix, and nothing more: the two
 # programs, the desktop entry, the icon in the hicolor theme, the AppStream
 # metainfo, the manual pages and the package's documentation. The program

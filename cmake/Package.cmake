@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack` (scripts/package.sh) makes one Debian package of what Install.cmake
 # installs, named quorvine_<version>_<arch>.deb. Its library dependencies are
 # found from the binaries by dpkg-shlibdeps.

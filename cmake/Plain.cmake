@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The plain targets (the store, the program's vocabulary, the browser session,
 # the application state) must never link a Qt module, directly or through
 # another target. quorvine_plain(TARGET) marks one; quorvine_check_plain()

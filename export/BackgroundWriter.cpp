@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BackgroundWriter.h"
 
 #include "MessageWriter.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-constexpr std::size_t kMostWaitingChunks = 32;
+constexpr std::size_t MOST_WAITING_CHUNKS = 32;
 
 } // namespace
 
@@ -45,7 +46,7 @@ void CBackgroundWriter::Give(int fd, const std::string& path, std::vector<std::s
     }
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock,
-                   [&] { return m_chunks.size() < kMostWaitingChunks || !m_failure.empty(); });
+                   [&] { return m_chunks.size() < MOST_WAITING_CHUNKS || !m_failure.empty(); });
     ThrowIfFailed();
     m_chunks.push_back(std::move(chunk));
     lock.unlock();
@@ -75,7 +76,7 @@ void CBackgroundWriter::Run() {
         lock.unlock();
         m_changed.notify_all();
         std::string failure = WriteAll(chunk);
-        chunk.pieces.clear();
+        chunk.m_pieces.clear();
         lock.lock();
         m_bWriting = false;
         m_failure = std::move(failure);
@@ -87,17 +88,17 @@ void CBackgroundWriter::Run() {
 
 std::string CBackgroundWriter::WriteAll(CChunk& chunk) {
     std::vector<iovec> pieces;
-    pieces.reserve(chunk.pieces.size());
-    for (std::string& bytes : chunk.pieces)
+    pieces.reserve(chunk.m_pieces.size());
+    for (std::string& bytes : chunk.m_pieces)
         pieces.push_back({bytes.data(), bytes.size()});
     std::size_t next = 0;
     while (next < pieces.size()) {
         const ssize_t written =
-            ::writev(chunk.fd, pieces.data() + next, static_cast<int>(pieces.size() - next));
+            ::writev(chunk.m_nFd, pieces.data() + next, static_cast<int>(pieces.size() - next));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            return WriteFailure(chunk.path);
+            return WriteFailure(chunk.m_strPath);
         // Past the pieces written whole, into the one written in part.
         auto left = static_cast<std::size_t>(written);
         while (next < pieces.size() && left >= pieces[next].iov_len)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <condition_variable>
@@ -36,9 +37,9 @@ public:
 
 private:
     struct CChunk {
-        int fd;
-        std::string path;
-        std::vector<std::string> pieces;
+        int m_nFd;
+        std::string m_strPath;
+        std::vector<std::string> m_pieces;
     };
 
     void Run();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "EmlWriter.h"
 
 #include "DateKey.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kSubjectBytes = 80;
+constexpr std::size_t SUBJECT_BYTES = 80;
 
 bool IsUnsafe(unsigned char c) {
     return c < 0x20 || c == 0x7F ||
@@ -31,8 +32,8 @@ std::string SafeSubject(const std::string& win1252) {
         if (at + 1 < subject.size() && static_cast<unsigned char>(subject[at + 1]) < 0xA0)
             subject.replace(at, 2, "_");
     }
-    if (subject.size() > kSubjectBytes) {
-        std::size_t end = kSubjectBytes;
+    if (subject.size() > SUBJECT_BYTES) {
+        std::size_t end = SUBJECT_BYTES;
         while (end > 0 && (static_cast<unsigned char>(subject[end]) & 0xC0) == 0x80)
             --end;
         subject.resize(end);
@@ -83,18 +84,18 @@ std::string FoldedName(const std::string& utf8) {
 CEmlWriter::CEmlWriter(const COutputTarget& target) : m_directory(OpenOutputRoot(target, m_made)) {}
 
 std::string CEmlWriter::Shape(const CMailMessage& mail) const {
-    return WithCrLf(mail.headers) + WithCrLf(mail.body);
+    return WithCrLf(mail.m_strHeaders) + WithCrLf(mail.m_strBody);
 }
 
 void CEmlWriter::Write(CExportItem& item) {
-    const std::string base = EmlBaseName(item.header);
+    const std::string base = EmlBaseName(item.m_header);
     std::string name = base + ".eml";
     for (int repeat = 2; !m_used.insert(FoldedName(name)).second; ++repeat)
         name = base + "-" + std::to_string(repeat) + ".eml";
     const std::string shown = m_directory.Shown(name);
     CTemporaryFile file = m_directory.CreateTemporary();
-    file.Write(item.bytes, shown);
-    file.SetTime(StampSeconds(item.header.m_stamp), shown);
+    file.Write(item.m_strBytes, shown);
+    file.SetTime(StampSeconds(item.m_header.m_stamp), shown);
     file.Place(m_directory, name, shown);
     m_made.AddFile(m_directory, name);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>
@@ -5,10 +6,10 @@
 
 // How far an export has come.
 struct CExportProgress {
-    std::size_t exported = 0; // messages written
-    std::size_t skipped = 0;  // message files that could not be read
-    std::size_t found = 0;    // message files the scan handed on so far
-    bool scanOver = false;    // found is the whole count
+    std::size_t m_nExported = 0; // messages written
+    std::size_t m_nSkipped = 0;  // message files that could not be read
+    std::size_t m_nFound = 0;    // message files the scan handed on so far
+    bool m_bScanOver = false;    // found is the whole count
 };
 
 // Told what an export does while it runs (ExportStore), on the thread that

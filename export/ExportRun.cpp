@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportRun.h"
 
 #include "MailFormatter.h"
@@ -20,33 +21,33 @@ namespace {
 
 // Messages are read and formatted in batches of this many, on several
 // threads, while the batch before is written in order.
-constexpr std::size_t kBatch = 1024;
-constexpr unsigned kMostThreads = 8;
+constexpr std::size_t BATCH = 1024;
+constexpr unsigned MOST_THREADS = 8;
 
 // One message read, formatted and shaped by the writer, or why it could
 // not be.
 struct CPrepared {
-    std::unique_ptr<CMessageHeader> header;
-    std::optional<std::string> bytes;
-    std::string messageId;
-    std::string failure;
+    std::unique_ptr<CMessageHeader> m_pHeader;
+    std::optional<std::string> m_bytes;
+    std::string m_strMessageId;
+    std::string m_strFailure;
 };
 
-// messageId, when given, is the Message-ID to use.
+// m_strMessageId, when given, is the Message-ID to use.
 CPrepared Prepare(const std::string& path, const IMessageWriter& writer,
                   const std::string* messageId = nullptr) {
     CPrepared prepared;
     try {
         CMessageFile file(path);
-        prepared.header = std::make_unique<CMessageHeader>(file);
+        prepared.m_pHeader = std::make_unique<CMessageHeader>(file);
         const CMessageDetails details(file);
-        const CMailMessage mail = FormatMail(*prepared.header, details, path, messageId);
-        prepared.bytes = writer.Shape(mail);
-        prepared.messageId = mail.messageId;
+        const CMailMessage mail = FormatMail(*prepared.m_pHeader, details, path, messageId);
+        prepared.m_bytes = writer.Shape(mail);
+        prepared.m_strMessageId = mail.m_strMessageId;
     } catch (const CMessageFileError& error) {
-        prepared.failure = error.Reason();
+        prepared.m_strFailure = error.Reason();
     } catch (const std::bad_alloc&) {
-        prepared.failure = "too large for the memory left";
+        prepared.m_strFailure = "too large for the memory left";
     }
     return prepared;
 }
@@ -58,7 +59,7 @@ class CBatch {
 public:
     CBatch(std::vector<CQueuedFile> files, const IMessageWriter& writer)
         : m_files(std::move(files)), m_writer(writer), m_slots(m_files.size()) {
-        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, MOST_THREADS);
         try {
             for (unsigned i = 0; i < threads; ++i)
                 m_threads.emplace_back([this] { Work(); });
@@ -85,8 +86,8 @@ public:
 private:
     void Work() {
         for (std::size_t i = m_nNext++; i < m_slots.size(); i = m_nNext++) {
-            if (!m_files[i].skipped)
-                m_slots[i] = Prepare(m_files[i].path, m_writer);
+            if (!m_files[i].m_bSkipped)
+                m_slots[i] = Prepare(m_files[i].m_strPath, m_writer);
         }
     }
 
@@ -130,34 +131,36 @@ CExportCounts ExportStore(CScanSettings& settings, IMessageWriter& writer,
     }
     CExportCounts counts;
     CMessageIds ids;
-    auto next = std::make_unique<CBatch>(queue.Take(kBatch), writer);
-    while (!next->Files().empty() && !counts.cancelled) {
+    auto next = std::make_unique<CBatch>(queue.Take(BATCH), writer);
+    while (!next->Files().empty() && !counts.m_bCancelled) {
         const std::unique_ptr<CBatch> batch = std::move(next);
-        next = std::make_unique<CBatch>(queue.Take(kBatch), writer);
+        next = std::make_unique<CBatch>(queue.Take(BATCH), writer);
         std::vector<CPrepared>& slots = batch->Join();
-        for (std::size_t i = 0; i < slots.size() && !counts.cancelled; ++i) {
+        for (std::size_t i = 0; i < slots.size() && !counts.m_bCancelled; ++i) {
             const CQueuedFile& file = batch->Files()[i];
             CPrepared& prepared = slots[i];
-            if (prepared.bytes) {
+            if (prepared.m_bytes) {
                 // A Message-ID another message had already: formatted again
                 // with the numbered one, which seldom happens.
-                const std::string claimed = ids.Claim(prepared.messageId);
-                if (claimed != prepared.messageId)
-                    prepared = Prepare(file.path, writer, &claimed);
+                const std::string claimed = ids.Claim(prepared.m_strMessageId);
+                if (claimed != prepared.m_strMessageId)
+                    prepared = Prepare(file.m_strPath, writer, &claimed);
             }
-            if (!prepared.bytes) {
-                observer.OnSkipped(file.path, file.skipped ? file.reason : prepared.failure);
-                ++counts.skipped;
+            if (!prepared.m_bytes) {
+                observer.OnSkipped(file.m_strPath,
+                                   file.m_bSkipped ? file.m_strReason : prepared.m_strFailure);
+                ++counts.m_nSkipped;
                 continue;
             }
-            CExportItem item{*prepared.header, file.path, *prepared.bytes};
+            CExportItem item{*prepared.m_pHeader, file.m_strPath, *prepared.m_bytes};
             writer.Write(item);
-            ++counts.exported;
-            counts.cancelled = observer.CancelRequested();
+            ++counts.m_nExported;
+            counts.m_bCancelled = observer.CancelRequested();
         }
-        observer.OnProgress({counts.exported, counts.skipped, queue.Handed(), queue.IsClosed()});
+        observer.OnProgress(
+            {counts.m_nExported, counts.m_nSkipped, queue.Handed(), queue.IsClosed()});
     }
-    if (counts.cancelled)
+    if (counts.m_bCancelled)
         writer.Abandon();
     else
         writer.Finish();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ExportObserver.h"
@@ -8,9 +9,9 @@
 
 // What an export did.
 struct CExportCounts {
-    std::size_t exported = 0;
-    std::size_t skipped = 0; // message files that could not be read
-    bool cancelled = false;  // the observer asked for the end; nothing is left
+    std::size_t m_nExported = 0;
+    std::size_t m_nSkipped = 0; // message files that could not be read
+    bool m_bCancelled = false;  // the observer asked for the end; nothing is left
 };
 
 // Scans the store on a thread of its own and exports the messages it keeps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FolderMboxWriter.h"
 
 #include "MaildirWriter.h"
@@ -56,18 +57,18 @@ CFolderMboxWriter::CFolderFile& CFolderMboxWriter::File(const std::string& folde
 }
 
 void CFolderMboxWriter::Flush(CFolderFile& file) {
-    if (file.pending.empty())
+    if (file.m_pending.empty())
         return;
-    m_pWriter->Give(file.file.Fd(), file.shown, std::move(file.pending));
-    file.pending.clear();
-    file.pendingBytes = 0;
+    m_pWriter->Give(file.m_file.Fd(), file.m_strShown, std::move(file.m_pending));
+    file.m_pending.clear();
+    file.m_nPendingBytes = 0;
 }
 
 void CFolderMboxWriter::Write(CExportItem& item) {
-    CFolderFile& file = File(SourceFolder(item.path, m_settings));
-    file.pendingBytes += item.bytes.size();
-    file.pending.push_back(std::move(item.bytes));
-    if (file.pending.size() == MOST_PIECES || file.pendingBytes >= FLUSH_SIZE)
+    CFolderFile& file = File(SourceFolder(item.m_strPath, m_settings));
+    file.m_nPendingBytes += item.m_strBytes.size();
+    file.m_pending.push_back(std::move(item.m_strBytes));
+    if (file.m_pending.size() == MOST_PIECES || file.m_nPendingBytes >= FLUSH_SIZE)
         Flush(file);
 }
 
@@ -77,7 +78,7 @@ void CFolderMboxWriter::Finish() {
     m_pWriter->Drain();
     m_pWriter.reset();
     for (auto& [folder, file] : m_files)
-        file->file.Place(file->directory, file->name, file->shown);
+        file->m_file.Place(file->m_directory, file->m_strName, file->m_strShown);
 }
 
 void CFolderMboxWriter::Abandon() noexcept {

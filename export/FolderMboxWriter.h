@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "BackgroundWriter.h"
@@ -44,12 +45,12 @@ public:
 
 private:
     struct CFolderFile {
-        COutputDirectory directory;
-        std::string name;
-        std::string shown;
-        CTemporaryFile file;
-        std::vector<std::string> pending;
-        std::size_t pendingBytes = 0;
+        COutputDirectory m_directory;
+        std::string m_strName;
+        std::string m_strShown;
+        CTemporaryFile m_file;
+        std::vector<std::string> m_pending;
+        std::size_t m_nPendingBytes = 0;
     };
 
     // The file of the folder ("Cabinet/FOLDER"), begun when new.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "HeaderFolder.h"
 
 #include <algorithm>
@@ -5,16 +6,16 @@
 namespace {
 
 // RFC 5322: lines should hold at most 78 characters.
-constexpr std::size_t kLineLength = 78;
+constexpr std::size_t LINE_LENGTH = 78;
 // An encoded word holds at most 75 characters, 12 of them its frame: at
 // most 45 bytes of text, 60 characters of base64.
-constexpr std::size_t kFrame = 12;
-constexpr std::size_t kMostWordBytes = 45;
+constexpr std::size_t FRAME = 12;
+constexpr std::size_t MOST_WORD_BYTES = 45;
 // Less room than this and a word goes onto the next line: room for a
 // character of four bytes.
-constexpr std::size_t kLeastRoom = kFrame + 8;
+constexpr std::size_t LEAST_ROOM = FRAME + 8;
 
-constexpr std::string_view kBase64 =
+constexpr std::string_view BASE64 =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 std::string Base64(std::string_view bytes) {
@@ -25,14 +26,14 @@ std::string Base64(std::string_view bytes) {
         for (std::size_t k = 0; k < 3; ++k)
             value = value << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
         for (std::size_t k = 0; k < 4; ++k)
-            out += k <= n ? kBase64[(value >> (18 - 6 * k)) & 0x3F] : '=';
+            out += k <= n ? BASE64[(value >> (18 - 6 * k)) & 0x3F] : '=';
     }
     return out;
 }
 
 // How many bytes of text an encoded word of at most room characters holds.
 std::size_t WordBytes(std::size_t room) {
-    return room < kFrame + 4 ? 0 : std::min(kMostWordBytes, (room - kFrame) / 4 * 3);
+    return room < FRAME + 4 ? 0 : std::min(MOST_WORD_BYTES, (room - FRAME) / 4 * 3);
 }
 
 bool IsContinuation(char c) {
@@ -47,7 +48,7 @@ CHeaderFolder::CHeaderFolder(std::string_view name) : m_text(name) {
 
 std::size_t CHeaderFolder::Room() const {
     const std::size_t used = m_text.size() - m_nLineStart + 1;
-    return used >= kLineLength ? 0 : kLineLength - used;
+    return used >= LINE_LENGTH ? 0 : LINE_LENGTH - used;
 }
 
 void CHeaderFolder::Add(std::string_view token) {
@@ -59,15 +60,15 @@ void CHeaderFolder::Add(std::string_view token) {
     m_text += token;
     m_bEmpty = false;
     m_bBreak = false;
-    m_bOverlong = m_bOverlong || m_text.size() - m_nLineStart > kLineLength;
+    m_bOverlong = m_bOverlong || m_text.size() - m_nLineStart > LINE_LENGTH;
 }
 
 void CHeaderFolder::AddEncodedWords(std::string_view utf8, std::string_view suffix) {
     std::size_t at = 0;
     while (at < utf8.size()) {
-        if (Room() < kLeastRoom + suffix.size())
+        if (Room() < LEAST_ROOM + suffix.size())
             Break();
-        const std::size_t room = m_bBreak ? kLineLength - 1 : Room();
+        const std::size_t room = m_bBreak ? LINE_LENGTH - 1 : Room();
         const std::size_t left = utf8.size() - at;
         std::size_t take = std::min(left, WordBytes(room));
         if (take == left) {

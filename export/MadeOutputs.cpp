@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MadeOutputs.h"
 
 #include <fcntl.h>
@@ -13,7 +14,8 @@ void CMadeOutputs::AddDirectory(const COutputDirectory& directory, const std::st
 
 void CMadeOutputs::RemoveAll() {
     for (auto made = m_made.rbegin(); made != m_made.rend(); ++made)
-        ::unlinkat(made->directory.Fd(), made->name.c_str(), made->isDirectory ? AT_REMOVEDIR : 0);
+        ::unlinkat(made->m_directory.Fd(), made->m_strName.c_str(),
+                   made->m_bIsDirectory ? AT_REMOVEDIR : 0);
     m_made.clear();
     if (!m_strRoot.empty())
         ::rmdir(m_strRoot.c_str());
@@ -22,9 +24,10 @@ void CMadeOutputs::RemoveAll() {
 
 COutputDirectory OpenOutputRoot(const COutputTarget& target, CMadeOutputs& made) {
     bool madeRoot = false;
-    COutputDirectory root = COutputDirectory::Open(target.directory, target.shown, true, &madeRoot);
+    COutputDirectory root =
+        COutputDirectory::Open(target.m_strDirectory, target.m_strShown, true, &madeRoot);
     if (madeRoot)
-        made.AddRoot(target.directory);
+        made.AddRoot(target.m_strDirectory);
     return root;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "OutputDirectory.h"
@@ -21,9 +22,9 @@ public:
 
 private:
     struct CMade {
-        COutputDirectory directory;
-        std::string name;
-        bool isDirectory;
+        COutputDirectory m_directory;
+        std::string m_strName;
+        bool m_bIsDirectory;
     };
     std::vector<CMade> m_made;
     std::string m_strRoot;

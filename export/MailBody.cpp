@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MailBody.h"
 
 #include <cstdio>
@@ -5,8 +6,8 @@
 namespace {
 
 // Lines of a message hold at most 998 characters; quoted-printable ones 76.
-constexpr std::size_t kLongestLine = 998;
-constexpr std::size_t kLongestEncodedLine = 76;
+constexpr std::size_t LONGEST_LINE = 998;
+constexpr std::size_t LONGEST_ENCODED_LINE = 76;
 
 bool NeedsEncoding(const std::string& text) {
     // Branch-free over the bytes, so that the compiler can take many at once.
@@ -21,7 +22,7 @@ bool NeedsEncoding(const std::string& text) {
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = text.find('\n', start);
-        if ((end == std::string::npos ? text.size() : end) - start > kLongestLine)
+        if ((end == std::string::npos ? text.size() : end) - start > LONGEST_LINE)
             return true;
         if (end == std::string::npos)
             break;
@@ -43,7 +44,7 @@ std::string QuotedPrintableLine(const std::string& line) {
             std::snprintf(piece, sizeof piece, "=%02X", byte);
         const std::size_t width = plain ? 1 : 3;
         // Room for a soft break's "=" at the end of the line.
-        if (column + width > kLongestEncodedLine - 1) {
+        if (column + width > LONGEST_ENCODED_LINE - 1) {
             out += "=\n";
             column = 0;
         }

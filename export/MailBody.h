@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>
@@ -9,8 +10,8 @@
 // A body ready for the message: the text (UTF-8, LF line ends) itself when
 // every line is short and free of control characters, else quoted-printable.
 struct CMailBody {
-    std::string transferEncoding; // "8bit" or "quoted-printable"
-    std::string text;             // ends in a line feed unless empty
+    std::string m_strTransferEncoding; // "8bit" or "quoted-printable"
+    std::string m_strText;             // ends in a line feed unless empty
 };
 
 [[nodiscard]] CMailBody EncodeMailBody(std::string utf8);

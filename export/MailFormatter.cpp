@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MailFormatter.h"
 
 #include "MailBody.h"
@@ -37,7 +38,7 @@ std::string Content(const CMessageHeader& header, const std::string& body) {
 }
 
 std::string EnvelopeSender(const CMessageHeader& header) {
-    const std::string address = FormatInternetAddress(header.m_strFromAddress).addrSpec;
+    const std::string address = FormatInternetAddress(header.m_strFromAddress).m_strAddrSpec;
     const bool usable = !address.empty() && address.find_first_of(" \"") == std::string::npos;
     return usable ? address : "MAILER-DAEMON";
 }
@@ -49,29 +50,30 @@ CMailMessage FormatMail(const CMessageHeader& header, const CMessageDetails& det
     std::string shown = ToLineFeeds(MessageBodyText(details));
     CMailMessage mail;
     if (messageId != nullptr) {
-        mail.messageId = *messageId;
+        mail.m_strMessageId = *messageId;
     } else {
         const std::string& identifier = details.m_strMessageId;
         const bool blank = identifier.find_first_not_of(' ') == std::string::npos;
-        mail.messageId =
+        mail.m_strMessageId =
             MessageIdOf(identifier, blank ? ContentFingerprint(Content(header, shown)) : 0);
     }
     CMailBody body = EncodeMailBody(std::move(shown));
-    std::string& text = mail.headers;
+    std::string& text = mail.m_strHeaders;
     text += FromField(header);
     if (!header.m_recipients.empty())
         text += ToField(header);
     text += TextHeader("Subject", Win1252ToUtf8(header.m_strSubject));
     text += "Date: " + FormatMailDate(header.m_stamp) + "\n";
-    text += "Message-ID: " + mail.messageId + "\n";
+    text += "Message-ID: " + mail.m_strMessageId + "\n";
     text += "MIME-Version: 1.0\n";
     text += "Content-Type: text/plain; charset=UTF-8\n";
-    text += "Content-Transfer-Encoding: " + body.transferEncoding + "\n";
+    text += "Content-Transfer-Encoding: " + body.m_strTransferEncoding + "\n";
     // The path is the file system's bytes: written as the exporter names it
     // everywhere, with what is no printable UTF-8 escaped.
     text += TextHeader("X-Quorvine-Path", VisibleText(path));
     text += "\n";
-    mail.body = std::move(body.text);
-    mail.envelope = "From " + EnvelopeSender(header) + " " + FormatEnvelopeDate(header.m_stamp);
+    mail.m_strBody = std::move(body.m_strText);
+    mail.m_strEnvelope =
+        "From " + EnvelopeSender(header) + " " + FormatEnvelopeDate(header.m_stamp);
     return mail;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "MessageDetails.h"
@@ -7,16 +8,16 @@
 
 // One message in Internet message format, as every export writes it.
 struct CMailMessage {
-    std::string headers;   // the header lines and the empty line after them
-    std::string body;      // LF line ends
-    std::string envelope;  // the mbox "From " line, without its line feed
-    std::string messageId; // "<left@right>"
+    std::string m_strHeaders;   // the header lines and the empty line after them
+    std::string m_strBody;      // LF line ends
+    std::string m_strEnvelope;  // the mbox "From " line, without its line feed
+    std::string m_strMessageId; // "<left@right>"
 };
 
 // Headers From, To (every recipient), Subject, Date, Message-ID, the MIME
 // ones and X-Quorvine-Path (the message file's path); the body is the text
 // the viewer shows, in UTF-8. The Message-ID is the one the message itself
-// gives (MessageIdOf) unless messageId is given. Needs nothing of the other
+// gives (MessageIdOf) unless m_strMessageId is given. Needs nothing of the other
 // messages, so that messages are formatted side by side.
 [[nodiscard]] CMailMessage FormatMail(const CMessageHeader& header, const CMessageDetails& details,
                                       const std::string& path,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MailHeaders.h"
 
 #include "AsciiCase.h"
@@ -30,26 +31,26 @@ bool IsDotAtom(std::string_view text) {
 }
 
 // The lengths SMTP allows a local part and a whole address.
-constexpr std::size_t kLongestLocalPart = 64;
-constexpr std::size_t kLongestAddress = 254;
+constexpr std::size_t LONGEST_LOCAL_PART = 64;
+constexpr std::size_t LONGEST_ADDRESS = 254;
 
 bool IsAddrSpec(std::string_view text) {
     const auto at = text.find('@');
-    return at != std::string_view::npos && at <= kLongestLocalPart &&
-           text.size() <= kLongestAddress && IsDotAtom(text.substr(0, at)) &&
+    return at != std::string_view::npos && at <= LONGEST_LOCAL_PART &&
+           text.size() <= LONGEST_ADDRESS && IsDotAtom(text.substr(0, at)) &&
            IsDotAtom(text.substr(at + 1));
 }
 
 // Text that may stand between quotes as a local part without a quoted pair.
 bool IsPlainQuotable(std::string_view text) {
-    return text.size() <= kLongestLocalPart && IsPrintableAscii(text) &&
+    return text.size() <= LONGEST_LOCAL_PART && IsPrintableAscii(text) &&
            text.find_first_of("\"\\") == std::string_view::npos &&
            text.find("=?") == std::string_view::npos;
 }
 
 // A line of a header holds a token of at most this many characters after
 // the blank that starts it.
-constexpr std::size_t kLongestToken = 77;
+constexpr std::size_t LONGEST_TOKEN = 77;
 
 std::string Quoted(std::string_view text) {
     std::string out = "\"";
@@ -88,7 +89,7 @@ std::vector<std::string_view> FoldablePieces(std::string_view text) {
 bool AddFolded(CHeaderFolder& field, const std::string& text, std::string_view suffix) {
     const std::vector<std::string_view> pieces = FoldablePieces(text);
     if (!std::all_of(pieces.begin(), pieces.end(), [&](std::string_view piece) {
-            return piece.size() + suffix.size() <= kLongestToken;
+            return piece.size() + suffix.size() <= LONGEST_TOKEN;
         }))
         return false;
     for (std::size_t i = 0; i < pieces.size(); ++i)
@@ -127,9 +128,9 @@ struct CDateParts {
 };
 
 int DaysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
+    return month == 2 && leap ? 29 : DAYS[month - 1];
 }
 
 CDateParts DateParts(const CStamp& stamp) {
@@ -149,12 +150,12 @@ long long DaysSinceEpoch(int year, int month, int day) {
     return static_cast<long long>(era) * 146097 + dayOfEra - 719468;
 }
 
-constexpr const char* kWeekdays[] = {"Thu", "Fri", "Sat", "Sun", "Mon", "Tue", "Wed"};
-constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr const char* WEEKDAYS[] = {"Thu", "Fri", "Sat", "Sun", "Mon", "Tue", "Wed"};
+constexpr const char* MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 const char* Weekday(const CDateParts& parts) {
-    return kWeekdays[DaysSinceEpoch(parts.year, parts.month, parts.day) % 7];
+    return WEEKDAYS[DaysSinceEpoch(parts.year, parts.month, parts.day) % 7];
 }
 
 } // namespace
@@ -174,10 +175,10 @@ std::string TextHeader(std::string_view name, const std::string& utf8) {
 
 CInternetAddress FormatInternetAddress(const std::string& win1252) {
     std::string address = Trimmed(win1252);
-    constexpr std::string_view kInternet = "INTERNET:";
-    if (address.size() > kInternet.size() &&
-        EqualsIgnoringAsciiCase(std::string_view(address).substr(0, kInternet.size()), kInternet))
-        address = Trimmed(std::string_view(address).substr(kInternet.size()));
+    constexpr std::string_view INTERNET = "INTERNET:";
+    if (address.size() > INTERNET.size() &&
+        EqualsIgnoringAsciiCase(std::string_view(address).substr(0, INTERNET.size()), INTERNET))
+        address = Trimmed(std::string_view(address).substr(INTERNET.size()));
     if (address.empty())
         return {};
     if (IsCompuServeNumber(address)) {
@@ -198,23 +199,23 @@ void AddMailbox(CHeaderFolder& field, const std::string& name, const std::string
                 std::string_view suffix) {
     const CInternetAddress internet = FormatInternetAddress(address);
     std::string display = Win1252ToUtf8(Trimmed(name));
-    if (internet.standIn)
+    if (internet.m_bStandIn)
         display = (display.empty() ? "" : display + ", ") + Win1252ToUtf8(address);
-    if (internet.addrSpec.empty()) {
+    if (internet.m_strAddrSpec.empty()) {
         AddPhrase(field, display.empty() ? std::string("undisclosed-recipients") : display,
                   ":;" + std::string(suffix));
         return;
     }
     if (!display.empty())
         AddPhrase(field, display, {});
-    field.Add("<" + internet.addrSpec + ">" + std::string(suffix));
+    field.Add("<" + internet.m_strAddrSpec + ">" + std::string(suffix));
 }
 
 std::string FormatMailDate(const CStamp& stamp) {
     const CDateParts parts = DateParts(stamp);
     char text[64];
     std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:00 -0000", Weekday(parts),
-                  parts.day, kMonths[parts.month - 1], parts.year, parts.hour, parts.minute);
+                  parts.day, MONTHS[parts.month - 1], parts.year, parts.hour, parts.minute);
     return text;
 }
 
@@ -222,7 +223,7 @@ std::string FormatEnvelopeDate(const CStamp& stamp) {
     const CDateParts parts = DateParts(stamp);
     char text[64];
     std::snprintf(text, sizeof text, "%s %s %2d %02d:%02d:00 %04d", Weekday(parts),
-                  kMonths[parts.month - 1], parts.day, parts.hour, parts.minute, parts.year);
+                  MONTHS[parts.month - 1], parts.day, parts.hour, parts.minute, parts.year);
     return text;
 }
 

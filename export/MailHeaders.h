@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "HeaderFolder.h"
@@ -21,13 +22,13 @@
 
 // The address of a message file as an Internet address.
 struct CInternetAddress {
-    std::string addrSpec; // empty when the file gives none
+    std::string m_strAddrSpec; // empty when the file gives none
     // The file's text is no address that can be written (it holds control
     // characters, line breaks, bytes outside ASCII, quotes or backslashes,
-    // or is too long): addrSpec is a stand-in that says so,
+    // or is too long): m_strAddrSpec is a stand-in that says so,
     // stand-in.HASH@quorvine.invalid, and the text goes into the display
     // name.
-    bool standIn = false;
+    bool m_bStandIn = false;
 };
 
 // "INTERNET:" taken off; a CompuServe number "70000,101" becomes

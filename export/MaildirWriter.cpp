@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MaildirWriter.h"
 
 #include "AsciiCase.h"
@@ -28,10 +29,10 @@ bool Below(const std::string& path, const std::string& directory, std::string& r
 
 std::string SourceFolder(const std::string& path, const CScanSettings& settings) {
     std::string rest;
-    if (settings.includeArchives && Below(path, settings.archiveDir, rest) &&
+    if (settings.m_bIncludeArchives && Below(path, settings.m_strArchiveDir, rest) &&
         rest.find('/') == std::string::npos)
         return "Archive";
-    if (!Below(path, settings.fileCabinetDir, rest))
+    if (!Below(path, settings.m_strFileCabinetDir, rest))
         return "Archive";
     const std::string box = rest.substr(0, rest.find('/'));
     if (EqualsIgnoringAsciiCase(box, "basket.in"))
@@ -63,18 +64,18 @@ const CMaildirWriter::CMaildir& CMaildirWriter::Folder(const std::string& name) 
 }
 
 std::string CMaildirWriter::Shape(const CMailMessage& mail) const {
-    return mail.headers + mail.body;
+    return mail.m_strHeaders + mail.m_strBody;
 }
 
 void CMaildirWriter::Write(CExportItem& item) {
-    const CMaildir& box = Folder(SourceFolder(item.path, m_settings));
-    const long long seconds = StampSeconds(item.header.m_stamp);
+    const CMaildir& box = Folder(SourceFolder(item.m_strPath, m_settings));
+    const long long seconds = StampSeconds(item.m_header.m_stamp);
     char name[64];
     std::snprintf(name, sizeof name, "%lld.Q%06zu.quorvine:2,S", seconds, ++m_nCount);
-    const std::string shown = box.cur.Shown(name);
-    CTemporaryFile file = box.tmp.CreateTemporary();
-    file.Write(item.bytes, shown);
+    const std::string shown = box.m_cur.Shown(name);
+    CTemporaryFile file = box.m_tmp.CreateTemporary();
+    file.Write(item.m_strBytes, shown);
     file.SetTime(seconds, shown);
-    file.Place(box.cur, name, shown);
-    m_made.AddFile(box.cur, name);
+    file.Place(box.m_cur, name, shown);
+    m_made.AddFile(box.m_cur, name);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "MadeOutputs.h"
@@ -31,8 +32,8 @@ public:
 private:
     CMadeOutputs m_made; // first: the root is noted in it as it is opened
     struct CMaildir {
-        COutputDirectory tmp;
-        COutputDirectory cur;
+        COutputDirectory m_tmp;
+        COutputDirectory m_cur;
     };
 
     // The Maildir of the folder ("Cabinet/FOLDER"), made with its three

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MboxWriter.h"
 
 #include <unistd.h>
@@ -6,15 +7,15 @@ namespace {
 
 // Written out in calls of about this many bytes, and at most this many
 // messages (the system's limit on pieces of one call).
-constexpr std::size_t kFlushSize = 1 << 20;
-constexpr std::size_t kMostPieces = 1024;
+constexpr std::size_t FLUSH_SIZE = 1 << 20;
+constexpr std::size_t MOST_PIECES = 1024;
 
 } // namespace
 
 void AppendQuotingFromLines(const std::string& text, std::string& out) {
-    constexpr std::string_view kFrom = "From ";
+    constexpr std::string_view FROM = "From ";
     std::size_t copied = 0;
-    std::size_t at = text.find(kFrom);
+    std::size_t at = text.find(FROM);
     while (at != std::string::npos) {
         std::size_t lineStart = at;
         while (lineStart > 0 && text[lineStart - 1] == '>')
@@ -24,15 +25,16 @@ void AppendQuotingFromLines(const std::string& text, std::string& out) {
             out += '>';
             copied = lineStart;
         }
-        at = text.find(kFrom, at + 1);
+        at = text.find(FROM, at + 1);
     }
     out.append(text, copied, std::string::npos);
 }
 
-CMboxWriter::CMboxWriter(const COutputTarget& target) : m_shown(target.shown), m_name(target.name) {
+CMboxWriter::CMboxWriter(const COutputTarget& target)
+    : m_shown(target.m_strShown), m_name(target.m_strName) {
     int fd = STDOUT_FILENO;
-    if (!target.standardOutput) {
-        m_directory = COutputDirectory::Open(target.directory, target.shown, false);
+    if (!target.m_bStandardOutput) {
+        m_directory = COutputDirectory::Open(target.m_strDirectory, target.m_strShown, false);
         m_file.emplace(m_directory->CreateTemporary());
         fd = m_file->Fd();
     }
@@ -49,22 +51,22 @@ std::string CMboxWriter::Shape(const CMailMessage& mail) const {
 
 std::string ShapeMboxMessage(const CMailMessage& mail, std::string_view extraHeaders) {
     std::string bytes;
-    bytes.reserve(mail.envelope.size() + extraHeaders.size() + mail.headers.size() +
-                  mail.body.size() + 64);
-    bytes += mail.envelope;
+    bytes.reserve(mail.m_strEnvelope.size() + extraHeaders.size() + mail.m_strHeaders.size() +
+                  mail.m_strBody.size() + 64);
+    bytes += mail.m_strEnvelope;
     bytes += '\n';
     bytes += extraHeaders;
     // No header line starts with "From ": only the body needs quoting.
-    bytes += mail.headers;
-    AppendQuotingFromLines(mail.body, bytes);
+    bytes += mail.m_strHeaders;
+    AppendQuotingFromLines(mail.m_strBody, bytes);
     bytes += '\n';
     return bytes;
 }
 
 void CMboxWriter::Write(CExportItem& item) {
-    m_nPendingBytes += item.bytes.size();
-    m_pending.push_back(std::move(item.bytes));
-    if (m_pending.size() == kMostPieces || m_nPendingBytes >= kFlushSize) {
+    m_nPendingBytes += item.m_strBytes.size();
+    m_pending.push_back(std::move(item.m_strBytes));
+    if (m_pending.size() == MOST_PIECES || m_nPendingBytes >= FLUSH_SIZE) {
         m_pWriter->Give(std::move(m_pending));
         m_pending.clear();
         m_nPendingBytes = 0;

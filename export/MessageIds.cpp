@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessageIds.h"
 
 #include <algorithm>
@@ -7,7 +8,7 @@
 
 namespace {
 
-constexpr const char* kDomain = "quorvine.invalid";
+constexpr const char* DOMAIN = "quorvine.invalid";
 
 bool IsAtomText(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
@@ -78,7 +79,7 @@ std::string MessageIdLeft(const std::string& identifier, std::uint64_t fingerpri
 }
 
 std::string FormatMessageId(const std::string& left) {
-    return "<" + left + "@" + kDomain + ">";
+    return "<" + left + "@" + DOMAIN + ">";
 }
 
 bool IsMessageId(const std::string& text) {

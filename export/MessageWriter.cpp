@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessageWriter.h"
 
 #include "AsciiCase.h"
@@ -34,8 +35,8 @@ bool IsWithin(const fs::path& inner, const fs::path& outer) {
 
 void CheckOutsideStore(const std::string& path, const CScanSettings& settings) {
     const fs::path output = Resolved(path);
-    const fs::path cabinet = Resolved(settings.fileCabinetDir);
-    bool inStore = IsWithin(output, Resolved(settings.archiveDir)) || output == cabinet ||
+    const fs::path cabinet = Resolved(settings.m_strFileCabinetDir);
+    bool inStore = IsWithin(output, Resolved(settings.m_strArchiveDir)) || output == cabinet ||
                    output.parent_path() == cabinet;
     if (IsWithin(output, cabinet) && output != cabinet) {
         const std::string folder = output.lexically_relative(cabinet).begin()->string();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "MailFormatter.h"
@@ -17,9 +18,9 @@ public:
 // One exported message: the header it was read with, its file's path and
 // the bytes the writer's Shape made of it, which Write may take.
 struct CExportItem {
-    const CMessageHeader& header;
-    const std::string& path;
-    std::string& bytes;
+    const CMessageHeader& m_header;
+    const std::string& m_strPath;
+    std::string& m_strBytes;
 };
 
 // Where an export puts its messages: an mbox file, a Maildir, .eml files,

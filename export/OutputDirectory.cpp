@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "OutputDirectory.h"
 
 #include "FileKind.h"
@@ -14,9 +15,9 @@
 
 namespace {
 
-constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-constexpr mode_t kDirectoryMode = 0777; // less the user's umask
-constexpr mode_t kFileMode = 0644;
+constexpr int DIRECTORY_FLAGS = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+constexpr mode_t DIRECTORY_MODE = 0777; // less the user's umask
+constexpr mode_t FILE_MODE = 0644;
 
 std::string Reason() {
     return std::strerror(errno);
@@ -37,10 +38,10 @@ std::string Refusal(int directoryFd, const std::string& name, const std::string&
 // it first when it is missing (made then says so); -1 with errno when it
 // cannot.
 int OpenOrMake(int parentFd, const std::string& name, bool& made) {
-    const int flags = kDirectoryFlags | O_NOFOLLOW;
+    const int flags = DIRECTORY_FLAGS | O_NOFOLLOW;
     int fd = ::openat(parentFd, name.c_str(), flags);
     if (fd < 0 && errno == ENOENT) {
-        made = ::mkdirat(parentFd, name.c_str(), kDirectoryMode) == 0;
+        made = ::mkdirat(parentFd, name.c_str(), DIRECTORY_MODE) == 0;
         if (!made && errno != EEXIST)
             return -1;
         fd = ::openat(parentFd, name.c_str(), flags);
@@ -72,7 +73,7 @@ COutputDirectory COutputDirectory::Open(const std::string& path, const std::stri
     const std::string given = path.empty() ? "." : path;
     if (made != nullptr)
         *made = false;
-    int fd = ::open(given.c_str(), kDirectoryFlags);
+    int fd = ::open(given.c_str(), DIRECTORY_FLAGS);
     if (fd >= 0)
         return {fd, shown};
     if (!make)
@@ -80,7 +81,7 @@ COutputDirectory COutputDirectory::Open(const std::string& path, const std::stri
     if (errno != ENOENT)
         throw CExportError("cannot open the directory " + shown + ": " + Reason());
     // Made one directory after the other, each below the one opened before.
-    fd = ::open(given.front() == '/' ? "/" : ".", kDirectoryFlags);
+    fd = ::open(given.front() == '/' ? "/" : ".", DIRECTORY_FLAGS);
     std::size_t start = 0;
     bool madeLast = false;
     while (fd >= 0 && start < given.size()) {
@@ -91,7 +92,7 @@ COutputDirectory COutputDirectory::Open(const std::string& path, const std::stri
         start = end + 1;
         if (part.empty())
             continue;
-        int next = ::openat(fd, part.c_str(), kDirectoryFlags);
+        int next = ::openat(fd, part.c_str(), DIRECTORY_FLAGS);
         madeLast = false;
         if (next < 0 && errno == ENOENT)
             next = OpenOrMake(fd, part, madeLast);
@@ -129,7 +130,7 @@ CTemporaryFile COutputDirectory::CreateTemporary() const {
     for (;;) {
         std::string name = RandomName();
         const int fd = ::openat(Fd(), name.c_str(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, FILE_MODE);
         if (fd >= 0)
             return {*this, std::move(name), fd};
         if (errno != EEXIST)
@@ -149,7 +150,7 @@ void COutputDirectory::CheckReplaceable(const std::string& name) const {
 }
 
 bool COutputDirectory::HoldsAnything() const {
-    const int fd = ::openat(Fd(), ".", kDirectoryFlags);
+    const int fd = ::openat(Fd(), ".", DIRECTORY_FLAGS);
     DIR* listing = fd < 0 ? nullptr : ::fdopendir(fd);
     if (listing == nullptr) {
         if (fd >= 0)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "OutputTarget.h"
 
 #include "FileKind.h"
@@ -47,18 +48,18 @@ std::string FollowLink(const std::string& path, struct stat& status) {
 
 COutputTarget CheckFileOutput(const std::string& path, bool force) {
     COutputTarget target{path, {}, {}, {}, path == "-"};
-    if (target.standardOutput)
+    if (target.m_bStandardOutput)
         return target;
     struct stat status {};
     std::string file = path;
     if (StatusOf(path, status)) {
         std::string described = path;
         if (S_ISLNK(status.st_mode)) {
-            target.note = FollowLink(path, status);
-            described = target.note + ", which";
+            target.m_strNote = FollowLink(path, status);
+            described = target.m_strNote + ", which";
             char resolved[PATH_MAX];
             if (::realpath(path.c_str(), resolved) == nullptr)
-                throw CExportError(target.note +
+                throw CExportError(target.m_strNote +
                                    ", which cannot be followed: " + std::strerror(errno));
             file = resolved;
         }
@@ -68,10 +69,10 @@ COutputTarget CheckFileOutput(const std::string& path, bool force) {
             throw CExportError(described + " is " + FileKind(status.st_mode) +
                                "; only a regular file is written over");
         if (!force)
-            throw CExportError(ExistsAlready(path, target.note));
+            throw CExportError(ExistsAlready(path, target.m_strNote));
     }
-    Split(file, target.directory, target.name);
-    if (target.name.empty() || target.name == "." || target.name == "..")
+    Split(file, target.m_strDirectory, target.m_strName);
+    if (target.m_strName.empty() || target.m_strName == "." || target.m_strName == "..")
         throw CExportError("cannot write " + path + ": not the name of a file");
     return target;
 }
@@ -83,12 +84,12 @@ COutputTarget CheckDirectoryOutput(const std::string& path, bool force) {
         return target;
     std::string described = path;
     if (S_ISLNK(status.st_mode)) {
-        target.note = FollowLink(path, status);
-        described = target.note + ", which";
+        target.m_strNote = FollowLink(path, status);
+        described = target.m_strNote + ", which";
     }
     if (!S_ISDIR(status.st_mode))
         throw CExportError(described + " is " + FileKind(status.st_mode) + ", not a directory");
     if (!force && COutputDirectory::Open(path, path, false).HoldsAnything())
-        throw CExportError(ExistsAlready(path, target.note));
+        throw CExportError(ExistsAlready(path, target.m_strNote));
     return target;
 }

@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>
 
 // The output the user gave an export, looked at before anything is written.
 struct COutputTarget {
-    std::string shown;           // the output as the user gave it, for messages
-    std::string directory;       // the directory to write in (made when missing)
-    std::string name;            // mbox: the file's name in it
-    std::string note;            // the output is a link that is followed: where to
-    bool standardOutput = false; // mbox "-"
+    std::string m_strShown;         // the output as the user gave it, for messages
+    std::string m_strDirectory;     // the directory to write in (made when missing)
+    std::string m_strName;          // mbox: the file's name in it
+    std::string m_strNote;          // the output is a link that is followed: where to
+    bool m_bStandardOutput = false; // mbox "-"
 };
 
 // The mbox output: "-" for standard output, a new file, or (with force) a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "Scan.h"
@@ -12,9 +13,9 @@
 // A message file the scan reported: one it kept, to be exported, or one it
 // skipped, with why.
 struct CQueuedFile {
-    std::string path;
-    bool skipped = false;
-    std::string reason; // when skipped
+    std::string m_strPath;
+    bool m_bSkipped = false;
+    std::string m_strReason; // when skipped
 };
 
 // Hands the files a scan reports, in scan order, from the thread that runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreDirectories.h"
 
 #include "AsciiCase.h"
@@ -62,9 +63,9 @@ bool IsStoreFolder(const std::string& name, const char* wanted) {
 
 std::vector<CDirectoryProblem> FindDirectoryProblems(const CScanSettings& settings) {
     std::vector<CDirectoryProblem> problems;
-    if (settings.includeArchives)
-        CheckListable(settings.archiveDir, problems);
-    const std::string& root = settings.fileCabinetDir;
+    if (settings.m_bIncludeArchives)
+        CheckListable(settings.m_strArchiveDir, problems);
+    const std::string& root = settings.m_strFileCabinetDir;
     for (const std::string& folder : Subdirectories(root, true, problems)) {
         const std::string path = Join(root, folder);
         if (IsStoreFolder(folder, "basket.in") || IsStoreFolder(folder, "basket.out")) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "Scan.h"
@@ -8,9 +9,9 @@
 // A directory the scan would read that it cannot list: the scan itself
 // passes over such a directory in silence, the exporter names it.
 struct CDirectoryProblem {
-    std::string path;
-    std::string reason;  // the system's word for it: "No such file or directory"
-    bool isRoot = false; // the File Cabinet directory itself: nothing can be read
+    std::string m_strPath;
+    std::string m_strReason; // the system's word for it: "No such file or directory"
+    bool m_bIsRoot = false;  // the File Cabinet directory itself: nothing can be read
 };
 
 // Lists the File Cabinet directory, the archive directory when it is

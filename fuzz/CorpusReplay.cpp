@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs every file of the fuzz corpus through a fuzz entry, so that the
 // corpus is checked in every build, not only in fuzzing builds. A fault
 // aborts; the sanitizer builds catch what a plain build would not see. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FuzzMboxMessage.h"
 
 #include "FuzzInputFile.h"
@@ -21,11 +22,11 @@ void Check(bool holds, const char* what, const std::string& message) {
     }
 }
 
-constexpr std::string_view kFields[] = {
+constexpr std::string_view FIELDS[] = {
     "From",           "To",           "Subject",      "Date",
     "Message-ID",     "MIME-Version", "Content-Type", "Content-Transfer-Encoding",
     "X-Quorvine-Path"};
-constexpr std::size_t kLongestLine = 998;
+constexpr std::size_t LONGEST_LINE = 998;
 
 void CheckShape(const std::string& message) {
     Check(message.rfind("From ", 0) == 0, "the message does not start with a \"From \" line",
@@ -39,7 +40,7 @@ void CheckShape(const std::string& message) {
         const std::size_t stop = headers.find('\n', start);
         const std::string_view line = headers.substr(start, stop - start);
         start = stop + 1;
-        Check(line.size() <= kLongestLine, "a header line is longer than 998 bytes", message);
+        Check(line.size() <= LONGEST_LINE, "a header line is longer than 998 bytes", message);
         Check(std::all_of(line.begin(), line.end(), [](char c) { return c >= 0x20 && c < 0x7F; }),
               "a header line holds a byte that is no printable ASCII", message);
         Check(!line.empty() && line.front() != '\t', "a header line is empty or starts with a tab",
@@ -52,7 +53,7 @@ void CheckShape(const std::string& message) {
         }
         const std::string_view name = line.substr(0, line.find(':'));
         Check(name.size() < line.size(), "a header line is no field", message);
-        Check(std::find(std::begin(kFields), std::end(kFields), name) != std::end(kFields),
+        Check(std::find(std::begin(FIELDS), std::end(FIELDS), name) != std::end(FIELDS),
               "a field the exporter does not write", message);
         Check(std::find(seen.begin(), seen.end(), name) == seen.end(), "a field comes twice",
               message);

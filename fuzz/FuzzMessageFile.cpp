@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FuzzMessageFile.h"
 
 #include "FuzzInputFile.h"
@@ -151,16 +152,16 @@ int FuzzMessageFile(const std::uint8_t* data, std::size_t size) {
     CScanSettings settings;
     // A string made, not a literal assigned: GCC 12 warns of a false overlap
     // in the assignment of the literal here.
-    settings.search = std::string(1, 'e');
+    settings.m_strSearch = std::string(1, 'e');
     std::optional<CFileOutcome> expected;
-    if (header && !IsOnOrAfterEarliestDate(*header, settings.earliestDate))
+    if (header && !IsOnOrAfterEarliestDate(*header, settings.m_strEarliestDate))
         expected = CFileOutcome::FilteredByDate;
     else if (found)
         expected = *found ? CFileOutcome::Kept : CFileOutcome::FilteredBySearch;
     CEntryList entries;
     std::optional<CFileOutcome> outcome;
     try {
-        outcome = ScanMessageFile(path, settings, entries).outcome;
+        outcome = ScanMessageFile(path, settings, entries).m_outcome;
     } catch (const CMessageFileError&) {
     }
     Check(outcome == expected, "the scan and the readers disagree on the file");

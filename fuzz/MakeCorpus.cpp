@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpus of the message file fuzz target: well-formed files
 // that reach every field and optional group of both readers, and damaged
 // files that end or lie where a reader must stop. Run once by hand; the files
@@ -125,7 +126,7 @@ Message Cut(Message m, std::size_t at) {
 }
 
 // Where fields begin in Ordinary(): the header block starts at 11.
-constexpr std::size_t kSubjectAt = 23;
+constexpr std::size_t SUBJECT_AT = 23;
 
 const std::vector<CSeed>& Seeds() {
     static const std::vector<CSeed> seeds = {
@@ -225,7 +226,7 @@ const std::vector<CSeed>& Seeds() {
          [] { return Cut(ExampleMessage(), 8); }},
         {"bad-cut-in-stamp.plx", "ends inside the time stamp", [] { return Cut(Ordinary(), 14); }},
         {"bad-cut-in-subject.plx", "ends inside the subject",
-         [] { return Cut(Ordinary(), kSubjectAt + 4); }},
+         [] { return Cut(Ordinary(), SUBJECT_AT + 4); }},
         {"bad-cut-in-recipients.plx", "ends inside the recipient entries",
          [] { return Cut(Ordinary(), 60); }},
         {"bad-cut-in-details.plx", "ends inside the details block",

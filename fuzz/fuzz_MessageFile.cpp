@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The libFuzzer target for the message file readers.
 #include "FuzzMessageFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The libFuzzer target for the settings file reader and writer.
 #include "FuzzProfileFile.h"
 

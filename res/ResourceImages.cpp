@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResourceImages.h"
 
 #include "ResourceIds.h"
@@ -14,7 +15,7 @@ struct CBitmapFile {
 };
 
 // Where each bitmap lives among the embedded files (quorvine.qrc).
-constexpr std::array kBitmapFiles{
+constexpr std::array BITMAP_FILES{
     CBitmapFile{IDR_MAINFRAME, ":/bitmaps/toolbar.xpm"},
     CBitmapFile{IDB_MESSAGE, ":/bitmaps/message.xpm"},
     CBitmapFile{IDB_MINUS, ":/bitmaps/minus.xpm"},
@@ -38,7 +39,7 @@ constexpr std::array kBitmapFiles{
 const std::map<std::uint16_t, QPixmap>& Bitmaps() {
     static const std::map<std::uint16_t, QPixmap> table = [] {
         std::map<std::uint16_t, QPixmap> loaded;
-        for (const CBitmapFile& file : kBitmapFiles) {
+        for (const CBitmapFile& file : BITMAP_FILES) {
             loaded.emplace(file.id, QPixmap(QString::fromLatin1(file.path)));
         }
         return loaded;

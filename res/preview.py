@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Renders the program's XPM pixel art enlarged, for looking at while drawing.
 
     res/preview.py [OUTPUT_DIR [ZOOM]]   (default /tmp/quorvine-preview, 8)

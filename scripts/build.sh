@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/build.sh BUILD-DIR [CMAKE-OPTIONS...]
 # Configures (once) and builds Quorvine into BUILD-DIR with Ninja.
 set -eu

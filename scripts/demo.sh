@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Quorvine, generates the demo mail store in
 # demo/ and starts Quorvine there, with a QUORVINE.INI that points at it.
 set -eu

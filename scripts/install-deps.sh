@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that Quorvine needs to build, test and run.
 # Only packages that are missing are installed; nothing comes from anywhere
 # but the system's own package sources.

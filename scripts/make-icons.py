@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the program icon's theme images into res/icons/ from their sources.
 
     scripts/make-icons.py

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CI: builds the Debian package and has lintian check it, makes a fresh
 # minimal Debian 12 root with debootstrap, installs the package there with
 # apt-get, runs quorvine-export --help, starts quorvine on a virtual display

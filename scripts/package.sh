@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/package.sh [BUILD-DIR]   (default build-package)
 # Builds the two programs with Debian's hardening flags and makes the Debian
 # package BUILD-DIR/quorvine_<version>_<arch>.deb with CPack. Installs any

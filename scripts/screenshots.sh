@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Quorvine and renders the pictures in docs/ from the real windows:
 # the main window with its Window menu open, the About box, the three
 # Options dialogs, the browser on the demo store, and a viewer on a message

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Quorvine with warnings as errors and runs
 # every test with CTest. Tests need no display: they run offscreen.
 set -eu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ByteOrderSort.h"
 
 #include <algorithm>
@@ -17,8 +18,8 @@ std::uint64_t Prefix(const std::string& name) {
 }
 
 struct CPrefixed {
-    std::uint64_t prefix;
-    std::string* name;
+    std::uint64_t m_nPrefix;
+    std::string* m_pName;
 };
 
 } // namespace
@@ -29,11 +30,11 @@ void SortInByteOrder(std::vector<std::string>& names) {
     for (auto& name : names)
         prefixed.push_back({Prefix(name), &name});
     std::sort(prefixed.begin(), prefixed.end(), [](const CPrefixed& a, const CPrefixed& b) {
-        return a.prefix != b.prefix ? a.prefix < b.prefix : *a.name < *b.name;
+        return a.m_nPrefix != b.m_nPrefix ? a.m_nPrefix < b.m_nPrefix : *a.m_pName < *b.m_pName;
     });
     std::vector<std::string> sorted;
     sorted.reserve(names.size());
     for (const auto& entry : prefixed)
-        sorted.push_back(std::move(*entry.name));
+        sorted.push_back(std::move(*entry.m_pName));
     names = std::move(sorted);
 }

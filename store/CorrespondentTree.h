@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "EntryIndex.h"
@@ -44,10 +45,10 @@ GroupEntries(const CEntryIndex& index, const std::string& name, CMailGroup group
 
 // One line of the tree with every line opened.
 struct CTreeLine {
-    int depth = 0;                        // 0 correspondent, 1 group, 2 message
-    CMailGroup group{};                   // of a group line and of its messages
-    std::string text;                     // as the browser shows it, Windows-1252
-    const CMessageEntry* entry = nullptr; // the message of a message line
+    int m_nDepth = 0;                        // 0 correspondent, 1 group, 2 message
+    CMailGroup m_group{};                    // of a group line and of its messages
+    std::string m_strText;                   // as the browser shows it, Windows-1252
+    const CMessageEntry* m_pEntry = nullptr; // the message of a message line
 };
 
 // The lines the browser would show for these entries if the user opened

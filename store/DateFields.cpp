@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DateFields.h"
 
 #include <cstdlib>
@@ -19,12 +20,12 @@ std::optional<long> ReadNumber(const char*& text) {
 CDateFields ReadDateFields(const std::string& text, char separator) {
     CDateFields fields;
     const char* at = text.c_str();
-    fields.month = ReadNumber(at);
-    if (!fields.month || *at != separator)
+    fields.m_nMonth = ReadNumber(at);
+    if (!fields.m_nMonth || *at != separator)
         return fields;
-    fields.day = ReadNumber(++at);
-    if (!fields.day || *at != separator)
+    fields.m_nDay = ReadNumber(++at);
+    if (!fields.m_nDay || *at != separator)
         return fields;
-    fields.year = ReadNumber(++at);
+    fields.m_nYear = ReadNumber(++at);
     return fields;
 }

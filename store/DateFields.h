@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>
@@ -10,9 +11,9 @@
 // character that does not fit, and the fields after it stay empty; whatever
 // follows the year is not looked at.
 struct CDateFields {
-    std::optional<long> month;
-    std::optional<long> day;
-    std::optional<long> year;
+    std::optional<long> m_nMonth;
+    std::optional<long> m_nDay;
+    std::optional<long> m_nYear;
 };
 
 [[nodiscard]] CDateFields ReadDateFields(const std::string& text, char separator);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "EarliestDate.h"
 
 #include "DateFields.h"
@@ -27,12 +28,12 @@ int EarliestFullYear(long year) {
 
 CEarliestDate::CEarliestDate(const std::string& text) {
     const CDateFields fields = ReadDateFields(text, '/');
-    if (fields.month)
-        m_month = static_cast<std::uint8_t>(*fields.month);
-    if (fields.day)
-        m_day = static_cast<std::uint8_t>(*fields.day);
-    if (fields.year)
-        m_year = EarliestFullYear(*fields.year);
+    if (fields.m_nMonth)
+        m_month = static_cast<std::uint8_t>(*fields.m_nMonth);
+    if (fields.m_nDay)
+        m_day = static_cast<std::uint8_t>(*fields.m_nDay);
+    if (fields.m_nYear)
+        m_year = EarliestFullYear(*fields.m_nYear);
 }
 
 bool CEarliestDate::Admits(const CMessageHeader& header) const {

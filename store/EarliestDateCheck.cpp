@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "EarliestDateCheck.h"
 
 #include "DateFields.h"
@@ -10,10 +11,11 @@ constexpr long LAST_MONTH = 12;
 constexpr long LAST_YEAR = 99; // the year has at most two digits
 
 bool IsValid(const CDateFields& date) {
-    if (!date.month || !date.day || !date.year)
+    if (!date.m_nMonth || !date.m_nDay || !date.m_nYear)
         return false;
-    return *date.month >= 1 && *date.month <= LAST_MONTH && *date.day >= 1 &&
-           *date.day <= LastDayOfMonth(*date.month) && *date.year >= 0 && *date.year <= LAST_YEAR;
+    return *date.m_nMonth >= 1 && *date.m_nMonth <= LAST_MONTH && *date.m_nDay >= 1 &&
+           *date.m_nDay <= LastDayOfMonth(*date.m_nMonth) && *date.m_nYear >= 0 &&
+           *date.m_nYear <= LAST_YEAR;
 }
 
 } // namespace
@@ -41,8 +43,8 @@ std::optional<std::string> SlashFormOfDashDate(const std::string& text) {
     if (!IsValid(date))
         return std::nullopt;
     char slash[16];
-    std::snprintf(slash, sizeof slash, "%i/%i/%i", static_cast<int>(*date.month),
-                  static_cast<int>(*date.day), static_cast<int>(*date.year));
+    std::snprintf(slash, sizeof slash, "%i/%i/%i", static_cast<int>(*date.m_nMonth),
+                  static_cast<int>(*date.m_nDay), static_cast<int>(*date.m_nYear));
     return std::string(slash);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "EntryIndex.h"
 
 namespace {
@@ -11,10 +12,10 @@ CEntryIndex::CEntryIndex(const CEntryList& entries, IPump& pump) {
     for (const auto& entry : entries) {
         counter.Step();
         const CMessageHeader& header = *entry->m_pHeader;
-        Add(header.m_strFromName).from.push_back(entry.get());
+        Add(header.m_strFromName).m_from.push_back(entry.get());
         // Only the first recipient counts.
         if (!header.m_recipients.empty())
-            Add(header.m_recipients.front()->m_strName).sentTo.push_back(entry.get());
+            Add(header.m_recipients.front()->m_strName).m_sentTo.push_back(entry.get());
     }
 }
 
@@ -38,9 +39,9 @@ void CEntryIndex::Remove(const std::unordered_set<const CMessageEntry*>& gone) {
         auto node = m_names.extract(name);
         if (node.empty())
             continue;
-        std::erase_if(node.mapped().from, isGone);
-        std::erase_if(node.mapped().sentTo, isGone);
-        if (node.mapped().from.empty() && node.mapped().sentTo.empty())
+        std::erase_if(node.mapped().m_from, isGone);
+        std::erase_if(node.mapped().m_sentTo, isGone);
+        if (node.mapped().m_from.empty() && node.mapped().m_sentTo.empty())
             continue;
         // The key may view the name inside a gone entry.
         node.key() = KeptName(node.mapped());
@@ -57,9 +58,9 @@ void CEntryIndex::Remove(const std::unordered_set<const CMessageEntry*>& gone) {
 }
 
 std::string_view CEntryIndex::KeptName(const CNameEntries& entries) {
-    if (!entries.from.empty())
-        return entries.from.front()->m_pHeader->m_strFromName;
-    return entries.sentTo.front()->m_pHeader->m_recipients.front()->m_strName;
+    if (!entries.m_from.empty())
+        return entries.m_from.front()->m_pHeader->m_strFromName;
+    return entries.m_sentTo.front()->m_pHeader->m_recipients.front()->m_strName;
 }
 
 std::vector<std::string> CEntryIndex::Names() const {
@@ -74,11 +75,11 @@ const CEntryIndex::CNameEntries* CEntryIndex::Find(std::string_view name) const 
 const std::vector<CMessageEntry*>& CEntryIndex::From(std::string_view name) const {
     static const std::vector<CMessageEntry*> none;
     const CNameEntries* entries = Find(name);
-    return entries != nullptr ? entries->from : none;
+    return entries != nullptr ? entries->m_from : none;
 }
 
 const std::vector<CMessageEntry*>& CEntryIndex::SentTo(std::string_view name) const {
     static const std::vector<CMessageEntry*> none;
     const CNameEntries* entries = Find(name);
-    return entries != nullptr ? entries->sentTo : none;
+    return entries != nullptr ? entries->m_sentTo : none;
 }

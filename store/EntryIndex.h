@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "MessageEntry.h"
@@ -35,8 +36,8 @@ public:
 
 private:
     struct CNameEntries {
-        std::vector<CMessageEntry*> from;
-        std::vector<CMessageEntry*> sentTo;
+        std::vector<CMessageEntry*> m_from;
+        std::vector<CMessageEntry*> m_sentTo;
     };
     [[nodiscard]] const CNameEntries* Find(std::string_view name) const;
     CNameEntries& Add(std::string_view name);

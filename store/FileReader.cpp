@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileReader.h"
 
 #include "MessageDetails.h"
@@ -19,24 +20,24 @@ CFileResult CFileReader::Read(const std::string& path, CFilePlace place) {
         CMessageFile file(path, place,
                           m_pFirstRead ? std::span<char>(m_pFirstRead.get(), SEARCH_FIRST_READ)
                                        : std::span<char>());
-        result.header = std::make_unique<CMessageHeader>(file);
-        if (!m_earliest.Admits(*result.header)) {
-            result.outcome = CFileOutcome::FilteredByDate;
+        result.m_pHeader = std::make_unique<CMessageHeader>(file);
+        if (!m_earliest.Admits(*result.m_pHeader)) {
+            result.m_outcome = CFileOutcome::FilteredByDate;
         } else {
-            result.searched = m_search.has_value();
-            result.outcome = !m_search || FirstTextContains(file, *m_search)
-                                 ? CFileOutcome::Kept
-                                 : CFileOutcome::FilteredBySearch;
+            result.m_bSearched = m_search.has_value();
+            result.m_outcome = !m_search || FirstTextContains(file, *m_search)
+                                   ? CFileOutcome::Kept
+                                   : CFileOutcome::FilteredBySearch;
         }
-        if (result.outcome != CFileOutcome::Kept && !m_bKeepFilteredHeaders)
-            result.header.reset();
+        if (result.m_outcome != CFileOutcome::Kept && !m_bKeepFilteredHeaders)
+            result.m_pHeader.reset();
     } catch (const CMessageFileError& error) {
-        result.outcome = CFileOutcome::Skipped;
-        result.header.reset();
-        result.reason = error.Reason();
+        result.m_outcome = CFileOutcome::Skipped;
+        result.m_pHeader.reset();
+        result.m_strReason = error.Reason();
     } catch (...) {
-        result.header.reset();
-        result.failure = std::current_exception();
+        result.m_pHeader.reset();
+        result.m_failure = std::current_exception();
     }
     return result;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "EarliestDate.h"
@@ -14,11 +15,11 @@
 
 // What became of one message file, before the scan takes it in.
 struct CFileResult {
-    CFileOutcome outcome = CFileOutcome::Skipped;
-    std::unique_ptr<CMessageHeader> header; // null when skipped
-    std::string reason;                     // why a skipped file cannot be read
-    bool searched = false;      // the search test ran, which leaves the search text raised
-    std::exception_ptr failure; // anything else thrown (no memory), for the scan's caller
+    CFileOutcome m_outcome = CFileOutcome::Skipped;
+    std::unique_ptr<CMessageHeader> m_pHeader; // null when skipped
+    std::string m_strReason;                   // why a skipped file cannot be read
+    bool m_bSearched = false;     // the search test ran, which leaves the search text raised
+    std::exception_ptr m_failure; // anything else thrown (no memory), for the scan's caller
 };
 
 // Reads one message file and tests it against both filters: the work of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>
@@ -8,37 +9,37 @@
 // Which file a path names: the same device and inode are the same file,
 // however the path is spelled.
 struct CFileId {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
+    std::uint64_t m_nDevice = 0;
+    std::uint64_t m_nInode = 0;
 
     friend bool operator==(const CFileId&, const CFileId&) = default;
 };
 
 // A point in time as the file system keeps it.
 struct CFileTime {
-    std::int64_t seconds = 0;
-    long nanoseconds = 0;
+    std::int64_t m_nSeconds = 0;
+    long m_nNanoseconds = 0;
 
     friend bool operator==(const CFileTime&, const CFileTime&) = default;
 };
 
 // What the file system knows of one file, as far as a move must keep it.
 struct CFileStatus {
-    CFileId id;
-    std::uint64_t size = 0;
-    CFileTime accessed;
-    CFileTime modified;
-    std::uint32_t mode = 0; // the type and the permission bits, as st_mode
-    std::uint32_t owner = 0;
-    std::uint32_t group = 0;
-    std::uint64_t links = 0;
+    CFileId m_id;
+    std::uint64_t m_nSize = 0;
+    CFileTime m_accessed;
+    CFileTime m_modified;
+    std::uint32_t m_nMode = 0; // the type and the permission bits, as st_mode
+    std::uint32_t m_nOwner = 0;
+    std::uint32_t m_nGroup = 0;
+    std::uint64_t m_nLinks = 0;
 
     [[nodiscard]] bool IsSymbolicLink() const;
     [[nodiscard]] bool IsRegularFile() const;
     // The same file with the same size and modification time: nothing has
     // been written to it or put in its place.
     [[nodiscard]] bool SameUnchangedFile(const CFileStatus& other) const {
-        return id == other.id && size == other.size && modified == other.modified;
+        return m_id == other.m_id && m_nSize == other.m_nSize && m_modified == other.m_modified;
     }
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessageFile.h"
 
 #include "MessageFileError.h"
@@ -27,8 +28,8 @@ CMessageFile::CMessageFile(std::string path, CFilePlace place, std::span<char> f
     // Not blocking keeps a pipe or device given as a path from holding up the
     // open; for a regular file it changes nothing.
     constexpr int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
-    m_fd = place.directory >= 0
-               ? ::openat(place.directory, m_strPath.c_str() + place.nameOffset, flags)
+    m_fd = place.m_nDirectory >= 0
+               ? ::openat(place.m_nDirectory, m_strPath.c_str() + place.m_nNameOffset, flags)
                : ::open(m_strPath.c_str(), flags);
     if (m_fd < 0)
         throw CMessageFileError(m_strPath, SystemError("cannot be opened", errno));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>
@@ -9,8 +10,8 @@
 // Where a message file lies: an open directory (-1 for none) and where the
 // file's name in it starts in its path.
 struct CFilePlace {
-    int directory = -1;
-    std::size_t nameOffset = 0;
+    int m_nDirectory = -1;
+    std::size_t m_nNameOffset = 0;
 };
 
 // An open message file, read into memory with one or two large reads and

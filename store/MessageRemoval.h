@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "FileSystem.h"
@@ -15,11 +16,11 @@ enum class ERemovalOutcome {
 };
 
 struct [[nodiscard]] CRemovalResult {
-    ERemovalOutcome outcome = ERemovalOutcome::Removed;
-    int error = 0; // the errno of the removal that failed, else 0
+    ERemovalOutcome m_outcome = ERemovalOutcome::Removed;
+    int m_nError = 0; // the errno of the removal that failed, else 0
 
     // Removed or already gone: the message file is no longer there.
-    [[nodiscard]] bool Gone() const { return outcome != ERemovalOutcome::Failed; }
+    [[nodiscard]] bool Gone() const { return m_outcome != ERemovalOutcome::Failed; }
 };
 
 // Delete's removal of one message file.

@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessageText.h"
 
 #include <cstring>
 
 namespace {
 
-constexpr char kAt = 0x40;
-constexpr char kLowerB = 0x62;
-constexpr char kCR = 0x0D;
-constexpr char kLF = 0x0A;
-constexpr char kLineBreak[] = {kCR, kLF};
+constexpr char AT = 0x40;
+constexpr char LOWER_B = 0x62;
+constexpr char CR = 0x0D;
+constexpr char LF = 0x0A;
+constexpr char LINE_BREAK[] = {CR, LF};
 
 } // namespace
 
@@ -22,7 +23,7 @@ std::string ConvertMessageText(const char* content, std::size_t length) {
     std::size_t i = 0;
     while (i < length) {
         // Plain runs are copied in one piece up to the next at sign.
-        const void* at = std::memchr(content + i, kAt, length - i);
+        const void* at = std::memchr(content + i, AT, length - i);
         const std::size_t next =
             at ? static_cast<std::size_t>(static_cast<const char*>(at) - content) : length;
         out.append(content + i, next - i);
@@ -30,26 +31,26 @@ std::string ConvertMessageText(const char* content, std::size_t length) {
         if (i >= length)
             break;
 
-        const bool marker = i + 2 < length && content[i + 1] == kLowerB &&
-                            (content[i + 2] == kLF || content[i + 2] == kCR);
+        const bool marker = i + 2 < length && content[i + 1] == LOWER_B &&
+                            (content[i + 2] == LF || content[i + 2] == CR);
         if (!marker) {
             out.push_back(content[i]);
             ++i;
             continue;
         }
 
-        out.append(kLineBreak, 2);
-        if (content[i + 2] == kLF) {
+        out.append(LINE_BREAK, 2);
+        if (content[i + 2] == LF) {
             i += 3;
-            while (i < length && content[i] == kLF) {
-                out.append(kLineBreak, 2);
+            while (i < length && content[i] == LF) {
+                out.append(LINE_BREAK, 2);
                 i += 1;
             }
         } else {
             // The byte after the CR (normally its LF) is dropped whatever it is.
             i += 4;
-            while (i < length && content[i] == kCR) {
-                out.append(kLineBreak, 2);
+            while (i < length && content[i] == CR) {
+                out.append(LINE_BREAK, 2);
                 i += 2;
             }
         }

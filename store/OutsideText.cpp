@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "OutsideText.h"
 
 #include <cstdint>
@@ -5,16 +6,16 @@
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-constexpr char32_t kFirstStrongIsolate = 0x2068;
-constexpr char32_t kPopIsolate = 0x2069;
+constexpr char32_t REPLACEMENT = 0xFFFD;
+constexpr char32_t FIRST_STRONG_ISOLATE = 0x2068;
+constexpr char32_t POP_ISOLATE = 0x2069;
 
 // The length of the sequence a UTF-8 lead byte starts, 0 for a byte that
 // cannot start one; and the smallest code point of that length (anything
 // below is an overlong form).
 struct CSequence {
-    int length = 0;
-    char32_t lowest = 0;
+    int m_nLength = 0;
+    char32_t m_lowest = 0;
 };
 
 CSequence SequenceOf(unsigned char lead) {
@@ -34,28 +35,28 @@ CSequence SequenceOf(unsigned char lead) {
 char32_t NextCodePoint(std::string_view text, std::size_t& at) {
     const auto lead = static_cast<unsigned char>(text[at]);
     const CSequence sequence = SequenceOf(lead);
-    if (sequence.length == 0 || at + sequence.length > text.size()) {
+    if (sequence.m_nLength == 0 || at + sequence.m_nLength > text.size()) {
         ++at;
-        return kReplacement;
+        return REPLACEMENT;
     }
-    if (sequence.length == 1) {
+    if (sequence.m_nLength == 1) {
         ++at;
         return lead;
     }
-    char32_t point = lead & (0x7F >> sequence.length);
-    for (int i = 1; i < sequence.length; ++i) {
+    char32_t point = lead & (0x7F >> sequence.m_nLength);
+    for (int i = 1; i < sequence.m_nLength; ++i) {
         const auto next = static_cast<unsigned char>(text[at + i]);
         if ((next & 0xC0) != 0x80) {
             ++at;
-            return kReplacement;
+            return REPLACEMENT;
         }
         point = (point << 6) | (next & 0x3F);
     }
-    if (point < sequence.lowest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+    if (point < sequence.m_lowest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
         ++at;
-        return kReplacement;
+        return REPLACEMENT;
     }
-    at += sequence.length;
+    at += sequence.m_nLength;
     return point;
 }
 
@@ -101,17 +102,17 @@ void AppendIsolated(std::string& out, const std::vector<char32_t>& line) {
     for (const char32_t point : line) {
         if (OpensIsolate(point))
             ++open;
-        else if (point == kPopIsolate && open > 0)
+        else if (point == POP_ISOLATE && open > 0)
             --open;
-        else if (point == kPopIsolate)
+        else if (point == POP_ISOLATE)
             ++strayPops;
     }
     for (int i = 0; i <= strayPops; ++i)
-        AppendUtf8(out, kFirstStrongIsolate);
+        AppendUtf8(out, FIRST_STRONG_ISOLATE);
     for (const char32_t point : line)
         AppendUtf8(out, point);
     for (int i = 0; i <= open; ++i)
-        AppendUtf8(out, kPopIsolate);
+        AppendUtf8(out, POP_ISOLATE);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PosixFileSystem.h"
 
 #include <cerrno>
@@ -22,15 +23,15 @@ bool LinksUnsupported(int error) {
 
 CFileStatus FromStat(const struct stat& status) {
     CFileStatus result;
-    result.id = {static_cast<std::uint64_t>(status.st_dev),
-                 static_cast<std::uint64_t>(status.st_ino)};
-    result.size = static_cast<std::uint64_t>(status.st_size);
-    result.accessed = {status.st_atim.tv_sec, status.st_atim.tv_nsec};
-    result.modified = {status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
-    result.mode = status.st_mode;
-    result.owner = status.st_uid;
-    result.group = status.st_gid;
-    result.links = static_cast<std::uint64_t>(status.st_nlink);
+    result.m_id = {static_cast<std::uint64_t>(status.st_dev),
+                   static_cast<std::uint64_t>(status.st_ino)};
+    result.m_nSize = static_cast<std::uint64_t>(status.st_size);
+    result.m_accessed = {status.st_atim.tv_sec, status.st_atim.tv_nsec};
+    result.m_modified = {status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+    result.m_nMode = status.st_mode;
+    result.m_nOwner = status.st_uid;
+    result.m_nGroup = status.st_gid;
+    result.m_nLinks = static_cast<std::uint64_t>(status.st_nlink);
     return result;
 }
 
@@ -107,12 +108,12 @@ std::optional<CFileStatus> CPosixFileSystem::StatusOf(int fd) {
 bool CPosixFileSystem::ApplyAttributes(int fd, const CFileStatus& status) {
     // The owner first: a change of owner clears the set-user-id bits that
     // the mode then gives back.
-    if (::geteuid() == 0 && ::fchown(fd, status.owner, status.group) != 0)
+    if (::geteuid() == 0 && ::fchown(fd, status.m_nOwner, status.m_nGroup) != 0)
         return false;
-    if (::fchmod(fd, status.mode & 07777) != 0)
+    if (::fchmod(fd, status.m_nMode & 07777) != 0)
         return false;
     const timespec times[2] = {
-        {static_cast<time_t>(status.accessed.seconds), status.accessed.nanoseconds},
-        {static_cast<time_t>(status.modified.seconds), status.modified.nanoseconds}};
+        {static_cast<time_t>(status.m_accessed.m_nSeconds), status.m_accessed.m_nNanoseconds},
+        {static_cast<time_t>(status.m_modified.m_nSeconds), status.m_modified.m_nNanoseconds}};
     return ::futimens(fd, times) == 0;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProfileFile.h"
 
 #include "AsciiCase.h"
@@ -14,15 +15,15 @@ namespace {
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 struct CProfileLine {
-    std::string text;   // without its line ending
-    std::string ending; // "\r\n", "\n", "\r" or "" for a last line without one
+    std::string m_strText;   // without its line ending
+    std::string m_strEnding; // "\r\n", "\n", "\r" or "" for a last line without one
 };
 
 // A profile file's bytes: the byte order mark, when there is one, and the
 // lines after it.
 struct CProfileText {
-    std::string mark;
-    std::vector<CProfileLine> lines;
+    std::string m_strMark;
+    std::vector<CProfileLine> m_lines;
 };
 
 std::string_view Trim(std::string_view s) {
@@ -67,19 +68,19 @@ std::optional<std::pair<std::string_view, std::string_view>> KeyValue(std::strin
 CProfileText SplitLines(std::string_view content) {
     CProfileText text;
     if (content.starts_with(BYTE_ORDER_MARK)) {
-        text.mark = BYTE_ORDER_MARK;
+        text.m_strMark = BYTE_ORDER_MARK;
         content.remove_prefix(BYTE_ORDER_MARK.size());
     }
     while (!content.empty()) {
         const auto end = content.find_first_of("\r\n");
         if (end == std::string_view::npos) {
-            text.lines.push_back({std::string(content), ""});
+            text.m_lines.push_back({std::string(content), ""});
             break;
         }
         const bool crlf =
             content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n';
         const std::size_t endingSize = crlf ? 2 : 1;
-        text.lines.push_back(
+        text.m_lines.push_back(
             {std::string(content.substr(0, end)), std::string(content.substr(end, endingSize))});
         content.remove_prefix(end + endingSize);
     }
@@ -87,19 +88,19 @@ CProfileText SplitLines(std::string_view content) {
 }
 
 std::string JoinLines(const CProfileText& text) {
-    std::string out = text.mark;
-    for (const auto& line : text.lines) {
-        out += line.text;
-        out += line.ending;
+    std::string out = text.m_strMark;
+    for (const auto& line : text.m_lines) {
+        out += line.m_strText;
+        out += line.m_strEnding;
     }
     return out;
 }
 
 // Where a key's line stands, or where a new key of the section goes.
 struct CKeyPlace {
-    std::optional<std::size_t> sectionLine;
-    std::optional<std::size_t> keyLine;
-    std::size_t insertAt = 0; // after the section's last non-blank line
+    std::optional<std::size_t> m_sectionLine;
+    std::optional<std::size_t> m_keyLine;
+    std::size_t m_nInsertAt = 0; // after the section's last non-blank line
 };
 
 CKeyPlace FindKey(const std::vector<CProfileLine>& lines, std::string_view section,
@@ -107,26 +108,26 @@ CKeyPlace FindKey(const std::vector<CProfileLine>& lines, std::string_view secti
     CKeyPlace place;
     bool inSection = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (const auto name = SectionName(lines[i].text)) {
+        if (const auto name = SectionName(lines[i].m_strText)) {
             if (inSection) {
                 break; // the section ended
             }
             inSection = EqualsIgnoringAsciiCase(*name, section);
             if (inSection) {
-                place.sectionLine = i;
-                place.insertAt = i + 1;
+                place.m_sectionLine = i;
+                place.m_nInsertAt = i + 1;
             }
             continue;
         }
         if (!inSection) {
             continue;
         }
-        if (!Trim(lines[i].text).empty()) {
-            place.insertAt = i + 1;
+        if (!Trim(lines[i].m_strText).empty()) {
+            place.m_nInsertAt = i + 1;
         }
-        const auto kv = KeyValue(lines[i].text);
+        const auto kv = KeyValue(lines[i].m_strText);
         if (kv && EqualsIgnoringAsciiCase(kv->first, key)) {
-            place.keyLine = i;
+            place.m_keyLine = i;
             return place;
         }
     }
@@ -141,27 +142,28 @@ bool HasLineBreak(std::string_view s) {
 // that a lone CR never comes to stand before an LF, which would join two
 // line ends into one (and so two lines); LF at the top of the file.
 std::string EndingAt(const std::vector<CProfileLine>& lines, std::size_t at) {
-    return at > 0 && !lines[at - 1].ending.empty() ? lines[at - 1].ending : "\n";
+    return at > 0 && !lines[at - 1].m_strEnding.empty() ? lines[at - 1].m_strEnding : "\n";
 }
 
 // Sets key to value in the lines: the key's first line in the section
 // replaced, or a line added at the section's end, or the section added at
 // the end of the file.
 void SetKey(std::vector<CProfileLine>& lines, std::string_view section, const CProfileKey& entry) {
-    if (!lines.empty() && lines.back().ending.empty()) {
-        lines.back().ending = EndingAt(lines, lines.size() - 1);
+    if (!lines.empty() && lines.back().m_strEnding.empty()) {
+        lines.back().m_strEnding = EndingAt(lines, lines.size() - 1);
     }
-    const std::string keyLine = std::string(entry.key) + "=" + std::string(entry.value);
-    const auto place = FindKey(lines, section, entry.key);
-    if (place.keyLine) {
-        auto& line = lines[*place.keyLine];
-        const auto eq = line.text.find('=');
-        line.text = std::string(Trim(line.text.substr(0, eq))) + "=" + std::string(entry.value);
-    } else if (place.sectionLine) {
-        const auto at = static_cast<std::ptrdiff_t>(place.insertAt);
-        lines.insert(lines.begin() + at, {keyLine, EndingAt(lines, place.insertAt)});
+    const std::string keyLine = std::string(entry.m_strKey) + "=" + std::string(entry.m_strValue);
+    const auto place = FindKey(lines, section, entry.m_strKey);
+    if (place.m_keyLine) {
+        auto& line = lines[*place.m_keyLine];
+        const auto eq = line.m_strText.find('=');
+        line.m_strText =
+            std::string(Trim(line.m_strText.substr(0, eq))) + "=" + std::string(entry.m_strValue);
+    } else if (place.m_sectionLine) {
+        const auto at = static_cast<std::ptrdiff_t>(place.m_nInsertAt);
+        lines.insert(lines.begin() + at, {keyLine, EndingAt(lines, place.m_nInsertAt)});
     } else {
-        if (!lines.empty() && !Trim(lines.back().text).empty()) {
+        if (!lines.empty() && !Trim(lines.back().m_strText).empty()) {
             lines.push_back({"", EndingAt(lines, lines.size())});
         }
         lines.push_back({"[" + std::string(section) + "]", EndingAt(lines, lines.size())});
@@ -175,8 +177,8 @@ bool Refused(std::string_view section, std::span<const CProfileKey> keys) {
         return true;
     }
     for (const auto& entry : keys) {
-        if (HasLineBreak(entry.key) || HasLineBreak(entry.value) ||
-            entry.key.find('=') != std::string_view::npos) {
+        if (HasLineBreak(entry.m_strKey) || HasLineBreak(entry.m_strValue) ||
+            entry.m_strKey.find('=') != std::string_view::npos) {
             return true;
         }
     }
@@ -196,12 +198,12 @@ std::string CProfileFile::GetString(std::string_view section, std::string_view k
     if (!content) {
         return std::string(defaultValue);
     }
-    const auto lines = SplitLines(*content).lines;
+    const auto lines = SplitLines(*content).m_lines;
     const auto place = FindKey(lines, section, key);
-    if (!place.keyLine) {
+    if (!place.m_keyLine) {
         return std::string(defaultValue);
     }
-    return std::string(KeyValue(lines[*place.keyLine].text)->second);
+    return std::string(KeyValue(lines[*place.m_keyLine].m_strText)->second);
 }
 
 int CProfileFile::ReadError() const {
@@ -237,7 +239,7 @@ CProfileWrite CProfileFile::WriteStrings(std::string_view section,
     }
     CProfileText text = content ? SplitLines(*content) : CProfileText{};
     for (const auto& entry : keys) {
-        SetKey(text.lines, section, entry);
+        SetKey(text.m_lines, section, entry);
     }
     return {RewriteFile(file, JoinLines(text))};
 }

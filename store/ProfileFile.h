@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <chrono>
@@ -10,15 +11,15 @@ struct [[nodiscard]] CProfileWrite {
     // 0: written; else the errno of the step that failed, or one of the
     // program's own reasons: FILE_NOT_REGULAR, FILE_TOO_LARGE (ReplaceFile.h),
     // LOCK_TIMED_OUT (FileLock.h).
-    int error = 0;
+    int m_nError = 0;
 
-    explicit operator bool() const { return error == 0; }
+    explicit operator bool() const { return m_nError == 0; }
 };
 
 // One key and the value a write gives it.
 struct CProfileKey {
-    std::string_view key;
-    std::string_view value;
+    std::string_view m_strKey;
+    std::string_view m_strValue;
 };
 
 // How long a write waits for another program's write to end.

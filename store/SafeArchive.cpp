@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SafeArchive.h"
 
 #include <atomic>
@@ -9,26 +10,26 @@
 
 namespace {
 
-constexpr char kSeparator = '/';
-constexpr std::size_t kCopyChunk = 64 * 1024;
-constexpr int kTemporaryAttempts = 100;
+constexpr char SEPARATOR = '/';
+constexpr std::size_t COPY_CHUNK = 64 * 1024;
+constexpr int TEMPORARY_ATTEMPTS = 100;
 
 std::string FileName(const std::string& path) {
-    const std::size_t slash = path.find_last_of(kSeparator);
+    const std::size_t slash = path.find_last_of(SEPARATOR);
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string DirectoryOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of(kSeparator);
+    const std::size_t slash = path.find_last_of(SEPARATOR);
     if (slash == std::string::npos)
         return ".";
-    return slash == 0 ? std::string(1, kSeparator) : path.substr(0, slash);
+    return slash == 0 ? std::string(1, SEPARATOR) : path.substr(0, slash);
 }
 
 std::string WithSeparator(const std::string& directory) {
-    if (directory.empty() || directory.back() == kSeparator)
+    if (directory.empty() || directory.back() == SEPARATOR)
         return directory;
-    return directory + kSeparator;
+    return directory + SEPARATOR;
 }
 
 CArchiveResult Failure(EArchiveStep step, int error) {
@@ -56,7 +57,7 @@ bool WriteAll(IFileSystem& fs, int fd, const char* data, std::size_t size) {
 
 // The step that failed, or None when every byte was copied.
 EArchiveStep CopyContents(IFileSystem& fs, int from, int to) {
-    std::vector<char> buffer(kCopyChunk);
+    std::vector<char> buffer(COPY_CHUNK);
     for (;;) {
         const long got = fs.Read(from, buffer.data(), buffer.size());
         if (got < 0)
@@ -82,7 +83,7 @@ std::string TemporaryName(unsigned attempt) {
 // A new file in directory: hidden and not a message file, so that no scan
 // lists it while it is incomplete.
 int CreateTemporary(IFileSystem& fs, const std::string& directory, std::string& temporary) {
-    for (unsigned attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
+    for (unsigned attempt = 0; attempt < TEMPORARY_ATTEMPTS; ++attempt) {
         temporary = directory + TemporaryName(attempt);
         const int fd = fs.CreateNew(temporary);
         if (fd >= 0 || errno != EEXIST)
@@ -92,9 +93,9 @@ int CreateTemporary(IFileSystem& fs, const std::string& directory, std::string& 
 }
 
 struct CCopy {
-    EArchiveStep failed = EArchiveStep::None;
-    int error = 0;
-    CFileStatus source; // the file that was copied, as it was opened
+    EArchiveStep m_failed = EArchiveStep::None;
+    int m_nError = 0;
+    CFileStatus m_source; // the file that was copied, as it was opened
 };
 
 // A complete copy of source with its mode and times, flushed to the disk,
@@ -110,25 +111,25 @@ CCopy WriteTemporaryCopy(IFileSystem& fs, const std::string& source, const std::
             (void)fs.Close(in);
         return copy;
     }
-    copy.source = *opened;
+    copy.m_source = *opened;
     const int out = CreateTemporary(fs, directory, temporary);
     if (out < 0) {
-        copy.failed = EArchiveStep::WriteCopy;
-        copy.error = errno;
+        copy.m_failed = EArchiveStep::WriteCopy;
+        copy.m_nError = errno;
         (void)fs.Close(in);
         return copy;
     }
-    copy.failed = CopyContents(fs, in, out);
-    if (copy.failed == EArchiveStep::None &&
-        !(fs.ApplyAttributes(out, copy.source) && fs.Sync(out)))
-        copy.failed = EArchiveStep::WriteCopy;
-    copy.error = errno;
-    if (!fs.Close(out) && copy.failed == EArchiveStep::None) {
-        copy.failed = EArchiveStep::WriteCopy;
-        copy.error = errno;
+    copy.m_failed = CopyContents(fs, in, out);
+    if (copy.m_failed == EArchiveStep::None &&
+        !(fs.ApplyAttributes(out, copy.m_source) && fs.Sync(out)))
+        copy.m_failed = EArchiveStep::WriteCopy;
+    copy.m_nError = errno;
+    if (!fs.Close(out) && copy.m_failed == EArchiveStep::None) {
+        copy.m_failed = EArchiveStep::WriteCopy;
+        copy.m_nError = errno;
     }
     (void)fs.Close(in);
-    if (copy.failed != EArchiveStep::None)
+    if (copy.m_failed != EArchiveStep::None)
         (void)fs.Remove(temporary);
     return copy;
 }
@@ -162,7 +163,7 @@ CArchiveResult RemoveSource(IFileSystem& fs, const std::string& source, const CF
     const std::optional<CFileStatus> now = fs.Status(source);
     if (!now)
         return {};
-    if (copied ? !now->SameUnchangedFile(expected) : now->id != expected.id) {
+    if (copied ? !now->SameUnchangedFile(expected) : now->m_id != expected.m_id) {
         (void)fs.Remove(target);
         return Failure(EArchiveStep::SourceChanged, 0);
     }
@@ -175,8 +176,8 @@ CArchiveResult MoveByCopy(IFileSystem& fs, const std::string& source, const CFil
                           const std::string& directory, const std::string& target) {
     std::string temporary;
     const CCopy copy = WriteTemporaryCopy(fs, source, directory, temporary);
-    if (copy.failed != EArchiveStep::None)
-        return Failure(copy.failed, copy.error);
+    if (copy.m_failed != EArchiveStep::None)
+        return Failure(copy.m_failed, copy.m_nError);
     const bool named = fs.LinkNoReplace(temporary, target);
     const int error = errno;
     // After a link the copy has two names, after a failure only this one.
@@ -185,7 +186,7 @@ CArchiveResult MoveByCopy(IFileSystem& fs, const std::string& source, const CFil
         return Failure(error == EEXIST ? EArchiveStep::NameTaken : EArchiveStep::Link, error);
     // A symbolic link is removed, not its target: it must still be the link
     // that led to the copied file.
-    const CFileStatus& expected = entry.IsSymbolicLink() ? entry : copy.source;
+    const CFileStatus& expected = entry.IsSymbolicLink() ? entry : copy.m_source;
     if (!SyncDirectory(fs, directory))
         return TakeBack(fs, source, target, Failure(EArchiveStep::SyncArchive, errno));
     return RemoveSource(fs, source, expected, true, target);
@@ -201,13 +202,13 @@ bool InArchiveDirectory(IFileSystem& fs, const std::string& source, const std::s
 } // namespace
 
 std::string ArchiveFailureReason(const CArchiveResult& result) {
-    switch (result.step) {
+    switch (result.m_step) {
     case EArchiveStep::NameTaken:
         return "the archive already holds another file of that name";
     case EArchiveStep::SourceChanged:
         return "another program changed the message file meanwhile";
     default:
-        return std::strerror(result.error);
+        return std::strerror(result.m_nError);
     }
 }
 
@@ -228,7 +229,7 @@ CArchiveResult ArchiveMessage(const std::string& source, const std::string& arch
         // A second name of the very file: only the folder's name is left to
         // go. The archive's name is never taken back here: it was not made
         // by this move.
-        if (entry->IsSymbolicLink() || existing->id != entry->id)
+        if (entry->IsSymbolicLink() || existing->m_id != entry->m_id)
             return Failure(EArchiveStep::NameTaken, 0);
         if (fs.Remove(source) || errno == ENOENT)
             return {};

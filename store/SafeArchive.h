@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "FileSystem.h"
@@ -36,11 +37,11 @@ enum class EArchiveStep {
 };
 
 struct [[nodiscard]] CArchiveResult {
-    EArchiveOutcome outcome = EArchiveOutcome::Moved;
-    EArchiveStep step = EArchiveStep::None;
+    EArchiveOutcome m_outcome = EArchiveOutcome::Moved;
+    EArchiveStep m_step = EArchiveStep::None;
     // The errno of the step that failed; 0 where the store itself found the
     // fault (NameTaken, SourceChanged) or nothing failed.
-    int error = 0;
+    int m_nError = 0;
 };
 
 // The reason a move failed, in words: the system's (strerror) or the

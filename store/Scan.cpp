@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scan.h"
 
 #include "AsciiCase.h"
@@ -178,9 +179,9 @@ private:
 // A directory whose message files are scanned, its file names, and how
 // often the pump runs among them: before every every-th further file.
 struct CStoreDirectory {
-    std::string path;
-    unsigned pumpEvery;
-    std::vector<std::string> names;
+    std::string m_strPath;
+    unsigned m_nPumpEvery;
+    std::vector<std::string> m_names;
 };
 
 // How many files each worker thread may have in flight.
@@ -190,13 +191,13 @@ class CStoreScan {
 public:
     CStoreScan(const CScanSettings& settings, CEntryList& entries, IPump& pump,
                IScanObserver* observer)
-        : m_settings(settings), m_earliest(settings.earliestDate),
-          m_raisedSearch(Raised(settings.search)),
+        : m_settings(settings), m_earliest(settings.m_strEarliestDate),
+          m_raisedSearch(Raised(settings.m_strSearch)),
           m_reader(m_earliest, m_raisedSearch, observer != nullptr), m_entries(entries),
           m_pump(pump), m_pObserver(observer) {
-        if (settings.threads > 1)
-            m_workers.emplace(settings.threads, FILES_PER_THREAD * settings.threads, m_earliest,
-                              m_raisedSearch, observer != nullptr);
+        if (settings.m_nThreads > 1)
+            m_workers.emplace(settings.m_nThreads, FILES_PER_THREAD * settings.m_nThreads,
+                              m_earliest, m_raisedSearch, observer != nullptr);
     }
 
     void Run() {
@@ -207,11 +208,11 @@ public:
             TakeOldest();
     }
 
-    void Stopped() { m_report.stopped = true; }
+    void Stopped() { m_report.m_bStopped = true; }
 
     CScanReport TakeReport() {
         // Once used, the search text stays in the capitals it is compared in.
-        m_report.search = m_bSearched ? m_raisedSearch : m_settings.search;
+        m_report.m_strSearch = m_bSearched ? m_raisedSearch : m_settings.m_strSearch;
         return std::move(m_report);
     }
 
@@ -222,11 +223,11 @@ private:
     // run before every second further one.
     [[nodiscard]] std::vector<CStoreDirectory> StoreDirectories() {
         std::vector<CStoreDirectory> directories;
-        if (m_settings.includeArchives)
-            AddDirectory(directories, m_settings.archiveDir, 1);
-        const std::string& root = m_settings.fileCabinetDir;
+        if (m_settings.m_bIncludeArchives)
+            AddDirectory(directories, m_settings.m_strArchiveDir, 1);
+        const std::string& root = m_settings.m_strFileCabinetDir;
         const std::vector<std::string> folders =
-            ListDirectory(root, CEntryType::Directory, &m_report.unreadable);
+            ListDirectory(root, CEntryType::Directory, &m_report.m_unreadable);
         for (auto& basket : StoreFolders(root, folders, IN_BASKET))
             AddDirectory(directories, std::move(basket), 1);
         for (auto& basket : StoreFolders(root, folders, OUT_BASKET))
@@ -234,7 +235,7 @@ private:
         for (const auto& cabinet : StoreFolders(root, folders, FILE_CABINET)) {
             CListingPump pump(m_pump, 2);
             for (const auto& folder :
-                 ListDirectory(cabinet, CEntryType::Directory, &m_report.unreadable)) {
+                 ListDirectory(cabinet, CEntryType::Directory, &m_report.m_unreadable)) {
                 pump.BeforeMatch();
                 AddDirectory(directories, JoinPath(cabinet, folder), 2);
             }
@@ -246,22 +247,22 @@ private:
     void AddDirectory(std::vector<CStoreDirectory>& directories, std::string path,
                       unsigned pumpEvery) {
         std::vector<std::string> names =
-            ListDirectory(path, CEntryType::File, &m_report.unreadable);
+            ListDirectory(path, CEntryType::File, &m_report.m_unreadable);
         m_nTotal += static_cast<std::size_t>(
             std::count_if(names.begin(), names.end(),
                           [](const std::string& name) { return IsMessageFileName(name); }));
-        m_report.messageFiles = m_nTotal;
+        m_report.m_nMessageFiles = m_nTotal;
         directories.push_back({std::move(path), pumpEvery, std::move(names)});
     }
 
     void ScanDirectory(const CStoreDirectory& directory) {
-        CListingPump pump(m_pump, directory.pumpEvery);
-        CDirectoryPaths paths(directory.path);
+        CListingPump pump(m_pump, directory.m_nPumpEvery);
+        CDirectoryPaths paths(directory.m_strPath);
         // The workers open the directory themselves.
         std::optional<CDirectoryHandle> handle;
         if (!Parallel())
-            handle.emplace(directory.path);
-        for (const auto& name : directory.names) {
+            handle.emplace(directory.m_strPath);
+        for (const auto& name : directory.m_names) {
             if (!IsMessageFileName(name))
                 continue;
             pump.BeforeMatch();
@@ -282,30 +283,30 @@ private:
 
     void TakeOldest() {
         CScannedFile file = m_workers->TakeOldest(m_pump);
-        TakeIn(std::move(file.path), std::move(file.result));
+        TakeIn(std::move(file.m_strPath), std::move(file.m_result));
     }
 
     void TakeIn(std::string path, CFileResult result) {
-        if (result.failure)
-            std::rethrow_exception(result.failure);
+        if (result.m_failure)
+            std::rethrow_exception(result.m_failure);
         m_pump.ScanProgress(++m_nDone, m_nTotal);
-        m_bSearched = m_bSearched || result.searched;
-        switch (result.outcome) {
+        m_bSearched = m_bSearched || result.m_bSearched;
+        switch (result.m_outcome) {
         case CFileOutcome::Kept: {
             const CMessageHeader* header =
-                Keep(std::move(path), std::move(result.header), m_entries);
-            Tell(m_entries.back()->m_strPath, result.outcome, header, {});
+                Keep(std::move(path), std::move(result.m_pHeader), m_entries);
+            Tell(m_entries.back()->m_strPath, result.m_outcome, header, {});
             break;
         }
         case CFileOutcome::FilteredByDate:
-            Tell(path, result.outcome, result.header.get(), "dated before the earliest date");
+            Tell(path, result.m_outcome, result.m_pHeader.get(), "dated before the earliest date");
             break;
         case CFileOutcome::FilteredBySearch:
-            Tell(path, result.outcome, result.header.get(), "the search text is not in it");
+            Tell(path, result.m_outcome, result.m_pHeader.get(), "the search text is not in it");
             break;
         case CFileOutcome::Skipped:
-            m_report.skipped.push_back({path, result.reason});
-            Tell(path, result.outcome, nullptr, result.reason);
+            m_report.m_skipped.push_back({path, result.m_strReason});
+            Tell(path, result.m_outcome, nullptr, result.m_strReason);
             break;
         }
     }
@@ -350,19 +351,19 @@ CScanReport ScanMailStore(const CScanSettings& settings, CEntryList& entries, IP
 
 CMessageFileScan ScanMessageFile(const std::string& path, const CScanSettings& settings,
                                  CEntryList& entries, const CMessageHeader** kept) {
-    const std::string raised = Raised(settings.search);
+    const std::string raised = Raised(settings.m_strSearch);
     CFileResult result =
-        CFileReader(CEarliestDate(settings.earliestDate), raised, false).Read(path);
-    if (result.failure)
-        std::rethrow_exception(result.failure);
-    if (result.outcome == CFileOutcome::Skipped)
-        throw CMessageFileError(path, result.reason);
-    if (result.outcome == CFileOutcome::Kept) {
-        const CMessageHeader* header = Keep(path, std::move(result.header), entries);
+        CFileReader(CEarliestDate(settings.m_strEarliestDate), raised, false).Read(path);
+    if (result.m_failure)
+        std::rethrow_exception(result.m_failure);
+    if (result.m_outcome == CFileOutcome::Skipped)
+        throw CMessageFileError(path, result.m_strReason);
+    if (result.m_outcome == CFileOutcome::Kept) {
+        const CMessageHeader* header = Keep(path, std::move(result.m_pHeader), entries);
         if (kept != nullptr)
             *kept = header;
     }
-    return {result.outcome, result.searched ? raised : settings.search};
+    return {result.m_outcome, result.m_bSearched ? raised : settings.m_strSearch};
 }
 
 bool IsOnOrAfterEarliestDate(const CMessageHeader& header, const std::string& earliestDate) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "MessageEntry.h"
@@ -16,14 +17,14 @@ inline constexpr unsigned MAX_DEFAULT_SCAN_THREADS = 8;
 // What the scan needs of the settings, taken from its caller as a value.
 // Directories may lack their trailing separator: one is put in between.
 struct CScanSettings {
-    std::string fileCabinetDir; // D: base of basket.in, basket.out, cabinet
-    std::string archiveDir;     // A: searched only when includeArchives
-    bool includeArchives = false;
-    std::string earliestDate = "1/1/90"; // E, read as "%i/%i/%i"
-    std::string search;                  // T; empty means no search
+    std::string m_strFileCabinetDir; // D: base of basket.in, basket.out, cabinet
+    std::string m_strArchiveDir;     // A: searched only when m_bIncludeArchives
+    bool m_bIncludeArchives = false;
+    std::string m_strEarliestDate = "1/1/90"; // E, read as "%i/%i/%i"
+    std::string m_strSearch;                  // T; empty means no search
     // Threads reading and testing the message files; 1 reads them all on the
     // calling thread. The results are the same for any number.
-    unsigned threads = DefaultScanThreads();
+    unsigned m_nThreads = DefaultScanThreads();
 };
 
 // What became of one message file the scan found.
@@ -40,30 +41,30 @@ public:
 };
 
 struct CSkippedFile {
-    std::string path;
-    std::string reason; // what was wrong with the file, without its path
+    std::string m_strPath;
+    std::string m_strReason; // what was wrong with the file, without its path
 };
 
 // A directory of the store that could not be listed, and the system's word
 // for why ("No such file or directory").
 struct CUnreadableDirectory {
-    std::string path;
-    std::string reason;
+    std::string m_strPath;
+    std::string m_strReason;
 };
 
 struct CScanReport {
-    std::vector<CSkippedFile> skipped; // in scan order
+    std::vector<CSkippedFile> m_skipped; // in scan order
     // The directories the scan would read but could not list, in scan order:
     // the archive directory (when switched on), the File Cabinet directory,
     // then its folders.
-    std::vector<CUnreadableDirectory> unreadable;
+    std::vector<CUnreadableDirectory> m_unreadable;
     // How many message files the listings named, filtered or not.
-    std::size_t messageFiles = 0;
+    std::size_t m_nMessageFiles = 0;
     // The pump asked for a stop: the entries hold only the files read so far.
-    bool stopped = false;
+    bool m_bStopped = false;
     // The search text as the scan leaves it for the settings: in capitals
     // once it was compared with a message text, as given before that.
-    std::string search;
+    std::string m_strSearch;
 };
 
 // ScanMailStore: appends an entry per kept message to entries, in the order
@@ -86,8 +87,8 @@ struct CScanReport {
 
 // What the scan made of one message file.
 struct CMessageFileScan {
-    CFileOutcome outcome;
-    std::string search; // as in CScanReport
+    CFileOutcome m_outcome;
+    std::string m_strSearch; // as in CScanReport
 };
 
 // ScanMessageFile: reads one file's header and keeps it when it passes both

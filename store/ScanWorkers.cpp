@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScanWorkers.h"
 
 #include "DirectoryHandle.h"
@@ -66,9 +67,9 @@ CScanWorkers::~CScanWorkers() {
 
 void CScanWorkers::Submit(const std::string& path, std::size_t nameOffset) {
     // The slot is no worker's until the file is published: no lock yet.
-    CScannedFile& file = m_slots[m_nWritten % m_slots.size()].file;
-    file.path = path;
-    file.nameOffset = nameOffset;
+    CScannedFile& file = m_slots[m_nWritten % m_slots.size()].m_file;
+    file.m_strPath = path;
+    file.m_nNameOffset = nameOffset;
     ++m_nWritten;
     if (m_nWritten - m_nSubmitted >= BATCH)
         Publish();
@@ -79,7 +80,7 @@ void CScanWorkers::Publish() {
     {
         const std::lock_guard lock(m_mutex);
         for (std::size_t n = m_nSubmitted; n < m_nWritten; ++n)
-            m_slots[n % m_slots.size()].done = false;
+            m_slots[n % m_slots.size()].m_bDone = false;
         m_nSubmitted = m_nWritten;
         wake = m_nIdle > 0;
     }
@@ -92,18 +93,18 @@ void CScanWorkers::Publish() {
 CScannedFile CScanWorkers::TakeOldest(IPump& pump) {
     if (m_nTaken == m_nKnownDone)
         WaitForOldest(pump);
-    return std::move(m_slots[m_nTaken++ % m_slots.size()].file);
+    return std::move(m_slots[m_nTaken++ % m_slots.size()].m_file);
 }
 
 void CScanWorkers::WaitForOldest(IPump& pump) {
     if (m_nWritten > m_nSubmitted)
         Publish(); // less than a batch waits: hand it over now
     std::unique_lock lock(m_mutex);
-    while (!m_slots[m_nTaken % m_slots.size()].done) {
+    while (!m_slots[m_nTaken % m_slots.size()].m_bDone) {
         m_waitingFor = m_nTaken;
         const bool timedOut = m_done.wait_for(lock, PUMP_WAIT) == std::cv_status::timeout;
         m_waitingFor.reset();
-        if (timedOut && !m_slots[m_nTaken % m_slots.size()].done) {
+        if (timedOut && !m_slots[m_nTaken % m_slots.size()].m_bDone) {
             // The pump may end the scan by throwing: never with the lock held.
             lock.unlock();
             pump.PumpMessages();
@@ -113,7 +114,7 @@ void CScanWorkers::WaitForOldest(IPump& pump) {
     // Every file read in a row from the oldest on is the scan's now: the
     // workers are done with them, so they are taken without the lock.
     m_nKnownDone = m_nTaken;
-    while (m_nKnownDone < m_nSubmitted && m_slots[m_nKnownDone % m_slots.size()].done)
+    while (m_nKnownDone < m_nSubmitted && m_slots[m_nKnownDone % m_slots.size()].m_bDone)
         ++m_nKnownDone;
 }
 
@@ -143,14 +144,15 @@ void CScanWorkers::Work(CFileReader reader) {
         lock.unlock();
         results.clear();
         for (std::size_t i = 0; i < count && !m_stop; ++i) {
-            const CScannedFile& file = m_slots[(first + i) % m_slots.size()].file;
-            results.push_back(reader.Read(file.path, directory.Place(file.path, file.nameOffset)));
+            const CScannedFile& file = m_slots[(first + i) % m_slots.size()].m_file;
+            results.push_back(
+                reader.Read(file.m_strPath, directory.Place(file.m_strPath, file.m_nNameOffset)));
         }
         lock.lock();
         for (std::size_t i = 0; i < results.size(); ++i) {
             CSlot& slot = m_slots[(first + i) % m_slots.size()];
-            slot.file.result = std::move(results[i]);
-            slot.done = true;
+            slot.m_file.m_result = std::move(results[i]);
+            slot.m_bDone = true;
         }
         if (m_waitingFor && *m_waitingFor >= first && *m_waitingFor < first + results.size())
             m_done.notify_one();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "FileReader.h"
@@ -15,9 +16,9 @@
 
 // One message file of a scan and what became of it.
 struct CScannedFile {
-    std::string path;
-    std::size_t nameOffset = 0; // where the name starts in path
-    CFileResult result;
+    std::string m_strPath;
+    std::size_t m_nNameOffset = 0; // where the name starts in path
+    CFileResult m_result;
 };
 
 // Worker threads that read the message files a scan hands them, a window of
@@ -57,8 +58,8 @@ public:
 
 private:
     struct CSlot {
-        CScannedFile file;
-        bool done = false;
+        CScannedFile m_file;
+        bool m_bDone = false;
     };
 
     // Lets the workers see the files written since the last time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsWriteReport.h"
 
 #include "FileLock.h"
@@ -16,7 +17,7 @@ std::optional<std::string> CSettingsWriteReport::After(const CProfileWrite& writ
     if (m_bReported)
         return std::nullopt;
     m_bReported = true;
-    return SettingsWriteFailureText(path, write.error);
+    return SettingsWriteFailureText(path, write.m_nError);
 }
 
 std::optional<std::string> CSettingsWriteReport::AfterRead(int readError, const std::string& path) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ProfileFile.h"
@@ -16,7 +17,7 @@ public:
     [[nodiscard]] std::optional<std::string> After(const CProfileWrite& write,
                                                    const std::string& path);
     // The message to show after the settings were read at start
-    // (CStoredSettings::readError), or nothing. A file that cannot be read is
+    // (CStoredSettings::m_nReadError), or nothing. A file that cannot be read is
     // not written either, so the writes that then fail say nothing more until
     // one succeeds.
     [[nodiscard]] std::optional<std::string> AfterRead(int readError, const std::string& path);

@@ -1,17 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoredSettings.h"
 
 #include "SettingsKeys.h"
 
 CStoredSettings ReadStoredSettings(const CProfileFile& profile) {
     CStoredSettings settings;
-    settings.compuserveDir =
+    settings.m_strCompuserveDir =
         profile.GetString(SETTINGS_SECTION, KEY_COMPUSERVE_DIR, DEFAULT_COMPUSERVE_DIR);
-    settings.fileCabinetDir =
+    settings.m_strFileCabinetDir =
         profile.GetString(SETTINGS_SECTION, KEY_FILE_CABINET_DIR, DEFAULT_FILE_CABINET_DIR);
-    settings.archiveDir = profile.GetString(SETTINGS_SECTION, KEY_ARCHIVE_DIR, DEFAULT_ARCHIVE_DIR);
-    settings.earliestDate =
+    settings.m_strArchiveDir =
+        profile.GetString(SETTINGS_SECTION, KEY_ARCHIVE_DIR, DEFAULT_ARCHIVE_DIR);
+    settings.m_strEarliestDate =
         profile.GetString(SETTINGS_SECTION, KEY_EARLIEST_DATE, DEFAULT_EARLIEST_DATE);
-    settings.readError = profile.ReadError();
+    settings.m_nReadError = profile.ReadError();
     return settings;
 }
 

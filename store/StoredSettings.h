@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ProfileFile.h"
@@ -7,13 +8,13 @@
 
 // The settings that outlive a run, as the main frame reads them at start.
 struct CStoredSettings {
-    std::string compuserveDir;
-    std::string fileCabinetDir;
-    std::string archiveDir;
-    std::string earliestDate;
+    std::string m_strCompuserveDir;
+    std::string m_strFileCabinetDir;
+    std::string m_strArchiveDir;
+    std::string m_strEarliestDate;
     // 0, or why the settings file could not be read (CProfileFile::ReadError);
     // the values are then the defaults.
-    int readError = 0;
+    int m_nReadError = 0;
 };
 
 // Reads the four values in the order of the settings file's keys, each

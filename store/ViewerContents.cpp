@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ViewerContents.h"
 
 #include "MessageBody.h"
@@ -8,7 +9,7 @@
 namespace {
 
 // The header shows this many characters of the date and time.
-constexpr std::size_t kStampLength = 17;
+constexpr std::size_t STAMP_LENGTH = 17;
 
 std::string AddressLine(const std::string& name, const std::string& address) {
     return Win1252ToUtf8(name + ", " + address);
@@ -26,7 +27,7 @@ CViewerContents MakeViewerContents(const CMessageHeader& header, const CMessageD
     }
     contents.m_strFrom = AddressLine(header.m_strFromName, header.m_strFromAddress);
     contents.m_strMessageId = "Message ID: " + Win1252ToUtf8(details.m_strMessageId);
-    contents.m_strStamp = FormatTimeStamp(header.m_stamp).substr(0, kStampLength);
+    contents.m_strStamp = FormatTimeStamp(header.m_stamp).substr(0, STAMP_LENGTH);
     contents.m_strBody = MessageBodyText(details);
     return contents;
 }

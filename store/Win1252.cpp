@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Win1252.h"
 
 #include <algorithm>
@@ -14,9 +15,9 @@ namespace {
 
 // The character set's tables, built once from ICU's Windows-1252 converter.
 struct CCharacterTables {
-    std::array<char16_t, 256> toUnicode{};
-    std::array<char, 256> toUpper{};
-    std::vector<std::pair<char16_t, char>> fromUnicode; // sorted by character
+    std::array<char16_t, 256> m_toUnicode{};
+    std::array<char, 256> m_toUpper{};
+    std::vector<std::pair<char16_t, char>> m_fromUnicode; // sorted by character
 
     CCharacterTables() {
         UErrorCode status = U_ZERO_ERROR;
@@ -29,26 +30,26 @@ struct CCharacterTables {
             status = U_ZERO_ERROR;
             const int32_t length = ucnv_toUChars(converter, out, 2, &in, 1, &status);
             // Undefined bytes, should a converter not map them, keep their value.
-            toUnicode[byte] = U_SUCCESS(status) && length == 1 && out[0] != 0xFFFD
-                                  ? out[0]
-                                  : static_cast<char16_t>(byte);
-            fromUnicode.emplace_back(toUnicode[byte], in);
+            m_toUnicode[byte] = U_SUCCESS(status) && length == 1 && out[0] != 0xFFFD
+                                    ? out[0]
+                                    : static_cast<char16_t>(byte);
+            m_fromUnicode.emplace_back(m_toUnicode[byte], in);
         }
         ucnv_close(converter);
-        std::sort(fromUnicode.begin(), fromUnicode.end());
+        std::sort(m_fromUnicode.begin(), m_fromUnicode.end());
         for (unsigned byte = 0; byte < 256; ++byte) {
-            const auto upper = static_cast<char16_t>(u_toupper(toUnicode[byte]));
+            const auto upper = static_cast<char16_t>(u_toupper(m_toUnicode[byte]));
             const int mapped = FromUnicode(upper);
-            toUpper[byte] = mapped >= 0 ? static_cast<char>(mapped) : static_cast<char>(byte);
+            m_toUpper[byte] = mapped >= 0 ? static_cast<char>(mapped) : static_cast<char>(byte);
         }
     }
 
     // The byte for a character, or -1 when Windows-1252 lacks it.
     [[nodiscard]] int FromUnicode(UChar32 character) const {
         const auto found = std::lower_bound(
-            fromUnicode.begin(), fromUnicode.end(), character,
+            m_fromUnicode.begin(), m_fromUnicode.end(), character,
             [](const std::pair<char16_t, char>& entry, UChar32 c) { return entry.first < c; });
-        if (found == fromUnicode.end() || found->first != character)
+        if (found == m_fromUnicode.end() || found->first != character)
             return -1;
         return static_cast<unsigned char>(found->second);
     }
@@ -87,7 +88,7 @@ std::u16string ToUtf16(std::string_view text) {
     const auto& tables = Tables();
     std::u16string result(text.size(), u'\0');
     for (std::size_t i = 0; i < text.size(); ++i)
-        result[i] = tables.toUnicode[static_cast<unsigned char>(text[i])];
+        result[i] = tables.m_toUnicode[static_cast<unsigned char>(text[i])];
     return result;
 }
 
@@ -106,7 +107,7 @@ std::string Win1252ToUtf8(std::string_view text) {
         result.append(text.data() + i, end - i);
         if (end == text.size())
             break;
-        const char16_t character = tables.toUnicode[static_cast<unsigned char>(text[end])];
+        const char16_t character = tables.m_toUnicode[static_cast<unsigned char>(text[end])];
         char encoded[U8_MAX_LENGTH];
         int32_t length = 0;
         U8_APPEND_UNSAFE(encoded, length, character);
@@ -135,7 +136,7 @@ std::string Utf8ToWin1252(std::string_view text) {
 void Win1252ToUpper(std::string& text) {
     const auto& tables = Tables();
     for (char& byte : text)
-        byte = tables.toUpper[static_cast<unsigned char>(byte)];
+        byte = tables.m_toUpper[static_cast<unsigned char>(byte)];
 }
 
 int CompareNames(std::string_view a, std::string_view b) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowRect.h"
 
 #include <cstdio>
@@ -15,6 +16,7 @@ CWindowRect ParseWindowRect(const std::string& text) {
 
 std::string FormatWindowRect(const CWindowRect& rect) {
     char text[64];
-    std::snprintf(text, sizeof text, "%i,%i,%i,%i", rect.left, rect.top, rect.right, rect.bottom);
+    std::snprintf(text, sizeof text, "%i,%i,%i,%i", rect.m_nLeft, rect.m_nTop, rect.m_nRight,
+                  rect.m_nBottom);
     return text;
 }

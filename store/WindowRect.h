@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>
@@ -6,10 +7,10 @@
 // The main window's outer rectangle in screen pixels, as "MainFrameWindow"
 // stores it: left, top, right, bottom (not width and height).
 struct CWindowRect {
-    std::int16_t left = 0;
-    std::int16_t top = 0;
-    std::int16_t right = 400;
-    std::int16_t bottom = 400;
+    std::int16_t m_nLeft = 0;
+    std::int16_t m_nTop = 0;
+    std::int16_t m_nRight = 400;
+    std::int16_t m_nBottom = 400;
 
     bool operator==(const CWindowRect&) const = default;
 };

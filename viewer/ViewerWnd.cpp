@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ViewerWnd.h"
 
 #include "BodyEdit.h"
@@ -16,10 +17,10 @@
 namespace {
 
 // Positions of the painted texts: the top left corner of each text's cell.
-constexpr QPoint kToLabel(20, 9);
-constexpr QPoint kFromLabel(5, 39);
-constexpr QPoint kMessageId(265, 9);
-constexpr QPoint kStamp(265, 39);
+constexpr QPoint TO_LABEL(20, 9);
+constexpr QPoint FROM_LABEL(5, 39);
+constexpr QPoint MESSAGE_ID(265, 9);
+constexpr QPoint STAMP(265, 39);
 
 // The two one-line fields, left, top, right and bottom (right and bottom
 // exclusive).
@@ -118,16 +119,15 @@ void CViewerWnd::OnPaint(QPainter& painter) {
     const auto draw = [&](QPoint at, const QString& text) {
         painter.drawText(at.x(), at.y() + ascent, text);
     };
-    draw(kToLabel, QStringLiteral("To:"));
-    draw(kFromLabel, QStringLiteral("From:"));
-    draw(kMessageId, m_strMessageId);
-    draw(kStamp, m_strStamp);
+    draw(TO_LABEL, QStringLiteral("To:"));
+    draw(FROM_LABEL, QStringLiteral("From:"));
+    draw(MESSAGE_ID, m_strMessageId);
+    draw(STAMP, m_strStamp);
 }
 
 void CViewerWnd::OnSize(int cx, int cy) {
-    m_wndBody->setGeometry(m_nMarginLeft, m_nMarginTop,
-                           std::max(0, cx - (m_nMarginLeft + m_nMarginRight)),
-                           std::max(0, cy - (m_nMarginTop + m_nMarginBottom)));
+    m_wndBody->setGeometry(MARGIN_LEFT, MARGIN_TOP, std::max(0, cx - (MARGIN_LEFT + MARGIN_RIGHT)),
+                           std::max(0, cy - (MARGIN_TOP + MARGIN_BOTTOM)));
 }
 
 void CViewerWnd::OnEditCopy() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "MessageDetails.h"
@@ -40,10 +41,10 @@ public:
 
     // Distances of the body from the edges of the client area; the top one
     // is the height of the painted header.
-    static constexpr int m_nMarginLeft = 5;
-    static constexpr int m_nMarginTop = 65;
-    static constexpr int m_nMarginRight = 5;
-    static constexpr int m_nMarginBottom = 5;
+    static constexpr int MARGIN_LEFT = 5;
+    static constexpr int MARGIN_TOP = 65;
+    static constexpr int MARGIN_RIGHT = 5;
+    static constexpr int MARGIN_BOTTOM = 5;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Accelerators.h"
 #include "AppFixture.h"
 #include "BodyEdit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixture.h"
 #include "BrowserWnd.h"
 #include "MailBrowserApp.h"
@@ -27,10 +28,10 @@ namespace {
 
 using BrowserKeysTest = BrowserFixture;
 
-constexpr const char* kInBasket = "CSERVE/FCABINET/basket.in/";
+constexpr const char* IN_BASKET = "CSERVE/FCABINET/basket.in/";
 
 std::string InBasket(const std::string& name) {
-    return kInBasket + name + ".plx";
+    return IN_BASKET + name + ".plx";
 }
 
 // Every call of the pump lets waiting events run, so that a test's event

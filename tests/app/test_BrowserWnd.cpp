@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixture.h"
 #include "BrowserWnd.h"
 #include "MessageListModel.h"
@@ -16,13 +17,13 @@
 
 namespace {
 
-constexpr const char* kInBasket = "CSERVE/FCABINET/basket.in/";
+constexpr const char* IN_BASKET = "CSERVE/FCABINET/basket.in/";
 
 class BrowserWndTest : public BrowserFixture {
 protected:
     // A browser on one message from Walter to Ann, its client 300 x 200.
     CBrowserWnd& OpenOnOneMessage() {
-        WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Walter Brennan", "Ann Baker",
+        WriteMessage(std::string(IN_BASKET) + "A.plx", "Hi", "Walter Brennan", "Ann Baker",
                      Day(1995, 8, 15));
         Start();
         CBrowserWnd& browser = OpenBrowser();
@@ -44,11 +45,11 @@ QImage Grab(QWidget* widget) {
 }
 
 TEST_F(BrowserWndTest, ViewCommandListsTheCorrespondentsByNameAndEndsReady) {
-    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Walter Brennan", "Ann Baker",
+    WriteMessage(std::string(IN_BASKET) + "A.plx", "Hi", "Walter Brennan", "Ann Baker",
                  Day(1995, 8, 15));
-    WriteMessage(std::string(kInBasket) + "B.plx", "Re: Hi", "Ann Baker", "Walter Brennan",
+    WriteMessage(std::string(IN_BASKET) + "B.plx", "Re: Hi", "Ann Baker", "Walter Brennan",
                  Day(1995, 8, 16));
-    WriteMessage(std::string(kInBasket) + "C.plx", "Figures", "Carla Diaz", "Ann Baker",
+    WriteMessage(std::string(IN_BASKET) + "C.plx", "Figures", "Carla Diaz", "Ann Baker",
                  Day(1995, 8, 17));
     CMainFrame& frame = Start();
 
@@ -65,14 +66,14 @@ TEST_F(BrowserWndTest, ViewCommandListsTheCorrespondentsByNameAndEndsReady) {
 }
 
 TEST_F(BrowserWndTest, ViewCommandWhileOpenBringsThatBrowserToTheFront) {
-    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Walter Brennan", "Ann Baker",
+    WriteMessage(std::string(IN_BASKET) + "A.plx", "Hi", "Walter Brennan", "Ann Baker",
                  Day(1995, 8, 15));
     CMainFrame& frame = Start();
     CBrowserWnd& browser = OpenBrowser();
     QMdiSubWindow* other = AddChild(QStringLiteral("Other"));
     ASSERT_EQ(frame.MdiArea()->activeSubWindow(), other);
     // A message that arrives now is not listed: no second scan.
-    WriteMessage(std::string(kInBasket) + "B.plx", "Later", "Zoe Young", "Ann Baker",
+    WriteMessage(std::string(IN_BASKET) + "B.plx", "Later", "Zoe Young", "Ann Baker",
                  Day(1995, 8, 16));
 
     EXPECT_EQ(&OpenBrowser(), &browser);
@@ -83,7 +84,7 @@ TEST_F(BrowserWndTest, ViewCommandWhileOpenBringsThatBrowserToTheFront) {
 }
 
 TEST_F(BrowserWndTest, ToolbarButtonOpensTheBrowserAsTheMenuItemDoes) {
-    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Walter Brennan", "Ann Baker",
+    WriteMessage(std::string(IN_BASKET) + "A.plx", "Hi", "Walter Brennan", "Ann Baker",
                  Day(1995, 8, 15));
     CMainFrame& frame = Start();
     QWidget* button = frame.ToolBar()->widgetForAction(frame.CommandAction(ID_VIEW_BROWSER));
@@ -97,7 +98,7 @@ TEST_F(BrowserWndTest, ToolbarButtonOpensTheBrowserAsTheMenuItemDoes) {
 }
 
 TEST_F(BrowserWndTest, ClosedAndOpenedAgainShowsOnlyCorrespondentsOfAFreshScan) {
-    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Walter Brennan", "Ann Baker",
+    WriteMessage(std::string(IN_BASKET) + "A.plx", "Hi", "Walter Brennan", "Ann Baker",
                  Day(1995, 8, 15));
     CMainFrame& frame = Start();
     OpenBrowser();
@@ -109,7 +110,7 @@ TEST_F(BrowserWndTest, ClosedAndOpenedAgainShowsOnlyCorrespondentsOfAFreshScan) 
     EXPECT_EQ(frame.Flags().BrowserOpen(), 0);
     EXPECT_EQ(frame.BrowserWnd(), nullptr);
     EXPECT_EQ(BrowserCount(frame), 0);
-    WriteMessage(std::string(kInBasket) + "B.plx", "Later", "Zoe Young", "Ann Baker",
+    WriteMessage(std::string(IN_BASKET) + "B.plx", "Later", "Zoe Young", "Ann Baker",
                  Day(1995, 8, 16));
 
     OpenBrowser();
@@ -230,7 +231,7 @@ TEST_F(BrowserWndTest, SelectedLineIsFramedInGreyAndOnlyThatOne) {
 }
 
 TEST_F(BrowserWndTest, TimerTickOfAnotherIdChangesNothing) {
-    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
+    WriteMessage(std::string(IN_BASKET) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
     Start();
     CBrowserWnd& browser = OpenBrowser();
     CMainFrame& frame = Frame();
@@ -246,7 +247,7 @@ TEST_F(BrowserWndTest, TimerTickOfAnotherIdChangesNothing) {
 }
 
 TEST_F(BrowserWndTest, EveryLineGivesItsTextAndStateToAssistiveTechnology) {
-    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Walter Brennan", "Ann Baker",
+    WriteMessage(std::string(IN_BASKET) + "A.plx", "Hi", "Walter Brennan", "Ann Baker",
                  Day(1995, 8, 15));
     Start();
     CBrowserWnd& browser = OpenBrowser();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixture.h"
 #include "BrowserWnd.h"
 #include "MailBrowserApp.h"
@@ -12,8 +13,8 @@ namespace {
 // Rebuilding the browser, and what happens while long work runs on it.
 using BrowserWorkTest = BrowserFixture;
 
-constexpr const char* kInBasket = "CSERVE/FCABINET/basket.in/";
-constexpr const char* kArchive = "CSERVE/ARCHIVE/";
+constexpr const char* IN_BASKET = "CSERVE/FCABINET/basket.in/";
+constexpr const char* ARCHIVE = "CSERVE/ARCHIVE/";
 
 // Every call of the pump lets waiting events run, so that a test's timer
 // fires inside the work however fast the machine is.
@@ -34,15 +35,15 @@ void WriteLargeGroup(const BrowserFixture& fixture,
                                                    const std::string&, const std::string&,
                                                    const storewriter::Stamp&) const) {
     for (int i = 0; i < 30; ++i) {
-        (fixture.*write)(kInBasket + std::string("A") + std::to_string(i) + ".plx",
+        (fixture.*write)(IN_BASKET + std::string("A") + std::to_string(i) + ".plx",
                          "Note " + std::to_string(i), "Ann Baker", "Bea Cole",
                          Day(1995, 1 + i % 12, 1 + i));
     }
 }
 
 TEST_F(BrowserWorkTest, IncludeArchivesRebuildsTheOpenBrowserWithTheArchiveFirst) {
-    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
-    WriteMessage(std::string(kArchive) + "B.plx", "Old", "Cid Dunn", "Ann Baker", Day(1991, 3, 4));
+    WriteMessage(std::string(IN_BASKET) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
+    WriteMessage(std::string(ARCHIVE) + "B.plx", "Old", "Cid Dunn", "Ann Baker", Day(1991, 3, 4));
     CMainFrame& frame = Start();
     CBrowserWnd& browser = OpenBrowser();
     QAction* archives = frame.CommandAction(ID_OPTIONS_INCLUDE_ARCHIVES);
@@ -62,7 +63,7 @@ TEST_F(BrowserWorkTest, IncludeArchivesRebuildsTheOpenBrowserWithTheArchiveFirst
 }
 
 TEST_F(BrowserWorkTest, RebuildKeepsTheOpenLinesTheSelectionAndTheMarks) {
-    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
+    WriteMessage(std::string(IN_BASKET) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
     CMainFrame& frame = Start();
     CBrowserWnd& browser = OpenBrowser();
     DoubleClickLine("Ann Baker");
@@ -130,7 +131,7 @@ TEST_F(BrowserWorkTest, CommandsWaitWhileAGroupOpensAndTheGroupComesOutWhole) {
 
 TEST_F(BrowserWorkTest, RefreshNeverRunsInsideAnother) {
     WriteLargeGroup(*this, &BrowserFixture::WriteMessage);
-    WriteMessage(std::string(kArchive) + "B.plx", "Old", "Cid Dunn", "Ann Baker", Day(1991, 3, 4));
+    WriteMessage(std::string(ARCHIVE) + "B.plx", "Old", "Cid Dunn", "Ann Baker", Day(1991, 3, 4));
     CMainFrame& frame = Start();
     CBrowserWnd& browser = OpenBrowser();
     PumpEveryCall();
@@ -176,14 +177,14 @@ TEST_F(BrowserWorkTest, ProgramClosedWhileTheBrowserIsBuiltClosesRightAfterIt) {
 }
 
 TEST_F(BrowserWorkTest, SkippedFilesAreCountedInTheStatusBarWithoutAMessageBox) {
-    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
+    WriteMessage(std::string(IN_BASKET) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
     storewriter::Message broken = storewriter::MakeMessage(
         storewriter::Text("Cut"), {storewriter::Text("Cid Dunn"), storewriter::Text("1")},
         {storewriter::Text("Ann Baker"), storewriter::Text("2")}, Day(1995, 1, 1),
         storewriter::Text("x"));
     broken.damage.cutAt = 12;
-    WriteMessage(std::string(kInBasket) + "B.plx", broken);
-    WriteMessage(std::string(kInBasket) + "C.plx", broken);
+    WriteMessage(std::string(IN_BASKET) + "B.plx", broken);
+    WriteMessage(std::string(IN_BASKET) + "C.plx", broken);
     CMainFrame& frame = Start();
     CSkippedFilesNotice* notice = frame.SkippedFilesNotice();
     ASSERT_NE(notice, nullptr);
@@ -199,11 +200,11 @@ TEST_F(BrowserWorkTest, SkippedFilesAreCountedInTheStatusBarWithoutAMessageBox) 
     EXPECT_TRUE(notice->toolTip().contains("C.plx"));
     EXPECT_TRUE(notice->toolTip().contains("quorvine-export scan"));
 
-    std::filesystem::remove(std::filesystem::path(m_dir.path().toStdString()) / kInBasket /
+    std::filesystem::remove(std::filesystem::path(m_dir.path().toStdString()) / IN_BASKET /
                             "B.plx");
     frame.RefreshBrowser();
     EXPECT_EQ(notice->text(), "1 file skipped");
-    std::filesystem::remove(std::filesystem::path(m_dir.path().toStdString()) / kInBasket /
+    std::filesystem::remove(std::filesystem::path(m_dir.path().toStdString()) / IN_BASKET /
                             "C.plx");
     frame.RefreshBrowser();
     EXPECT_FALSE(notice->isVisible());
@@ -216,15 +217,15 @@ TEST_F(BrowserWorkTest, ASkippedFileNamedToReverseTextReversesNoOtherName) {
         storewriter::Text("x"));
     broken.damage.cutAt = 12;
     // U+202E, the right-to-left override, would reverse every name after it.
-    const std::string evil = std::string(kInBasket) + "\u202Eevil.plx";
+    const std::string evil = std::string(IN_BASKET) + "\u202Eevil.plx";
     WriteMessage(evil, broken);
-    WriteMessage(std::string(kInBasket) + "plain.plx", broken);
+    WriteMessage(std::string(IN_BASKET) + "plain.plx", broken);
     CMainFrame& frame = Start();
 
     OpenBrowser();
 
     const QString tip = frame.SkippedFilesNotice()->toolTip();
-    for (const std::string& path : {evil, std::string(kInBasket) + "plain.plx"}) {
+    for (const std::string& path : {evil, std::string(IN_BASKET) + "plain.plx"}) {
         EXPECT_TRUE(tip.contains(QString::fromStdString("\u2068" + path + "\u2069: ")))
             << path << "\n"
             << tip.toStdString();
@@ -232,7 +233,7 @@ TEST_F(BrowserWorkTest, ASkippedFileNamedToReverseTextReversesNoOtherName) {
 }
 
 TEST_F(BrowserWorkTest, SearchTextIsKeptInCapitalsAsTheScanComparedIt) {
-    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
+    WriteMessage(std::string(IN_BASKET) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
     CMainFrame& frame = Start();
     frame.Settings().SetSearch("hello");
 

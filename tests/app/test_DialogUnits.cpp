@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogUnits.h"
 
 #include <QFontInfo>
@@ -28,10 +29,10 @@ TEST(DialogFont, IsEightPointLiberationSans) {
     EXPECT_EQ(font.pointSize(), 8);
     const CDialogBaseUnits base = DialogBaseUnits(font);
     // Near the 6 by 13 of the face it stands in for.
-    EXPECT_GE(base.cx, 5);
-    EXPECT_LE(base.cx, 7);
-    EXPECT_GE(base.cy, 11);
-    EXPECT_LE(base.cy, 14);
+    EXPECT_GE(base.m_nCx, 5);
+    EXPECT_LE(base.m_nCx, 7);
+    EXPECT_GE(base.m_nCy, 11);
+    EXPECT_LE(base.m_nCy, 14);
 }
 
 } // namespace

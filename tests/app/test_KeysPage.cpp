@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Accelerators.h"
 #include "AppFixture.h"
 #include "BodyEdit.h"
@@ -81,13 +82,13 @@ TEST_F(KeysPageTest, NamesEveryKeyOfTheTableAndOfTheClientArea) {
     const CKeysPage page = ReadKeysPage();
     ASSERT_FALSE(page.rows.empty());
     for (const CAccelerator& entry : AcceleratorTable()) {
-        const QString name = PageName(entry.key);
+        const QString name = PageName(entry.m_key);
         EXPECT_TRUE(page.rows.count(name) == 1 || page.doNothing.contains(name))
             << name.toStdString() << " is not on the page";
     }
     for (const CMdiKey& entry : MdiKeyTable()) {
-        EXPECT_EQ(page.rows.count(PageName(entry.key)), 1U)
-            << PageName(entry.key).toStdString() << " has no row";
+        EXPECT_EQ(page.rows.count(PageName(entry.m_key)), 1U)
+            << PageName(entry.m_key).toStdString() << " has no row";
     }
     EXPECT_EQ(page.rows.count(QStringLiteral("F1")), 1U);
     EXPECT_TRUE(page.rows.at(QStringLiteral("Esc")).contains(QStringLiteral("Help window")));
@@ -127,9 +128,9 @@ TEST_F(KeysPageTest, TheKeysThatDoNothingAreExactlyThoseThePageLists) {
     const CKeysPage page = ReadKeysPage();
     ASSERT_FALSE(page.doNothing.isEmpty());
     for (const CAccelerator& entry : AcceleratorTable()) {
-        const QString name = PageName(entry.key);
+        const QString name = PageName(entry.m_key);
         SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(page.doNothing.contains(name), !HasEffect(*viewer, entry.key, m_messages));
+        EXPECT_EQ(page.doNothing.contains(name), !HasEffect(*viewer, entry.m_key, m_messages));
     }
     for (const QString& name : page.doNothing) {
         EXPECT_TRUE(AcceleratorCommand(QKeySequence(name)[0]).has_value())

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixture.h"
 #include "BrowserTexts.h"
 #include "BrowserWnd.h"
@@ -17,8 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kMessage = "CSERVE/FCABINET/basket.in/A.plx";
-constexpr const char* kArchived = "CSERVE/ARCHIVE/A.plx";
+constexpr const char* MESSAGE = "CSERVE/FCABINET/basket.in/A.plx";
+constexpr const char* ARCHIVED = "CSERVE/ARCHIVE/A.plx";
 
 void Click(QPushButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
@@ -31,7 +32,7 @@ class MarkDeleteArchiveTest : public BrowserFixture {
 protected:
     // One message from Ann to Bob, its line shown.
     void OpenOnOneMessage() {
-        WriteMessage(kMessage, "Hi", "Ann", "Bob", Day(1995, 8, 15));
+        WriteMessage(MESSAGE, "Hi", "Ann", "Bob", Day(1995, 8, 15));
         Start();
         OpenBrowser();
         DoubleClickLine("Ann");
@@ -73,7 +74,7 @@ TEST_F(MarkDeleteArchiveTest, ButtonsWithNothingToActOnChangeNothingAndAskNothin
     Click(Browser().ArchiveButton());
     EXPECT_TRUE(m_boxes.empty());
     EXPECT_EQ(LineTexts(), lines);
-    EXPECT_TRUE(Exists(kMessage));
+    EXPECT_TRUE(Exists(MESSAGE));
 }
 
 TEST_F(MarkDeleteArchiveTest, DeleteAsksFirstAndNoChangesNothing) {
@@ -89,13 +90,13 @@ TEST_F(MarkDeleteArchiveTest, DeleteAsksFirstAndNoChangesNothing) {
     EXPECT_EQ(LineTexts(), lines);
     EXPECT_EQ(MessageIcon(), IDB_MARKED);
     EXPECT_EQ(Browser().Marked().size(), 1U);
-    EXPECT_TRUE(Exists(kMessage));
+    EXPECT_TRUE(Exists(MESSAGE));
 
     m_answer = QMessageBox::Yes;
     Click(Browser().DeleteButton());
     EXPECT_EQ(m_boxes.size(), 2U);
     EXPECT_TRUE(LineTexts().isEmpty());
-    EXPECT_FALSE(Exists(kMessage));
+    EXPECT_FALSE(Exists(MESSAGE));
     EXPECT_TRUE(Browser().Marked().empty());
 }
 
@@ -115,15 +116,15 @@ TEST_F(MarkDeleteArchiveTest, ArchiveWithoutItsDirectoryFailsAndCanBeAskedAgain)
     EXPECT_EQ(m_boxes[1].icon, QMessageBox::Warning);
     EXPECT_EQ(LineTexts(), lines);
     EXPECT_EQ(MessageIcon(), IDB_MARKED);
-    EXPECT_TRUE(Exists(kMessage));
+    EXPECT_TRUE(Exists(MESSAGE));
 
     // The cause mended, the same mark archives it.
     fs::create_directories(fs::path(m_dir.path().toStdString()) / "CSERVE/ARCHIVE");
     Click(Browser().ArchiveButton());
     EXPECT_EQ(m_boxes.size(), 3U);
     EXPECT_TRUE(LineTexts().isEmpty());
-    EXPECT_FALSE(Exists(kMessage));
-    EXPECT_TRUE(Exists(kArchived));
+    EXPECT_FALSE(Exists(MESSAGE));
+    EXPECT_TRUE(Exists(ARCHIVED));
 }
 
 TEST_F(MarkDeleteArchiveTest, AFileThatCannotBeDeletedIsReportedAndStaysListed) {
@@ -142,13 +143,13 @@ TEST_F(MarkDeleteArchiveTest, AFileThatCannotBeDeletedIsReportedAndStaysListed) 
     EXPECT_EQ(m_boxes[1].icon, QMessageBox::Warning);
     EXPECT_EQ(LineTexts(), lines);
     EXPECT_EQ(MessageIcon(), IDB_MARKED);
-    EXPECT_TRUE(Exists(kMessage));
+    EXPECT_TRUE(Exists(MESSAGE));
 }
 
 TEST_F(MarkDeleteArchiveTest, AFileAnotherProgramRemovedIsDeletedWithoutABox) {
     OpenOnOneMessage();
     MarkMessage();
-    fs::remove(fs::path(m_dir.path().toStdString()) / kMessage);
+    fs::remove(fs::path(m_dir.path().toStdString()) / MESSAGE);
 
     Click(Browser().DeleteButton());
     ASSERT_EQ(m_boxes.size(), 1U);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Accelerators.h"
 #include "AppFixture.h"
 #include "BodyEdit.h"
@@ -36,8 +37,8 @@ TEST(MdiKeyFor, MapsTheClientAreasKeys) {
     }
     // No key is in both tables.
     for (const CMdiKey& entry : MdiKeyTable()) {
-        EXPECT_FALSE(AcceleratorCommand(entry.key).has_value())
-            << QKeySequence(entry.key).toString().toStdString();
+        EXPECT_FALSE(AcceleratorCommand(entry.m_key).has_value())
+            << QKeySequence(entry.m_key).toString().toStdString();
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixture.h"
 #include "BrowserWnd.h"
 #include "MessageListModel.h"
@@ -12,10 +13,10 @@ namespace {
 
 using OpenLinesTest = BrowserFixture;
 
-constexpr const char* kInBasket = "CSERVE/FCABINET/basket.in/";
+constexpr const char* IN_BASKET = "CSERVE/FCABINET/basket.in/";
 
 std::string InBasket(const std::string& name) {
-    return kInBasket + name + ".plx";
+    return IN_BASKET + name + ".plx";
 }
 
 QList<CViewerWnd*> Viewers(const CMainFrame& frame) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixture.h"
 #include "BrowserWnd.h"
 #include "ConfigDialog.h"
@@ -24,7 +25,7 @@ namespace {
 // commands store, write and rebuild.
 using OptionDialogsTest = BrowserFixture;
 
-constexpr const char* kInBasket = "CSERVE/FCABINET/basket.in/";
+constexpr const char* IN_BASKET = "CSERVE/FCABINET/basket.in/";
 
 QLineEdit* Edit(QWidget* dialog, int id) {
     return qobject_cast<QLineEdit*>(static_cast<CDialog*>(dialog)->GetDlgItem(id));
@@ -215,12 +216,12 @@ TEST_F(OptionDialogsTest, DialogsStandAtTheirTemplatePlaceAndShowTheirLabelsWhol
 }
 
 TEST_F(OptionDialogsTest, ConfigurationOkWithoutChangesWritesAllThreeAndRescans) {
-    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
+    WriteMessage(std::string(IN_BASKET) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
     CMainFrame& frame = Start();
     OpenBrowser();
     DoubleClickLine("Ann Baker");
     ASSERT_EQ(LineTexts(), QStringList({"Ann Baker", "Mail from Ann Baker:", "Bea Cole"}));
-    WriteMessage(std::string(kInBasket) + "B.plx", "New", "Cid Dunn", "Bea Cole", Day(1996, 1, 2));
+    WriteMessage(std::string(IN_BASKET) + "B.plx", "New", "Cid Dunn", "Bea Cole", Day(1996, 1, 2));
 
     ChooseOption(frame, ID_OPTIONS_CONFIGURE, [&](QWidget* dialog) {
         EXPECT_EQ(Edit(dialog, IDC_COMPUSERVE_DIR)->text(), "CSERVE/");
@@ -240,7 +241,7 @@ TEST_F(OptionDialogsTest, ConfigurationOkWithoutChangesWritesAllThreeAndRescans)
 }
 
 TEST_F(OptionDialogsTest, DirectoriesAreStoredWithTheSeparatorAndUsedByTheRescan) {
-    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
+    WriteMessage(std::string(IN_BASKET) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
     WriteMessage("mail/basket.in/B.plx", "Moved", "Cid Dunn", "Dot Eames", Day(1995, 8, 16));
     CMainFrame& frame = Start();
     OpenBrowser();
@@ -263,12 +264,12 @@ TEST_F(OptionDialogsTest, DirectoriesAreStoredWithTheSeparatorAndUsedByTheRescan
 // Cancel keeps what the user typed out of the settings, the file and the
 // browser, in each of the three dialogs.
 TEST_F(OptionDialogsTest, CancelWritesNothingAndRescansNothing) {
-    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
+    WriteMessage(std::string(IN_BASKET) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
     CMainFrame& frame = Start();
     OpenBrowser();
     DoubleClickLine("Ann Baker");
     const QStringList lines = LineTexts();
-    WriteMessage(std::string(kInBasket) + "B.plx", "New", "Cid Dunn", "Bea Cole", Day(1996, 1, 2));
+    WriteMessage(std::string(IN_BASKET) + "B.plx", "New", "Cid Dunn", "Bea Cole", Day(1996, 1, 2));
     const std::pair<CommandId, int> cases[] = {{ID_OPTIONS_CONFIGURE, IDC_FILE_CABINET_DIR},
                                                {ID_OPTIONS_EARLIEST_DATE, IDC_EARLIEST_DATE},
                                                {ID_OPTIONS_SEARCH, IDC_SEARCH_STRING}};
@@ -286,9 +287,9 @@ TEST_F(OptionDialogsTest, CancelWritesNothingAndRescansNothing) {
 }
 
 TEST_F(OptionDialogsTest, WithoutABrowserOkOnlyStoresAndTheNextBrowserUsesIt) {
-    WriteMessage(std::string(kInBasket) + "A.plx", "Old", "Ann Baker", "Bea Cole",
+    WriteMessage(std::string(IN_BASKET) + "A.plx", "Old", "Ann Baker", "Bea Cole",
                  Day(1995, 8, 15));
-    WriteMessage(std::string(kInBasket) + "B.plx", "New", "Cid Dunn", "Dot Eames", Day(1996, 1, 2));
+    WriteMessage(std::string(IN_BASKET) + "B.plx", "New", "Cid Dunn", "Dot Eames", Day(1996, 1, 2));
     CMainFrame& frame = Start();
 
     ChooseOption(frame, ID_OPTIONS_EARLIEST_DATE, [](QWidget* dialog) {
@@ -306,8 +307,8 @@ TEST_F(OptionDialogsTest, WithoutABrowserOkOnlyStoresAndTheNextBrowserUsesIt) {
 
 TEST_F(OptionDialogsTest, SearchRescansAndTheDialogThenShowsTheTextInCapitals) {
     using namespace storewriter;
-    WriteMessage(std::string(kInBasket) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
-    WriteMessage(std::string(kInBasket) + "B.plx",
+    WriteMessage(std::string(IN_BASKET) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
+    WriteMessage(std::string(IN_BASKET) + "B.plx",
                  MakeMessage(Text("Bye"), {Text("Cid Dunn"), Text("70000,3")},
                              {Text("Dot Eames"), Text("70000,4")}, Day(1995, 8, 16),
                              BodyTextFromUtf8({"Goodbye"})));

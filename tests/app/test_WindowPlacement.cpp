@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppFixture.h"
 #include "MailBrowserApp.h"
 
@@ -38,7 +39,7 @@ TEST_F(WindowPlacementTest, NormalCloseWritesTheOuterRectangleAndTheNextStartUse
 
     CMainFrame& next = Restart();
     EXPECT_EQ(ReadIni(), "[Settings]\nMainFrameWindowMax=0\nMainFrameWindow=50,60,350,260\n");
-    EXPECT_EQ(next.Settings().Placement().rect, (CWindowRect{50, 60, 350, 260}));
+    EXPECT_EQ(next.Settings().Placement().m_rect, (CWindowRect{50, 60, 350, 260}));
     EXPECT_EQ(next.frameGeometry(), Outer(50, 60, 350, 260));
     EXPECT_FALSE(next.isMaximized());
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppSettings.h"
 #include "ReadOnlyDirectory.h"
 #include "SettingsDir.h"
@@ -112,7 +113,7 @@ TEST(AppSettingsTest, TheArchiveSwitchCountsEveryValueButZeroAsOn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flag);
         settings.SetIncludeArchives(c.flag);
-        EXPECT_EQ(settings.ScanSettings().includeArchives, c.scanned);
+        EXPECT_EQ(settings.ScanSettings().m_bIncludeArchives, c.scanned);
         settings.ToggleIncludeArchives();
         EXPECT_EQ(settings.IncludeArchives(), c.toggled);
     }
@@ -126,11 +127,11 @@ TEST(AppSettingsTest, TheScanReadsTheSettingsAsTheyStand) {
     settings.SetSearch("budget");
     settings.SetIncludeArchives(1);
     const CScanSettings scan = settings.ScanSettings();
-    EXPECT_EQ(scan.fileCabinetDir, "fc/");
-    EXPECT_EQ(scan.archiveDir, "ar/");
-    EXPECT_TRUE(scan.includeArchives);
-    EXPECT_EQ(scan.earliestDate, "6/1/95");
-    EXPECT_EQ(scan.search, "budget");
+    EXPECT_EQ(scan.m_strFileCabinetDir, "fc/");
+    EXPECT_EQ(scan.m_strArchiveDir, "ar/");
+    EXPECT_TRUE(scan.m_bIncludeArchives);
+    EXPECT_EQ(scan.m_strEarliestDate, "6/1/95");
+    EXPECT_EQ(scan.m_strSearch, "budget");
 }
 
 TEST(AppSettingsTest, AWindowOffEveryScreenComesBackOntoThePrimaryOneUnwritten) {
@@ -139,7 +140,7 @@ TEST(AppSettingsTest, AWindowOffEveryScreenComesBackOntoThePrimaryOneUnwritten) 
     CAppSettings settings(dir.Path());
     const std::string before = dir.ReadIni();
     settings.FitWindowOnScreen({{0, 0, 1024, 768}, {-800, 0, 0, 600}}, 0);
-    EXPECT_EQ(settings.Placement().rect, (CWindowRect{724, 100, 1024, 300}));
+    EXPECT_EQ(settings.Placement().m_rect, (CWindowRect{724, 100, 1024, 300}));
     EXPECT_EQ(dir.ReadIni(), before);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportChoices.h"
 #include "ExportJob.h"
 #include "ExportSummary.h"
@@ -72,14 +73,14 @@ protected:
 TEST_F(ExportChoicesTest, TheWholeStoreHasEveryDateTheArchiveAndNoSearch) {
     m_settings->SetSearch("HELLO");
     const CScanSettings listed = ExportScanSettings(*m_settings, CExportScope::Listed);
-    EXPECT_EQ(listed.earliestDate, "1/1/96");
-    EXPECT_EQ(listed.search, "HELLO");
-    EXPECT_FALSE(listed.includeArchives);
+    EXPECT_EQ(listed.m_strEarliestDate, "1/1/96");
+    EXPECT_EQ(listed.m_strSearch, "HELLO");
+    EXPECT_FALSE(listed.m_bIncludeArchives);
     const CScanSettings whole = ExportScanSettings(*m_settings, CExportScope::WholeStore);
-    EXPECT_EQ(whole.earliestDate, "1/1/70");
-    EXPECT_EQ(whole.search, "");
-    EXPECT_TRUE(whole.includeArchives);
-    EXPECT_EQ(whole.fileCabinetDir, listed.fileCabinetDir);
+    EXPECT_EQ(whole.m_strEarliestDate, "1/1/70");
+    EXPECT_EQ(whole.m_strSearch, "");
+    EXPECT_TRUE(whole.m_bIncludeArchives);
+    EXPECT_EQ(whole.m_strFileCabinetDir, listed.m_strFileCabinetDir);
 }
 
 TEST_F(ExportChoicesTest, ATargetIsCheckedBeforeAnythingIsWritten) {
@@ -149,8 +150,8 @@ TEST_F(ExportChoicesTest, AJobExportsOnItsThreadAndTellsWhatItDid) {
     EXPECT_EQ(done.m_outcome.m_nExported, 1u) << "1990 and 1995 are before the earliest date";
     EXPECT_TRUE(done.m_outcome.m_skipped.empty());
     EXPECT_EQ(done.m_outcome.m_strFailure, "");
-    EXPECT_TRUE(done.m_progress.scanOver);
-    EXPECT_EQ(done.m_progress.found, 1u);
+    EXPECT_TRUE(done.m_progress.m_bScanOver);
+    EXPECT_EQ(done.m_progress.m_nFound, 1u);
     EXPECT_TRUE(fs::is_regular_file(target));
 
     fs::remove_all(Path("ARCHIVE"));
@@ -159,7 +160,8 @@ TEST_F(ExportChoicesTest, AJobExportsOnItsThreadAndTellsWhatItDid) {
     const CExportOutcome outcome = Finished(whole).m_outcome;
     EXPECT_EQ(outcome.m_nExported, 3u);
     ASSERT_EQ(outcome.m_skipped.size(), 1u) << "the archive that cannot be listed is told";
-    EXPECT_EQ(outcome.m_skipped[0].reason, "cannot list the directory: No such file or directory");
+    EXPECT_EQ(outcome.m_skipped[0].m_strReason,
+              "cannot list the directory: No such file or directory");
 }
 
 TEST_F(ExportChoicesTest, AJobThatCannotWriteFailsAndLeavesNothing) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixtures.h"
 #include "EntryIndex.h"
 #include "LineExpansion.h"
@@ -58,7 +59,7 @@ void ExpectRowsFollowTheList(const CMessageListModel& model, const CMessageList&
     for (int row = 0; row < list.GetCount(); ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(DisplayText(model, row).toStdString(), TextAt(list, row));
-        EXPECT_EQ(model.data(model.index(row), CMessageListModel::LineRole).value<const void*>(),
+        EXPECT_EQ(model.data(model.index(row), CMessageListModel::LINE_ROLE).value<const void*>(),
                   static_cast<const void*>(list.GetItemData(row)));
     }
 }

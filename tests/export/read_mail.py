@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads what quorvine-export wrote with Python's own mail and JSON modules
 and prints it as the tests expect it: one block of lines per message, or
 for list --json the tree as list prints it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BackgroundWriter.h"
 #include "ExportFormat.h"
 #include "ExportRun.h"
@@ -19,9 +20,9 @@ namespace {
 
 TEST(ScanQueueTest, HandsOnTheKeptAndSkippedFilesInScanOrder) {
     CScanQueue queue;
-    constexpr int kFiles = 2500;
+    constexpr int FILES = 2500;
     std::thread scan([&queue] {
-        for (int i = 0; i < kFiles; ++i) {
+        for (int i = 0; i < FILES; ++i) {
             const auto outcome = i % 100 == 7   ? CFileOutcome::Skipped
                                  : i % 100 == 8 ? CFileOutcome::FilteredByDate
                                                 : CFileOutcome::Kept;
@@ -42,12 +43,12 @@ TEST(ScanQueueTest, HandsOnTheKeptAndSkippedFilesInScanOrder) {
     for (const CQueuedFile& file : taken) {
         if (expected % 100 == 8)
             ++expected; // left out by the date: not handed on
-        EXPECT_EQ(file.path, std::to_string(expected));
-        EXPECT_EQ(file.skipped, expected % 100 == 7);
-        EXPECT_EQ(file.reason, file.skipped ? "why" : "");
+        EXPECT_EQ(file.m_strPath, std::to_string(expected));
+        EXPECT_EQ(file.m_bSkipped, expected % 100 == 7);
+        EXPECT_EQ(file.m_strReason, file.m_bSkipped ? "why" : "");
         ++expected;
     }
-    EXPECT_EQ(expected, kFiles);
+    EXPECT_EQ(expected, FILES);
 }
 
 TEST(BackgroundWriterTest, AWriteThatFailsIsReported) {
@@ -122,16 +123,16 @@ TEST(ExportCancelTest, ACancelledRunLeavesNothingOfItsOutput) {
         CExportStore store;
         const std::string output = store.Dir() + "/" + c.output;
         CScanSettings settings;
-        settings.fileCabinetDir = store.Path("FCABINET");
-        settings.archiveDir = store.Path("ARCHIVE");
-        settings.includeArchives = true;
+        settings.m_strFileCabinetDir = store.Path("FCABINET");
+        settings.m_strArchiveDir = store.Path("ARCHIVE");
+        settings.m_bIncludeArchives = true;
         fs::create_directory(store.Dir() + "/out");
         CCancellingWriter writer(
             MakeMessageWriter(c.format, CheckOutput(c.format, output, false), settings), 3);
         CCancelObserver observer(writer);
         const CExportCounts counts = ExportStore(settings, writer, observer);
-        EXPECT_TRUE(counts.cancelled);
-        EXPECT_EQ(counts.exported, 3u) << "it stops at once";
+        EXPECT_TRUE(counts.m_bCancelled);
+        EXPECT_EQ(counts.m_nExported, 3u) << "it stops at once";
         EXPECT_TRUE(fs::is_empty(store.Dir() + "/out")) << "nothing left, no temporary either";
     }
 }
@@ -143,14 +144,14 @@ TEST(ExportCancelTest, ACancelledRunLeavesWhatWasThereBefore) {
     std::ofstream(output + "/mine.txt") << "kept";
     std::ofstream(store.Dir() + "/mail.mbox") << "an older mbox";
     CScanSettings settings;
-    settings.fileCabinetDir = store.Path("FCABINET");
+    settings.m_strFileCabinetDir = store.Path("FCABINET");
     for (const auto& [format, path] :
          {std::pair{CExportFormat::Maildir, output},
           std::pair{CExportFormat::Mbox, store.Dir() + "/mail.mbox"}}) {
         CCancellingWriter writer(
             MakeMessageWriter(format, CheckOutput(format, path, true), settings), 2);
         CCancelObserver observer(writer);
-        EXPECT_TRUE(ExportStore(settings, writer, observer).cancelled);
+        EXPECT_TRUE(ExportStore(settings, writer, observer).m_bCancelled);
     }
     EXPECT_EQ(FileBytes(output + "/mine.txt"), "kept");
     EXPECT_TRUE(fs::is_empty(output + "/In-Basket/cur"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportCommand.h"
 #include "ExportStore.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 // What Python reads back of the store's four readable messages, in scan
 // order; a made Message-ID is shown as HASH.
-constexpr const char* kHansLetter =
+constexpr const char* HANS_LETTER =
     "From: Hans Müller <70031.1234@compuserve.com>\n"
     "To: Margaret Ellison <71234.567@compuserve.com>\n"
     "Subject: Grüße aus München\n"
@@ -20,41 +21,40 @@ constexpr const char* kHansLetter =
     "Message-ID: <950815.1430.HM@quorvine.invalid>\n"
     "Body: \"Liebe Margaret,\\n\\nFrom Munich with love.\\n>From the fair, too.\\nViele Grüße, "
     "Hans\\n\"\n";
-constexpr const char* kPhotos =
+constexpr const char* PHOTOS =
     "From: José Muñoz <jmunoz@example.es>\n"
     "To: Margaret Ellison <71234.567@compuserve.com>, Ann Baker <70000.101@compuserve.com>\n"
     "Subject: Photos\n"
     "Date: Sat, 02 Sep 1995 09:05:00 -0000\n"
     "Message-ID: <quorvine.HASH@quorvine.invalid>\n"
     "Body: \"The photos are on their way.\\n\"\n";
-constexpr const char* kNewYear = "From: Margaret Ellison <71234.567@compuserve.com>\n"
+constexpr const char* NEW_YEAR = "From: Margaret Ellison <71234.567@compuserve.com>\n"
                                  "To: \n"
                                  "Subject: Happy new year\n"
                                  "Date: Mon, 03 Jan 2000 00:05:00 -0000\n"
                                  "Message-ID: <DUP@quorvine.invalid>\n"
                                  "Body: \"All the best!\\n\"\n";
-constexpr const char* kDanke = "From: Margaret Ellison <71234.567@compuserve.com>\n"
-                               "To: Hans Müller <70031.1234@compuserve.com>\n"
-                               "Subject: Re: Grüße aus München\n"
-                               "Date: Thu, 15 Aug 1996 14:30:00 -0000\n"
-                               "Message-ID: <DUP.2@quorvine.invalid>\n"
-                               "Body: \"Danke!\\n\"\n";
+constexpr const char* DANKE = "From: Margaret Ellison <71234.567@compuserve.com>\n"
+                              "To: Hans Müller <70031.1234@compuserve.com>\n"
+                              "Subject: Re: Grüße aus München\n"
+                              "Date: Thu, 15 Aug 1996 14:30:00 -0000\n"
+                              "Message-ID: <DUP.2@quorvine.invalid>\n"
+                              "Body: \"Danke!\\n\"\n";
 
-constexpr const char* kArchived = "From: Hans Müller <70031.1234@compuserve.com>\n"
-                                  "To: Margaret Ellison <71234.567@compuserve.com>\n"
-                                  "Subject: Archived\n"
-                                  "Date: Sun, 15 Aug 1993 14:30:00 -0000\n"
-                                  "Message-ID: <quorvine.HASH@quorvine.invalid>\n"
-                                  "Body: \"Old news.\\n\"\n";
+constexpr const char* ARCHIVED = "From: Hans Müller <70031.1234@compuserve.com>\n"
+                                 "To: Margaret Ellison <71234.567@compuserve.com>\n"
+                                 "Subject: Archived\n"
+                                 "Date: Sun, 15 Aug 1993 14:30:00 -0000\n"
+                                 "Message-ID: <quorvine.HASH@quorvine.invalid>\n"
+                                 "Body: \"Old news.\\n\"\n";
 
 std::string WithoutHash(std::string text) {
-    constexpr std::string_view kMade = "<quorvine.";
-    constexpr std::size_t kHexDigits = 16;
-    for (std::size_t at = text.find(kMade); at != std::string::npos;
-         at = text.find(kMade, at + 1)) {
-        const std::size_t hash = at + kMade.size();
-        if (text.size() > hash + kHexDigits && text[hash + kHexDigits] == '@')
-            text.replace(hash, kHexDigits, "HASH");
+    constexpr std::string_view MADE = "<quorvine.";
+    constexpr std::size_t HEX_DIGITS = 16;
+    for (std::size_t at = text.find(MADE); at != std::string::npos; at = text.find(MADE, at + 1)) {
+        const std::size_t hash = at + MADE.size();
+        if (text.size() > hash + HEX_DIGITS && text[hash + HEX_DIGITS] == '@')
+            text.replace(hash, HEX_DIGITS, "HASH");
     }
     return text;
 }
@@ -95,9 +95,9 @@ TEST_F(ExportsTest, AnMboxReadsBackWithPythonsMailbox) {
     ExpectTheDamagedFilesReported();
     EXPECT_EQ(WithoutHash(ReadWithPython("mbox", Out("mail.mbox"))),
               std::string("Envelope: 70031.1234@compuserve.com Tue Aug 15 14:30:00 1995\n") +
-                  kHansLetter + "Envelope: jmunoz@example.es Sat Sep  2 09:05:00 1995\n" + kPhotos +
-                  "Envelope: 71234.567@compuserve.com Mon Jan  3 00:05:00 2000\n" + kNewYear +
-                  "Envelope: 71234.567@compuserve.com Thu Aug 15 14:30:00 1996\n" + kDanke);
+                  HANS_LETTER + "Envelope: jmunoz@example.es Sat Sep  2 09:05:00 1995\n" + PHOTOS +
+                  "Envelope: 71234.567@compuserve.com Mon Jan  3 00:05:00 2000\n" + NEW_YEAR +
+                  "Envelope: 71234.567@compuserve.com Thu Aug 15 14:30:00 1996\n" + DANKE);
     const std::string mbox = FileBytes(Out("mail.mbox"));
     EXPECT_NE(mbox.find("\n>From Munich with love.\n>>From the fair, too.\n"), std::string::npos)
         << "quoted the mboxrd way";
@@ -113,11 +113,11 @@ TEST_F(ExportsTest, AMaildirReadsBackWithPythonsMailboxInAFolderPerBox) {
                ".quorvine:2,S\nDated file: True\nFlags: S\n";
     };
     EXPECT_EQ(WithoutHash(ReadWithPython("maildir", Out("Mail"))),
-              "Folder: Archive\n" + file(Seconds(1993, 8, 15, 14, 30), 1) + kArchived +
-                  "Folder: Cabinet/Family\n" + file(Seconds(1996, 8, 15, 14, 30), 5) + kDanke +
-                  "Folder: In-Basket\n" + file(Seconds(1995, 8, 15, 14, 30), 2) + kHansLetter +
-                  "Folder: In-Basket\n" + file(Seconds(1995, 9, 2, 9, 5), 3) + kPhotos +
-                  "Folder: Out-Basket\n" + file(Seconds(2000, 1, 3, 0, 5), 4) + kNewYear);
+              "Folder: Archive\n" + file(Seconds(1993, 8, 15, 14, 30), 1) + ARCHIVED +
+                  "Folder: Cabinet/Family\n" + file(Seconds(1996, 8, 15, 14, 30), 5) + DANKE +
+                  "Folder: In-Basket\n" + file(Seconds(1995, 8, 15, 14, 30), 2) + HANS_LETTER +
+                  "Folder: In-Basket\n" + file(Seconds(1995, 9, 2, 9, 5), 3) + PHOTOS +
+                  "Folder: Out-Basket\n" + file(Seconds(2000, 1, 3, 0, 5), 4) + NEW_YEAR);
     for (const char* folder : {"Archive", "In-Basket", "Out-Basket", "Cabinet/Family"}) {
         SCOPED_TRACE(folder);
         const fs::path box = Out("Mail") + std::string("/") + folder;
@@ -133,10 +133,10 @@ TEST_F(ExportsTest, AThunderbirdTreeReadsBackWithPythonsMailboxFolderByFolder) {
     const std::string read = "Status: 0001\n";
     EXPECT_EQ(WithoutHash(ReadWithPython("folders", Out("Local Folders"))),
               std::string("Nested: Cabinet.sbd beside its folder file: True\n") +
-                  "Folder: Archive (1)\n" + read + kArchived + "Folder: Cabinet (0)\n" +
-                  "Folder: In-Basket (2)\n" + read + kHansLetter + read + kPhotos +
-                  "Folder: Out-Basket (1)\n" + read + kNewYear +
-                  "Folder: Cabinet.sbd/Family (1)\n" + read + kDanke);
+                  "Folder: Archive (1)\n" + read + ARCHIVED + "Folder: Cabinet (0)\n" +
+                  "Folder: In-Basket (2)\n" + read + HANS_LETTER + read + PHOTOS +
+                  "Folder: Out-Basket (1)\n" + read + NEW_YEAR +
+                  "Folder: Cabinet.sbd/Family (1)\n" + read + DANKE);
     const std::string inBasket = FileBytes(Out("Local Folders/In-Basket"));
     EXPECT_EQ(inBasket.rfind("From 70031.1234@compuserve.com Tue Aug 15 14:30:00 1995\n"
                              "X-Mozilla-Status: 0001\nFrom: ",
@@ -215,7 +215,7 @@ TEST_F(ExportsTest, EmlFilesAreNamedFromDateAndSubjectAndClashesNumbered) {
         at = read.find(std::string("File: ") + name + "\nCR LF only: True\n", at);
         EXPECT_NE(at, std::string::npos) << read;
     }
-    EXPECT_NE(read.find(kHansLetter), std::string::npos) << read;
+    EXPECT_NE(read.find(HANS_LETTER), std::string::npos) << read;
     EXPECT_EQ(fs::last_write_time(Out("eml") + "/1995-09-02 0905 Photos.eml"),
               fs::file_time_type::clock::from_sys(
                   std::chrono::sys_seconds(std::chrono::seconds(Seconds(1995, 9, 2, 9, 5)))));

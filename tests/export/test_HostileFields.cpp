@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message files whose names, addresses and subjects hold whatever bytes a
 // hostile file can: every export must still be mail that Python's own
 // parser reads back as the messages written, with the headers written and
@@ -99,12 +100,12 @@ std::string ComparableRead(const std::string& read) {
 // The stand-in addresses differ by their hash; the test sees only that they
 // are stand-ins.
 std::string WithoutStandInHashes(std::string text) {
-    constexpr std::string_view kStandIn = "/stand-in.";
-    for (std::size_t at = text.find(kStandIn); at != std::string::npos;
-         at = text.find(kStandIn, at + 1)) {
+    constexpr std::string_view STAND_IN = "/stand-in.";
+    for (std::size_t at = text.find(STAND_IN); at != std::string::npos;
+         at = text.find(STAND_IN, at + 1)) {
         const std::size_t end = text.find_first_of("\t\n", at);
         if (text.compare(end - 17, 17, "@quorvine.invalid") == 0)
-            text.erase(at + kStandIn.size(), end - at - kStandIn.size());
+            text.erase(at + STAND_IN.size(), end - at - STAND_IN.size());
     }
     return text;
 }

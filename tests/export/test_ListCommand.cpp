@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportCommand.h"
 #include "ExportStore.h"
 #include "ListPrinter.h"
@@ -11,28 +12,28 @@
 
 namespace {
 
-constexpr const char* kList = "Hans Müller\n"
-                              "  Mail from Hans Müller:\n"
-                              "    08/15/96 Cut text\n"
-                              "    08/15/95 Grüße aus München\n"
-                              "  Mail sent to Hans Müller:\n"
-                              "    08/15/96 Re: Grüße aus München\n"
-                              "José Muñoz\n"
-                              "  Mail from José Muñoz:\n"
-                              "    09/02/95 Photos\n"
-                              "Margaret Ellison\n"
-                              "  Mail from Margaret Ellison:\n"
-                              "    01/03/00 Happy new year\n"
-                              "    08/15/96 Re: Grüße aus München\n"
-                              "  Mail sent to Margaret Ellison:\n"
-                              "    08/15/96 Cut text\n"
-                              "    09/02/95 Photos\n"
-                              "    08/15/95 Grüße aus München\n";
+constexpr const char* LIST = "Hans Müller\n"
+                             "  Mail from Hans Müller:\n"
+                             "    08/15/96 Cut text\n"
+                             "    08/15/95 Grüße aus München\n"
+                             "  Mail sent to Hans Müller:\n"
+                             "    08/15/96 Re: Grüße aus München\n"
+                             "José Muñoz\n"
+                             "  Mail from José Muñoz:\n"
+                             "    09/02/95 Photos\n"
+                             "Margaret Ellison\n"
+                             "  Mail from Margaret Ellison:\n"
+                             "    01/03/00 Happy new year\n"
+                             "    08/15/96 Re: Grüße aus München\n"
+                             "  Mail sent to Margaret Ellison:\n"
+                             "    08/15/96 Cut text\n"
+                             "    09/02/95 Photos\n"
+                             "    08/15/95 Grüße aus München\n";
 
 TEST(ListCommandTest, PrintsTheBrowsersLinesWithEveryLineOpened) {
     CExportStore store;
     EXPECT_EQ(store.Run({"list"}), EXPORT_FILES_SKIPPED);
-    EXPECT_EQ(store.Out(), kList);
+    EXPECT_EQ(store.Out(), LIST);
     EXPECT_NE(store.Err().find(store.Path("FCABINET/cabinet/Family/e.plx") +
                                ": cut short in the subject"),
               std::string::npos)
@@ -73,7 +74,7 @@ TEST(ListCommandTest, JsonHoldsTheSameTreeWithEachMessagesFields) {
         << read;
     EXPECT_NE(read.find("  Mail sent to Hans Müller: (sent-to)\n"), std::string::npos) << read;
     EXPECT_EQ(std::count(read.begin(), read.end(), '\n'),
-              std::count(kList, kList + std::strlen(kList), '\n'))
+              std::count(LIST, LIST + std::strlen(LIST), '\n'))
         << "a line for each line of the text list: " << read;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "EmlWriter.h"
 #include "MailBody.h"
 #include "MailHeaders.h"
@@ -140,8 +141,8 @@ TEST(MailBodyTest, LongLinesAndControlCharactersAreQuotedPrintable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const CMailBody body = EncodeMailBody(c.text);
-        EXPECT_EQ(body.transferEncoding, c.body.transferEncoding);
-        EXPECT_EQ(body.text, c.body.text);
+        EXPECT_EQ(body.m_strTransferEncoding, c.body.m_strTransferEncoding);
+        EXPECT_EQ(body.m_strText, c.body.m_strText);
     }
     EXPECT_EQ(ToLineFeeds("a\r\nb\rc\n\r\n"), "a\nb\nc\n\n");
 }
@@ -193,9 +194,9 @@ TEST(ExportNamesTest, EmlNamesHoldOnlyWhatFileNamesCan) {
 
 TEST(ExportNamesTest, EachMessageGoesToTheMaildirOfItsBox) {
     CScanSettings settings;
-    settings.fileCabinetDir = "/m/FC";
-    settings.archiveDir = "/m/AR/";
-    settings.includeArchives = true;
+    settings.m_strFileCabinetDir = "/m/FC";
+    settings.m_strArchiveDir = "/m/AR/";
+    settings.m_bIncludeArchives = true;
     const struct {
         const char* path;
         const char* folder;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Outputs that someone else has prepared: links planted inside the output,
 // special files, links given as the output itself, and the limits of the
 // process. Nothing is ever written through a link the exporter did not
@@ -16,11 +17,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kVictim = "the victim's own bytes\n";
+constexpr const char* VICTIM = "the victim's own bytes\n";
 
 class OutputSafetyTest : public ::testing::Test {
 protected:
-    void SetUp() override { m_victim = Write("victim", kVictim); }
+    void SetUp() override { m_victim = Write("victim", VICTIM); }
 
     std::string Write(const std::string& relative, const std::string& bytes) const {
         const std::string path = Out(relative);
@@ -49,8 +50,8 @@ protected:
 
 // The Maildir name of the first message of the In-Basket (a.plx, the first
 // message of the run).
-constexpr const char* kFirstMaildirName = "In-Basket/cur/808497000.Q000001.quorvine:2,S";
-constexpr const char* kFirstEmlName = "1995-08-15 1430 Grüße aus München.eml";
+constexpr const char* FIRST_MAILDIR_NAME = "In-Basket/cur/808497000.Q000001.quorvine:2,S";
+constexpr const char* FIRST_EML_NAME = "1995-08-15 1430 Grüße aus München.eml";
 
 TEST_F(OutputSafetyTest, ALinkPlantedInsideTheOutputIsRefusedNeverWrittenThrough) {
     const auto store = StoreFiles();
@@ -62,9 +63,9 @@ TEST_F(OutputSafetyTest, ALinkPlantedInsideTheOutputIsRefusedNeverWrittenThrough
     } cases[] = {
         {"maildir", "md1", "In-Basket", "../CSERVE/FCABINET/basket.in"},
         {"maildir", "md2", "In-Basket/tmp", "../../CSERVE/FCABINET/basket.in"},
-        {"maildir", "md3", kFirstMaildirName, "../../../victim"},
+        {"maildir", "md3", FIRST_MAILDIR_NAME, "../../../victim"},
         {"maildir", "md4", "Cabinet", "../CSERVE/FCABINET/cabinet"},
-        {"eml", "eml1", kFirstEmlName, "../victim"},
+        {"eml", "eml1", FIRST_EML_NAME, "../victim"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.link);
@@ -76,7 +77,7 @@ TEST_F(OutputSafetyTest, ALinkPlantedInsideTheOutputIsRefusedNeverWrittenThrough
                                      ", which the exporter did not make and does not follow\n"),
                   std::string::npos)
             << m_store.Err();
-        EXPECT_EQ(FileBytes(m_victim), kVictim);
+        EXPECT_EQ(FileBytes(m_victim), VICTIM);
         EXPECT_EQ(StoreFiles(), store) << "the store gained nothing";
         EXPECT_TRUE(fs::is_symlink(output + "/" + c.link)) << "the link is left alone";
     }
@@ -90,7 +91,7 @@ TEST_F(OutputSafetyTest, TheTemporaryFilesHaveNamesNoOneCanPlantALinkAt) {
         SCOPED_TRACE(command);
         const std::string output = Out(std::string(command) == "mbox" ? "o.mbox" : "eml");
         EXPECT_EQ(m_store.Run({command, "--force", output}), EXPORT_FILES_SKIPPED) << m_store.Err();
-        EXPECT_EQ(FileBytes(m_victim), kVictim);
+        EXPECT_EQ(FileBytes(m_victim), VICTIM);
     }
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Out("o.mbox"))));
     for (const auto& entry : fs::directory_iterator(Out("eml")))
@@ -140,7 +141,7 @@ TEST_F(OutputSafetyTest, AnOutputThatIsNoRegularFileIsRefusedWithWhatItIs) {
         EXPECT_EQ(m_store.Run(arguments), EXPORT_FAILED);
         const std::string prefix = c.message[0] == ':' ? "cannot write " : "";
         EXPECT_EQ(m_store.Err(), "quorvine-export: " + prefix + output + c.message + "\n");
-        EXPECT_EQ(FileBytes(m_victim), kVictim);
+        EXPECT_EQ(FileBytes(m_victim), VICTIM);
     }
     struct stat status {};
     EXPECT_EQ(::lstat(Out("fifo").c_str(), &status), 0);
@@ -161,7 +162,7 @@ TEST_F(OutputSafetyTest, ALinkGivenAsTheOutputIsFollowedAndSaysWhereTo) {
     fs::create_directories(Out("real"));
     Link("real", "link-dir");
     EXPECT_EQ(m_store.Run({"eml", Out("link-dir")}), EXPORT_FILES_SKIPPED);
-    EXPECT_TRUE(fs::exists(Out("real") + "/" + kFirstEmlName));
+    EXPECT_TRUE(fs::exists(Out("real") + "/" + FIRST_EML_NAME));
 }
 
 TEST_F(OutputSafetyTest, TheFileCabinetAndArchiveDirectoriesAreRefused) {

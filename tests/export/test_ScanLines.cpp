@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessageFile.h"
 #include "ScanLines.h"
 #include "TestFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScanOptions.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +9,11 @@ const CStoredSettings STORED = {"CSERVE/", "CSERVE/FCABINET/", "CSERVE/ARCHIVE/"
 
 TEST(ScanOptionsTest, TheStoredSettingsHoldWithoutOptions) {
     const CScanSettings settings = MakeScanSettings(STORED, ParseScanOptions({}));
-    EXPECT_EQ(settings.fileCabinetDir, "CSERVE/FCABINET/");
-    EXPECT_EQ(settings.archiveDir, "CSERVE/ARCHIVE/");
-    EXPECT_FALSE(settings.includeArchives);
-    EXPECT_EQ(settings.earliestDate, "1/1/90");
-    EXPECT_EQ(settings.search, "");
+    EXPECT_EQ(settings.m_strFileCabinetDir, "CSERVE/FCABINET/");
+    EXPECT_EQ(settings.m_strArchiveDir, "CSERVE/ARCHIVE/");
+    EXPECT_FALSE(settings.m_bIncludeArchives);
+    EXPECT_EQ(settings.m_strEarliestDate, "1/1/90");
+    EXPECT_EQ(settings.m_strSearch, "");
 }
 
 TEST(ScanOptionsTest, EachOptionOverridesItsSetting) {
@@ -20,11 +21,11 @@ TEST(ScanOptionsTest, EachOptionOverridesItsSetting) {
         MakeScanSettings(STORED, ParseScanOptions({"--cabinet", "/mail/fc", "--archive", "/mail/ar",
                                                    "--include-archives", "--since", "12/31/99",
                                                    "--search", "café"}));
-    EXPECT_EQ(settings.fileCabinetDir, "/mail/fc");
-    EXPECT_EQ(settings.archiveDir, "/mail/ar");
-    EXPECT_TRUE(settings.includeArchives);
-    EXPECT_EQ(settings.earliestDate, "12/31/99");
-    EXPECT_EQ(settings.search, "caf\xE9") << "in the message files' character set";
+    EXPECT_EQ(settings.m_strFileCabinetDir, "/mail/fc");
+    EXPECT_EQ(settings.m_strArchiveDir, "/mail/ar");
+    EXPECT_TRUE(settings.m_bIncludeArchives);
+    EXPECT_EQ(settings.m_strEarliestDate, "12/31/99");
+    EXPECT_EQ(settings.m_strSearch, "caf\xE9") << "in the message files' character set";
 }
 
 TEST(ScanOptionsTest, RejectsWhatItDoesNotKnow) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResourceIds.h"
 #include "ResourceImages.h"
 
@@ -14,23 +15,23 @@
 
 namespace {
 
-constexpr int kCellWidth = 18;
-constexpr int kCellHeight = 16;
-constexpr int kConnectorColumn = 9;
-constexpr int kMidRow = 8;
+constexpr int CELL_WIDTH = 18;
+constexpr int CELL_HEIGHT = 16;
+constexpr int CONNECTOR_COLUMN = 9;
+constexpr int MID_ROW = 8;
 
-constexpr QRgb kBlack = qRgb(0, 0, 0);
-constexpr QRgb kWhite = qRgb(255, 255, 255);
-constexpr QRgb kLightGrey = qRgb(192, 192, 192);
-constexpr QRgb kDarkGrey = qRgb(128, 128, 128);
+constexpr QRgb BLACK = qRgb(0, 0, 0);
+constexpr QRgb WHITE = qRgb(255, 255, 255);
+constexpr QRgb LIGHT_GREY = qRgb(192, 192, 192);
+constexpr QRgb DARK_GREY = qRgb(128, 128, 128);
 
-constexpr std::array<std::uint16_t, 15> kListIds{
+constexpr std::array<std::uint16_t, 15> LIST_IDS{
     IDB_MESSAGE, IDB_MINUS,       IDB_TEE,           IDB_PERSON,     IDB_BLANK,
     IDB_CORNER,  IDB_FOLDER_OPEN, IDB_FOLDER_CLOSED, IDB_ARROW_LEFT, IDB_ARROW_RIGHT,
     IDB_MARKED,  IDB_PLUS_ROOT,   IDB_PLUS,          IDB_MINUS_ROOT, IDB_VLINE,
 };
 
-constexpr std::array<std::uint16_t, 4> kBoxIds{IDB_PLUS_ROOT, IDB_PLUS, IDB_MINUS_ROOT, IDB_MINUS};
+constexpr std::array<std::uint16_t, 4> BOX_IDS{IDB_PLUS_ROOT, IDB_PLUS, IDB_MINUS_ROOT, IDB_MINUS};
 
 QImage Image(const QPixmap& pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -73,17 +74,17 @@ void ExpectClassicColours(const QImage& image) {
 }
 
 TEST(ListBitmaps, AreCellSizedOnWhiteInTheClassicPalette) {
-    for (std::uint16_t id : kListIds) {
+    for (std::uint16_t id : LIST_IDS) {
         SCOPED_TRACE(testing::Message() << "bitmap " << id);
         const QImage image = Bitmap(id);
         ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image.size(), QSize(kCellWidth, kCellHeight));
-        EXPECT_FALSE(image.hasAlphaChannel() && image.pixel(0, 0) != kWhite)
+        EXPECT_EQ(image.size(), QSize(CELL_WIDTH, CELL_HEIGHT));
+        EXPECT_FALSE(image.hasAlphaChannel() && image.pixel(0, 0) != WHITE)
             << "the ground is opaque white, not transparent";
         for (const QPoint corner :
-             {QPoint(0, 0), QPoint(kCellWidth - 1, 0), QPoint(0, kCellHeight - 1),
-              QPoint(kCellWidth - 1, kCellHeight - 1)}) {
-            EXPECT_EQ(Pixel(image, corner.x(), corner.y()), kWhite)
+             {QPoint(0, 0), QPoint(CELL_WIDTH - 1, 0), QPoint(0, CELL_HEIGHT - 1),
+              QPoint(CELL_WIDTH - 1, CELL_HEIGHT - 1)}) {
+            EXPECT_EQ(Pixel(image, corner.x(), corner.y()), WHITE)
                 << "corner " << corner.x() << "," << corner.y();
         }
         ExpectClassicColours(image);
@@ -91,13 +92,13 @@ TEST(ListBitmaps, AreCellSizedOnWhiteInTheClassicPalette) {
 }
 
 TEST(ListBitmaps, PicturesAreNotBlankExceptTheBlankOne) {
-    for (std::uint16_t id : kListIds) {
+    for (std::uint16_t id : LIST_IDS) {
         SCOPED_TRACE(testing::Message() << "bitmap " << id);
         const QImage image = Bitmap(id);
         int inked = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
-                inked += Pixel(image, x, y) != kWhite ? 1 : 0;
+                inked += Pixel(image, x, y) != WHITE ? 1 : 0;
             }
         }
         if (id == IDB_BLANK) {
@@ -159,34 +160,34 @@ TEST(ListBitmaps, ConnectorsAreDottedInOnePhase) {
                      << ".." << run.to);
         const QImage image = Bitmap(run.id);
         for (int i = run.from; i <= run.to; ++i) {
-            const int x = run.vertical ? kConnectorColumn : i;
-            const int y = run.vertical ? i : kMidRow;
+            const int x = run.vertical ? CONNECTOR_COLUMN : i;
+            const int y = run.vertical ? i : MID_ROW;
             const bool onDot = run.vertical ? (y % 2 == 0) : (x % 2 == 1);
-            const QRgb expected = run.kind == CRunKind::Dotted && onDot ? kBlack : kWhite;
+            const QRgb expected = run.kind == CRunKind::Dotted && onDot ? BLACK : WHITE;
             EXPECT_EQ(Pixel(image, x, y), expected) << "at " << x << "," << y;
         }
     }
 }
 
 TEST(ListBitmaps, BoxesAreGreyFramedAroundTheConnectorWithTheirSign) {
-    for (std::uint16_t id : kBoxIds) {
+    for (std::uint16_t id : BOX_IDS) {
         SCOPED_TRACE(testing::Message() << "bitmap " << id);
         const QImage image = Bitmap(id);
         // Frame 9 x 9 from 5,4 to 13,12, centred on 9,8.
         for (int i = 0; i <= 8; ++i) {
-            EXPECT_EQ(Pixel(image, 5 + i, 4), kDarkGrey);
-            EXPECT_EQ(Pixel(image, 5 + i, 12), kDarkGrey);
-            EXPECT_EQ(Pixel(image, 5, 4 + i), kDarkGrey);
-            EXPECT_EQ(Pixel(image, 13, 4 + i), kDarkGrey);
+            EXPECT_EQ(Pixel(image, 5 + i, 4), DARK_GREY);
+            EXPECT_EQ(Pixel(image, 5 + i, 12), DARK_GREY);
+            EXPECT_EQ(Pixel(image, 5, 4 + i), DARK_GREY);
+            EXPECT_EQ(Pixel(image, 13, 4 + i), DARK_GREY);
         }
-        EXPECT_EQ(Pixel(image, 4, kMidRow), kWhite);
-        EXPECT_EQ(Pixel(image, 14, kMidRow), kWhite);
+        EXPECT_EQ(Pixel(image, 4, MID_ROW), WHITE);
+        EXPECT_EQ(Pixel(image, 14, MID_ROW), WHITE);
         for (int x = 7; x <= 11; ++x) {
-            EXPECT_EQ(Pixel(image, x, kMidRow), kBlack) << "the bar of the sign at " << x;
+            EXPECT_EQ(Pixel(image, x, MID_ROW), BLACK) << "the bar of the sign at " << x;
         }
         const bool plus = id == IDB_PLUS || id == IDB_PLUS_ROOT;
         for (int y : {6, 7, 9, 10}) {
-            EXPECT_EQ(Pixel(image, kConnectorColumn, y), plus ? kBlack : kWhite)
+            EXPECT_EQ(Pixel(image, CONNECTOR_COLUMN, y), plus ? BLACK : WHITE)
                 << "the upright of the sign at " << y;
         }
     }
@@ -198,22 +199,22 @@ TEST(ListBitmaps, PicturesRightOfANodeMeetItsBranch) {
     for (std::uint16_t id : {IDB_FOLDER_OPEN, IDB_FOLDER_CLOSED, IDB_MESSAGE, IDB_MARKED}) {
         SCOPED_TRACE(testing::Message() << "bitmap " << id);
         const QImage image = Bitmap(id);
-        EXPECT_EQ(Pixel(image, 0, kMidRow), kWhite);
-        EXPECT_NE(Pixel(image, 1, kMidRow), kWhite);
+        EXPECT_EQ(Pixel(image, 0, MID_ROW), WHITE);
+        EXPECT_NE(Pixel(image, 1, MID_ROW), WHITE);
     }
 }
 
 // Draws rows of bitmap ids the way the list stacks them: 18 pixels a column,
 // 16 pixels a line.
 QImage StackRows(const std::vector<std::vector<std::uint16_t>>& rows) {
-    QImage canvas(kCellWidth * 4, kCellHeight * static_cast<int>(rows.size()),
+    QImage canvas(CELL_WIDTH * 4, CELL_HEIGHT * static_cast<int>(rows.size()),
                   QImage::Format_ARGB32);
-    canvas.fill(kWhite);
+    canvas.fill(WHITE);
     QPainter painter(&canvas);
     for (std::size_t line = 0; line < rows.size(); ++line) {
         for (std::size_t column = 0; column < rows[line].size(); ++column) {
-            painter.drawPixmap(static_cast<int>(column) * kCellWidth,
-                               static_cast<int>(line) * kCellHeight,
+            painter.drawPixmap(static_cast<int>(column) * CELL_WIDTH,
+                               static_cast<int>(line) * CELL_HEIGHT,
                                ResourceBitmap(rows[line][column]));
         }
     }
@@ -226,7 +227,7 @@ void ExpectUnbrokenDots(const QImage& canvas, QPoint from, QPoint to) {
     const QPoint step = from.x() == to.x() ? QPoint(0, 1) : QPoint(1, 0);
     bool black = true;
     for (QPoint at = from; at != to + step; at += step, black = !black) {
-        EXPECT_EQ(Pixel(canvas, at.x(), at.y()), black ? kBlack : kWhite)
+        EXPECT_EQ(Pixel(canvas, at.x(), at.y()), black ? BLACK : WHITE)
             << "at " << at.x() << "," << at.y();
     }
 }
@@ -242,24 +243,24 @@ TEST(ListBitmaps, StackedRowsJoinIntoOneTree) {
         {IDB_BLANK, IDB_PLUS, IDB_FOLDER_CLOSED, IDB_ARROW_LEFT},
         {IDB_PLUS_ROOT, IDB_FOLDER_CLOSED, IDB_PERSON},
     });
-    const int groupColumn = kCellWidth + kConnectorColumn;
-    const int messageColumn = 2 * kCellWidth + kConnectorColumn;
+    const int groupColumn = CELL_WIDTH + CONNECTOR_COLUMN;
+    const int messageColumn = 2 * CELL_WIDTH + CONNECTOR_COLUMN;
     // From the correspondent's open folder down into the first group's box.
-    ExpectUnbrokenDots(tree, {groupColumn, 14}, {groupColumn, kCellHeight + 3});
+    ExpectUnbrokenDots(tree, {groupColumn, 14}, {groupColumn, CELL_HEIGHT + 3});
     // From below the first group's box down into the second group's box.
-    ExpectUnbrokenDots(tree, {groupColumn, 2 * kCellHeight}, {groupColumn, 4 * kCellHeight + 3});
+    ExpectUnbrokenDots(tree, {groupColumn, 2 * CELL_HEIGHT}, {groupColumn, 4 * CELL_HEIGHT + 3});
     // From the group's open folder down to the last message's corner.
-    ExpectUnbrokenDots(tree, {messageColumn, kCellHeight + 14},
-                       {messageColumn, 3 * kCellHeight + kMidRow});
+    ExpectUnbrokenDots(tree, {messageColumn, CELL_HEIGHT + 14},
+                       {messageColumn, 3 * CELL_HEIGHT + MID_ROW});
     // Each message's branch runs on into its envelope or tick.
     for (int line : {2, 3}) {
-        const int y = line * kCellHeight + kMidRow;
-        ExpectUnbrokenDots(tree, {messageColumn, y}, {3 * kCellWidth, y});
-        EXPECT_NE(Pixel(tree, 3 * kCellWidth + 1, y), kWhite);
+        const int y = line * CELL_HEIGHT + MID_ROW;
+        ExpectUnbrokenDots(tree, {messageColumn, y}, {3 * CELL_WIDTH, y});
+        EXPECT_NE(Pixel(tree, 3 * CELL_WIDTH + 1, y), WHITE);
     }
     // Nothing links the second correspondent to the lines above it.
-    for (int y = 5 * kCellHeight; y < 5 * kCellHeight + 4; ++y) {
-        EXPECT_EQ(Pixel(tree, kConnectorColumn, y), kWhite);
+    for (int y = 5 * CELL_HEIGHT; y < 5 * CELL_HEIGHT + 4; ++y) {
+        EXPECT_EQ(Pixel(tree, CONNECTOR_COLUMN, y), WHITE);
     }
 }
 
@@ -286,14 +287,14 @@ TEST(ToolbarStrip, HoldsFourButtonImagesOnLightGrey) {
         int drawn = 0;
         for (int y = 0; y < 15; ++y) {
             for (int x = image * 16; x < image * 16 + 16; ++x) {
-                drawn += Pixel(strip, x, y) != kLightGrey ? 1 : 0;
+                drawn += Pixel(strip, x, y) != LIGHT_GREY ? 1 : 0;
             }
         }
         // Person, cascaded windows, windows one above the other, side by side.
         if (image < 4) {
             EXPECT_GT(drawn, 0);
-            EXPECT_EQ(Pixel(strip, image * 16, 0), kLightGrey);
-            EXPECT_EQ(Pixel(strip, image * 16 + 15, 0), kLightGrey);
+            EXPECT_EQ(Pixel(strip, image * 16, 0), LIGHT_GREY);
+            EXPECT_EQ(Pixel(strip, image * 16 + 15, 0), LIGHT_GREY);
         } else {
             EXPECT_EQ(drawn, 0);
         }

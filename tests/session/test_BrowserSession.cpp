@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixtures.h"
 #include "BrowserSession.h"
 #include "PosixFileSystem.h"
@@ -40,8 +41,8 @@ struct CSessionFixture {
 
     [[nodiscard]] CScanSettings Settings() const {
         CScanSettings settings;
-        settings.fileCabinetDir = dir.Path().string() + "/";
-        settings.threads = 1;
+        settings.m_strFileCabinetDir = dir.Path().string() + "/";
+        settings.m_nThreads = 1;
         return settings;
     }
     CScanReport Scan() { return session.Scan(Settings(), NoPump()); }
@@ -74,8 +75,8 @@ struct CSessionFixture {
 TEST(BrowserSessionTest, ScanReadsTheStoreAndFillListsItsCorrespondents) {
     CSessionFixture f;
     const CScanReport report = f.Scan();
-    ASSERT_EQ(report.skipped.size(), 1U);
-    EXPECT_EQ(report.skipped[0].path, f.PathOf("d.plx"));
+    ASSERT_EQ(report.m_skipped.size(), 1U);
+    EXPECT_EQ(report.m_skipped[0].m_strPath, f.PathOf("d.plx"));
     EXPECT_EQ(f.session.Entries().size(), 3U);
     EXPECT_EQ(f.session.Index().From("Ann").size(), 2U);
     EXPECT_EQ(f.session.List().GetCount(), 0); // the fill comes apart
@@ -89,24 +90,24 @@ TEST(BrowserSessionTest, OpeningALineTellsWhatItCameTo) {
     f.ScanAndFill();
     using EKind = COpenOutcome::EKind;
 
-    EXPECT_EQ(f.session.OpenLine(-1, NoPump(), [] {}).kind, EKind::Nothing);
+    EXPECT_EQ(f.session.OpenLine(-1, NoPump(), [] {}).m_kind, EKind::Nothing);
 
     COpenOutcome outcome = f.Open("Ann");
-    EXPECT_EQ(outcome.kind, EKind::Opened);
-    EXPECT_EQ(outcome.inserted, 2);
+    EXPECT_EQ(outcome.m_kind, EKind::Opened);
+    EXPECT_EQ(outcome.m_nInserted, 2);
     EXPECT_EQ(f.sorts, 0);
 
     outcome = f.Open("Mail from Ann:");
-    EXPECT_EQ(outcome.kind, EKind::Opened);
-    EXPECT_EQ(outcome.inserted, 2);
+    EXPECT_EQ(outcome.m_kind, EKind::Opened);
+    EXPECT_EQ(outcome.m_nInserted, 2);
     EXPECT_EQ(f.sorts, 1); // the busy text is shown before the sort
     EXPECT_EQ(Texts(f.session.List()), (V{"Ann", "Mail from Ann:", "08/15/95 Minutes",
                                           "03/01/94 Plans", "Mail sent to Ann:", "Bob"}));
 
     outcome = f.Open("03/01/94 Plans");
-    EXPECT_EQ(outcome.kind, EKind::ShowMessage);
-    ASSERT_NE(outcome.entry, nullptr);
-    EXPECT_EQ(outcome.entry->m_strPath, f.PathOf("b.plx"));
+    EXPECT_EQ(outcome.m_kind, EKind::ShowMessage);
+    ASSERT_NE(outcome.m_pEntry, nullptr);
+    EXPECT_EQ(outcome.m_pEntry->m_strPath, f.PathOf("b.plx"));
     EXPECT_EQ(f.session.List().GetCount(), 6); // a message line opens nothing below it
 }
 
@@ -211,7 +212,7 @@ TEST(BrowserSessionTest, ARebuildKeepsOpenLinesSelectionAndMarksOfWhatIsStillLis
     f.Write("e.plx", {"Ann", {"Cy"}, 1996, 6, 1, "Party"});
 
     const CScanReport report = f.Rebuild();
-    EXPECT_FALSE(report.stopped);
+    EXPECT_FALSE(report.m_bStopped);
     EXPECT_EQ(Texts(f.session.List()),
               (V{"Ann", "Mail from Ann:", "06/01/96 Party", "08/15/95 Minutes",
                  "Mail sent to Ann:", "Bob", "Mail from Bob:", "Mail sent to Bob:", "Cy"}));
@@ -231,7 +232,7 @@ TEST(BrowserSessionTest, ARebuildKeepsOpenLinesSelectionAndMarksOfWhatIsStillLis
 TEST(BrowserSessionTest, AStoppedScanChangesNothingAndAStoppedFirstScanLeavesNothing) {
     CSessionFixture f;
     CStopAfterFilesPump stopAtOnce(1);
-    EXPECT_TRUE(f.session.Rebuild(f.Settings(), stopAtOnce).stopped);
+    EXPECT_TRUE(f.session.Rebuild(f.Settings(), stopAtOnce).m_bStopped);
     EXPECT_TRUE(f.session.Entries().empty());
     EXPECT_EQ(f.session.List().GetCount(), 0);
 
@@ -240,7 +241,7 @@ TEST(BrowserSessionTest, AStoppedScanChangesNothingAndAStoppedFirstScanLeavesNot
     f.session.Select(f.Line("Mail from Ann:"), ESelectHow::Only);
     f.Write("e.plx", {"Cy", {"Dee"}, 1996, 6, 1, "Party"});
     CStopAfterFilesPump stopAfterTwo(2);
-    EXPECT_TRUE(f.Rebuild(stopAfterTwo).stopped);
+    EXPECT_TRUE(f.Rebuild(stopAfterTwo).m_bStopped);
     EXPECT_EQ(f.session.Entries().size(), 3U);
     EXPECT_EQ(Texts(f.session.List()), (V{"Ann", "Mail from Ann:", "Mail sent to Ann:", "Bob"}));
     EXPECT_EQ(f.Selected(), "Mail from Ann:");
@@ -255,16 +256,16 @@ TEST(BrowserSessionTest, TreeKeysOpenCloseAndMoveAlongTheTree) {
     };
 
     COpenOutcome outcome = right("Ann");
-    EXPECT_EQ(outcome.kind, EKind::Opened);
-    EXPECT_EQ(outcome.inserted, 2);
+    EXPECT_EQ(outcome.m_kind, EKind::Opened);
+    EXPECT_EQ(outcome.m_nInserted, 2);
     f.session.List().SetCurSel(f.Line("Ann"));
-    EXPECT_EQ(right("Ann").kind, EKind::Nothing); // open: to its first child
+    EXPECT_EQ(right("Ann").m_kind, EKind::Nothing); // open: to its first child
     EXPECT_EQ(f.Selected(), "Mail from Ann:");
-    EXPECT_EQ(f.session.Expand(f.Line("Ann"), NoPump(), [] {}).kind, EKind::Nothing);
+    EXPECT_EQ(f.session.Expand(f.Line("Ann"), NoPump(), [] {}).m_kind, EKind::Nothing);
 
-    EXPECT_EQ(right("Mail from Ann:").inserted, 2);
+    EXPECT_EQ(right("Mail from Ann:").m_nInserted, 2);
     f.session.List().SetCurSel(f.Line("03/01/94 Plans"));
-    EXPECT_EQ(right("03/01/94 Plans").kind, EKind::Nothing); // a message opens nothing here
+    EXPECT_EQ(right("03/01/94 Plans").m_kind, EKind::Nothing); // a message opens nothing here
     EXPECT_EQ(f.session.List().GetCount(), 6);
 
     EXPECT_TRUE(f.session.Left(f.Line("03/01/94 Plans")));
@@ -278,16 +279,16 @@ TEST(BrowserSessionTest, TreeKeysOpenCloseAndMoveAlongTheTree) {
     EXPECT_FALSE(f.session.Left(-1));
 
     outcome = f.session.OpenAllBelow(f.Line("Ann"), NoPump(), [] {});
-    EXPECT_EQ(outcome.inserted, 5);
+    EXPECT_EQ(outcome.m_nInserted, 5);
     EXPECT_EQ(Texts(f.session.List()),
               (V{"Ann", "Mail from Ann:", "08/15/95 Minutes", "03/01/94 Plans",
                  "Mail sent to Ann:", "02/02/95 Budget", "Bob"}));
-    EXPECT_EQ(f.session.OpenAllBelow(f.Line("02/02/95 Budget"), NoPump(), [] {}).kind,
+    EXPECT_EQ(f.session.OpenAllBelow(f.Line("02/02/95 Budget"), NoPump(), [] {}).m_kind,
               EKind::Nothing);
 
     (void)f.session.ToggleLine(f.Line("Mail sent to Ann:"), NoPump(), [] {});
     EXPECT_EQ(f.session.List().GetCount(), 6);
-    EXPECT_EQ(f.session.ToggleLine(f.Line("Mail sent to Ann:"), NoPump(), [] {}).inserted, 1);
+    EXPECT_EQ(f.session.ToggleLine(f.Line("Mail sent to Ann:"), NoPump(), [] {}).m_nInserted, 1);
 }
 
 TEST(BrowserSessionTest, TheBoxOfAFolderLineIsItsNodeColumn) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixtures.h"
 #include "CorrespondentTree.h"
 #include "EntryIndex.h"
@@ -363,7 +364,7 @@ TEST(OpenTreeTest, OpeningEveryLineGivesTheOpenTreeOfTheExporter) {
 
     V tree;
     for (const CTreeLine& line : BuildOpenTree(store.Entries()))
-        tree.push_back(std::to_string(line.depth) + " " + line.text);
+        tree.push_back(std::to_string(line.m_nDepth) + " " + line.m_strText);
     EXPECT_EQ(OpenEveryLine(list, index), tree);
     EXPECT_EQ(tree.size(), 23U);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ListSummary.h"
 #include "StoreNotice.h"
 
@@ -10,16 +11,16 @@ namespace {
 
 CScanSettings Settings(bool includeArchives = false) {
     CScanSettings settings;
-    settings.fileCabinetDir = "/home/ann/CSERVE/FCABINET/";
-    settings.archiveDir = "/home/ann/CSERVE/ARCHIVE/";
-    settings.includeArchives = includeArchives;
+    settings.m_strFileCabinetDir = "/home/ann/CSERVE/FCABINET/";
+    settings.m_strArchiveDir = "/home/ann/CSERVE/ARCHIVE/";
+    settings.m_bIncludeArchives = includeArchives;
     return settings;
 }
 
 TEST(ListSummaryTest, CountsTheListAndNamesTheFiltersInForce) {
     CScanSettings searched = Settings(true);
-    searched.earliestDate = "1/1/95";
-    searched.search = "FLAMENCO";
+    searched.m_strEarliestDate = "1/1/95";
+    searched.m_strSearch = "FLAMENCO";
     const struct {
         std::size_t messages;
         std::size_t correspondents;
@@ -48,12 +49,12 @@ TEST(ListSummaryTest, GroupsThousands) {
 
 TEST(StoreNoticeTest, NamesTheDirectoryAndTheReasonAndPointsToTheSettings) {
     CScanReport report;
-    report.unreadable = {{"/home/ann/CSERVE/ARCHIVE/", "Permission denied"},
-                         {"/home/ann/CSERVE/FCABINET/", "No such file or directory"}};
+    report.m_unreadable = {{"/home/ann/CSERVE/ARCHIVE/", "Permission denied"},
+                           {"/home/ann/CSERVE/FCABINET/", "No such file or directory"}};
     const auto notice = StoreNoticeAfter(report, Settings(true), true);
     ASSERT_TRUE(notice);
-    EXPECT_EQ(notice->status, "The mail store cannot be read");
-    EXPECT_EQ(notice->text,
+    EXPECT_EQ(notice->m_strStatus, "The mail store cannot be read");
+    EXPECT_EQ(notice->m_strText,
               "The mail store cannot be read:\n"
               "  the archive directory /home/ann/CSERVE/ARCHIVE/: Permission denied\n"
               "  the File Cabinet directory /home/ann/CSERVE/FCABINET/: No such file or "
@@ -65,31 +66,31 @@ TEST(StoreNoticeTest, AStoreWithoutMessageFilesIsSaidWithItsDirectory) {
     CScanReport report;
     auto notice = StoreNoticeAfter(report, Settings(), true);
     ASSERT_TRUE(notice);
-    EXPECT_EQ(notice->status, "No message files found");
-    EXPECT_EQ(notice->text, "The File Cabinet directory /home/ann/CSERVE/FCABINET/ holds no "
-                            "message files (*.plx) in its basket.in, basket.out or cabinet "
-                            "folders.\nCheck the directories under Options > Configure "
-                            "Directories.");
+    EXPECT_EQ(notice->m_strStatus, "No message files found");
+    EXPECT_EQ(notice->m_strText, "The File Cabinet directory /home/ann/CSERVE/FCABINET/ holds no "
+                                 "message files (*.plx) in its basket.in, basket.out or cabinet "
+                                 "folders.\nCheck the directories under Options > Configure "
+                                 "Directories.");
     notice = StoreNoticeAfter(report, Settings(true), true);
     ASSERT_TRUE(notice);
-    EXPECT_NE(notice->text.find("Nor does the archive directory /home/ann/CSERVE/ARCHIVE/."),
+    EXPECT_NE(notice->m_strText.find("Nor does the archive directory /home/ann/CSERVE/ARCHIVE/."),
               std::string::npos);
 
     // Files that the filters leave out are no empty store.
-    report.messageFiles = 3;
+    report.m_nMessageFiles = 3;
     EXPECT_FALSE(StoreNoticeAfter(report, Settings(), true));
 }
 
 TEST(StoreNoticeTest, AStopIsSaidBeforeAnythingElse) {
     CScanReport report;
-    report.stopped = true;
-    report.unreadable = {{"/x/", "No such file or directory"}};
+    report.m_bStopped = true;
+    report.m_unreadable = {{"/x/", "No such file or directory"}};
     const auto first = StoreNoticeAfter(report, Settings(), true);
     const auto again = StoreNoticeAfter(report, Settings(), false);
     ASSERT_TRUE(first && again);
-    EXPECT_EQ(first->status, "Reading mail stopped");
-    EXPECT_NE(first->text.find("nothing is listed"), std::string::npos);
-    EXPECT_NE(again->text.find("the list is as it was before"), std::string::npos);
+    EXPECT_EQ(first->m_strStatus, "Reading mail stopped");
+    EXPECT_NE(first->m_strText.find("nothing is listed"), std::string::npos);
+    EXPECT_NE(again->m_strText.find("the list is as it was before"), std::string::npos);
 }
 
 } // namespace

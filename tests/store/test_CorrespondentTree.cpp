@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CorrespondentTree.h"
 #include "TestFiles.h"
 
@@ -9,12 +10,12 @@ namespace {
 
 // A tree line as "depth group text subject", the group as F or S.
 std::string Describe(const CTreeLine& line) {
-    std::string text = std::to_string(line.depth) + " ";
-    if (line.depth > 0)
-        text += line.group == CMailGroup::From ? "F " : "S ";
-    text += line.text;
-    if (line.entry != nullptr)
-        text += " | " + line.entry->m_pHeader->m_strSubject;
+    std::string text = std::to_string(line.m_nDepth) + " ";
+    if (line.m_nDepth > 0)
+        text += line.m_group == CMailGroup::From ? "F " : "S ";
+    text += line.m_strText;
+    if (line.m_pEntry != nullptr)
+        text += " | " + line.m_pEntry->m_pHeader->m_strSubject;
     return text;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DateKey.h"
 #include "MessageFile.h"
 #include "TestFiles.h"

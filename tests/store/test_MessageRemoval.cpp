@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FailingFileSystem.h"
 #include "MessageRemoval.h"
 #include "PosixFileSystem.h"
@@ -18,18 +19,18 @@ TEST(RemoveMessageFileTest, TellsRemovedGoneAndFailedApart) {
     CFailingFileSystem failing(EFsStep::Remove, 1);
 
     const CRemovalResult failed = RemoveMessageFile(path, failing);
-    EXPECT_EQ(failed.outcome, ERemovalOutcome::Failed);
-    EXPECT_EQ(failed.error, EIO);
+    EXPECT_EQ(failed.m_outcome, ERemovalOutcome::Failed);
+    EXPECT_EQ(failed.m_nError, EIO);
     EXPECT_FALSE(failed.Gone());
     EXPECT_TRUE(fs::exists(path));
 
     const CRemovalResult removed = RemoveMessageFile(path, real);
-    EXPECT_EQ(removed.outcome, ERemovalOutcome::Removed);
+    EXPECT_EQ(removed.m_outcome, ERemovalOutcome::Removed);
     EXPECT_TRUE(removed.Gone());
     EXPECT_FALSE(fs::exists(path));
 
     const CRemovalResult gone = RemoveMessageFile(path, real);
-    EXPECT_EQ(gone.outcome, ERemovalOutcome::AlreadyGone);
-    EXPECT_EQ(gone.error, 0);
+    EXPECT_EQ(gone.m_outcome, ERemovalOutcome::AlreadyGone);
+    EXPECT_EQ(gone.m_nError, 0);
     EXPECT_TRUE(gone.Gone());
 }

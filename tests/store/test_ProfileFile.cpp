@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProfileFile.h"
 #include "ReadOnlyDirectory.h"
 #include "TestFiles.h"
@@ -140,7 +141,7 @@ TEST_F(ProfileFileTest, WriteIntoReadOnlyDirectoryFailsAndLeavesFileWhole) {
         write = CProfileFile(m_path).WriteString("Settings", "K", "2");
     }
     EXPECT_FALSE(write);
-    EXPECT_EQ(write.error, EACCES);
+    EXPECT_EQ(write.m_nError, EACCES);
     EXPECT_EQ(ReadFile(), "[Settings]\nK=1\n");
 }
 
@@ -155,7 +156,7 @@ TEST_F(ProfileFileTest, FileThatCannotBeReadIsNotReplaced) {
         write = CProfileFile(m_path).WriteString("Settings", "K", "v");
     }
     fs::permissions(m_path, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(write.error, EACCES);
+    EXPECT_EQ(write.m_nError, EACCES);
     EXPECT_EQ(ReadFile(), "[Settings]\nA=1\nB=2\n");
 }
 

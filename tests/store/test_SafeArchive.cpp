@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FailingFileSystem.h"
 #include "PosixFileSystem.h"
 #include "SafeArchive.h"
@@ -134,14 +135,14 @@ TEST(ArchiveTargetPath, JoinsTheDirectoryAndTheFileName) {
 }
 
 TEST_F(ArchiveFixture, MovesTheFileByteForByteAndLeavesNothingElse) {
-    ASSERT_EQ(ArchiveMessage(source, archiveDir, real).outcome, EArchiveOutcome::Moved);
+    ASSERT_EQ(ArchiveMessage(source, archiveDir, real).m_outcome, EArchiveOutcome::Moved);
     EXPECT_FALSE(fs::exists(source));
     EXPECT_EQ(Names(archive), std::vector<std::string>{"MSG1.PLX"});
     EXPECT_EQ(ReadAll(archive / "MSG1.PLX"), bytes);
 }
 
 TEST_F(ArchiveFixture, ADirectoryWithoutItsSeparatorIsJoinedWithOne) {
-    ASSERT_EQ(ArchiveMessage(source, archive.string(), real).outcome, EArchiveOutcome::Moved);
+    ASSERT_EQ(ArchiveMessage(source, archive.string(), real).m_outcome, EArchiveOutcome::Moved);
     EXPECT_EQ(ReadAll(archive / "MSG1.PLX"), bytes);
     EXPECT_FALSE(fs::exists(dir.Path() / "ARCHIVEMSG1.PLX"));
 }
@@ -150,14 +151,14 @@ TEST_F(ArchiveFixture, AFileAlreadyInTheArchiveIsLeftAsItIs) {
     const std::string archived = dir.Write("ARCHIVE/MSG2.PLX", "archived");
     // The same file, however the directory is spelled.
     const std::string spelled = (dir.Path() / "basket.in" / ".." / "ARCHIVE").string();
-    ASSERT_EQ(ArchiveMessage(archived, spelled, real).outcome, EArchiveOutcome::AlreadyInArchive);
+    ASSERT_EQ(ArchiveMessage(archived, spelled, real).m_outcome, EArchiveOutcome::AlreadyInArchive);
     EXPECT_EQ(ReadAll(archived), "archived");
     EXPECT_EQ(Names(archive), std::vector<std::string>{"MSG2.PLX"});
 }
 
 TEST_F(ArchiveFixture, ANameClashKeepsBothFiles) {
     dir.Write("ARCHIVE/MSG1.PLX", "older");
-    EXPECT_EQ(ArchiveMessage(source, archiveDir, real).outcome, EArchiveOutcome::Failed);
+    EXPECT_EQ(ArchiveMessage(source, archiveDir, real).m_outcome, EArchiveOutcome::Failed);
     EXPECT_EQ(ReadAll(source), bytes);
     EXPECT_EQ(ReadAll(archive / "MSG1.PLX"), "older");
     EXPECT_EQ(Names(archive), std::vector<std::string>{"MSG1.PLX"});
@@ -165,14 +166,14 @@ TEST_F(ArchiveFixture, ANameClashKeepsBothFiles) {
 
 TEST_F(ArchiveFixture, AMissingArchiveDirectoryMovesNothing) {
     fs::remove(archive);
-    EXPECT_EQ(ArchiveMessage(source, archiveDir, real).outcome, EArchiveOutcome::Failed);
+    EXPECT_EQ(ArchiveMessage(source, archiveDir, real).m_outcome, EArchiveOutcome::Failed);
     EXPECT_EQ(ReadAll(source), bytes);
     EXPECT_FALSE(fs::exists(archive));
 }
 
 TEST_F(ArchiveFixture, AMissingSourceFails) {
     fs::remove(source);
-    EXPECT_EQ(ArchiveMessage(source, archiveDir, real).outcome, EArchiveOutcome::Failed);
+    EXPECT_EQ(ArchiveMessage(source, archiveDir, real).m_outcome, EArchiveOutcome::Failed);
     EXPECT_TRUE(Names(archive).empty());
 }
 
@@ -182,8 +183,8 @@ TEST_F(ArchiveFixture, OnOneFileSystemTheFileItselfMoves) {
     MakePrivateAndOld(source);
     const struct stat before = StatOf(source);
     const CArchiveResult result = ArchiveMessage(source, archiveDir, real);
-    ASSERT_EQ(result.outcome, EArchiveOutcome::Moved);
-    EXPECT_EQ(result.step, EArchiveStep::None);
+    ASSERT_EQ(result.m_outcome, EArchiveOutcome::Moved);
+    EXPECT_EQ(result.m_step, EArchiveStep::None);
     EXPECT_FALSE(fs::exists(source));
     EXPECT_EQ(StatOf(archive / "MSG1.PLX").st_ino, before.st_ino);
     EXPECT_EQ(StatOf(archive / "MSG1.PLX").st_nlink, 1U);
@@ -200,7 +201,7 @@ TEST_F(ArchiveFixture, ACopyAcrossFileSystemsKeepsModeTimesAndOwner) {
     }
     const struct stat before = StatOf(source);
     CFailingFileSystem across = AcrossDevices();
-    ASSERT_EQ(ArchiveMessage(source, archiveDir, across).outcome, EArchiveOutcome::Moved);
+    ASSERT_EQ(ArchiveMessage(source, archiveDir, across).m_outcome, EArchiveOutcome::Moved);
     EXPECT_FALSE(fs::exists(source));
     EXPECT_NE(StatOf(archive / "MSG1.PLX").st_ino, before.st_ino);
     EXPECT_EQ(Names(archive), std::vector<std::string>{"MSG1.PLX"});
@@ -215,7 +216,8 @@ TEST_F(ArchiveFixture, AnArchiveOnAnotherFileSystemGetsAFaithfulCopy) {
                         "copy across file systems is tested by ACopyAcrossFileSystems...";
     MakePrivateAndOld(source);
     const struct stat before = StatOf(source);
-    ASSERT_EQ(ArchiveMessage(source, other.Path().string(), real).outcome, EArchiveOutcome::Moved);
+    ASSERT_EQ(ArchiveMessage(source, other.Path().string(), real).m_outcome,
+              EArchiveOutcome::Moved);
     EXPECT_FALSE(fs::exists(source));
     EXPECT_EQ(Names(other.Path()), std::vector<std::string>{"MSG1.PLX"});
     EXPECT_EQ(ReadAll(other.Path() / "MSG1.PLX"), bytes);
@@ -229,11 +231,11 @@ TEST_F(ArchiveFixture, AMessageNameAsLongAsTheDirectoryAllowsIsArchived) {
     const std::string longSource = dir.Write("basket.in/" + name, "long");
     const COtherFileSystemDir other;
     CFailingFileSystem across = AcrossDevices();
-    ASSERT_EQ(ArchiveMessage(longSource, archiveDir, across).outcome, EArchiveOutcome::Moved);
+    ASSERT_EQ(ArchiveMessage(longSource, archiveDir, across).m_outcome, EArchiveOutcome::Moved);
     EXPECT_EQ(ReadAll(archive / name), "long");
     if (!other.Path().empty()) {
         const std::string again = dir.Write("basket.in/" + name, "again");
-        ASSERT_EQ(ArchiveMessage(again, other.Path().string(), real).outcome,
+        ASSERT_EQ(ArchiveMessage(again, other.Path().string(), real).m_outcome,
                   EArchiveOutcome::Moved);
         EXPECT_EQ(ReadAll(other.Path() / name), "again");
     }
@@ -275,9 +277,9 @@ TEST_F(ArchiveFixture, AFailureAtAnyStepLeavesTheMessageWhereItLay) {
         if (c.acrossDevices)
             failing.LinkAcrossDevices();
         const CArchiveResult result = ArchiveMessage(source, archiveDir, failing);
-        EXPECT_EQ(result.outcome, EArchiveOutcome::Failed) << c.what;
-        EXPECT_EQ(result.step, c.failed) << c.what;
-        EXPECT_NE(result.error, 0) << c.what;
+        EXPECT_EQ(result.m_outcome, EArchiveOutcome::Failed) << c.what;
+        EXPECT_EQ(result.m_step, c.failed) << c.what;
+        EXPECT_NE(result.m_nError, 0) << c.what;
         EXPECT_EQ(ReadAll(source), bytes) << c.what;
         EXPECT_EQ(StatOf(source).st_nlink, 1U) << c.what;
         EXPECT_EQ(Names(archive), std::vector<std::string>{}) << c.what;
@@ -287,12 +289,12 @@ TEST_F(ArchiveFixture, AFailureAtAnyStepLeavesTheMessageWhereItLay) {
 TEST_F(ArchiveFixture, TheReasonIsTheSystemsOrTheStoresOwn) {
     fs::remove(archive);
     const CArchiveResult missing = ArchiveMessage(source, archiveDir, real);
-    EXPECT_EQ(missing.step, EArchiveStep::Link);
+    EXPECT_EQ(missing.m_step, EArchiveStep::Link);
     EXPECT_EQ(ArchiveFailureReason(missing), "No such file or directory");
     fs::create_directory(archive);
     dir.Write("ARCHIVE/MSG1.PLX", "older");
     const CArchiveResult taken = ArchiveMessage(source, archiveDir, real);
-    EXPECT_EQ(taken.step, EArchiveStep::NameTaken);
+    EXPECT_EQ(taken.m_step, EArchiveStep::NameTaken);
     EXPECT_EQ(ArchiveFailureReason(taken), "the archive already holds another file of that name");
     EXPECT_EQ(ArchiveFailureReason({EArchiveOutcome::Failed, EArchiveStep::WriteCopy, ENOSPC}),
               "No space left on device");
@@ -328,8 +330,8 @@ TEST_F(ArchiveFixture, ASourceChangedBeforeItsRemovalIsKeptAndTheMoveFails) {
             }
         });
         const CArchiveResult result = ArchiveMessage(source, archiveDir, failing);
-        EXPECT_EQ(result.outcome, EArchiveOutcome::Failed) << c.what;
-        EXPECT_EQ(result.step, EArchiveStep::SourceChanged) << c.what;
+        EXPECT_EQ(result.m_outcome, EArchiveOutcome::Failed) << c.what;
+        EXPECT_EQ(result.m_step, EArchiveStep::SourceChanged) << c.what;
         EXPECT_EQ(ReadAll(source), c.replaced ? "newer" : bytes + "more") << c.what;
         EXPECT_EQ(Names(archive), std::vector<std::string>{}) << c.what;
     }
@@ -344,15 +346,15 @@ TEST_F(ArchiveFixture, ALinkToTheArchivedFileIsToldApartFromIt) {
     const std::string archived = dir.Write("ARCHIVE/MSG1.PLX", "archived");
     fs::create_hard_link(archived, source);
     const CArchiveResult hard = ArchiveMessage(source, archiveDir, real);
-    EXPECT_EQ(hard.outcome, EArchiveOutcome::Moved);
+    EXPECT_EQ(hard.m_outcome, EArchiveOutcome::Moved);
     EXPECT_FALSE(fs::exists(source));
     EXPECT_EQ(ReadAll(archived), "archived");
     EXPECT_EQ(StatOf(archived).st_nlink, 1U);
 
     fs::create_symlink(archived, source);
     const CArchiveResult symbolic = ArchiveMessage(source, archiveDir, real);
-    EXPECT_EQ(symbolic.outcome, EArchiveOutcome::Failed);
-    EXPECT_EQ(symbolic.step, EArchiveStep::NameTaken);
+    EXPECT_EQ(symbolic.m_outcome, EArchiveOutcome::Failed);
+    EXPECT_EQ(symbolic.m_step, EArchiveStep::NameTaken);
     EXPECT_TRUE(fs::is_symlink(source));
     EXPECT_EQ(ReadAll(archived), "archived");
     EXPECT_EQ(Names(archive), std::vector<std::string>{"MSG1.PLX"});
@@ -366,7 +368,7 @@ TEST_F(ArchiveFixture, ASymbolicLinkMessageIsArchivedAsACopyOfItsTarget) {
     const struct stat before = StatOf(elsewhere);
     fs::remove(source);
     fs::create_symlink(elsewhere, source);
-    ASSERT_EQ(ArchiveMessage(source, archiveDir, real).outcome, EArchiveOutcome::Moved);
+    ASSERT_EQ(ArchiveMessage(source, archiveDir, real).m_outcome, EArchiveOutcome::Moved);
     EXPECT_FALSE(fs::exists(fs::symlink_status(source)));
     EXPECT_EQ(ReadAll(elsewhere), bytes);
     EXPECT_EQ(ReadAll(archive / "MSG1.PLX"), bytes);
@@ -387,8 +389,8 @@ TEST_F(ArchiveFixture, AWriteStoppedByTheFileSizeLimitLeavesNoPartialCopy) {
 
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &previous), 0);
     std::signal(SIGXFSZ, previousHandler);
-    EXPECT_EQ(result.outcome, EArchiveOutcome::Failed);
-    EXPECT_EQ(result.step, EArchiveStep::WriteCopy);
-    EXPECT_EQ(result.error, EFBIG);
+    EXPECT_EQ(result.m_outcome, EArchiveOutcome::Failed);
+    EXPECT_EQ(result.m_step, EArchiveStep::WriteCopy);
+    EXPECT_EQ(result.m_nError, EFBIG);
     ExpectUnmoved();
 }

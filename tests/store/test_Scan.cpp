@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "AllocationCeiling.h"
 #include "MessageFile.h"
 #include "MessageFileError.h"
@@ -33,8 +34,8 @@ protected:
 
     CScanSettings Settings() const {
         CScanSettings settings;
-        settings.fileCabinetDir = Cabinet();
-        settings.archiveDir = (m_dir.Path() / "ARCHIVE/").string();
+        settings.m_strFileCabinetDir = Cabinet();
+        settings.m_strArchiveDir = (m_dir.Path() / "ARCHIVE/").string();
         return settings;
     }
 
@@ -42,7 +43,7 @@ protected:
         CEntryList entries;
         CNoPump pump;
         const CScanReport report = ScanMailStore(settings, entries, pump);
-        EXPECT_TRUE(report.skipped.empty());
+        EXPECT_TRUE(report.m_skipped.empty());
         std::vector<std::string> paths;
         for (const auto& entry : entries)
             paths.push_back(entry->m_strPath);
@@ -85,7 +86,7 @@ TEST_F(ScanTest, VisitsArchiveBasketsAndFoldersInOrderAndNamesInByteOrder) {
     EXPECT_EQ(ScanPaths(settings),
               (std::vector<std::string>{inUpper, inA, inB, out, alpha, work, zeta}))
         << "the archive switch is off";
-    settings.includeArchives = true;
+    settings.m_bIncludeArchives = true;
     EXPECT_EQ(ScanPaths(settings),
               (std::vector<std::string>{archived, inUpper, inA, inB, out, alpha, work, zeta}));
 }
@@ -114,9 +115,9 @@ TEST_F(ScanTest, FindsAStoreInUpperCaseNamesAndDirectoriesWithoutTheirSeparator)
     const std::string folder = Add("FCABINET/CABINET/FOLDER/C.PLX");
     const std::string archived = Add("ARCHIVE/D.PLX");
     CScanSettings settings;
-    settings.fileCabinetDir = (m_dir.Path() / "FCABINET").string();
-    settings.archiveDir = (m_dir.Path() / "ARCHIVE").string();
-    settings.includeArchives = true;
+    settings.m_strFileCabinetDir = (m_dir.Path() / "FCABINET").string();
+    settings.m_strArchiveDir = (m_dir.Path() / "ARCHIVE").string();
+    settings.m_bIncludeArchives = true;
     EXPECT_EQ(ScanPaths(settings), (std::vector<std::string>{archived, in, out, folder}));
     EXPECT_EQ(in, Cabinet() + "BASKET.IN/A.PLX");
 }
@@ -139,14 +140,14 @@ TEST_F(ScanTest, SkipsFilesThatCannotBeReadAndListsTheRest) {
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0]->m_strPath, first);
     EXPECT_EQ(entries[1]->m_strPath, last);
-    ASSERT_EQ(report.skipped.size(), 2u);
-    EXPECT_EQ(report.skipped[0].path, damaged);
-    EXPECT_NE(report.skipped[0].reason.find("cut short"), std::string::npos);
-    EXPECT_EQ(report.skipped[1].path, dangling);
-    EXPECT_EQ(report.skipped[1].reason, "cannot be opened: No such file or directory");
+    ASSERT_EQ(report.m_skipped.size(), 2u);
+    EXPECT_EQ(report.m_skipped[0].m_strPath, damaged);
+    EXPECT_NE(report.m_skipped[0].m_strReason.find("cut short"), std::string::npos);
+    EXPECT_EQ(report.m_skipped[1].m_strPath, dangling);
+    EXPECT_EQ(report.m_skipped[1].m_strReason, "cannot be opened: No such file or directory");
     ASSERT_EQ(observer.m_lines.size(), 4u);
     EXPECT_EQ(observer.m_lines[1].outcome, CFileOutcome::Skipped);
-    EXPECT_EQ(observer.m_lines[1].reason, report.skipped[0].reason);
+    EXPECT_EQ(observer.m_lines[1].reason, report.m_skipped[0].m_strReason);
 }
 
 TEST_F(ScanTest, TellsTheObserverWhatBecameOfEveryFile) {
@@ -157,7 +158,7 @@ TEST_F(ScanTest, TellsTheObserverWhatBecameOfEveryFile) {
     claiming.parts.front().declaredLength = 100; // more text than the file holds
     const std::string damaged = Add("FCABINET/basket.in/d.plx", claiming);
     CScanSettings settings = Settings();
-    settings.search = "me";
+    settings.m_strSearch = "me";
     CEntryList entries;
     CNoPump pump;
     CRecordingObserver observer;
@@ -176,9 +177,9 @@ TEST_F(ScanTest, TellsTheObserverWhatBecameOfEveryFile) {
     EXPECT_EQ(
         observer.m_lines[3].reason.rfind("cut short in a part's content: 100 bytes needed", 0), 0u)
         << observer.m_lines[3].reason;
-    ASSERT_EQ(report.skipped.size(), 1u);
-    EXPECT_EQ(report.skipped[0].path, damaged);
-    EXPECT_EQ(report.skipped[0].reason, observer.m_lines[3].reason);
+    ASSERT_EQ(report.m_skipped.size(), 1u);
+    EXPECT_EQ(report.m_skipped[0].m_strPath, damaged);
+    EXPECT_EQ(report.m_skipped[0].m_strReason, observer.m_lines[3].reason);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0]->m_strPath, kept);
 }
@@ -187,7 +188,7 @@ TEST_F(ScanTest, LetsThePumpRunBetweenFilesButNotBeforeTheFirst) {
     // On one thread exactly so; several threads also let it run while they
     // wait for a file (ScanWorkersTest).
     CScanSettings settings = Settings();
-    settings.threads = 1;
+    settings.m_nThreads = 1;
     CEntryList entries;
     CCountingPump pump;
     Add("FCABINET/basket.in/a.plx");
@@ -202,7 +203,7 @@ TEST_F(ScanTest, LetsThePumpRunBetweenFilesButNotBeforeTheFirst) {
 
 TEST_F(ScanTest, AMissingStoreGivesNoMessages) {
     CScanSettings settings = Settings();
-    settings.includeArchives = true;
+    settings.m_bIncludeArchives = true;
     EXPECT_TRUE(ScanPaths(settings).empty());
 }
 
@@ -228,17 +229,18 @@ TEST_F(ScanTest, NamesTheDirectoriesItCannotListWithTheReason) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.cabinet) + " " + c.archive);
         CScanSettings settings = Settings();
-        settings.fileCabinetDir = (m_dir.Path() / c.cabinet).string();
-        settings.archiveDir = (m_dir.Path() / c.archive).string();
-        settings.includeArchives = c.includeArchives;
+        settings.m_strFileCabinetDir = (m_dir.Path() / c.cabinet).string();
+        settings.m_strArchiveDir = (m_dir.Path() / c.archive).string();
+        settings.m_bIncludeArchives = c.includeArchives;
         CEntryList entries;
         const CScanReport report = ScanMailStore(settings, entries, NoPump());
         std::vector<std::pair<std::string, std::string>> unreadable;
-        for (const auto& problem : report.unreadable)
+        for (const auto& problem : report.m_unreadable)
             unreadable.emplace_back(
-                fs::path(problem.path).lexically_relative(m_dir.Path()).string(), problem.reason);
+                fs::path(problem.m_strPath).lexically_relative(m_dir.Path()).string(),
+                problem.m_strReason);
         EXPECT_EQ(unreadable, c.unreadable);
-        EXPECT_EQ(report.messageFiles, entries.size());
+        EXPECT_EQ(report.m_nMessageFiles, entries.size());
     }
 }
 
@@ -249,23 +251,23 @@ TEST_F(ScanTest, TellsItsProgressAndEndsAtAStopSayingSo) {
     for (const unsigned threads : {1u, 4u}) {
         SCOPED_TRACE(threads);
         CScanSettings settings = Settings();
-        settings.threads = threads;
+        settings.m_nThreads = threads;
         CEntryList entries;
         CStopAfterFilesPump all(100);
         CScanReport report = ScanMailStore(settings, entries, all);
-        EXPECT_FALSE(report.stopped);
-        EXPECT_EQ(report.messageFiles, 6u);
+        EXPECT_FALSE(report.m_bStopped);
+        EXPECT_EQ(report.m_nMessageFiles, 6u);
         EXPECT_EQ(all.m_nDone, 6u);
         EXPECT_EQ(all.m_nTotal, 6u);
     }
     // On one thread the stop comes at the next file (with workers, when
     // the scan next waits: ScanWorkersTest).
     CScanSettings settings = Settings();
-    settings.threads = 1;
+    settings.m_nThreads = 1;
     CEntryList entries;
     CStopAfterFilesPump three(3);
     const CScanReport report = ScanMailStore(settings, entries, three);
-    EXPECT_TRUE(report.stopped);
+    EXPECT_TRUE(report.m_bStopped);
     EXPECT_EQ(entries.size(), 3u);
     EXPECT_EQ(three.m_nTotal, 6u);
 }
@@ -324,13 +326,13 @@ protected:
     // scan leaves it.
     bool Listed(const sw::Message& message, std::string& search) {
         CScanSettings settings = Settings();
-        settings.search = search;
+        settings.m_strSearch = search;
         const std::string path = Add("FCABINET/basket.in/m.plx", message);
         CEntryList entries;
         const CMessageFileScan scan = ScanMessageFile(path, settings, entries);
-        EXPECT_EQ(entries.size(), scan.outcome == CFileOutcome::Kept ? 1u : 0u);
-        search = scan.search;
-        return scan.outcome == CFileOutcome::Kept;
+        EXPECT_EQ(entries.size(), scan.m_outcome == CFileOutcome::Kept ? 1u : 0u);
+        search = scan.m_strSearch;
+        return scan.m_outcome == CFileOutcome::Kept;
     }
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scan.h"
 #include "StoreWriter.h"
 #include "TestFiles.h"
@@ -104,12 +105,12 @@ protected:
 
     [[nodiscard]] CScanSettings Settings(unsigned threads) const {
         CScanSettings settings;
-        settings.fileCabinetDir = (m_dir.Path() / "FCABINET").string();
-        settings.archiveDir = (m_dir.Path() / "ARCHIVE").string();
-        settings.includeArchives = true;
-        settings.earliestDate = "1/1/90";
-        settings.search = "word";
-        settings.threads = threads;
+        settings.m_strFileCabinetDir = (m_dir.Path() / "FCABINET").string();
+        settings.m_strArchiveDir = (m_dir.Path() / "ARCHIVE").string();
+        settings.m_bIncludeArchives = true;
+        settings.m_strEarliestDate = "1/1/90";
+        settings.m_strSearch = "word";
+        settings.m_nThreads = threads;
         return settings;
     }
 
@@ -122,9 +123,9 @@ protected:
         const CScanReport report = ScanMailStore(settings, entries, pump, &observer);
         for (const auto& entry : entries)
             record.entries.push_back(entry->m_strPath + " " + entry->m_pHeader->m_strSubject);
-        for (const auto& skipped : report.skipped)
-            record.skipped.push_back(skipped.path + " " + skipped.reason);
-        record.search = report.search;
+        for (const auto& skipped : report.m_skipped)
+            record.skipped.push_back(skipped.m_strPath + " " + skipped.m_strReason);
+        record.search = report.m_strSearch;
         return record;
     }
 
@@ -164,12 +165,12 @@ TEST_F(ScanWorkersTest, AStopAskedForEndsTheScanWithItsWorkersJoined) {
     for (const unsigned threads : {1u, 4u}) {
         SCOPED_TRACE(threads);
         CScanSettings settings = Settings(threads);
-        settings.search.clear();
+        settings.m_strSearch.clear();
         CEntryList entries;
         CStoppingPump pump(50);
         const CScanReport report = ScanMailStore(settings, entries, pump);
         EXPECT_EQ(pump.m_nRuns, 50) << "the scan went on after the stop";
-        EXPECT_LT(entries.size() + report.skipped.size(), 50u);
+        EXPECT_LT(entries.size() + report.m_skipped.size(), 50u);
         EXPECT_EQ(ThreadsRunningAfterJoins(threadsBefore), threadsBefore);
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file keeps its owner's rules and is read only when it is
 // one: tried on real files of other kinds, modes, owners and links, and
 // against a lock held by another process.
@@ -111,9 +112,9 @@ TEST_F(SettingsFileRules, WhatIsNoPlainFileGivesTheDefaultsAndIsLeftAlone) {
         EXPECT_EQ(profile.GetString("Settings", "ArchiveDirectory", "default"), "default")
             << c.what;
         EXPECT_EQ(profile.ReadError(), c.error) << c.what;
-        EXPECT_EQ(ReadStoredSettings(profile).readError, c.error) << c.what;
-        EXPECT_EQ(ReadStoredSettings(profile).archiveDir, "CSERVE/ARCHIVE/") << c.what;
-        EXPECT_EQ(profile.WriteString("Settings", "K", "v").error, c.error) << c.what;
+        EXPECT_EQ(ReadStoredSettings(profile).m_nReadError, c.error) << c.what;
+        EXPECT_EQ(ReadStoredSettings(profile).m_strArchiveDir, "CSERVE/ARCHIVE/") << c.what;
+        EXPECT_EQ(profile.WriteString("Settings", "K", "v").m_nError, c.error) << c.what;
         EXPECT_EQ(fs::symlink_status(m_path).type(), before) << c.what;
         // Nothing is made beside what is no file.
         if (c.error == FILE_NOT_REGULAR) {
@@ -129,7 +130,7 @@ TEST_F(SettingsFileRules, WhatIsNoPlainFileGivesTheDefaultsAndIsLeftAlone) {
 TEST_F(SettingsFileRules, AReadOnlyFileIsNotWritten) {
     WriteFile("[Settings]\nK=1\n");
     const auto write = [this] {
-        return CProfileFile(m_path).WriteString("Settings", "K", "2").error;
+        return CProfileFile(m_path).WriteString("Settings", "K", "2").m_nError;
     };
     if (::geteuid() == 0) {
         ASSERT_EQ(::chown(m_path.c_str(), OTHER_USER, OTHER_GROUP), 0);
@@ -152,7 +153,7 @@ TEST_F(SettingsFileRules, AnotherUsersWritableFileIsRewrittenInPlace) {
     ASSERT_EQ(::chmod(m_path.c_str(), 0666), 0);
     const struct stat before = StatOf(m_path);
     EXPECT_EQ(AsAnotherUser([this] {
-                  return CProfileFile(m_path).WriteString("Settings", "K", "changed").error;
+                  return CProfileFile(m_path).WriteString("Settings", "K", "changed").m_nError;
               }),
               0);
     const struct stat after = StatOf(m_path);
@@ -227,7 +228,7 @@ TEST_F(SettingsFileRules, ALockHeldByAnotherProcessFailsTheWriteAfterTheWait) {
     int status = 0;
     ::waitpid(holder, &status, 0);
     ::close(ready[0]);
-    EXPECT_EQ(write.error, LOCK_TIMED_OUT);
+    EXPECT_EQ(write.m_nError, LOCK_TIMED_OUT);
     EXPECT_EQ(ReadAll(m_path), "[Settings]\nK=1\n");
     EXPECT_TRUE(CProfileFile(m_path).WriteString("Settings", "K", "3"));
     EXPECT_EQ(ReadAll(m_path), "[Settings]\nK=3\n");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileLock.h"
 #include "ReadOnlyDirectory.h"
 #include "SettingsKeys.h"
@@ -65,10 +66,10 @@ protected:
 
 TEST_F(StoredSettingsFile, MissingFileGivesTheDefaults) {
     const auto s = ReadStoredSettings(CProfileFile(m_path));
-    EXPECT_EQ(s.compuserveDir, "CSERVE/");
-    EXPECT_EQ(s.fileCabinetDir, "CSERVE/FCABINET/");
-    EXPECT_EQ(s.archiveDir, "CSERVE/ARCHIVE/");
-    EXPECT_EQ(s.earliestDate, "1/1/90");
+    EXPECT_EQ(s.m_strCompuserveDir, "CSERVE/");
+    EXPECT_EQ(s.m_strFileCabinetDir, "CSERVE/FCABINET/");
+    EXPECT_EQ(s.m_strArchiveDir, "CSERVE/ARCHIVE/");
+    EXPECT_EQ(s.m_strEarliestDate, "1/1/90");
     EXPECT_EQ(ReadMainFrameWindow(CProfileFile(m_path)), (CWindowRect{0, 0, 400, 400}));
 }
 
@@ -76,10 +77,10 @@ TEST_F(StoredSettingsFile, StoredValuesAreReadUnchanged) {
     std::ofstream(m_path) << "[settings]\ncompuservedirectory=/m/cs\nFILECABINETDIRECTORY=/m/fc\n"
                              "ArchiveDirectory=/m/ar/\nEarliestMessageDate=13/45/99\n";
     const auto s = ReadStoredSettings(CProfileFile(m_path));
-    EXPECT_EQ(s.compuserveDir, "/m/cs");
-    EXPECT_EQ(s.fileCabinetDir, "/m/fc");
-    EXPECT_EQ(s.archiveDir, "/m/ar/");
-    EXPECT_EQ(s.earliestDate, "13/45/99");
+    EXPECT_EQ(s.m_strCompuserveDir, "/m/cs");
+    EXPECT_EQ(s.m_strFileCabinetDir, "/m/fc");
+    EXPECT_EQ(s.m_strArchiveDir, "/m/ar/");
+    EXPECT_EQ(s.m_strEarliestDate, "13/45/99");
 }
 
 TEST_F(StoredSettingsFile, MainFrameWindowIsReadAtMost31Characters) {
@@ -127,7 +128,7 @@ TEST_F(StoredSettingsFile, TheThreeDirectoriesAreSavedAllOrNone) {
         } else {
             write = WriteDirectories(profile, "new-a/", c.fileCabinetDir, "new-c/");
         }
-        EXPECT_EQ(write.error, c.error) << c.what;
+        EXPECT_EQ(write.m_nError, c.error) << c.what;
         EXPECT_EQ(ReadFile(), before) << c.what;
     }
     ASSERT_TRUE(WriteDirectories(CProfileFile(m_path), "new-a/", "new-b/", "new-c/"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
 CCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -7,23 +8,23 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         const std::string& argument = arguments[i];
         const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-';
         if (!isOption) {
-            if (line.command.empty())
-                line.command = argument;
+            if (line.m_strCommand.empty())
+                line.m_strCommand = argument;
             else
-                line.operands.push_back(argument);
+                line.m_operands.push_back(argument);
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "--help" || argument == "-h") {
-            line.help = true;
+            line.m_bHelp = true;
         } else if (argument == "--json") {
-            line.json = true;
+            line.m_bJson = true;
         } else if (argument == "--force") {
-            line.force = true;
+            line.m_bForce = true;
         } else if (argument == "--per-folder") {
-            line.perFolder = true;
+            line.m_bPerFolder = true;
         } else if (argument == "--version") {
-            line.version = true;
-        } else if (!TakeScanOption(arguments, i, line.store)) {
+            line.m_bVersion = true;
+        } else if (!TakeScanOption(arguments, i, line.m_store)) {
             throw CUsageError("unknown option \"" + argument + "\"");
         }
     }

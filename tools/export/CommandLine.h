@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ScanOptions.h"
@@ -9,14 +10,14 @@
 // stand before the command or after it, the command's own switches and its
 // operands. "--" ends the options: what follows is taken as operands.
 struct CCommandLine {
-    std::string command; // empty when none was given
-    CScanOptions store;
-    bool help = false;      // --help or -h
-    bool json = false;      // --json
-    bool force = false;     // --force
-    bool perFolder = false; // --per-folder
-    bool version = false;   // --version
-    std::vector<std::string> operands;
+    std::string m_strCommand; // empty when none was given
+    CScanOptions m_store;
+    bool m_bHelp = false;      // --help or -h
+    bool m_bJson = false;      // --json
+    bool m_bForce = false;     // --force
+    bool m_bPerFolder = false; // --per-folder
+    bool m_bVersion = false;   // --version
+    std::vector<std::string> m_operands;
 };
 
 // Throws CUsageError for an unknown option or one that lacks its value.

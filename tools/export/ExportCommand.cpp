@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportCommand.h"
 
 #include "CommandLine.h"
@@ -22,23 +23,23 @@
 namespace {
 
 struct CRun {
-    const CCommandLine& line;
-    const std::string& workingDir;
-    std::ostream& out;
-    std::ostream& err;
-    bool progress;
+    const CCommandLine& m_line;
+    const std::string& m_strWorkingDir;
+    std::ostream& m_out;
+    std::ostream& m_err;
+    bool m_bProgress;
 };
 
 // The store as a command reads it.
 struct CStore {
-    CEntryList entries;
-    CScanReport report;
-    bool directoriesRead = true; // every directory could be listed
+    CEntryList m_entries;
+    CScanReport m_report;
+    bool m_bDirectoriesRead = true; // every directory could be listed
 };
 
 CScanSettings SettingsOf(const CRun& run) {
-    const CProfileFile profile(FormSettingsPath(run.workingDir));
-    return MakeScanSettings(ReadStoredSettings(profile), run.line.store);
+    const CProfileFile profile(FormSettingsPath(run.m_strWorkingDir));
+    return MakeScanSettings(ReadStoredSettings(profile), run.m_line.m_store);
 }
 
 // Names every directory that cannot be listed; false when the File Cabinet
@@ -46,11 +47,12 @@ CScanSettings SettingsOf(const CRun& run) {
 bool CheckDirectories(const CScanSettings& settings, std::ostream& err, bool& allRead) {
     bool rootRead = true;
     for (const CDirectoryProblem& problem : FindDirectoryProblems(settings)) {
-        err << "quorvine-export: cannot list the " << (problem.isRoot ? "File Cabinet " : "")
-            << "directory " << VisibleText(problem.path.empty() ? std::string(".") : problem.path)
-            << ": " << problem.reason << "\n";
+        err << "quorvine-export: cannot list the " << (problem.m_bIsRoot ? "File Cabinet " : "")
+            << "directory "
+            << VisibleText(problem.m_strPath.empty() ? std::string(".") : problem.m_strPath) << ": "
+            << problem.m_strReason << "\n";
         allRead = false;
-        rootRead = rootRead && !problem.isRoot;
+        rootRead = rootRead && !problem.m_bIsRoot;
     }
     return rootRead;
 }
@@ -58,59 +60,59 @@ bool CheckDirectories(const CScanSettings& settings, std::ostream& err, bool& al
 std::optional<CStore> ReadStore(const CRun& run, IScanObserver* observer = nullptr) {
     CScanSettings settings = SettingsOf(run);
     CStore store;
-    if (!CheckDirectories(settings, run.err, store.directoriesRead))
+    if (!CheckDirectories(settings, run.m_err, store.m_bDirectoriesRead))
         return std::nullopt;
     CNoPump pump;
-    store.report = ScanMailStore(settings, store.entries, pump, observer);
+    store.m_report = ScanMailStore(settings, store.m_entries, pump, observer);
     return store;
 }
 
 int StatusOf(const CStore& store, std::size_t skipped) {
-    return store.directoriesRead && skipped == 0 ? EXPORT_OK : EXPORT_FILES_SKIPPED;
+    return store.m_bDirectoriesRead && skipped == 0 ? EXPORT_OK : EXPORT_FILES_SKIPPED;
 }
 
 int RunScan(const CRun& run) {
-    CScanLinePrinter printer(run.out);
+    CScanLinePrinter printer(run.m_out);
     const auto store = ReadStore(run, &printer);
-    run.out.flush();
-    return store ? StatusOf(*store, store->report.skipped.size()) : EXPORT_FAILED;
+    run.m_out.flush();
+    return store ? StatusOf(*store, store->m_report.m_skipped.size()) : EXPORT_FAILED;
 }
 
 int RunList(const CRun& run) {
     const auto store = ReadStore(run);
     if (!store)
         return EXPORT_FAILED;
-    for (const CSkippedFile& skipped : store->report.skipped)
-        run.err << "quorvine-export: " << VisibleText(skipped.path) << ": "
-                << VisibleText(skipped.reason) << "; not listed\n";
-    const std::vector<CTreeLine> lines = BuildOpenTree(store->entries);
-    if (run.line.json)
-        PrintTreeJson(lines, run.out);
+    for (const CSkippedFile& skipped : store->m_report.m_skipped)
+        run.m_err << "quorvine-export: " << VisibleText(skipped.m_strPath) << ": "
+                  << VisibleText(skipped.m_strReason) << "; not listed\n";
+    const std::vector<CTreeLine> lines = BuildOpenTree(store->m_entries);
+    if (run.m_line.m_bJson)
+        PrintTreeJson(lines, run.m_out);
     else
-        PrintTreeText(lines, run.out);
-    run.out.flush();
-    return StatusOf(*store, store->report.skipped.size());
+        PrintTreeText(lines, run.m_out);
+    run.m_out.flush();
+    return StatusOf(*store, store->m_report.m_skipped.size());
 }
 
 int RunShow(const CRun& run) {
-    const std::string& path = run.line.operands.front();
+    const std::string& path = run.m_line.m_operands.front();
     std::string text;
     std::string failure;
     if (!ShowMessageFile(path, text, failure)) {
-        run.err << "quorvine-export: " << VisibleText(failure) << "\n";
+        run.m_err << "quorvine-export: " << VisibleText(failure) << "\n";
         return EXPORT_FILES_SKIPPED;
     }
-    run.out << text;
-    run.out.flush();
+    run.m_out << text;
+    run.m_out.flush();
     return EXPORT_OK;
 }
 
 CExportFormat FormatOf(const CCommandLine& line) {
-    if (line.command == "mbox")
-        return line.perFolder ? CExportFormat::MboxPerFolder : CExportFormat::Mbox;
-    if (line.command == "maildir")
+    if (line.m_strCommand == "mbox")
+        return line.m_bPerFolder ? CExportFormat::MboxPerFolder : CExportFormat::Mbox;
+    if (line.m_strCommand == "maildir")
         return CExportFormat::Maildir;
-    if (line.command == "thunderbird")
+    if (line.m_strCommand == "thunderbird")
         return CExportFormat::Thunderbird;
     return CExportFormat::Eml;
 }
@@ -118,38 +120,38 @@ CExportFormat FormatOf(const CCommandLine& line) {
 int RunExport(const CRun& run) {
     // The output is looked at before the store is read: a refusal costs
     // nothing.
-    const std::string& output = run.line.operands.front();
+    const std::string& output = run.m_line.m_operands.front();
     CScanSettings settings = SettingsOf(run);
-    const CExportFormat format = FormatOf(run.line);
+    const CExportFormat format = FormatOf(run.m_line);
     if (!WritesOneFile(format) || output != "-")
         CheckOutsideStore(output, settings);
     if (format == CExportFormat::MboxPerFolder && output == "-")
         throw CUsageError("mbox --per-folder writes a directory, not standard output");
-    const COutputTarget target = CheckOutput(format, output, run.line.force);
+    const COutputTarget target = CheckOutput(format, output, run.m_line.m_bForce);
     bool allRead = true;
-    if (!CheckDirectories(settings, run.err, allRead))
+    if (!CheckDirectories(settings, run.m_err, allRead))
         return EXPORT_FAILED;
-    if (!target.note.empty())
-        run.err << "quorvine-export: " << VisibleText(target.note) << ": writing there\n";
+    if (!target.m_strNote.empty())
+        run.m_err << "quorvine-export: " << VisibleText(target.m_strNote) << ": writing there\n";
     const auto writer = MakeMessageWriter(format, target, settings);
-    CTerminalReport report(run.err, run.progress);
+    CTerminalReport report(run.m_err, run.m_bProgress);
     const CExportCounts counts = ExportStore(settings, *writer, report);
     report.End();
-    run.err << "quorvine-export: " << counts.exported << " exported, " << counts.skipped
-            << " skipped\n";
-    return allRead && counts.skipped == 0 ? EXPORT_OK : EXPORT_FILES_SKIPPED;
+    run.m_err << "quorvine-export: " << counts.m_nExported << " exported, " << counts.m_nSkipped
+              << " skipped\n";
+    return allRead && counts.m_nSkipped == 0 ? EXPORT_OK : EXPORT_FILES_SKIPPED;
 }
 
 struct CCommand {
-    const char* name;
+    const char* m_pName;
     int (*run)(const CRun&);
-    std::size_t operands; // how many the command takes: 0 or 1
-    bool json;            // takes --json
-    bool force;           // takes --force
-    bool perFolder;       // takes --per-folder
+    std::size_t m_nOperands; // how many the command takes: 0 or 1
+    bool m_bJson;            // takes --json
+    bool m_bForce;           // takes --force
+    bool m_bPerFolder;       // takes --per-folder
 };
 
-constexpr CCommand kCommands[] = {
+constexpr CCommand COMMANDS[] = {
     {"scan", RunScan, 0, false, false, false},         {"list", RunList, 0, true, false, false},
     {"show", RunShow, 1, false, false, false},         {"mbox", RunExport, 1, false, true, true},
     {"maildir", RunExport, 1, false, true, false},     {"eml", RunExport, 1, false, true, false},
@@ -157,24 +159,24 @@ constexpr CCommand kCommands[] = {
 };
 
 const CCommand* FindCommand(const std::string& name) {
-    for (const CCommand& command : kCommands) {
-        if (name == command.name)
+    for (const CCommand& command : COMMANDS) {
+        if (name == command.m_pName)
             return &command;
     }
     return nullptr;
 }
 
 void CheckArguments(const CCommand& command, const CCommandLine& line) {
-    const std::string name = command.name;
-    if (line.json && !command.json)
+    const std::string name = command.m_pName;
+    if (line.m_bJson && !command.m_bJson)
         throw CUsageError("the option --json is not one of " + name + "'s");
-    if (line.force && !command.force)
+    if (line.m_bForce && !command.m_bForce)
         throw CUsageError("the option --force is not one of " + name + "'s");
-    if (line.perFolder && !command.perFolder)
+    if (line.m_bPerFolder && !command.m_bPerFolder)
         throw CUsageError("the option --per-folder is not one of " + name + "'s");
-    if (line.operands.size() > command.operands)
-        throw CUsageError("unexpected argument \"" + line.operands[command.operands] + "\"");
-    if (line.operands.size() < command.operands)
+    if (line.m_operands.size() > command.m_nOperands)
+        throw CUsageError("unexpected argument \"" + line.m_operands[command.m_nOperands] + "\"");
+    if (line.m_operands.size() < command.m_nOperands)
         throw CUsageError(name + " needs " + (name == "show" ? "a message file" : "an output") +
                           " to work on");
 }
@@ -195,28 +197,28 @@ int RunExportCommand(const std::vector<std::string>& arguments, const std::strin
     } catch (const CUsageError& error) {
         return Usage(err, error.what(), "");
     }
-    if (line.version) {
+    if (line.m_bVersion) {
         out << VersionText();
         return EXPORT_OK;
     }
-    if (line.command.empty()) {
-        if (!line.help)
+    if (line.m_strCommand.empty()) {
+        if (!line.m_bHelp)
             return Usage(err, "no command given", "");
         out << ProgramHelp();
         return EXPORT_OK;
     }
-    const CCommand* command = FindCommand(line.command);
+    const CCommand* command = FindCommand(line.m_strCommand);
     if (command == nullptr)
-        return Usage(err, "unknown command \"" + line.command + "\"", "");
-    if (line.help) {
-        out << CommandHelp(command->name);
+        return Usage(err, "unknown command \"" + line.m_strCommand + "\"", "");
+    if (line.m_bHelp) {
+        out << CommandHelp(command->m_pName);
         return EXPORT_OK;
     }
     try {
         CheckArguments(*command, line);
         return command->run({line, workingDir, out, err, progress});
     } catch (const CUsageError& error) {
-        return Usage(err, error.what(), command->name);
+        return Usage(err, error.what(), command->m_pName);
     } catch (const CExportError& error) {
         err << "quorvine-export: " << VisibleText(error.what()) << "\n";
         return EXPORT_FAILED;

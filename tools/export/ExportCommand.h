@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <ostream>
@@ -13,7 +14,7 @@ enum ExportExit : int {
 };
 
 // Runs quorvine-export with the arguments after the program's name. The
-// settings file is QUORVINE.INI in workingDir. What a command prints goes to
+// settings file is QUORVINE.INI in m_strWorkingDir. What a command prints goes to
 // out; complaints, reports and summaries to err, and with progress (err is
 // a terminal) a line that tells how far an export has come.
 [[nodiscard]] int RunExportCommand(const std::vector<std::string>& arguments,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpTexts.h"
 
 #include "LicenceNotice.h"
@@ -6,7 +7,7 @@
 
 namespace {
 
-constexpr std::string_view kStoreOptions =
+constexpr std::string_view STORE_OPTIONS =
     "Store options, taken before the command or after it; each one overrides\n"
     "QUORVINE.INI in the working directory, read as Quorvine reads it:\n"
     "  --cabinet DIR        the File Cabinet directory (basket.in, basket.out, cabinet)\n"
@@ -16,11 +17,11 @@ constexpr std::string_view kStoreOptions =
     "                       date, checked as the Earliest Message Date dialog checks it)\n"
     "  --search TEXT        only messages whose text holds TEXT, as the browser searches\n";
 
-constexpr std::string_view kExitStatus =
+constexpr std::string_view EXIT_STATUS =
     "Exit status: 0 all well; 1 some message files or directories could not be read;\n"
     "2 the command line was not understood; 3 the store or the output could not be used.\n";
 
-constexpr std::string_view kProgram =
+constexpr std::string_view PROGRAM =
     "usage: quorvine-export COMMAND [options]\n"
     "\n"
     "Reads the mail store as Quorvine does and never changes it.\n"
@@ -39,7 +40,7 @@ constexpr std::string_view kProgram =
     "  --version     the version and the licence\n"
     "\n";
 
-constexpr std::string_view kScan =
+constexpr std::string_view SCAN =
     "usage: quorvine-export scan [store options]\n"
     "\n"
     "Prints one tab-separated line per message file in scan order:\n"
@@ -48,7 +49,7 @@ constexpr std::string_view kScan =
     "  FILTERED  path, \"date\" (before the earliest date) or \"search\"\n"
     "\n";
 
-constexpr std::string_view kList =
+constexpr std::string_view LIST =
     "usage: quorvine-export list [--json] [store options]\n"
     "\n"
     "Prints the browser's tree with every line opened, in UTF-8, two spaces of\n"
@@ -60,14 +61,14 @@ constexpr std::string_view kList =
     "                a path that is not UTF-8 also as path_bytes, in hexadecimal\n"
     "\n";
 
-constexpr std::string_view kShow =
+constexpr std::string_view SHOW =
     "usage: quorvine-export show FILE\n"
     "\n"
     "Prints a message file as the viewer shows it: the To:, From: and Message ID:\n"
     "lines, the date and time, an empty line, then the message text.\n"
     "\n";
 
-constexpr std::string_view kMbox =
+constexpr std::string_view MBOX =
     "usage: quorvine-export mbox [--force] [--per-folder] [store options] OUT\n"
     "\n"
     "Writes every listed message, in scan order, into one mbox file (mboxrd: \"From \"\n"
@@ -79,7 +80,7 @@ constexpr std::string_view kMbox =
     "                OUT/Out-Basket, OUT/Archive and OUT/Cabinet/FOLDER\n"
     "\n";
 
-constexpr std::string_view kMaildir =
+constexpr std::string_view MAILDIR =
     "usage: quorvine-export maildir [--force] [store options] DIR\n"
     "\n"
     "Writes every listed message into a Maildir per box: DIR/In-Basket,\n"
@@ -88,7 +89,7 @@ constexpr std::string_view kMaildir =
     "  --force       write into DIR when it holds something already\n"
     "\n";
 
-constexpr std::string_view kEml =
+constexpr std::string_view EML =
     "usage: quorvine-export eml [--force] [store options] DIR\n"
     "\n"
     "Writes every listed message into DIR as a file of its own, named from its\n"
@@ -96,7 +97,7 @@ constexpr std::string_view kEml =
     "  --force       write into DIR when it holds something already\n"
     "\n";
 
-constexpr std::string_view kThunderbird =
+constexpr std::string_view THUNDERBIRD =
     "usage: quorvine-export thunderbird [--force] [store options] DIR\n"
     "\n"
     "Writes every listed message into an mbox file per box, nested as Thunderbird\n"
@@ -120,27 +121,27 @@ std::string Joined(std::string_view a, std::string_view b, std::string_view c) {
 } // namespace
 
 std::string_view ProgramHelp() {
-    static const std::string text = Joined(kProgram, kStoreOptions, kExitStatus);
+    static const std::string text = Joined(PROGRAM, STORE_OPTIONS, EXIT_STATUS);
     return text;
 }
 
 std::string_view CommandHelp(std::string_view command) {
     struct CCommandHelp {
-        std::string_view command;
-        std::string text;
+        std::string_view m_strCommand;
+        std::string m_strText;
     };
     static const CCommandHelp helps[] = {
-        {"scan", Joined(kScan, kStoreOptions, kExitStatus)},
-        {"list", Joined(kList, kStoreOptions, kExitStatus)},
-        {"show", Joined(kShow, "", kExitStatus)},
-        {"mbox", Joined(kMbox, kStoreOptions, kExitStatus)},
-        {"maildir", Joined(kMaildir, kStoreOptions, kExitStatus)},
-        {"eml", Joined(kEml, kStoreOptions, kExitStatus)},
-        {"thunderbird", Joined(kThunderbird, kStoreOptions, kExitStatus)},
+        {"scan", Joined(SCAN, STORE_OPTIONS, EXIT_STATUS)},
+        {"list", Joined(LIST, STORE_OPTIONS, EXIT_STATUS)},
+        {"show", Joined(SHOW, "", EXIT_STATUS)},
+        {"mbox", Joined(MBOX, STORE_OPTIONS, EXIT_STATUS)},
+        {"maildir", Joined(MAILDIR, STORE_OPTIONS, EXIT_STATUS)},
+        {"eml", Joined(EML, STORE_OPTIONS, EXIT_STATUS)},
+        {"thunderbird", Joined(THUNDERBIRD, STORE_OPTIONS, EXIT_STATUS)},
     };
     for (const CCommandHelp& help : helps) {
-        if (help.command == command)
-            return help.text;
+        if (help.m_strCommand == command)
+            return help.m_strText;
     }
     return {};
 }

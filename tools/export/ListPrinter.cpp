@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ListPrinter.h"
 
 #include "ScanLines.h"
@@ -66,8 +67,8 @@ void PrintMessage(const CMessageEntry& entry, const std::string& line, std::ostr
 
 void PrintTreeText(const std::vector<CTreeLine>& lines, std::ostream& out) {
     for (const CTreeLine& line : lines)
-        out << std::string(static_cast<std::size_t>(2 * line.depth), ' ')
-            << VisibleText(Win1252ToUtf8(line.text)) << '\n';
+        out << std::string(static_cast<std::size_t>(2 * line.m_nDepth), ' ')
+            << VisibleText(Win1252ToUtf8(line.m_strText)) << '\n';
 }
 
 void PrintTreeJson(const std::vector<CTreeLine>& lines, std::ostream& out) {
@@ -76,22 +77,23 @@ void PrintTreeJson(const std::vector<CTreeLine>& lines, std::ostream& out) {
     int open = -1;
     bool first = true;
     for (const CTreeLine& line : lines) {
-        if (line.depth == 0) {
+        if (line.m_nDepth == 0) {
             if (open >= 1)
                 out << "]}";
             if (open >= 0)
                 out << "]}";
-            out << (first ? "\n" : ",\n") << "{\"name\": " << Text(line.text) << ", \"groups\": [";
-        } else if (line.depth == 1) {
+            out << (first ? "\n" : ",\n") << "{\"name\": " << Text(line.m_strText)
+                << ", \"groups\": [";
+        } else if (line.m_nDepth == 1) {
             if (open >= 1)
                 out << "]},";
-            out << "\n  {\"kind\": \"" << (line.group == CMailGroup::From ? "from" : "sent-to")
-                << "\", \"line\": " << Text(line.text) << ", \"messages\": [";
+            out << "\n  {\"kind\": \"" << (line.m_group == CMailGroup::From ? "from" : "sent-to")
+                << "\", \"line\": " << Text(line.m_strText) << ", \"messages\": [";
         } else {
             out << (open == 2 ? ",\n    " : "\n    ");
-            PrintMessage(*line.entry, line.text, out);
+            PrintMessage(*line.m_pEntry, line.m_strText, out);
         }
-        open = line.depth;
+        open = line.m_nDepth;
         first = false;
     }
     if (open >= 1)

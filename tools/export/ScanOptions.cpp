@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScanOptions.h"
 
 #include "EarliestDateCheck.h"
@@ -7,18 +8,18 @@ bool TakeScanOption(const std::vector<std::string>& arguments, std::size_t& i,
                     CScanOptions& options) {
     const std::string& option = arguments[i];
     if (option == "--include-archives") {
-        options.includeArchives = true;
+        options.m_bIncludeArchives = true;
         return true;
     }
     std::optional<std::string>* value = nullptr;
     if (option == "--cabinet")
-        value = &options.cabinetDir;
+        value = &options.m_cabinetDir;
     else if (option == "--archive")
-        value = &options.archiveDir;
+        value = &options.m_archiveDir;
     else if (option == "--since")
-        value = &options.since;
+        value = &options.m_since;
     else if (option == "--search")
-        value = &options.search;
+        value = &options.m_search;
     else
         return false;
     if (i + 1 == arguments.size())
@@ -38,18 +39,18 @@ CScanOptions ParseScanOptions(const std::vector<std::string>& arguments) {
 
 CScanSettings MakeScanSettings(const CStoredSettings& stored, const CScanOptions& options) {
     CScanSettings settings;
-    settings.fileCabinetDir = options.cabinetDir.value_or(stored.fileCabinetDir);
-    settings.archiveDir = options.archiveDir.value_or(stored.archiveDir);
-    settings.includeArchives = options.includeArchives;
-    settings.earliestDate = stored.earliestDate;
-    if (options.since) {
-        const auto date = AcceptedEarliestDate(*options.since);
+    settings.m_strFileCabinetDir = options.m_cabinetDir.value_or(stored.m_strFileCabinetDir);
+    settings.m_strArchiveDir = options.m_archiveDir.value_or(stored.m_strArchiveDir);
+    settings.m_bIncludeArchives = options.m_bIncludeArchives;
+    settings.m_strEarliestDate = stored.m_strEarliestDate;
+    if (options.m_since) {
+        const auto date = AcceptedEarliestDate(*options.m_since);
         if (!date)
-            throw CUsageError("--since \"" + *options.since +
+            throw CUsageError("--since \"" + *options.m_since +
                               "\" is not a date: give month/day/year, such as 8/15/95");
-        settings.earliestDate = *date;
+        settings.m_strEarliestDate = *date;
     }
-    if (options.search)
-        settings.search = Utf8ToWin1252(*options.search);
+    if (options.m_search)
+        settings.m_strSearch = Utf8ToWin1252(*options.m_search);
     return settings;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "Scan.h"
@@ -12,11 +13,11 @@
 // The options every command of quorvine-export takes: each one given
 // overrides what the settings file says.
 struct CScanOptions {
-    std::optional<std::string> cabinetDir; // --cabinet DIR
-    std::optional<std::string> archiveDir; // --archive DIR
-    bool includeArchives = false;          // --include-archives
-    std::optional<std::string> since;      // --since M/D/Y
-    std::optional<std::string> search;     // --search TEXT, in UTF-8
+    std::optional<std::string> m_cabinetDir; // --cabinet DIR
+    std::optional<std::string> m_archiveDir; // --archive DIR
+    bool m_bIncludeArchives = false;         // --include-archives
+    std::optional<std::string> m_since;      // --since M/D/Y
+    std::optional<std::string> m_search;     // --search TEXT, in UTF-8
 };
 
 // A command line that cannot be understood; the text says why.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TerminalReport.h"
 
 #include "Utf8Text.h"
@@ -18,7 +19,7 @@ void CTerminalReport::OnSkipped(const std::string& path, const std::string& reas
 
 void CTerminalReport::OnProgress(const CExportProgress& progress) {
     if (m_bProgress)
-        m_err << "\rquorvine-export: " << progress.exported << " exported" << std::flush;
+        m_err << "\rquorvine-export: " << progress.m_nExported << " exported" << std::flush;
 }
 
 void CTerminalReport::End() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvine-screenshots OUTDIR
 //
 // Builds the real main window without a display, opens two empty child

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Stamp.h"
 
 #include "StoreWriterError.h"
@@ -14,13 +15,13 @@ void Check(int value, int lowest, int highest, const char* what) {
                                std::to_string(lowest) + ".." + std::to_string(highest));
 }
 
-constexpr int kFirstYear = 1970;
-constexpr int kLastYear = kFirstYear + 255;
+constexpr int FIRST_YEAR = 1970;
+constexpr int LAST_YEAR = FIRST_YEAR + 255;
 
 } // namespace
 
 Stamp Stamp::At(int year, int month, int day, int hour, int minute) {
-    Check(year, kFirstYear, kLastYear, "year");
+    Check(year, FIRST_YEAR, LAST_YEAR, "year");
     Check(month, 1, 12, "month");
     Check(day, 1, 31, "day");
     Check(hour, 0, 23, "hour");
@@ -39,8 +40,8 @@ std::array<std::uint8_t, 6> Stamp::Bytes() const {
     if (yearByte) {
         yearValue = *yearByte;
     } else {
-        Check(year, kFirstYear, kLastYear, "year");
-        yearValue = static_cast<std::uint8_t>(year - kFirstYear);
+        Check(year, FIRST_YEAR, LAST_YEAR, "year");
+        yearValue = static_cast<std::uint8_t>(year - FIRST_YEAR);
     }
     return {byte0, minute, hour, day, month, yearValue};
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Utf8ToWin1252.h"
 
 #include "StoreWriterError.h"
@@ -11,7 +12,7 @@ namespace storewriter {
 namespace {
 
 // Characters of Windows-1252 bytes 0x80..0x9F; 0 where the byte is unused.
-constexpr std::array<char32_t, 32> kHighTable = {
+constexpr std::array<char32_t, 32> HIGH_TABLE = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,      // 88
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
@@ -48,8 +49,8 @@ char32_t Decode(std::string_view utf8, std::size_t& at) {
             Fail(utf8, start, "malformed UTF-8");
         c = (c << 6) | (static_cast<unsigned char>(utf8[at++]) & 0x3F);
     }
-    constexpr std::array<char32_t, 4> kSmallest = {0, 0x80, 0x800, 0x10000};
-    if (c < kSmallest[static_cast<std::size_t>(more)] || c > 0x10FFFF ||
+    constexpr std::array<char32_t, 4> SMALLEST = {0, 0x80, 0x800, 0x10000};
+    if (c < SMALLEST[static_cast<std::size_t>(more)] || c > 0x10FFFF ||
         (c >= 0xD800 && c <= 0xDFFF))
         Fail(utf8, start, "malformed UTF-8");
     return c;
@@ -58,8 +59,8 @@ char32_t Decode(std::string_view utf8, std::size_t& at) {
 int ToWin1252(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<int>(c);
-    for (std::size_t i = 0; i < kHighTable.size(); ++i) {
-        if (kHighTable[i] != 0 && kHighTable[i] == c)
+    for (std::size_t i = 0; i < HIGH_TABLE.size(); ++i) {
+        if (HIGH_TABLE[i] != 0 && HIGH_TABLE[i] == c)
             return static_cast<int>(0x80 + i);
     }
     return -1;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvine-storewriter DESCRIPTION OUTPUT-DIR: writes every message file of
 // a store description under OUTPUT-DIR.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvine-viewer-screenshot OUTFILE
 //
 // Writes a demo message with accented text into a temporary directory, opens
