@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "XdoTool.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QtTest/QTest>
 
@@ -19,7 +20,9 @@ CXdoResult XdoTool(const QStringList& arguments, int timeoutMs) {
 }
 
 void PressKeys(const QStringList& keys) {
-    auto* process = new QProcess;
+    // Owned by the application too, so that one still running when the suite
+    // ends goes with it.
+    auto* process = new QProcess(QCoreApplication::instance());
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     process->start(
         QStringLiteral("xdotool"),
