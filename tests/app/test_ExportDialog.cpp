@@ -133,7 +133,12 @@ TEST_F(ExportDialogTest, EveryFormatExportsWhatTheBrowserListsAndSumsItUp) {
     }
     const std::string mbox = Dir() + "/all.mbox";
     WithDialog([&](CExportDialog& dialog) {
-        QTest::mouseClick(dialog.findChild<QRadioButton*>("whole"), Qt::LeftButton);
+        // By the keyboard: a click at the button's middle falls beside its text
+        // where the text is narrower than the row, which a font can make it.
+        auto* whole = dialog.findChild<QRadioButton*>("whole");
+        whole->setFocus();
+        QTest::keyClick(whole, Qt::Key_Space);
+        ASSERT_TRUE(whole->isChecked());
         Export(dialog, 0, mbox);
         ASSERT_TRUE(WaitForSummary(dialog));
         EXPECT_EQ(Text(dialog, "headline"), "3 messages exported, 1 file skipped.")
