@@ -1,28 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportSummary.h"
 
+#include "CountText.h"
 #include "ExportTexts.h"
 
 #include <filesystem>
 
-namespace {
-
-std::string Counted(std::size_t count, const char* one, const char* many) {
-    return FormatCount(count) + " " + (count == 1 ? one : many);
-}
-
-} // namespace
-
-std::string FormatCount(std::size_t count) {
-    std::string digits = std::to_string(count);
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ",");
-    return digits;
-}
-
 std::string ProgressText(const CExportProgress& progress) {
-    return FormatCount(progress.m_nExported + progress.m_nSkipped) + " of " +
-           Counted(progress.m_nFound, "message", "messages");
+    return GroupedCount(progress.m_nExported + progress.m_nSkipped) + " of " +
+           CountedText(progress.m_nFound, "message", "messages");
 }
 
 CExportSummary SummariseExport(const CExportOutcome& outcome, const std::string& target,
@@ -38,8 +24,9 @@ CExportSummary SummariseExport(const CExportOutcome& outcome, const std::string&
         summary.m_strHeadline = EXPORT_FAILED + outcome.m_strFailure;
         return summary;
     }
-    summary.m_strHeadline = Counted(outcome.m_nExported, "message", "messages") + " exported, " +
-                            Counted(outcome.m_skipped.size(), "file", "files") + " skipped.";
+    summary.m_strHeadline = CountedText(outcome.m_nExported, "message", "messages") +
+                            " exported, " + CountedText(outcome.m_skipped.size(), "file", "files") +
+                            " skipped.";
     summary.m_strTarget = target;
     const std::filesystem::path path(target);
     summary.m_strFolder = oneFile ? path.parent_path().string() : target;

@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-// A count as the dialog writes it: "12,345".
-[[nodiscard]] std::string FormatCount(std::size_t count);
-
 // The progress line of a running export: "12,345 of 100,000 messages"; the
 // second count grows while the scan still finds files.
 [[nodiscard]] std::string ProgressText(const CExportProgress& progress);

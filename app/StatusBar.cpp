@@ -2,6 +2,7 @@
 #include "StatusBar.h"
 
 #include "AppTexts.h"
+#include "CountText.h"
 #include "ListSummary.h"
 
 #include <QFontMetrics>

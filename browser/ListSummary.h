@@ -12,6 +12,3 @@
 // The text is Windows-1252, as the search text is.
 [[nodiscard]] std::string ListSummaryText(std::size_t messages, std::size_t correspondents,
                                           const CScanSettings& settings);
-
-// A count with its thousands grouped by commas: 35000 gives "35,000".
-[[nodiscard]] std::string GroupedCount(std::size_t count);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OutsideText.h"
 
+#include "Utf8.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -10,53 +12,20 @@ constexpr char32_t REPLACEMENT = 0xFFFD;
 constexpr char32_t FIRST_STRONG_ISOLATE = 0x2068;
 constexpr char32_t POP_ISOLATE = 0x2069;
 
-// The length of the sequence a UTF-8 lead byte starts, 0 for a byte that
-// cannot start one; and the smallest code point of that length (anything
-// below is an overlong form).
-struct CSequence {
-    int m_nLength = 0;
-    char32_t m_lowest = 0;
-};
-
-CSequence SequenceOf(unsigned char lead) {
-    if (lead < 0x80)
-        return {1, 0};
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return {2, 0x80};
-    if (lead >= 0xE0 && lead <= 0xEF)
-        return {3, 0x800};
-    if (lead >= 0xF0 && lead <= 0xF4)
-        return {4, 0x10000};
-    return {};
-}
-
 // The code point at text[at], moving at past it; a byte that does not start
 // a whole, shortest, valid sequence is one U+FFFD.
 char32_t NextCodePoint(std::string_view text, std::size_t& at) {
+    const std::size_t length = Utf8CharLength(text, at);
+    if (length == 0) {
+        ++at;
+        return REPLACEMENT;
+    }
     const auto lead = static_cast<unsigned char>(text[at]);
-    const CSequence sequence = SequenceOf(lead);
-    if (sequence.m_nLength == 0 || at + sequence.m_nLength > text.size()) {
-        ++at;
-        return REPLACEMENT;
-    }
-    if (sequence.m_nLength == 1) {
-        ++at;
-        return lead;
-    }
-    char32_t point = lead & (0x7F >> sequence.m_nLength);
-    for (int i = 1; i < sequence.m_nLength; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xC0) != 0x80) {
-            ++at;
-            return REPLACEMENT;
-        }
-        point = (point << 6) | (next & 0x3F);
-    }
-    if (point < sequence.m_lowest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
-        ++at;
-        return REPLACEMENT;
-    }
-    at += sequence.m_nLength;
+    // The lead byte's payload: all 7 bits of ASCII, fewer the longer the sequence.
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i)
+        point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+    at += length;
     return point;
 }
 

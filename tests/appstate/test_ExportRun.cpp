@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CountText.h"
 #include "ExportChoices.h"
 #include "ExportJob.h"
 #include "ExportSummary.h"
@@ -21,7 +22,7 @@ TEST(ExportTextsTest, CountsHaveThousandsSeparatorsAndProgressTellsDoneOfFound) 
     const std::pair<std::size_t, const char*> counts[] = {
         {0, "0"}, {999, "999"}, {1000, "1,000"}, {12345, "12,345"}, {1234567, "1,234,567"}};
     for (const auto& [count, text] : counts)
-        EXPECT_EQ(FormatCount(count), text);
+        EXPECT_EQ(GroupedCount(count), text);
     EXPECT_EQ(ProgressText({12000, 345, 100000, true}), "12,345 of 100,000 messages");
     EXPECT_EQ(ProgressText({0, 0, 1, false}), "0 of 1 message");
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CountText.h"
 #include "ListSummary.h"
 #include "StoreNotice.h"
 
