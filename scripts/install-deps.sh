@@ -2,13 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that Quorvine needs to build, test and run.
 # Only packages that are missing are installed; nothing comes from anywhere
-# but the system's own package sources.
+# but the system's own package sources. With --bench, also what
+# quorvine-bench compares with and profiles by: ripgrep and perf.
 set -eu
 
 packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libicu-dev
 googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
 fonts-liberation xvfb xauth desktop-file-utils appstream groff-base
 dpkg-dev lintian debootstrap xdotool librsvg2-bin python3 openbox"
+if [ "${1:-}" = "--bench" ]; then
+    packages="$packages ripgrep linux-perf"
+fi
 
 missing=""
 for p in $packages; do
