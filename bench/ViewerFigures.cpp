@@ -3,8 +3,12 @@
 
 #include "Alternating.h"
 #include "BodyEdit.h"
+#include "MessageDetails.h"
+#include "MessageFile.h"
+#include "MessageHeader.h"
 #include "OpenViewer.h"
 #include "PaintWatch.h"
+#include "ViewerContents.h"
 #include "ViewerWnd.h"
 
 #include <QCoreApplication>
@@ -31,24 +35,56 @@ void Close(CViewerWnd* viewer) {
     delete guard.data(); // null once the close deleted it
 }
 
-// Milliseconds from the call that opens the viewer to its body painted.
-// The viewer stays open when `kept` is given.
-double OpenOnce(QMdiArea& area, CPaintWatch& paints, const std::string& path,
-                CViewerWnd** kept = nullptr) {
+// What the viewer does before it makes a window: the message file read (its
+// header and details, the text loaded) and every text it shows converted,
+// the body into the form its control holds. Milliseconds.
+double ReadOnce(const std::string& path) {
+    const CStopwatch watch;
+    CMessageFile file(path);
+    const CMessageHeader header(file);
+    const CMessageDetails details(file);
+    const CViewerContents contents = MakeViewerContents(header, details);
+    const double ms = watch.Milliseconds();
+    if (contents.m_strBody.empty())
+        throw std::runtime_error("no text read from " + path);
+    return ms;
+}
+
+// A viewer opened on the message, with the milliseconds from the call that
+// opens it to its body painted.
+struct COpened {
+    CViewerWnd* m_pViewer = nullptr;
+    double m_nPaintedMs = 0;
+    CStopwatch m_watch;
+};
+
+COpened Open(QMdiArea& area, CPaintWatch& paints, const std::string& path) {
     QString failure;
     paints.Reset();
-    const CStopwatch watch;
-    CViewerWnd* viewer =
+    COpened opened;
+    opened.m_pViewer =
         OpenViewer(area, path, [&failure](const QString& message) { failure = message; });
-    if (!viewer)
+    if (!opened.m_pViewer)
         throw std::runtime_error("no viewer opened on " + path + ": " + failure.toStdString());
     ProcessEventsUntil([&] { return paints.Painted(); }, "a new viewer's body was not painted");
-    const double ms = watch.Milliseconds();
-    if (kept)
-        *kept = viewer;
-    else
-        Close(viewer);
-    return ms;
+    opened.m_nPaintedMs = opened.m_watch.Milliseconds();
+    return opened;
+}
+
+// Milliseconds from the call that opens the viewer to its body painted.
+double OpenOnce(QMdiArea& area, CPaintWatch& paints, const std::string& path) {
+    const COpened opened = Open(area, paints, path);
+    Close(opened.m_pViewer);
+    return opened.m_nPaintedMs;
+}
+
+// Lets the body take the rest of its text, then paint it: the milliseconds
+// from the call that opened the viewer.
+double WaitForWholeText(CPaintWatch& paints, const COpened& opened) {
+    ProcessEventsUntil([&] { return opened.m_pViewer->Body()->HasWholeText(); },
+                       "a viewer's body did not take its whole text");
+    paints.WaitUntilSettled("a viewer's whole text was not painted");
+    return opened.m_watch.Milliseconds();
 }
 
 // The slowest of the steps through the body: jumps spread over the whole
@@ -89,18 +125,26 @@ CViewerFigures MeasureViewerFigures(const std::string& smallPath, const std::str
 
     CViewerFigures figures;
     std::vector<double> small;
-    std::vector<double> large;
     (void)OpenOnce(area, paints, smallPath); // untimed: loads fonts and styles
-    for (int i = 0; i < runs; ++i) {
+    for (int i = 0; i < runs; ++i)
         small.push_back(OpenOnce(area, paints, smallPath));
-        large.push_back(OpenOnce(area, paints, largePath));
-    }
     figures.openSmallMs = Median(small);
-    figures.openLargeMs = Median(large);
 
-    CViewerWnd* viewer = nullptr;
-    (void)OpenOnce(area, paints, largePath, &viewer);
-    figures.scrollLargeMaxMs = SlowestScrollStep(*viewer, paints, figures.scrollSteps);
-    Close(viewer);
+    const CPairedTimes large = RunAlternating(
+        runs, [&] { return ReadOnce(largePath); },
+        [&] { return OpenOnce(area, paints, largePath); });
+    figures.readLargeMs = large.BaselineMedian();
+    figures.openLargeMs = large.MeasuredMedian();
+
+    std::vector<double> whole;
+    for (int i = 0; i < runs; ++i) {
+        const COpened opened = Open(area, paints, largePath);
+        whole.push_back(WaitForWholeText(paints, opened));
+        if (i + 1 == runs) // the last one is scrolled through
+            figures.scrollLargeMaxMs =
+                SlowestScrollStep(*opened.m_pViewer, paints, figures.scrollSteps);
+        Close(opened.m_pViewer);
+    }
+    figures.wholeLargeMs = Median(whole);
     return figures;
 }

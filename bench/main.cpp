@@ -170,6 +170,9 @@ void PrintFigureLines(const CScanFigure& scan, const CScanFigure& search,
                 static_cast<double>(memory.bytes) / static_cast<double>(memory.entries));
     std::printf("viewer_open_1mib_ms %.1f\n", viewer.openSmallMs);
     std::printf("viewer_open_10mib_ms %.1f\n", viewer.openLargeMs);
+    std::printf("viewer_read_10mib_ms %.1f\n", viewer.readLargeMs);
+    std::printf("viewer_open_vs_read_10mib %.2f\n", viewer.OpenOverReadLarge());
+    std::printf("viewer_whole_10mib_ms %.1f\n", viewer.wholeLargeMs);
     std::printf("viewer_scroll_10mib_max_ms %.1f\n", viewer.scrollLargeMaxMs);
     std::printf("browser_open_vs_baseline %.2f\n", browser.open.Ratio());
     std::printf("expand_correspondent_ms %.1f\n", opened.expandCorrespondentMs);
@@ -241,7 +244,8 @@ int main(int argc, char** argv) {
         const CViewerFigures viewer =
             MeasureViewerFigures(store.ViewerSmallPath(), store.ViewerLargePath(), options.runs);
         std::printf("# viewer: median of %d opens of each message, until its body is painted; "
-                    "slowest of %d scroll steps through the large one\n",
+                    "the large one alternating with reading and converting it alone; "
+                    "slowest of %d scroll steps through the large one with its whole text in\n",
                     options.runs, viewer.scrollSteps);
         std::fflush(stdout);
         const CBrowserFigures browser = MeasureBrowserFigures(app, store, options.runs);

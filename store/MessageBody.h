@@ -10,3 +10,6 @@
 // (MessageText.h), converted to UTF-8 from Windows-1252. Empty when the
 // message has no part or its first part carries no loaded content.
 [[nodiscard]] std::string MessageBodyText(const CMessageDetails& details);
+
+// The same text in UTF-16, as the viewer's body control holds it.
+[[nodiscard]] std::u16string MessageBodyUtf16(const CMessageDetails& details);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Utf8.h"
 
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
 std::size_t Utf8CharLength(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned lead = byte(at);
@@ -39,4 +42,22 @@ bool IsValidUtf8(std::string_view text) {
         i += length;
     }
     return true;
+}
+
+std::string Utf16ToUtf8(std::u16string_view text) {
+    std::string result;
+    result.reserve(text.size() + text.size() / 8);
+    const auto length = static_cast<int32_t>(text.size());
+    int32_t i = 0;
+    while (i < length) {
+        UChar32 character = 0;
+        U16_NEXT(text.data(), i, length, character);
+        if (U_IS_SURROGATE(character))
+            character = 0xFFFD;
+        char encoded[U8_MAX_LENGTH];
+        int32_t size = 0;
+        U8_APPEND_UNSAFE(encoded, size, character);
+        result.append(encoded, static_cast<std::size_t>(size));
+    }
+    return result;
 }

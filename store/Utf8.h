@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // UTF-8 as the program meets it from outside: the file system's bytes and
@@ -13,3 +14,6 @@
 [[nodiscard]] std::size_t Utf8CharLength(std::string_view text, std::size_t at);
 
 [[nodiscard]] bool IsValidUtf8(std::string_view text);
+
+// UTF-16 text in UTF-8; an unpaired surrogate becomes U+FFFD.
+[[nodiscard]] std::string Utf16ToUtf8(std::u16string_view text);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
@@ -12,6 +14,9 @@
 #include <vector>
 
 namespace {
+
+// The high bit of each byte of a 64-bit word.
+constexpr std::uint64_t ASCII_MASK = 0x8080808080808080ULL;
 
 // The character set's tables, built once from ICU's Windows-1252 converter.
 struct CCharacterTables {
@@ -84,15 +89,33 @@ const UCollator* NameCollator() {
     return collator.Get();
 }
 
-std::u16string ToUtf16(std::string_view text) {
+} // namespace
+
+std::u16string Win1252ToUtf16(std::string_view text) {
     const auto& tables = Tables();
-    std::u16string result(text.size(), u'\0');
-    for (std::size_t i = 0; i < text.size(); ++i)
-        result[i] = tables.m_toUnicode[static_cast<unsigned char>(text[i])];
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t length = text.size();
+    std::u16string result(length, u'\0');
+    char16_t* out = result.data();
+    std::size_t i = 0;
+    while (i < length) {
+        // ASCII, the bulk of every text, stands for itself: eight bytes at a
+        // time while none has its high bit set.
+        std::uint64_t word = 0;
+        if (length - i >= sizeof word) {
+            std::memcpy(&word, in + i, sizeof word);
+            if ((word & ASCII_MASK) == 0) {
+                for (std::size_t k = 0; k < sizeof word; ++k)
+                    out[i + k] = in[i + k];
+                i += sizeof word;
+                continue;
+            }
+        }
+        out[i] = tables.m_toUnicode[in[i]];
+        ++i;
+    }
     return result;
 }
-
-} // namespace
 
 std::string Win1252ToUtf8(std::string_view text) {
     const auto& tables = Tables();
@@ -140,14 +163,14 @@ void Win1252ToUpper(std::string& text) {
 }
 
 int CompareNames(std::string_view a, std::string_view b) {
-    const std::u16string wideA = ToUtf16(a);
-    const std::u16string wideB = ToUtf16(b);
+    const std::u16string wideA = Win1252ToUtf16(a);
+    const std::u16string wideB = Win1252ToUtf16(b);
     return ucol_strcoll(NameCollator(), wideA.data(), static_cast<int32_t>(wideA.size()),
                         wideB.data(), static_cast<int32_t>(wideB.size()));
 }
 
 std::string NameSortKey(std::string_view name) {
-    const std::u16string wide = ToUtf16(name);
+    const std::u16string wide = Win1252ToUtf16(name);
     std::string key(wide.size() * 4 + 16, '\0');
     for (;;) {
         // The length includes the key's terminating zero byte.

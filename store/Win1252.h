@@ -9,6 +9,10 @@
 // the same value, as Windows converts them.
 [[nodiscard]] std::string Win1252ToUtf8(std::string_view text);
 
+// The same in UTF-16, one unit per byte (every Windows-1252 character lies
+// in the Basic Multilingual Plane): the form the windows' text controls hold.
+[[nodiscard]] std::u16string Win1252ToUtf16(std::string_view text);
+
 // Unicode text (UTF-8) in Windows-1252, for text the user typed that is
 // compared with message text. A character Windows-1252 lacks, or a byte that
 // is not UTF-8, becomes "?".

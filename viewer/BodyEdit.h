@@ -2,6 +2,12 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QTimer>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+class CTextPieces;
 
 // The message text of a viewer: multi-line, wrapped at the control's width,
 // with a vertical scroll bar and no horizontal one. The control keeps the
@@ -12,4 +18,32 @@ class CBodyEdit : public QPlainTextEdit {
 
 public:
     explicit CBodyEdit(QWidget* parent = nullptr);
+    ~CBodyEdit() override;
+
+    // How many characters ShowText puts in at a time, at least.
+    static constexpr std::size_t PIECE_LENGTH = 128 * 1024;
+
+    // Shows `text` as setPlainText does, a long one in pieces of whole lines
+    // (TextPieces.h): the first at once, so that it is on screen soon, and
+    // once it has been painted, a further one each time the event loop is
+    // idle. Any input to the control first puts all the rest in, so that
+    // what the user scrolls, selects, copies or types over is always the
+    // whole text.
+    void ShowText(std::u16string text);
+    // False while ShowText still has pieces to put in.
+    [[nodiscard]] bool HasWholeText() const { return m_pPieces == nullptr; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void PutInNextPiece();
+    void PutInRest();
+    void Append(std::u16string_view piece);
+    void Finish();
+
+    std::unique_ptr<CTextPieces> m_pPieces; // null once the whole text is in
+    QTimer m_pieceTimer;
 };

@@ -67,7 +67,7 @@ CViewerWnd::CViewerWnd(CRecords records, QWidget* parent)
 CViewerWnd::~CViewerWnd() = default;
 
 void CViewerWnd::OnCreate() {
-    const CViewerContents contents = MakeViewerContents(*m_pHeader, *m_pDetails);
+    CViewerContents contents = MakeViewerContents(*m_pHeader, *m_pDetails);
     setWindowTitle(LiteralTitle(FromUtf8(contents.m_strTitle)));
     m_strMessageId = FromUtf8(contents.m_strMessageId);
     m_strStamp = FromUtf8(contents.m_strStamp);
@@ -77,7 +77,7 @@ void CViewerWnd::OnCreate() {
     m_wndBody = new CBodyEdit(client);
     SetControlId(*m_wndBody, IDC_BODY);
     m_wndBody->setFont(ClientFont());
-    m_wndBody->setPlainText(FromUtf8(contents.m_strBody));
+    m_wndBody->ShowText(std::move(contents.m_strBody));
 
     m_wndTo = CreateField(IDC_TO, kToRect, contents.m_strTo);
     m_wndFrom = CreateField(IDC_FROM, kFromRect, contents.m_strFrom);

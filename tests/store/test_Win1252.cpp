@@ -1,30 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Utf8.h"
 #include "Win1252.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(Win1252Test, ConvertsToUtf8) {
+TEST(Win1252Test, ConvertsToUtf8AndUtf16) {
     const struct {
         const char* name;
         std::string text;
         std::string utf8;
+        std::u16string utf16;
     } cases[] = {
-        {"plain", "Hello, Ann", "Hello, Ann"},
+        {"plain", "Hello, Ann", "Hello, Ann", u"Hello, Ann"},
         {"Latin-1 letters",
          "Gr\xFC\xDF"
          "e \xE9t\xE9",
-         "Grüße été"},
-        {"the euro and quotes", "\x80 \x93x\x94", "€ “x”"},
-        {"the letters of 0x8A-0x9F", "\x8A\x9A\x8C\x9C\x9F", "ŠšŒœŸ"},
-        {"an undefined byte stays a C1 control", "\x81", "\xC2\x81"},
-        {"a zero byte is kept", std::string("a\0b", 3), std::string("a\0b", 3)},
+         "Grüße été", u"Grüße été"},
+        {"the euro and quotes", "\x80 \x93x\x94", "€ “x”", u"€ “x”"},
+        {"the letters of 0x8A-0x9F", "\x8A\x9A\x8C\x9C\x9F", "ŠšŒœŸ", u"ŠšŒœŸ"},
+        {"an undefined byte stays a C1 control", "\x81", "\xC2\x81", u"\u0081"},
+        {"a zero byte is kept", std::string("a\0b", 3), std::string("a\0b", 3),
+         std::u16string(u"a\0b", 3)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Win1252ToUtf8(c.text), c.utf8);
+        EXPECT_EQ(Win1252ToUtf16(c.text), c.utf16);
+        EXPECT_EQ(Utf16ToUtf8(c.utf16), c.utf8);
     }
+}
+
+TEST(Win1252Test, Utf16ToUtf8KeepsPairsAndReplacesUnpairedSurrogates) {
+    EXPECT_EQ(Utf16ToUtf8(u"a\U0001F600b"), "a\xF0\x9F\x98\x80"
+                                            "b");
+    EXPECT_EQ(Utf16ToUtf8(std::u16string{u'a', char16_t(0xD800), u'b', char16_t(0xDC00)}),
+              "a\uFFFDb\uFFFD");
 }
 
 TEST(Win1252Test, ConvertsFromUtf8) {

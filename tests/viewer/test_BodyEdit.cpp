@@ -8,8 +8,11 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QWheelEvent>
 #include <QtTest/QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -24,6 +27,21 @@ protected:
 
     CBodyEdit m_body;
 };
+
+// A text of several pieces whose lines end in every kind of line break,
+// with a CR LF across the end of the first piece's length.
+std::u16string LongText() {
+    std::u16string text(CBodyEdit::PIECE_LENGTH - 1, u'x');
+    text += u"\r\n";
+    const std::u16string breaks[] = {u"\r\n", u"\n", u"\r", u"\r\r\n", u"\n\r"};
+    for (std::size_t line = 0; text.size() < 3 * CBodyEdit::PIECE_LENGTH; ++line)
+        text += u"Line " + std::u16string(line % 70, u'w') + breaks[line % std::size(breaks)];
+    return text;
+}
+
+QString ToQString(const std::u16string& text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 TEST_F(BodyEditTest, ShowsOneLinePerCrLfPair) {
     m_body.setPlainText(QStringLiteral("one\r\ntwo\r\n\r\nfour"));
@@ -93,6 +111,75 @@ TEST_F(BodyEditTest, TakesOnlyPlainTextFromThePasteBuffer) {
     m_body.paste();
     EXPECT_EQ(m_body.toPlainText(), QStringLiteral("<b>bold</b>"));
     EXPECT_EQ(m_body.document()->firstBlock().charFormat().fontWeight(), m_body.font().weight());
+}
+
+TEST_F(BodyEditTest, ShowsALongTextInPiecesAsSetPlainTextShowsItWhole) {
+    const std::u16string text = LongText();
+    CBodyEdit whole;
+    whole.setPlainText(ToQString(text));
+    m_body.ShowText(text);
+    EXPECT_FALSE(m_body.HasWholeText());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_body.HasWholeText(); }));
+
+    const QTextDocument& shown = *m_body.document();
+    ASSERT_EQ(shown.blockCount(), whole.document()->blockCount());
+    for (QTextBlock a = shown.firstBlock(), b = whole.document()->firstBlock(); a.isValid();
+         a = a.next(), b = b.next()) {
+        ASSERT_EQ(a.text(), b.text()) << a.blockNumber();
+        ASSERT_EQ(a.charFormat(), b.charFormat()) << a.blockNumber();
+    }
+    EXPECT_EQ(m_body.toPlainText(), whole.toPlainText());
+    // The pieces went in as the text did: not to be undone, not a change.
+    EXPECT_EQ(shown.isUndoAvailable(), whole.document()->isUndoAvailable());
+    EXPECT_EQ(shown.isModified(), whole.document()->isModified());
+    EXPECT_EQ(m_body.textCursor().position(), 0);
+}
+
+TEST_F(BodyEditTest, InputBeforeTheWholeTextIsInPutsTheRestInFirst) {
+    const struct {
+        const char* name;
+        std::function<void(CBodyEdit&)> act;
+    } inputs[] = {
+        {"Ctrl+End",
+         [](CBodyEdit& body) { QTest::keyClick(&body, Qt::Key_End, Qt::ControlModifier); }},
+        {"a click in the text",
+         [](CBodyEdit& body) { QTest::mouseClick(body.viewport(), Qt::LeftButton); }},
+        {"a click on the scroll bar",
+         [](CBodyEdit& body) {
+             QScrollBar* bar = body.verticalScrollBar();
+             QTest::mouseClick(bar, Qt::LeftButton, {},
+                               QPoint(bar->width() / 2, bar->height() - 30));
+         }},
+        {"the wheel",
+         [](CBodyEdit& body) {
+             const QPointF at(10, 10);
+             QWheelEvent wheel(at, body.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(body.viewport(), &wheel);
+         }},
+    };
+    const std::u16string text = LongText();
+    const int blocks = [&] {
+        CBodyEdit whole;
+        whole.setPlainText(ToQString(text));
+        return whole.blockCount();
+    }();
+    for (const auto& input : inputs) {
+        SCOPED_TRACE(input.name);
+        m_body.ShowText(text);
+        m_body.setFocus();
+        ASSERT_FALSE(m_body.HasWholeText());
+        input.act(m_body);
+        EXPECT_TRUE(m_body.HasWholeText());
+        EXPECT_EQ(m_body.blockCount(), blocks);
+    }
+    // What the keys then select and copy is the whole text.
+    QTest::keyClick(&m_body, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&m_body, Qt::Key_C, Qt::ControlModifier);
+    QString expected = ToQString(text);
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    expected.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    EXPECT_EQ(QApplication::clipboard()->text(), expected);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ TEST(ViewerContents, ShowsTheMessagesFields) {
     EXPECT_EQ(contents.m_strFrom, "Ann Smith, 70000,100");
     EXPECT_EQ(contents.m_strMessageId, "Message ID: ABC123");
     EXPECT_EQ(contents.m_strStamp, "08/15/95 02:30 PM");
-    EXPECT_EQ(contents.m_strBody, "First line\r\nSecond line\r\n");
+    EXPECT_EQ(contents.m_strBody, u"First line\r\nSecond line\r\n");
 }
 
 TEST(ViewerContents, TitleOfAnEmptySubjectIsThePrefixAlone) {
@@ -68,7 +68,7 @@ TEST(ViewerContents, ToIsEmptyWithoutRecipients) {
 TEST(ViewerContents, BodyOfAMessageWithoutPartsIsEmpty) {
     Message message = SampleMessage();
     message.parts.clear();
-    EXPECT_EQ(ContentsOf(message).m_strBody, "");
+    EXPECT_EQ(ContentsOf(message).m_strBody, u"");
 }
 
 TEST(ViewerContents, BodyIsEmptyWhenTheFirstPartCarriesNoContent) {
@@ -77,7 +77,7 @@ TEST(ViewerContents, BodyIsEmptyWhenTheFirstPartCarriesNoContent) {
     attachment.type = 1;
     attachment.declaredLength = 40;
     message.parts.insert(message.parts.begin(), attachment);
-    EXPECT_EQ(ContentsOf(message).m_strBody, "");
+    EXPECT_EQ(ContentsOf(message).m_strBody, u"");
 }
 
 TEST(ViewerContents, EveryTextIsDecodedFromWindows1252) {
@@ -93,7 +93,7 @@ TEST(ViewerContents, EveryTextIsDecodedFromWindows1252) {
     EXPECT_EQ(contents.m_strFrom, "Zoë Ça, é");
     EXPECT_EQ(contents.m_strTo, "Ørjan, €");
     EXPECT_EQ(contents.m_strMessageId, "Message ID: Nº 5");
-    EXPECT_EQ(contents.m_strBody, "Déjà vu – “quoted”\r\n");
+    EXPECT_EQ(contents.m_strBody, u"Déjà vu – “quoted”\r\n");
 }
 
 TEST(ViewerContents, StampIsCutTo17CharactersWhenItsBytesAreOutOfRange) {

@@ -249,6 +249,8 @@ TEST_F(ViewerWndTest, ShowsAMessageOfSeveralMegabytesWhole) {
     message.parts.front().content = storewriter::BodyText(lines);
     CViewerWnd* viewer = Open(message);
     ASSERT_NE(viewer, nullptr);
+    // The body takes such a text in pieces while the events run.
+    ASSERT_TRUE(QTest::qWaitFor([viewer] { return viewer->Body()->HasWholeText(); }));
     EXPECT_EQ(viewer->Body()->blockCount(), static_cast<int>(lines.size()) + 1);
     EXPECT_EQ(viewer->Body()->document()->lastBlock().previous().text().toStdString(),
               lines.back());

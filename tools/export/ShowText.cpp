@@ -4,6 +4,7 @@
 #include "MailBody.h"
 #include "MessageFile.h"
 #include "MessageFileError.h"
+#include "Utf8.h"
 #include "Utf8Text.h"
 
 #include <new>
@@ -13,7 +14,7 @@ std::string FormatShownMessage(const CViewerContents& contents) {
     std::string text =
         "To: " + VisibleText(contents.m_strTo) + "\nFrom: " + VisibleText(contents.m_strFrom) +
         "\n" + VisibleText(contents.m_strMessageId) + "\n" + VisibleText(contents.m_strStamp) +
-        "\n\n" + VisibleText(ToLineFeeds(contents.m_strBody), "\n\t");
+        "\n\n" + VisibleText(ToLineFeeds(Utf16ToUtf8(contents.m_strBody)), "\n\t");
     if (!contents.m_strBody.empty() && text.back() != '\n')
         text += '\n';
     return text;

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TextPieces.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Appends `piece` to the lines of a text control as it puts a piece in: the
+// piece's first line continues the open last line, and each LF, CR or CR LF
+// in the piece opens a new one. A control starts with one empty line.
+void PutIn(std::vector<std::u16string>& lines, std::u16string_view piece) {
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        if (piece[i] == u'\r' && i + 1 < piece.size() && piece[i + 1] == u'\n')
+            ++i;
+        if (piece[i] == u'\r' || piece[i] == u'\n')
+            lines.emplace_back();
+        else
+            lines.back().push_back(piece[i]);
+    }
+}
+
+TEST(TextPiecesTest, PiecesEndAfterALineBreakAndKeepCrLfWhole) {
+    const struct {
+        const char* name;
+        std::u16string text;
+        std::vector<std::u16string> pieces;
+    } cases[] = {
+        {"empty", u"", {}},
+        {"CR LF lines", u"ab\r\ncd\r\nef", {u"ab\r\n", u"cd\r\n", u"ef"}},
+        {"a CR LF across the piece length", u"abc\r\nd", {u"abc\r\n", u"d"}},
+        {"LF lines", u"a\nb\nc\nd\n", {u"a\nb\n", u"c\nd\n"}},
+        {"CR lines", u"a\rb\rc\rd\r", {u"a\rb\r", u"c\rd\r"}},
+        {"a CR then a CR LF", u"abc\r\r\nx", {u"abc\r", u"\r\nx"}},
+        {"a line longer than a piece", u"abcdefgh\nxy", {u"abcdefgh\n", u"xy"}},
+        {"no line break", u"abcdefgh", {u"abcdefgh"}},
+        {"a CR at the end", u"abc\r", {u"abc\r"}},
+        {"empty lines", u"\r\n\r\n\r\n\n\n\r\r", {u"\r\n\r\n", u"\r\n\n\n", u"\r\r"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTextPieces pieces(c.text, 4);
+        std::vector<std::u16string> taken;
+        while (!pieces.Done())
+            taken.emplace_back(pieces.Next());
+        EXPECT_EQ(taken, c.pieces);
+        EXPECT_TRUE(pieces.Next().empty());
+
+        // Put in a piece at a time, the text shows the same lines as whole.
+        std::vector<std::u16string> whole(1);
+        PutIn(whole, c.text);
+        std::vector<std::u16string> piecewise(1);
+        for (const std::u16string& piece : taken)
+            PutIn(piecewise, piece);
+        EXPECT_EQ(piecewise, whole);
+    }
+}
+
+TEST(TextPiecesTest, RestTakesAllThatIsLeft) {
+    CTextPieces pieces(u"one\ntwo\nthree\nfour", 2);
+    EXPECT_EQ(pieces.Next(), u"one\n");
+    EXPECT_FALSE(pieces.Done());
+    EXPECT_EQ(pieces.Rest(), u"two\nthree\nfour");
+    EXPECT_TRUE(pieces.Done());
+    EXPECT_TRUE(pieces.Rest().empty());
+}
+
+} // namespace
