@@ -10,13 +10,10 @@ constexpr char16_t LF = u'\n';
 
 } // namespace
 
-CTextPieces::CTextPieces(std::u16string text, std::size_t pieceLength)
-    : m_strText(std::move(text)), m_nPieceLength(std::max<std::size_t>(pieceLength, 1)) {}
-
-std::u16string_view CTextPieces::Next() {
+std::u16string_view CTextPieces::Next(std::size_t length) {
     const std::size_t size = m_strText.size();
     // The piece's last character is the first line break from here on.
-    std::size_t end = std::min(m_nTaken + m_nPieceLength - 1, size);
+    std::size_t end = std::min(m_nTaken + std::max<std::size_t>(length, 1) - 1, size);
     while (end < size && m_strText[end] != LF && m_strText[end] != CR)
         ++end;
     if (end < size && m_strText[end] == CR && end + 1 < size && m_strText[end + 1] == LF)

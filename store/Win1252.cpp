@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <cstring>
 #include <stdexcept>
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
@@ -14,9 +12,6 @@
 #include <vector>
 
 namespace {
-
-// The high bit of each byte of a 64-bit word.
-constexpr std::uint64_t ASCII_MASK = 0x8080808080808080ULL;
 
 // The character set's tables, built once from ICU's Windows-1252 converter.
 struct CCharacterTables {
@@ -93,27 +88,9 @@ const UCollator* NameCollator() {
 
 std::u16string Win1252ToUtf16(std::string_view text) {
     const auto& tables = Tables();
-    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t length = text.size();
-    std::u16string result(length, u'\0');
-    char16_t* out = result.data();
-    std::size_t i = 0;
-    while (i < length) {
-        // ASCII, the bulk of every text, stands for itself: eight bytes at a
-        // time while none has its high bit set.
-        std::uint64_t word = 0;
-        if (length - i >= sizeof word) {
-            std::memcpy(&word, in + i, sizeof word);
-            if ((word & ASCII_MASK) == 0) {
-                for (std::size_t k = 0; k < sizeof word; ++k)
-                    out[i + k] = in[i + k];
-                i += sizeof word;
-                continue;
-            }
-        }
-        out[i] = tables.m_toUnicode[in[i]];
-        ++i;
-    }
+    std::u16string result(text.size(), u'\0');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        result[i] = tables.m_toUnicode[static_cast<unsigned char>(text[i])];
     return result;
 }
 

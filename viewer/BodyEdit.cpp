@@ -48,14 +48,14 @@ CBodyEdit::CBodyEdit(QWidget* parent) : QPlainTextEdit(parent) {
 CBodyEdit::~CBodyEdit() = default;
 
 void CBodyEdit::ShowText(std::u16string text) {
-    m_pPieces = std::make_unique<CTextPieces>(std::move(text), PIECE_LENGTH);
-    setPlainText(ToQString(m_pPieces->Next()));
+    m_pPieces = std::make_unique<CTextPieces>(std::move(text));
+    setPlainText(ToQString(m_pPieces->Next(FIRST_PIECE_LENGTH)));
     if (m_pPieces->Done())
         Finish();
 }
 
 void CBodyEdit::PutInNextPiece() {
-    Append(m_pPieces->Next());
+    Append(m_pPieces->Next(PIECE_LENGTH));
     if (m_pPieces->Done())
         Finish();
 }

@@ -20,8 +20,11 @@ public:
     explicit CBodyEdit(QWidget* parent = nullptr);
     ~CBodyEdit() override;
 
-    // How many characters ShowText puts in at a time, at least.
-    static constexpr std::size_t PIECE_LENGTH = 128 * 1024;
+    // How many characters ShowText puts in at a time, at least: at first
+    // enough lines to fill the control on any screen, then as many as go in
+    // within a frame's time.
+    static constexpr std::size_t FIRST_PIECE_LENGTH = 32 * 1024;
+    static constexpr std::size_t PIECE_LENGTH = 256 * 1024;
 
     // Shows `text` as setPlainText does, a long one in pieces of whole lines
     // (TextPieces.h): the first at once, so that it is on screen soon, and

@@ -40,12 +40,12 @@ TEST(TextPiecesTest, PiecesEndAfterALineBreakAndKeepCrLfWhole) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CTextPieces pieces(c.text, 4);
+        CTextPieces pieces(c.text);
         std::vector<std::u16string> taken;
         while (!pieces.Done())
-            taken.emplace_back(pieces.Next());
+            taken.emplace_back(pieces.Next(4));
         EXPECT_EQ(taken, c.pieces);
-        EXPECT_TRUE(pieces.Next().empty());
+        EXPECT_TRUE(pieces.Next(4).empty());
 
         // Put in a piece at a time, the text shows the same lines as whole.
         std::vector<std::u16string> whole(1);
@@ -58,10 +58,11 @@ TEST(TextPiecesTest, PiecesEndAfterALineBreakAndKeepCrLfWhole) {
 }
 
 TEST(TextPiecesTest, RestTakesAllThatIsLeft) {
-    CTextPieces pieces(u"one\ntwo\nthree\nfour", 2);
-    EXPECT_EQ(pieces.Next(), u"one\n");
+    CTextPieces pieces(u"one\ntwo\nthree\nfour");
+    EXPECT_EQ(pieces.Next(2), u"one\n");
+    EXPECT_EQ(pieces.Next(0), u"two\n"); // a piece is never empty while text is left
     EXPECT_FALSE(pieces.Done());
-    EXPECT_EQ(pieces.Rest(), u"two\nthree\nfour");
+    EXPECT_EQ(pieces.Rest(), u"three\nfour");
     EXPECT_TRUE(pieces.Done());
     EXPECT_TRUE(pieces.Rest().empty());
 }

@@ -31,10 +31,10 @@ protected:
 // A text of several pieces whose lines end in every kind of line break,
 // with a CR LF across the end of the first piece's length.
 std::u16string LongText() {
-    std::u16string text(CBodyEdit::PIECE_LENGTH - 1, u'x');
+    std::u16string text(CBodyEdit::FIRST_PIECE_LENGTH - 1, u'x');
     text += u"\r\n";
     const std::u16string breaks[] = {u"\r\n", u"\n", u"\r", u"\r\r\n", u"\n\r"};
-    for (std::size_t line = 0; text.size() < 3 * CBodyEdit::PIECE_LENGTH; ++line)
+    for (std::size_t line = 0; text.size() < 2 * CBodyEdit::PIECE_LENGTH; ++line)
         text += u"Line " + std::u16string(line % 70, u'w') + breaks[line % std::size(breaks)];
     return text;
 }
