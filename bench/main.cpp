@@ -9,7 +9,7 @@
 #include "ExportFigure.h"
 #include "MailBrowserApp.h"
 #include "RipgrepFigure.h"
-#include "Scan.h"
+#include "ScanThreads.h"
 #include "SparseMessage.h"
 #include "StoreFigures.h"
 #include "ViewerFigures.h"
@@ -105,7 +105,7 @@ struct CParallelFigures {
 
 CParallelFigures MeasureParallelFigures(const CBenchStore& store, int runs) {
     CParallelFigures figures;
-    figures.threads = DefaultScanThreads();
+    figures.threads = DefaultScanThreads(static_cast<std::size_t>(store.Shape().messages));
     std::printf("# parallel figures on %u threads (%u hardware threads)\n", figures.threads,
                 std::thread::hardware_concurrency());
     figures.scan = MeasureScanAndFill(store, runs, figures.threads);

@@ -41,16 +41,19 @@ private:
 
 } // namespace
 
-CScanWorkers::CScanWorkers(unsigned threads, std::size_t window, const CEarliestDate& earliest,
-                           const std::string& raisedSearch, bool keepFilteredHeaders)
-    : m_slots(std::max(window, BATCH)) {
-    for (unsigned i = 0; i < threads; ++i) {
+CScanWorkers::CScanWorkers(std::size_t window, const CEarliestDate& earliest,
+                           std::string raisedSearch, bool keepFilteredHeaders)
+    : m_earliest(earliest), m_strRaisedSearch(std::move(raisedSearch)),
+      m_bKeepFilteredHeaders(keepFilteredHeaders), m_slots(std::max(window, BATCH)) {}
+
+void CScanWorkers::Grow(unsigned threads) {
+    while (m_threads.size() < threads) {
         try {
             m_threads.emplace_back(
                 &CScanWorkers::Work, this,
-                CFileReader(earliest, raisedSearch, keepFilteredHeaders, &m_stop));
+                CFileReader(m_earliest, m_strRaisedSearch, m_bKeepFilteredHeaders, &m_stop));
         } catch (const std::system_error&) {
-            break; // the system gives no more threads: scan with those running
+            return; // the system gives no more threads: scan with those running
         }
     }
 }
@@ -90,10 +93,10 @@ void CScanWorkers::Publish() {
         m_work.notify_one();
 }
 
-CScannedFile CScanWorkers::TakeOldest(IPump& pump) {
+CScannedFile& CScanWorkers::TakeOldest(IPump& pump) {
     if (m_nTaken == m_nKnownDone)
         WaitForOldest(pump);
-    return std::move(m_slots[m_nTaken++ % m_slots.size()].m_file);
+    return m_slots[m_nTaken++ % m_slots.size()].m_file;
 }
 
 void CScanWorkers::WaitForOldest(IPump& pump) {
@@ -127,7 +130,6 @@ void CScanWorkers::Work(CFileReader reader) {
     (void)::unshare(CLONE_FILES);
 #endif
     CWorkerDirectory directory;
-    std::vector<CFileResult> results;
     std::unique_lock lock(m_mutex);
     for (;;) {
         ++m_nIdle;
@@ -142,19 +144,18 @@ void CScanWorkers::Work(CFileReader reader) {
         if (m_nClaimed < m_nSubmitted && m_nIdle > 0)
             m_work.notify_one();
         lock.unlock();
-        results.clear();
-        for (std::size_t i = 0; i < count && !m_stop; ++i) {
-            const CScannedFile& file = m_slots[(first + i) % m_slots.size()].m_file;
-            results.push_back(
-                reader.Read(file.m_strPath, directory.Place(file.m_strPath, file.m_nNameOffset)));
+        // The result before in the slot, if any, is freed here, off the
+        // scan's thread and without the lock.
+        std::size_t read = 0;
+        for (; read < count && !m_stop; ++read) {
+            CScannedFile& file = m_slots[(first + read) % m_slots.size()].m_file;
+            file.m_result =
+                reader.Read(file.m_strPath, directory.Place(file.m_strPath, file.m_nNameOffset));
         }
         lock.lock();
-        for (std::size_t i = 0; i < results.size(); ++i) {
-            CSlot& slot = m_slots[(first + i) % m_slots.size()];
-            slot.m_file.m_result = std::move(results[i]);
-            slot.m_bDone = true;
-        }
-        if (m_waitingFor && *m_waitingFor >= first && *m_waitingFor < first + results.size())
+        for (std::size_t i = 0; i < read; ++i)
+            m_slots[(first + i) % m_slots.size()].m_bDone = true;
+        if (m_waitingFor && *m_waitingFor >= first && *m_waitingFor < first + read)
             m_done.notify_one();
     }
 }
