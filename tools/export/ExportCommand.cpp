@@ -74,6 +74,7 @@ int StatusOf(const CStore& store, std::size_t skipped) {
 int RunScan(const CRun& run) {
     CScanLinePrinter printer(run.m_out);
     const auto store = ReadStore(run, &printer);
+    printer.Flush();
     run.m_out.flush();
     return store ? StatusOf(*store, store->m_report.m_skipped.size()) : EXPORT_FAILED;
 }
