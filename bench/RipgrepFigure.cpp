@@ -2,11 +2,16 @@
 #include "RipgrepFigure.h"
 
 #include "Alternating.h"
+#include "ExportCommand.h"
+#include "ScanThreads.h"
 #include "StoreFigures.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
@@ -25,8 +30,11 @@ double Ms(const timeval& time) {
 std::optional<CRipgrepTimes> RunOnce(const CBenchStore& store, unsigned threads) {
     // -a: the message files hold zero bytes, for which rg would take them
     // for binary files and leave them unsearched.
-    std::vector<std::string> args = {"rg", "-i", "-l", "-a", "-j"};
-    args.push_back(std::to_string(threads));
+    std::vector<std::string> args = {"rg", "-i", "-l", "-a"};
+    if (threads > 0) {
+        args.emplace_back("-j");
+        args.push_back(std::to_string(threads));
+    }
     args.push_back(CStoreGenerator::SEARCH_WORD);
     args.push_back(store.FileCabinetDir());
     args.push_back(store.ArchiveDir());
@@ -85,5 +93,50 @@ CSearchCpuFigure MeasureSearchCpuAgainstRipgrep(const CBenchStore& store, int ru
     figure.searchCpuMs = Median(search);
     if (haveRipgrep)
         figure.ripgrep = CRipgrepTimes{Median(cpu), Median(wall)};
+    return figure;
+}
+
+namespace {
+
+// The milliseconds of one `quorvine-export list --search WORD` over the
+// store, through the command's own entry.
+double ListSearchMs(const CBenchStore& store) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const CStopwatch watch;
+    const int status =
+        RunExportCommand({"list", "--cabinet", store.FileCabinetDir(), "--archive",
+                          store.ArchiveDir(), "--include-archives", "--since",
+                          CBenchStore::EVERY_DATE, "--search", CStoreGenerator::SEARCH_WORD},
+                         store.Dir().string(), out, err);
+    const double ms = watch.Milliseconds();
+    if (status != EXPORT_OK || out.str().empty())
+        throw std::runtime_error("quorvine-export list --search failed on the bench store: " +
+                                 err.str());
+    return ms;
+}
+
+} // namespace
+
+std::optional<CSearchWallFigure> MeasureSearchWallAgainstRipgrep(const CBenchStore& store,
+                                                                 int runs) {
+    if (!RunOnce(store, 0)) // also warms the cache
+        return std::nullopt;
+    (void)ListSearchMs(store);
+    const int pairs = std::max(runs, 15);
+    std::vector<double> list;
+    std::vector<double> ripgrep;
+    for (int i = 0; i < pairs; ++i) {
+        list.push_back(ListSearchMs(store));
+        ripgrep.push_back(RunOnce(store, 0)->wallMs);
+    }
+    CSearchWallFigure figure;
+    figure.listMs = Median(list);
+    figure.ripgrepMs = Median(ripgrep);
+    figure.threads = DefaultScanThreads(static_cast<std::size_t>(store.Shape().messages));
+    std::printf("# search wall time: quorvine-export list --search on %u threads %.1f ms; "
+                "rg -i -l -a on its own threads (%u hardware threads) %.1f ms; the medians of "
+                "%d runs each, in turns\n",
+                figure.threads, figure.listMs, HardwareThreads(), figure.ripgrepMs, pairs);
     return figure;
 }

@@ -16,7 +16,6 @@
 #include <memory>
 #include <optional>
 #include <system_error>
-#include <thread>
 
 namespace {
 
@@ -112,7 +111,7 @@ public:
           m_pump(pump), m_pObserver(observer), m_listing(settings) {
         const std::optional<unsigned> told =
             settings.m_nThreads > 0 ? settings.m_nThreads : ScanThreadsFromEnvironment();
-        m_nMostThreads = told.value_or(std::max(std::thread::hardware_concurrency(), 1u));
+        m_nMostThreads = told.value_or(HardwareThreads());
         m_bGrowing = !told;
     }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sched.h>
 #include <string>
 #include <thread>
 
@@ -27,25 +28,28 @@ unsigned ScanThreadsFor(std::size_t listed, unsigned hardware) {
     return static_cast<unsigned>(std::min<std::size_t>(wanted, std::max(hardware, 1u)));
 }
 
-namespace {
-
-const char* VariableText() {
-    return std::getenv(std::string(SCAN_THREADS_VARIABLE).c_str());
+std::optional<std::string_view> ScanThreadsVariable() {
+    const char* text = std::getenv(std::string(SCAN_THREADS_VARIABLE).c_str());
+    if (text == nullptr)
+        return std::nullopt;
+    return std::string_view(text);
 }
-
-} // namespace
 
 std::optional<unsigned> ScanThreadsFromEnvironment() {
-    const char* text = VariableText();
-    return text == nullptr ? std::nullopt : ParseScanThreads(text);
+    const std::optional<std::string_view> text = ScanThreadsVariable();
+    return text ? ParseScanThreads(*text) : std::nullopt;
 }
 
-bool ScanThreadsVariableIsBad() {
-    const char* text = VariableText();
-    return text != nullptr && !ParseScanThreads(text);
+unsigned HardwareThreads() {
+    // A process confined to some CPUs (taskset, a container) runs on those
+    // alone, whatever the machine has.
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    if (::sched_getaffinity(0, sizeof cpus, &cpus) == 0)
+        return std::max(static_cast<unsigned>(CPU_COUNT(&cpus)), 1u);
+    return std::max(std::thread::hardware_concurrency(), 1u);
 }
 
 unsigned DefaultScanThreads(std::size_t files) {
-    return ScanThreadsFromEnvironment().value_or(
-        ScanThreadsFor(files, std::thread::hardware_concurrency()));
+    return ScanThreadsFromEnvironment().value_or(ScanThreadsFor(files, HardwareThreads()));
 }

@@ -9,7 +9,7 @@
 // scan grows its pool as its directories are listed: one thread (the
 // calling one alone) for a small store, one more for every
 // FILES_PER_SCAN_THREAD message files listed so far, never more than the
-// hardware threads. The environment variable QUORVINE_SCAN_THREADS, when it
+// hardware threads it may run on. The environment variable QUORVINE_SCAN_THREADS, when it
 // holds a number from 1 to MAX_SCAN_THREADS, fixes the number instead.
 inline constexpr std::string_view SCAN_THREADS_VARIABLE = "QUORVINE_SCAN_THREADS";
 inline constexpr unsigned MAX_SCAN_THREADS = 256;
@@ -23,10 +23,14 @@ inline constexpr std::size_t FILES_PER_SCAN_THREAD = 256;
 // hardware of `hardware` threads (0 when unknown, taken as 1).
 [[nodiscard]] unsigned ScanThreadsFor(std::size_t listed, unsigned hardware);
 
-// The environment's QUORVINE_SCAN_THREADS: its number, or none when it is
-// not set or not a valid number (ScanThreadsVariableIsBad tells which).
+// The environment's QUORVINE_SCAN_THREADS as it stands; none when not set.
+[[nodiscard]] std::optional<std::string_view> ScanThreadsVariable();
+// Its number; none when it is not set or not a valid number, which a scan
+// then passes over as if it were not set.
 [[nodiscard]] std::optional<unsigned> ScanThreadsFromEnvironment();
-[[nodiscard]] bool ScanThreadsVariableIsBad();
+
+// The hardware threads this process may run on (its CPU affinity), at least 1.
+[[nodiscard]] unsigned HardwareThreads();
 
 // The threads a scan of a store of `files` message files reads with,
 // as told by the environment or else by the rule above on this hardware.
