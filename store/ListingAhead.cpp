@@ -26,7 +26,16 @@ void CListingAhead::Finish() {
 
 void CListingAhead::List(CStoreListing& listing) {
     while (!m_stop) {
-        std::optional<CStoreDirectory> directory = listing.Next();
+        std::optional<CStoreDirectory> directory;
+        try {
+            directory = listing.Next();
+        } catch (...) {
+            const std::lock_guard lock(m_mutex);
+            m_failure = std::current_exception();
+            m_bEnd = true;
+            m_listed.notify_one();
+            return;
+        }
         const std::lock_guard lock(m_mutex);
         if (!directory) {
             m_bEnd = true;
@@ -51,8 +60,11 @@ std::optional<CStoreDirectory> CListingAhead::Next(IPump& pump) {
             lock.lock();
         }
     }
-    if (m_directories.empty())
+    if (m_directories.empty()) {
+        if (m_failure)
+            std::rethrow_exception(m_failure);
         return std::nullopt;
+    }
     CStoreDirectory directory = std::move(m_directories.front());
     m_directories.pop_front();
     return directory;

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -27,7 +28,8 @@ public:
     CListingAhead& operator=(const CListingAhead&) = delete;
 
     // The next directory once listed; none after the last. Runs the pump
-    // while it waits, which may end the scan by throwing.
+    // while it waits, which may end the scan by throwing; throws what the
+    // listing threw (no memory left) once the directories before are taken.
     [[nodiscard]] std::optional<CStoreDirectory> Next(IPump& pump);
 
     // The message files listed so far, those listed before included: grows
@@ -45,6 +47,7 @@ private:
     std::condition_variable m_listed;
     std::deque<CStoreDirectory> m_directories; // listed, not yet taken
     bool m_bEnd = false;                       // the lister is done
+    std::exception_ptr m_failure;              // what ended it early
     std::atomic<bool> m_stop{false};
     std::atomic<std::size_t> m_nListed;
     std::thread m_thread;

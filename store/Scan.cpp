@@ -161,8 +161,7 @@ private:
     // first ones the lister ahead: a small store is read on this thread.
     void GrowThreads() {
         const unsigned wanted =
-            m_bGrowing ? std::min(ScanThreadsFor(Listed(), m_nMostThreads), m_nMostThreads)
-                       : m_nMostThreads;
+            m_bGrowing ? ScanThreadsFor(Listed(), m_nMostThreads) : m_nMostThreads;
         if (wanted <= 1 || (m_workers && m_workers->Threads() >= wanted))
             return;
         if (!m_workers)
