@@ -26,8 +26,15 @@ double Ms(const timeval& time) {
     return static_cast<double>(time.tv_sec) * 1000.0 + static_cast<double>(time.tv_usec) / 1000.0;
 }
 
-// One run, its output thrown away; nothing when rg is not there.
-std::optional<CRipgrepTimes> RunOnce(const CBenchStore& store, unsigned threads) {
+// A word no message of the bench store holds.
+constexpr const char* NO_HIT_WORD = "zqxjvwkq";
+
+// One run with word, its output thrown away; nothing when rg is not there.
+// Throws unless rg finds the word (or, with matches false, finds it
+// nowhere).
+std::optional<CRipgrepTimes> RunOnce(const CBenchStore& store, unsigned threads,
+                                     const char* word = CStoreGenerator::SEARCH_WORD,
+                                     bool matches = true) {
     // -a: the message files hold zero bytes, for which rg would take them
     // for binary files and leave them unsearched.
     std::vector<std::string> args = {"rg", "-i", "-l", "-a"};
@@ -35,7 +42,7 @@ std::optional<CRipgrepTimes> RunOnce(const CBenchStore& store, unsigned threads)
         args.emplace_back("-j");
         args.push_back(std::to_string(threads));
     }
-    args.push_back(CStoreGenerator::SEARCH_WORD);
+    args.emplace_back(word);
     args.push_back(store.FileCabinetDir());
     args.push_back(store.ArchiveDir());
     std::vector<char*> argv;
@@ -55,9 +62,12 @@ std::optional<CRipgrepTimes> RunOnce(const CBenchStore& store, unsigned threads)
         throw std::runtime_error("rg cannot be started");
     int status = 0;
     rusage usage{};
+    // rg's status: 0 found, 1 found nothing, 2 failed.
     if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0)
-        throw std::runtime_error("rg failed or found nothing in the bench store");
+        WEXITSTATUS(status) != (matches ? 0 : 1))
+        throw std::runtime_error(std::string("rg failed or ") +
+                                 (matches ? "found nothing" : "found " + std::string(word)) +
+                                 " in the bench store");
     return CRipgrepTimes{Ms(usage.ru_utime) + Ms(usage.ru_stime), watch.Milliseconds()};
 }
 
@@ -98,20 +108,20 @@ CSearchCpuFigure MeasureSearchCpuAgainstRipgrep(const CBenchStore& store, int ru
 
 namespace {
 
-// The milliseconds of one `quorvine-export list --search WORD` over the
-// store, through the command's own entry.
+// The milliseconds of one `quorvine-export list --search NO_HIT_WORD` over
+// the store, through the command's own entry.
 double ListSearchMs(const CBenchStore& store) {
     std::ostringstream out;
     std::ostringstream err;
     const CStopwatch watch;
-    const int status =
-        RunExportCommand({"list", "--cabinet", store.FileCabinetDir(), "--archive",
-                          store.ArchiveDir(), "--include-archives", "--since",
-                          CBenchStore::EVERY_DATE, "--search", CStoreGenerator::SEARCH_WORD},
-                         store.Dir().string(), out, err);
+    const int status = RunExportCommand({"list", "--cabinet", store.FileCabinetDir(), "--archive",
+                                         store.ArchiveDir(), "--include-archives", "--since",
+                                         CBenchStore::EVERY_DATE, "--search", NO_HIT_WORD},
+                                        store.Dir().string(), out, err);
     const double ms = watch.Milliseconds();
-    if (status != EXPORT_OK || out.str().empty())
-        throw std::runtime_error("quorvine-export list --search failed on the bench store: " +
+    if (status != EXPORT_OK || !out.str().empty())
+        throw std::runtime_error("quorvine-export list --search failed or found the word "
+                                 "no message holds: " +
                                  err.str());
     return ms;
 }
@@ -120,7 +130,7 @@ double ListSearchMs(const CBenchStore& store) {
 
 std::optional<CSearchWallFigure> MeasureSearchWallAgainstRipgrep(const CBenchStore& store,
                                                                  int runs) {
-    if (!RunOnce(store, 0)) // also warms the cache
+    if (!RunOnce(store, 0, NO_HIT_WORD, false)) // also warms the cache
         return std::nullopt;
     (void)ListSearchMs(store);
     const int pairs = std::max(runs, 15);
@@ -128,15 +138,15 @@ std::optional<CSearchWallFigure> MeasureSearchWallAgainstRipgrep(const CBenchSto
     std::vector<double> ripgrep;
     for (int i = 0; i < pairs; ++i) {
         list.push_back(ListSearchMs(store));
-        ripgrep.push_back(RunOnce(store, 0)->wallMs);
+        ripgrep.push_back(RunOnce(store, 0, NO_HIT_WORD, false)->wallMs);
     }
     CSearchWallFigure figure;
     figure.listMs = Median(list);
     figure.ripgrepMs = Median(ripgrep);
     figure.threads = DefaultScanThreads(static_cast<std::size_t>(store.Shape().messages));
-    std::printf("# search wall time: quorvine-export list --search on %u threads %.1f ms; "
-                "rg -i -l -a on its own threads (%u hardware threads) %.1f ms; the medians of "
-                "%d runs each, in turns\n",
+    std::printf("# search wall time, a word no message holds: quorvine-export list --search on "
+                "%u threads %.1f ms; rg -i -l -a on its own threads (%u hardware threads) "
+                "%.1f ms; the medians of %d runs each, in turns\n",
                 figure.threads, figure.listMs, HardwareThreads(), figure.ripgrepMs, pairs);
     return figure;
 }

@@ -13,6 +13,7 @@
 #include "Win1252.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -111,7 +112,8 @@ public:
           m_pump(pump), m_pObserver(observer), m_listing(settings) {
         const std::optional<unsigned> told =
             settings.m_nThreads > 0 ? settings.m_nThreads : ScanThreadsFromEnvironment();
-        m_nMostThreads = told.value_or(HardwareThreads());
+        // Growing, the pool is as large as ScanThreadsFor gives at most.
+        m_nMostThreads = told.value_or(ScanThreadsFor(SIZE_MAX, HardwareThreads()));
         m_bGrowing = !told;
     }
 
@@ -161,7 +163,7 @@ private:
     // first ones the lister ahead: a small store is read on this thread.
     void GrowThreads() {
         const unsigned wanted =
-            m_bGrowing ? ScanThreadsFor(Listed(), m_nMostThreads) : m_nMostThreads;
+            m_bGrowing ? ScanThreadsFor(Listed(), HardwareThreads()) : m_nMostThreads;
         if (wanted <= 1 || (m_workers && m_workers->Threads() >= wanted))
             return;
         if (!m_workers)

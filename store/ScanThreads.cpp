@@ -25,7 +25,8 @@ std::optional<unsigned> ParseScanThreads(std::string_view text) {
 
 unsigned ScanThreadsFor(std::size_t listed, unsigned hardware) {
     const std::size_t wanted = std::max<std::size_t>(1, listed / FILES_PER_SCAN_THREAD);
-    return static_cast<unsigned>(std::min<std::size_t>(wanted, std::max(hardware, 1u)));
+    const unsigned most = std::max((hardware + 1) / 2, 1u);
+    return static_cast<unsigned>(std::min<std::size_t>(wanted, most));
 }
 
 std::optional<std::string_view> ScanThreadsVariable() {

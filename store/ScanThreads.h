@@ -8,9 +8,13 @@
 // How many threads read a scan's message files. Unless told otherwise, the
 // scan grows its pool as its directories are listed: one thread (the
 // calling one alone) for a small store, one more for every
-// FILES_PER_SCAN_THREAD message files listed so far, never more than the
-// hardware threads it may run on. The environment variable QUORVINE_SCAN_THREADS, when it
-// holds a number from 1 to MAX_SCAN_THREADS, fixes the number instead.
+// FILES_PER_SCAN_THREAD message files listed so far, up to half the hardware
+// threads it may run on (rounded up). More workers than that made the scan
+// slower, not faster, on a machine of 15 threads: each file costs as much in
+// the kernel (open, the page cache's copy) as in the parsing, and the calling
+// thread, which takes every result in, then waits for a CPU. The
+// environment variable QUORVINE_SCAN_THREADS, when it holds a number from 1
+// to MAX_SCAN_THREADS, fixes the number instead.
 inline constexpr std::string_view SCAN_THREADS_VARIABLE = "QUORVINE_SCAN_THREADS";
 inline constexpr unsigned MAX_SCAN_THREADS = 256;
 inline constexpr std::size_t FILES_PER_SCAN_THREAD = 256;
@@ -20,7 +24,7 @@ inline constexpr std::size_t FILES_PER_SCAN_THREAD = 256;
 [[nodiscard]] std::optional<unsigned> ParseScanThreads(std::string_view text);
 
 // The threads for a scan that has listed `listed` message files so far, on
-// hardware of `hardware` threads (0 when unknown, taken as 1).
+// hardware of `hardware` threads.
 [[nodiscard]] unsigned ScanThreadsFor(std::size_t listed, unsigned hardware);
 
 // The environment's QUORVINE_SCAN_THREADS as it stands; none when not set.

@@ -30,7 +30,7 @@ TEST(ScanThreadsTest, TheVariableIsTakenOnlyAsANumberOfThreads) {
     }
 }
 
-TEST(ScanThreadsTest, ThePoolGrowsWithTheFilesListedUpToTheHardware) {
+TEST(ScanThreadsTest, ThePoolGrowsWithTheFilesListedUpToHalfTheHardware) {
     const struct {
         std::size_t listed;
         unsigned hardware;
@@ -40,8 +40,11 @@ TEST(ScanThreadsTest, ThePoolGrowsWithTheFilesListedUpToTheHardware) {
         {FILES_PER_SCAN_THREAD * 2 - 1, 15, 1},
         {FILES_PER_SCAN_THREAD * 2, 15, 2},
         {FILES_PER_SCAN_THREAD * 7 + 5, 15, 7},
-        {100000, 15, 15},
-        {100000, 4, 4},
+        {100000, 15, 8}, // half the hardware threads, rounded up
+        {100000, 16, 8},
+        {100000, 4, 2},
+        {100000, 2, 1},
+        {100000, 1, 1},
         {100000, 0, 1}, // the hardware unknown
     };
     for (const auto& c : cases) {

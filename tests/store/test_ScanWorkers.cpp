@@ -143,7 +143,8 @@ TEST_F(ScanWorkersTest, GiveWhatOneThreadGivesInTheSameOrder) {
     ASSERT_FALSE(alone.skipped.empty());
     EXPECT_EQ(alone.search, "WORD");
     // 0: the scan's own choice, which starts on the calling thread alone and
-    // grows the pool at the last folder, once enough files are listed.
+    // grows the pool at the last folder, once enough files are listed (with
+    // three hardware threads or more).
     for (const unsigned threads : {0u, 2u, 3u, 8u, 32u}) {
         SCOPED_TRACE(threads);
         EXPECT_TRUE(Scan(threads) == alone);
