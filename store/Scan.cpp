@@ -109,11 +109,12 @@ public:
         : m_settings(settings), m_earliest(settings.m_strEarliestDate),
           m_raisedSearch(Raised(settings.m_strSearch)),
           m_reader(m_earliest, m_raisedSearch, observer != nullptr), m_entries(entries),
-          m_pump(pump), m_pObserver(observer), m_listing(settings) {
+          m_pump(pump), m_pObserver(observer), m_nHardwareThreads(HardwareThreads()),
+          m_listing(settings) {
         const std::optional<unsigned> told =
             settings.m_nThreads > 0 ? settings.m_nThreads : ScanThreadsFromEnvironment();
         // Growing, the pool is as large as ScanThreadsFor gives at most.
-        m_nMostThreads = told.value_or(ScanThreadsFor(SIZE_MAX, HardwareThreads()));
+        m_nMostThreads = told.value_or(ScanThreadsFor(SIZE_MAX, m_nHardwareThreads));
         m_bGrowing = !told;
     }
 
@@ -163,7 +164,7 @@ private:
     // first ones the lister ahead: a small store is read on this thread.
     void GrowThreads() {
         const unsigned wanted =
-            m_bGrowing ? ScanThreadsFor(Listed(), HardwareThreads()) : m_nMostThreads;
+            m_bGrowing ? ScanThreadsFor(Listed(), m_nHardwareThreads) : m_nMostThreads;
         if (wanted <= 1 || (m_workers && m_workers->Threads() >= wanted))
             return;
         if (!m_workers)
@@ -249,8 +250,9 @@ private:
     IScanObserver* m_pObserver;
     CScanReport m_report;
     bool m_bSearched = false; // some message text was compared with the search text
-    unsigned m_nMostThreads;  // the pool's limit
-    bool m_bGrowing;          // the pool grows with the files listed, up to the limit
+    unsigned m_nHardwareThreads;
+    unsigned m_nMostThreads; // the pool's limit
+    bool m_bGrowing;         // the pool grows with the files listed, up to the limit
     CStoreListing m_listing;
     std::size_t m_nListedHere = 0;           // message files listed on this thread
     std::size_t m_nDone = 0;                 // of the files listed, those taken in
