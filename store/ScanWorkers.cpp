@@ -130,6 +130,7 @@ void CScanWorkers::Work(CFileReader reader) {
     (void)::unshare(CLONE_FILES);
 #endif
     CWorkerDirectory directory;
+    std::vector<CFileResult> results;
     std::unique_lock lock(m_mutex);
     for (;;) {
         ++m_nIdle;
@@ -144,17 +145,22 @@ void CScanWorkers::Work(CFileReader reader) {
         if (m_nClaimed < m_nSubmitted && m_nIdle > 0)
             m_work.notify_one();
         lock.unlock();
-        // The result before in the slot, if any, is freed here, off the
-        // scan's thread and without the lock.
-        std::size_t read = 0;
-        for (; read < count && !m_stop; ++read) {
-            CScannedFile& file = m_slots[(first + read) % m_slots.size()].m_file;
-            file.m_result =
-                reader.Read(file.m_strPath, directory.Place(file.m_strPath, file.m_nNameOffset));
+        results.clear();
+        for (std::size_t i = 0; i < count && !m_stop; ++i) {
+            const CScannedFile& file = m_slots[(first + i) % m_slots.size()].m_file;
+            results.push_back(
+                reader.Read(file.m_strPath, directory.Place(file.m_strPath, file.m_nNameOffset)));
         }
+        const std::size_t read = results.size();
         lock.lock();
-        for (std::size_t i = 0; i < read; ++i)
-            m_slots[(first + i) % m_slots.size()].m_bDone = true;
+        // Swapped, not moved: what the slots held before (a filtered file's
+        // header the scan left there) comes back in results, to be freed by
+        // the next clear, off the scan's thread and without the lock.
+        for (std::size_t i = 0; i < read; ++i) {
+            CSlot& slot = m_slots[(first + i) % m_slots.size()];
+            std::swap(slot.m_file.m_result, results[i]);
+            slot.m_bDone = true;
+        }
         if (m_waitingFor && *m_waitingFor >= first && *m_waitingFor < first + read)
             m_done.notify_one();
     }

@@ -81,8 +81,7 @@ private:
     // published to the workers, taken by a worker, known to be read, and
     // taken back. Only the scan's thread writes m_nWritten, m_nKnownDone and
     // m_nTaken; the others are guarded by m_mutex, as are the slots' done
-    // flags. A worker writes the results of the files it took straight into
-    // their slots, which no other thread touches until the done flag is set.
+    // flags and the results of published files until they are read.
     std::size_t m_nWritten = 0;
     std::size_t m_nSubmitted = 0;
     std::size_t m_nClaimed = 0;
