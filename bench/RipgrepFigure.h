@@ -13,7 +13,7 @@ struct CRipgrepTimes {
 };
 
 // Nothing when rg is not installed. Throws std::runtime_error when it runs
-// but fails or finds nothing.
+// but fails or finds nothing. threads 0: rg's own choice.
 [[nodiscard]] std::optional<CRipgrepTimes> MeasureRipgrep(const CBenchStore& store,
                                                           unsigned threads, int runs);
 
@@ -27,3 +27,20 @@ struct CSearchCpuFigure {
 };
 
 [[nodiscard]] CSearchCpuFigure MeasureSearchCpuAgainstRipgrep(const CBenchStore& store, int runs);
+
+// The search as a user runs it against rg's, in wall time, with a word no
+// message holds: `quorvine-export list --search WORD` over the same
+// directories, through the command's own entry with its output kept in
+// memory, against the whole `rg -i -l -a WORD` process on rg's own number of
+// threads, the two run in turns, at least 15 times each. Prints a `#` line
+// with both medians and the threads the scan reads with. Nothing when rg is
+// not installed; throws std::runtime_error when either side fails or finds
+// the word.
+struct CSearchWallFigure {
+    double listMs = 0;
+    double ripgrepMs = 0;
+    unsigned threads = 0; // the scan's
+};
+
+[[nodiscard]] std::optional<CSearchWallFigure>
+MeasureSearchWallAgainstRipgrep(const CBenchStore& store, int runs);

@@ -9,7 +9,7 @@
 #include "ExportFigure.h"
 #include "MailBrowserApp.h"
 #include "RipgrepFigure.h"
-#include "Scan.h"
+#include "ScanThreads.h"
 #include "SparseMessage.h"
 #include "StoreFigures.h"
 #include "ViewerFigures.h"
@@ -99,13 +99,14 @@ struct CParallelFigures {
     double searchCpuMs = 0;               // one thread
     std::optional<CRipgrepTimes> ripgrep; // one thread
     std::optional<CRipgrepTimes> ripgrepParallel; // as many threads as the scan
+    std::optional<CSearchWallFigure> searchWall;  // the exporter's list --search, rg's threads
     double peakMiB = 0;                           // the parallel search over the store
     double peakSparseMiB = 0;                     // the same with an archive of one 3 GiB message
 };
 
 CParallelFigures MeasureParallelFigures(const CBenchStore& store, int runs) {
     CParallelFigures figures;
-    figures.threads = DefaultScanThreads();
+    figures.threads = DefaultScanThreads(static_cast<std::size_t>(store.Shape().messages));
     std::printf("# parallel figures on %u threads (%u hardware threads)\n", figures.threads,
                 std::thread::hardware_concurrency());
     figures.scan = MeasureScanAndFill(store, runs, figures.threads);
@@ -127,6 +128,7 @@ CParallelFigures MeasureParallelFigures(const CBenchStore& store, int runs) {
                     "rg -i -l -a -j %u: %.1f ms\n",
                     figures.searchCpuMs, figures.ripgrep->cpuMs, figures.ripgrep->wallMs,
                     figures.threads, figures.ripgrepParallel->wallMs);
+        figures.searchWall = MeasureSearchWallAgainstRipgrep(store, runs);
     } else {
         std::printf("# search on one thread: CPU %.1f ms; rg is not installed (Debian package "
                     "ripgrep), so search_cpu_vs_rg is not measured\n",
@@ -164,6 +166,9 @@ void PrintFigureLines(const CScanFigure& scan, const CScanFigure& search,
     std::printf("search_vs_parallel_read %.2f\n", parallel.searchVsRead.times.Ratio());
     if (parallel.ripgrep)
         std::printf("search_cpu_vs_rg %.2f\n", parallel.searchCpuMs / parallel.ripgrep->cpuMs);
+    if (parallel.searchWall)
+        std::printf("search_wall_vs_rg %.2f\n",
+                    parallel.searchWall->listMs / parallel.searchWall->ripgrepMs);
     std::printf("scan_peak_rss_mib %.1f\n", parallel.peakMiB);
     std::printf("scan_peak_rss_3gib_mib %.1f\n", parallel.peakSparseMiB);
     std::printf("bytes_per_entry %.0f\n",

@@ -1,37 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scan.h"
 
-#include "AsciiCase.h"
-#include "ByteOrderSort.h"
 #include "DirectoryHandle.h"
 #include "EarliestDate.h"
 #include "FileReader.h"
+#include "ListingAhead.h"
 #include "MessageFileError.h"
+#include "ScanThreads.h"
 #include "ScanWorkers.h"
 #include "SettingsKeys.h"
+#include "StoreListing.h"
 #include "Win1252.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <dirent.h>
+#include <cstdint>
+#include <memory>
 #include <optional>
-#include <sys/stat.h>
-#include <thread>
+#include <system_error>
 
 namespace {
-
-// The store's fixed names, matched without regard to case.
-constexpr std::string_view MESSAGE_EXTENSION = ".plx";
-constexpr std::string_view IN_BASKET = "basket.in";
-constexpr std::string_view OUT_BASKET = "basket.out";
-constexpr std::string_view FILE_CABINET = "cabinet";
-
-bool IsMessageFileName(std::string_view name) {
-    return name.size() > MESSAGE_EXTENSION.size() &&
-           EqualsIgnoringAsciiCase(name.substr(name.size() - MESSAGE_EXTENSION.size()),
-                                   MESSAGE_EXTENSION);
-}
 
 // The paths of names in one directory, built in one buffer that each path
 // reuses, so that a file's path costs no allocation of its own.
@@ -57,70 +44,6 @@ private:
     std::string m_path;
     std::size_t m_nDirectoryLength;
 };
-
-std::string JoinPath(const std::string& directory, std::string_view name) {
-    return CDirectoryPaths(directory).Of(name);
-}
-
-enum class CEntryType { File, Directory, Other };
-
-CEntryType TypeOf(const std::string& directory, const dirent& item) {
-    switch (item.d_type) {
-    case DT_REG:
-        return CEntryType::File;
-    case DT_DIR:
-        return CEntryType::Directory;
-    case DT_LNK:
-    case DT_UNKNOWN:
-        break;
-    default:
-        return CEntryType::Other;
-    }
-    struct stat status {};
-    if (::stat(JoinPath(directory, item.d_name).c_str(), &status) != 0)
-        // A link to nothing, or a name gone meanwhile: reading it as a file
-        // tells the user why it cannot be listed.
-        return item.d_type == DT_LNK ? CEntryType::File : CEntryType::Other;
-    if (S_ISREG(status.st_mode))
-        return CEntryType::File;
-    return S_ISDIR(status.st_mode) ? CEntryType::Directory : CEntryType::Other;
-}
-
-// The names in directory of the given type, hidden ones left out, in byte
-// order. A directory that cannot be listed has none; it is added to
-// unreadable, with the reason, when that is given.
-std::vector<std::string> ListDirectory(const std::string& directory, CEntryType type,
-                                       std::vector<CUnreadableDirectory>* unreadable = nullptr) {
-    std::vector<std::string> names;
-    DIR* listing = ::opendir(directory.empty() ? "." : directory.c_str());
-    if (listing == nullptr) {
-        if (unreadable != nullptr)
-            unreadable->push_back({directory, std::strerror(errno)});
-        return names;
-    }
-    while (const dirent* item = ::readdir(listing)) {
-        if (item->d_name[0] == '.')
-            continue;
-        if (TypeOf(directory, *item) == type)
-            names.emplace_back(item->d_name);
-    }
-    ::closedir(listing);
-    SortInByteOrder(names);
-    return names;
-}
-
-// The paths of the folders named name, whatever their case, of those found
-// in directory.
-std::vector<std::string> StoreFolders(const std::string& directory,
-                                      const std::vector<std::string>& folders,
-                                      std::string_view name) {
-    std::vector<std::string> found;
-    for (const auto& folder : folders) {
-        if (EqualsIgnoringAsciiCase(folder, name))
-            found.push_back(JoinPath(directory, folder));
-    }
-    return found;
-}
 
 // Lets the pump run before every every-th further match of a listing: the
 // first match goes without.
@@ -176,14 +99,6 @@ private:
     IPump& m_pump;
 };
 
-// A directory whose message files are scanned, its file names, and how
-// often the pump runs among them: before every every-th further file.
-struct CStoreDirectory {
-    std::string m_strPath;
-    unsigned m_nPumpEvery;
-    std::vector<std::string> m_names;
-};
-
 // How many files each worker thread may have in flight.
 constexpr std::size_t FILES_PER_THREAD = 128;
 
@@ -194,16 +109,25 @@ public:
         : m_settings(settings), m_earliest(settings.m_strEarliestDate),
           m_raisedSearch(Raised(settings.m_strSearch)),
           m_reader(m_earliest, m_raisedSearch, observer != nullptr), m_entries(entries),
-          m_pump(pump), m_pObserver(observer) {
-        if (settings.m_nThreads > 1)
-            m_workers.emplace(settings.m_nThreads, FILES_PER_THREAD * settings.m_nThreads,
-                              m_earliest, m_raisedSearch, observer != nullptr);
+          m_pump(pump), m_pObserver(observer), m_nHardwareThreads(HardwareThreads()),
+          m_listing(settings) {
+        const std::optional<unsigned> told =
+            settings.m_nThreads > 0 ? settings.m_nThreads : ScanThreadsFromEnvironment();
+        // Growing, the pool is as large as ScanThreadsFor gives at most.
+        m_nMostThreads = told.value_or(ScanThreadsFor(SIZE_MAX, m_nHardwareThreads));
+        m_bGrowing = !told;
+    }
+
+    ~CStoreScan() {
+        // The lister is stopped and joined before the listing it uses goes.
+        m_pAhead.reset();
     }
 
     void Run() {
-        const std::vector<CStoreDirectory> directories = StoreDirectories();
-        for (const auto& directory : directories)
-            ScanDirectory(directory);
+        while (std::optional<CStoreDirectory> directory = NextDirectory()) {
+            GrowThreads();
+            ScanDirectory(*directory);
+        }
         while (Parallel() && !m_workers->Empty())
             TakeOldest();
     }
@@ -211,48 +135,49 @@ public:
     void Stopped() { m_report.m_bStopped = true; }
 
     CScanReport TakeReport() {
+        if (m_pAhead)
+            m_pAhead->Finish();
+        m_report.m_nMessageFiles = Listed();
+        m_report.m_unreadable = std::move(m_listing.Unreadable());
+        m_report.m_nThreads = Parallel() ? static_cast<unsigned>(m_workers->Threads()) : 1;
         // Once used, the search text stays in the capitals it is compared in.
         m_report.m_strSearch = m_bSearched ? m_raisedSearch : m_settings.m_strSearch;
         return std::move(m_report);
     }
 
 private:
-    // The directories whose message files are scanned, in scan order, with
-    // how often the pump runs among their files, each listed as it is
-    // found. The File Cabinet's folders are listed here, letting the pump
-    // run before every second further one.
-    [[nodiscard]] std::vector<CStoreDirectory> StoreDirectories() {
-        std::vector<CStoreDirectory> directories;
-        if (m_settings.m_bIncludeArchives)
-            AddDirectory(directories, m_settings.m_strArchiveDir, 1);
-        const std::string& root = m_settings.m_strFileCabinetDir;
-        const std::vector<std::string> folders =
-            ListDirectory(root, CEntryType::Directory, &m_report.m_unreadable);
-        for (auto& basket : StoreFolders(root, folders, IN_BASKET))
-            AddDirectory(directories, std::move(basket), 1);
-        for (auto& basket : StoreFolders(root, folders, OUT_BASKET))
-            AddDirectory(directories, std::move(basket), 1);
-        for (const auto& cabinet : StoreFolders(root, folders, FILE_CABINET)) {
-            CListingPump pump(m_pump, 2);
-            for (const auto& folder :
-                 ListDirectory(cabinet, CEntryType::Directory, &m_report.m_unreadable)) {
-                pump.BeforeMatch();
-                AddDirectory(directories, JoinPath(cabinet, folder), 2);
-            }
-        }
-        return directories;
+    // The next directory to read, listed here or by the lister ahead.
+    [[nodiscard]] std::optional<CStoreDirectory> NextDirectory() {
+        if (m_pAhead)
+            return m_pAhead->Next(m_pump);
+        std::optional<CStoreDirectory> directory = m_listing.Next();
+        if (directory)
+            m_nListedHere += directory->m_names.size();
+        return directory;
     }
 
-    // Lists the directory's files and counts its message files.
-    void AddDirectory(std::vector<CStoreDirectory>& directories, std::string path,
-                      unsigned pumpEvery) {
-        std::vector<std::string> names =
-            ListDirectory(path, CEntryType::File, &m_report.m_unreadable);
-        m_nTotal += static_cast<std::size_t>(
-            std::count_if(names.begin(), names.end(),
-                          [](const std::string& name) { return IsMessageFileName(name); }));
-        m_report.m_nMessageFiles = m_nTotal;
-        directories.push_back({std::move(path), pumpEvery, std::move(names)});
+    [[nodiscard]] std::size_t Listed() const {
+        return m_pAhead ? m_pAhead->Listed() : m_nListedHere;
+    }
+
+    // Starts workers as the files listed so far ask for them, and with the
+    // first ones the lister ahead: a small store is read on this thread.
+    void GrowThreads() {
+        const unsigned wanted =
+            m_bGrowing ? ScanThreadsFor(Listed(), m_nHardwareThreads) : m_nMostThreads;
+        if (wanted <= 1 || (m_workers && m_workers->Threads() >= wanted))
+            return;
+        if (!m_workers)
+            m_workers.emplace(FILES_PER_THREAD * m_nMostThreads, m_earliest, m_raisedSearch,
+                              m_pObserver != nullptr);
+        m_workers->Grow(wanted);
+        if (!m_pAhead) {
+            try {
+                m_pAhead = std::make_unique<CListingAhead>(m_listing, m_nListedHere);
+            } catch (const std::system_error&) {
+                // No thread for it: the directories are listed here.
+            }
+        }
     }
 
     void ScanDirectory(const CStoreDirectory& directory) {
@@ -263,12 +188,10 @@ private:
         if (!Parallel())
             handle.emplace(directory.m_strPath);
         for (const auto& name : directory.m_names) {
-            if (!IsMessageFileName(name))
-                continue;
             pump.BeforeMatch();
             const std::string& path = paths.Of(name);
             if (handle) {
-                TakeIn(path, m_reader.Read(path, {handle->Fd(), paths.NameOffset()}));
+                TakeIn(std::string(path), m_reader.Read(path, {handle->Fd(), paths.NameOffset()}));
                 continue;
             }
             // Hands the file to the workers, taking in the oldest results
@@ -282,14 +205,15 @@ private:
     [[nodiscard]] bool Parallel() const { return m_workers && m_workers->Threads() > 0; }
 
     void TakeOldest() {
-        CScannedFile file = m_workers->TakeOldest(m_pump);
+        CScannedFile& file = m_workers->TakeOldest(m_pump);
         TakeIn(std::move(file.m_strPath), std::move(file.m_result));
     }
 
-    void TakeIn(std::string path, CFileResult result) {
+    // What is not moved out of path and result stays with their owner.
+    void TakeIn(std::string&& path, CFileResult&& result) {
         if (result.m_failure)
             std::rethrow_exception(result.m_failure);
-        m_pump.ScanProgress(++m_nDone, m_nTotal);
+        m_pump.ScanProgress(++m_nDone, Listed());
         m_bSearched = m_bSearched || result.m_bSearched;
         switch (result.m_outcome) {
         case CFileOutcome::Kept: {
@@ -325,17 +249,18 @@ private:
     CStoppingPump m_pump;
     IScanObserver* m_pObserver;
     CScanReport m_report;
-    bool m_bSearched = false;              // some message text was compared with the search text
-    std::size_t m_nTotal = 0;              // message files listed
-    std::size_t m_nDone = 0;               // of them taken in
-    std::optional<CScanWorkers> m_workers; // none for a scan on this thread alone
+    bool m_bSearched = false; // some message text was compared with the search text
+    unsigned m_nHardwareThreads;
+    unsigned m_nMostThreads; // the pool's limit
+    bool m_bGrowing;         // the pool grows with the files listed, up to the limit
+    CStoreListing m_listing;
+    std::size_t m_nListedHere = 0;           // message files listed on this thread
+    std::size_t m_nDone = 0;                 // of the files listed, those taken in
+    std::optional<CScanWorkers> m_workers;   // none for a scan on this thread alone
+    std::unique_ptr<CListingAhead> m_pAhead; // none until the workers start
 };
 
 } // namespace
-
-unsigned DefaultScanThreads() {
-    return std::clamp(std::thread::hardware_concurrency(), 1u, MAX_DEFAULT_SCAN_THREADS);
-}
 
 CScanReport ScanMailStore(const CScanSettings& settings, CEntryList& entries, IPump& pump,
                           IScanObserver* observer) {

@@ -9,11 +9,6 @@
 
 class CMessageFile;
 
-// The threads a scan reads with unless told: one per hardware thread, at most
-// this many, past which the disk and the kernel, not the parsing, set the pace.
-inline constexpr unsigned MAX_DEFAULT_SCAN_THREADS = 8;
-[[nodiscard]] unsigned DefaultScanThreads();
-
 // What the scan needs of the settings, taken from its caller as a value.
 // Directories may lack their trailing separator: one is put in between.
 struct CScanSettings {
@@ -23,8 +18,10 @@ struct CScanSettings {
     std::string m_strEarliestDate = "1/1/90"; // E, read as "%i/%i/%i"
     std::string m_strSearch;                  // T; empty means no search
     // Threads reading and testing the message files; 1 reads them all on the
-    // calling thread. The results are the same for any number.
-    unsigned m_nThreads = DefaultScanThreads();
+    // calling thread; 0 lets the scan choose as ScanThreads.h tells, from the
+    // environment or from the hardware and the files listed so far. The
+    // results are the same for any number.
+    unsigned m_nThreads = 0;
 };
 
 // What became of one message file the scan found.
@@ -58,8 +55,12 @@ struct CScanReport {
     // the archive directory (when switched on), the File Cabinet directory,
     // then its folders.
     std::vector<CUnreadableDirectory> m_unreadable;
-    // How many message files the listings named, filtered or not.
+    // How many message files the listings named, filtered or not (of a
+    // stopped scan, those listed until then).
     std::size_t m_nMessageFiles = 0;
+    // The most threads that read files at once; 1 for the calling thread
+    // alone.
+    unsigned m_nThreads = 1;
     // The pump asked for a stop: the entries hold only the files read so far.
     bool m_bStopped = false;
     // The search text as the scan leaves it for the settings: in capitals
@@ -72,16 +73,19 @@ struct CScanReport {
 // Within a directory, names are taken in byte order; ".plx" and the store's
 // folder names match without regard to case; names starting with "." are
 // hidden and never read. Never stops at a bad file: it is skipped and
-// recorded in the report. The directories are listed on the calling thread;
-// with several threads the files are read and tested on worker threads, a
-// bounded window of them at a time, and taken in strictly in scan order, so
-// that the entries, the report and the observer's calls (all made on the
-// calling thread) are those of a scan on one thread. The pump runs on the
-// calling thread between files and while it waits for one; when it reports a
-// stop asked for, the scan ends there with what it took in so far, its
-// workers stopped and joined, and says so in the report. Every directory is
-// listed before the first file is read, so that the pump is told, after
-// each file taken in, how many of how many files are done (ScanProgress).
+// recorded in the report. Each directory is listed when its turn comes, so
+// that the first files are read while later directories are still unlisted:
+// the pump is told, after each file taken in, how many files are done of
+// those listed so far (ScanProgress), a total that grows until the last
+// directory is listed. With several threads, the directories after the
+// first ones are listed ahead on a thread of their own, and the files are
+// read and tested on worker threads, a bounded window of them at a time, and
+// taken in strictly in scan order, so that the entries, the report and the
+// observer's calls (all made on the calling thread) are those of a scan on
+// one thread. The pump runs on the calling thread between files and while
+// it waits for one; when it reports a stop asked for, the scan ends there
+// with what it took in so far, its threads stopped and joined, and says so
+// in the report.
 [[nodiscard]] CScanReport ScanMailStore(const CScanSettings& settings, CEntryList& entries,
                                         IPump& pump, IScanObserver* observer = nullptr);
 

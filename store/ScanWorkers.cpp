@@ -41,16 +41,19 @@ private:
 
 } // namespace
 
-CScanWorkers::CScanWorkers(unsigned threads, std::size_t window, const CEarliestDate& earliest,
-                           const std::string& raisedSearch, bool keepFilteredHeaders)
-    : m_slots(std::max(window, BATCH)) {
-    for (unsigned i = 0; i < threads; ++i) {
+CScanWorkers::CScanWorkers(std::size_t window, const CEarliestDate& earliest,
+                           std::string raisedSearch, bool keepFilteredHeaders)
+    : m_earliest(earliest), m_strRaisedSearch(std::move(raisedSearch)),
+      m_bKeepFilteredHeaders(keepFilteredHeaders), m_slots(std::max(window, BATCH)) {}
+
+void CScanWorkers::Grow(unsigned threads) {
+    while (m_threads.size() < threads) {
         try {
             m_threads.emplace_back(
                 &CScanWorkers::Work, this,
-                CFileReader(earliest, raisedSearch, keepFilteredHeaders, &m_stop));
+                CFileReader(m_earliest, m_strRaisedSearch, m_bKeepFilteredHeaders, &m_stop));
         } catch (const std::system_error&) {
-            break; // the system gives no more threads: scan with those running
+            return; // the system gives no more threads: scan with those running
         }
     }
 }
@@ -90,10 +93,10 @@ void CScanWorkers::Publish() {
         m_work.notify_one();
 }
 
-CScannedFile CScanWorkers::TakeOldest(IPump& pump) {
+CScannedFile& CScanWorkers::TakeOldest(IPump& pump) {
     if (m_nTaken == m_nKnownDone)
         WaitForOldest(pump);
-    return std::move(m_slots[m_nTaken++ % m_slots.size()].m_file);
+    return m_slots[m_nTaken++ % m_slots.size()].m_file;
 }
 
 void CScanWorkers::WaitForOldest(IPump& pump) {
@@ -148,13 +151,17 @@ void CScanWorkers::Work(CFileReader reader) {
             results.push_back(
                 reader.Read(file.m_strPath, directory.Place(file.m_strPath, file.m_nNameOffset)));
         }
+        const std::size_t read = results.size();
         lock.lock();
-        for (std::size_t i = 0; i < results.size(); ++i) {
+        // Swapped, not moved: what the slots held before (a filtered file's
+        // header the scan left there) comes back in results, to be freed by
+        // the next clear, off the scan's thread and without the lock.
+        for (std::size_t i = 0; i < read; ++i) {
             CSlot& slot = m_slots[(first + i) % m_slots.size()];
-            slot.m_file.m_result = std::move(results[i]);
+            std::swap(slot.m_file.m_result, results[i]);
             slot.m_bDone = true;
         }
-        if (m_waitingFor && *m_waitingFor >= first && *m_waitingFor < first + results.size())
+        if (m_waitingFor && *m_waitingFor >= first && *m_waitingFor < first + read)
             m_done.notify_one();
     }
 }

@@ -35,15 +35,18 @@ struct CScannedFile {
 // reads from itself.
 class CScanWorkers {
 public:
-    // Starts up to `threads` workers, fewer when the system gives no more;
-    // window is the most files in flight at once. keepFilteredHeaders: a
-    // filtered file's result keeps its header (for an observer); else the
-    // worker frees it.
-    CScanWorkers(unsigned threads, std::size_t window, const CEarliestDate& earliest,
-                 const std::string& raisedSearch, bool keepFilteredHeaders);
+    // Starts no worker yet (Grow does); window is the most files in flight
+    // at once. keepFilteredHeaders: a filtered file's result keeps its
+    // header (for an observer); else the worker frees it.
+    CScanWorkers(std::size_t window, const CEarliestDate& earliest, std::string raisedSearch,
+                 bool keepFilteredHeaders);
     ~CScanWorkers();
     CScanWorkers(const CScanWorkers&) = delete;
     CScanWorkers& operator=(const CScanWorkers&) = delete;
+
+    // Starts workers until `threads` run, fewer when the system gives no
+    // more; those running go on meanwhile.
+    void Grow(unsigned threads);
 
     [[nodiscard]] std::size_t Threads() const { return m_threads.size(); }
     [[nodiscard]] bool Full() const { return m_nWritten - m_nTaken == m_slots.size(); }
@@ -53,8 +56,11 @@ public:
     // The window must not be full.
     void Submit(const std::string& path, std::size_t nameOffset);
     // The oldest file handed over, once read; the window must not be empty.
-    // Runs the pump while it waits, as often as it would between files.
-    [[nodiscard]] CScannedFile TakeOldest(IPump& pump);
+    // Runs the pump while it waits, as often as it would between files. The
+    // file stays in its slot until the next Submit, so that what the caller
+    // leaves of it (a filtered file's header, the path's buffer) is freed
+    // or reused by the worker that reads into the slot next, not here.
+    [[nodiscard]] CScannedFile& TakeOldest(IPump& pump);
 
 private:
     struct CSlot {
@@ -67,6 +73,9 @@ private:
     void WaitForOldest(IPump& pump);
     void Work(CFileReader reader);
 
+    const CEarliestDate m_earliest; // for the readers of workers started later
+    const std::string m_strRaisedSearch;
+    const bool m_bKeepFilteredHeaders;
     std::vector<CSlot> m_slots; // a ring: file n lies in slot n % size
     // Files counted from the start of the scan: written into their slots,
     // published to the workers, taken by a worker, known to be read, and

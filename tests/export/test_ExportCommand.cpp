@@ -5,6 +5,7 @@
 #include "TestFiles.h"
 #include "WriteStore.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -110,6 +111,31 @@ TEST_F(ExportCommandTest, ExitsWithZeroWhenEveryFileWasRead) {
     EXPECT_EQ(Run({"scan", "--cabinet", Dir() + "/GOOD"}), EXPORT_OK);
     EXPECT_EQ(m_out.str(), "OK\t" + Dir() + "/GOOD/basket.out/d.plx" +
                                "\t2000-08-15 14:30\tAnn Baker\tBob\tLater\n");
+}
+
+TEST_F(ExportCommandTest, AThreadCountThatIsNoNumberIsNamedOnceAndPassedOver) {
+    EXPECT_EQ(Run({"scan"}), EXPORT_FILES_SKIPPED);
+    const std::string lines = m_out.str();
+    const struct {
+        const char* value;
+        std::string message;
+    } cases[] = {
+        {"2", ""},
+        {"lots", "quorvine-export: QUORVINE_SCAN_THREADS=\"lots\" is not a number from 1 to 256; "
+                 "the threads are chosen as without it\n"},
+        {"-1", "quorvine-export: QUORVINE_SCAN_THREADS=\"-1\" is not a number from 1 to 256; "
+               "the threads are chosen as without it\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        ::setenv("QUORVINE_SCAN_THREADS", c.value, 1);
+        EXPECT_EQ(Run({"scan"}), EXPORT_FILES_SKIPPED);
+        EXPECT_EQ(m_out.str(), lines);
+        EXPECT_EQ(m_err.str(), c.message);
+    }
+    EXPECT_EQ(Run({"show", Path("FCABINET/basket.in/a.plx")}), EXPORT_OK);
+    EXPECT_EQ(m_err.str(), "") << "show reads no store";
+    ::unsetenv("QUORVINE_SCAN_THREADS");
 }
 
 TEST_F(ExportCommandTest, ACommandLineItCannotUseIsNamedWithStatusTwo) {

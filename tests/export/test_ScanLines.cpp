@@ -54,6 +54,7 @@ TEST(ScanLinesTest, WritesOneTabSeparatedLinePerFile) {
         std::ostringstream out;
         CScanLinePrinter printer(out);
         printer.OnMessageFile(c.path, c.outcome, c.header, c.reason);
+        printer.Flush();
         EXPECT_EQ(out.str(), c.line);
     }
 }

@@ -248,7 +248,9 @@ TEST_F(ScanTest, TellsItsProgressAndEndsAtAStopSayingSo) {
     for (int i = 0; i < 6; ++i)
         Add("FCABINET/basket.in/m" + std::to_string(i) + ".plx");
     (void)m_dir.Write("FCABINET/basket.in/notes.txt", "not a message");
-    for (const unsigned threads : {1u, 4u}) {
+    // 0: the scan's own choice, which for so small a store is the calling
+    // thread alone.
+    for (const unsigned threads : {0u, 1u, 4u}) {
         SCOPED_TRACE(threads);
         CScanSettings settings = Settings();
         settings.m_nThreads = threads;
@@ -259,6 +261,7 @@ TEST_F(ScanTest, TellsItsProgressAndEndsAtAStopSayingSo) {
         EXPECT_EQ(report.m_nMessageFiles, 6u);
         EXPECT_EQ(all.m_nDone, 6u);
         EXPECT_EQ(all.m_nTotal, 6u);
+        EXPECT_EQ(report.m_nThreads, threads == 0 ? 1 : threads);
     }
     // On one thread the stop comes at the next file (with workers, when
     // the scan next waits: ScanWorkersTest).

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scan.h"
+#include "ScanThreads.h"
 #include "StoreWriter.h"
 #include "TestFiles.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -140,12 +142,41 @@ TEST_F(ScanWorkersTest, GiveWhatOneThreadGivesInTheSameOrder) {
     ASSERT_FALSE(alone.entries.empty());
     ASSERT_FALSE(alone.skipped.empty());
     EXPECT_EQ(alone.search, "WORD");
-    for (const unsigned threads : {2u, 3u, 8u, 32u}) {
+    // 0: the scan's own choice, which starts on the calling thread alone and
+    // grows the pool at the last folder, once enough files are listed (with
+    // three hardware threads or more).
+    for (const unsigned threads : {0u, 2u, 3u, 8u, 32u}) {
         SCOPED_TRACE(threads);
         EXPECT_TRUE(Scan(threads) == alone);
         EXPECT_EQ(ThreadsRunningAfterJoins(threadsBefore), threadsBefore)
             << "a worker outlived the scan";
     }
+}
+
+TEST_F(ScanWorkersTest, TakesItsThreadsFromTheSettingsTheEnvironmentOrTheFilesListed) {
+    const unsigned grown = ScanThreadsFor(static_cast<std::size_t>(m_nFiles), HardwareThreads());
+    const struct {
+        const char* variable; // null: not set
+        unsigned setting;
+        unsigned threads;
+    } cases[] = {
+        {nullptr, 0, grown}, {"3", 0, 3},        {"1", 0, 1},
+        {"3", 2, 2},         {"junk", 0, grown}, {"0", 0, grown},
+    };
+    const std::string variable(SCAN_THREADS_VARIABLE);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.variable ? c.variable : "unset") + " " +
+                     std::to_string(c.setting));
+        if (c.variable)
+            ::setenv(variable.c_str(), c.variable, 1);
+        else
+            ::unsetenv(variable.c_str());
+        CScanSettings settings = Settings(c.setting);
+        CEntryList entries;
+        CNoPump pump;
+        EXPECT_EQ(ScanMailStore(settings, entries, pump).m_nThreads, c.threads);
+    }
+    ::unsetenv(variable.c_str());
 }
 
 // Asks for a stop once the pump has run a given number of times.

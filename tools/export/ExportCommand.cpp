@@ -11,6 +11,7 @@
 #include "OutputTarget.h"
 #include "ProfileFile.h"
 #include "ScanLines.h"
+#include "ScanThreads.h"
 #include "ShowText.h"
 #include "StoreDirectories.h"
 #include "StoredSettings.h"
@@ -74,6 +75,7 @@ int StatusOf(const CStore& store, std::size_t skipped) {
 int RunScan(const CRun& run) {
     CScanLinePrinter printer(run.m_out);
     const auto store = ReadStore(run, &printer);
+    printer.Flush();
     run.m_out.flush();
     return store ? StatusOf(*store, store->m_report.m_skipped.size()) : EXPORT_FAILED;
 }
@@ -149,14 +151,28 @@ struct CCommand {
     bool m_bJson;            // takes --json
     bool m_bForce;           // takes --force
     bool m_bPerFolder;       // takes --per-folder
+    bool m_bScans;           // reads the store
 };
 
 constexpr CCommand COMMANDS[] = {
-    {"scan", RunScan, 0, false, false, false},         {"list", RunList, 0, true, false, false},
-    {"show", RunShow, 1, false, false, false},         {"mbox", RunExport, 1, false, true, true},
-    {"maildir", RunExport, 1, false, true, false},     {"eml", RunExport, 1, false, true, false},
-    {"thunderbird", RunExport, 1, false, true, false},
+    {"scan", RunScan, 0, false, false, false, true},
+    {"list", RunList, 0, true, false, false, true},
+    {"show", RunShow, 1, false, false, false, false},
+    {"mbox", RunExport, 1, false, true, true, true},
+    {"maildir", RunExport, 1, false, true, false, true},
+    {"eml", RunExport, 1, false, true, false, true},
+    {"thunderbird", RunExport, 1, false, true, false, true},
 };
+
+// A value of QUORVINE_SCAN_THREADS that is no number of threads is passed
+// over, and said so once.
+void CheckScanThreadsVariable(std::ostream& err) {
+    const std::optional<std::string_view> text = ScanThreadsVariable();
+    if (text && !ParseScanThreads(*text))
+        err << "quorvine-export: " << SCAN_THREADS_VARIABLE << "=\"" << VisibleText(*text)
+            << "\" is not a number from 1 to " << MAX_SCAN_THREADS
+            << "; the threads are chosen as without it\n";
+}
 
 const CCommand* FindCommand(const std::string& name) {
     for (const CCommand& command : COMMANDS) {
@@ -216,6 +232,8 @@ int RunExportCommand(const std::vector<std::string>& arguments, const std::strin
     }
     try {
         CheckArguments(*command, line);
+        if (command->m_bScans)
+            CheckScanThreadsVariable(err);
         return command->run({line, workingDir, out, err, progress});
     } catch (const CUsageError& error) {
         return Usage(err, error.what(), command->m_pName);

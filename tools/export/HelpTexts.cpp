@@ -15,7 +15,10 @@ constexpr std::string_view STORE_OPTIONS =
     "  --include-archives   read the archive directory as well\n"
     "  --since M/D/Y        leave out messages dated before this day (the earliest\n"
     "                       date, checked as the Earliest Message Date dialog checks it)\n"
-    "  --search TEXT        only messages whose text holds TEXT, as the browser searches\n";
+    "  --search TEXT        only messages whose text holds TEXT, as the browser searches\n"
+    "The environment variable QUORVINE_SCAN_THREADS=N (1 to 256) fixes how many\n"
+    "threads read the message files; without it they follow the machine and the\n"
+    "store, a small store read on one thread.\n";
 
 constexpr std::string_view EXIT_STATUS =
     "Exit status: 0 all well; 1 some message files or directories could not be read;\n"

@@ -18,9 +18,18 @@ std::string Field(std::string text) {
     return VisibleText(text);
 }
 
-std::string TextField(const std::string& win1252) {
-    return Field(Win1252ToUtf8(win1252));
+// Printable ASCII alone, the bulk of every path and text, stands as it is,
+// in UTF-8 as in Windows-1252.
+bool IsPlain(std::string_view text) {
+    for (const char c : text) {
+        if (c < 0x20 || c > 0x7E)
+            return false;
+    }
+    return true;
 }
+
+// Lines are written in blocks of about this many bytes.
+constexpr std::size_t BLOCK = 64 * 1024;
 
 } // namespace
 
@@ -36,22 +45,53 @@ std::string FormatStamp(const CMessageHeader& header) {
 void CScanLinePrinter::OnMessageFile(const std::string& path, CFileOutcome outcome,
                                      const CMessageHeader* header, const std::string& reason) {
     switch (outcome) {
-    case CFileOutcome::Kept: {
-        const std::string recipient =
-            header->m_recipients.empty() ? std::string() : header->m_recipients.front()->m_strName;
-        m_out << "OK\t" << Field(path) << '\t' << FormatStamp(*header) << '\t'
-              << TextField(header->m_strFromName) << '\t' << TextField(recipient) << '\t'
-              << TextField(header->m_strSubject) << '\n';
+    case CFileOutcome::Kept:
+        m_lines += "OK\t";
+        AppendField(path);
+        m_lines += '\t';
+        m_lines += FormatStamp(*header);
+        m_lines += '\t';
+        AppendTextField(header->m_strFromName);
+        m_lines += '\t';
+        AppendTextField(header->m_recipients.empty() ? std::string()
+                                                     : header->m_recipients.front()->m_strName);
+        m_lines += '\t';
+        AppendTextField(header->m_strSubject);
+        m_lines += '\n';
         break;
-    }
     case CFileOutcome::Skipped:
-        m_out << "SKIP\t" << Field(path) << '\t' << Field(reason) << '\n';
+        m_lines += "SKIP\t";
+        AppendField(path);
+        m_lines += '\t';
+        AppendField(reason);
+        m_lines += '\n';
         break;
     case CFileOutcome::FilteredByDate:
-        m_out << "FILTERED\t" << Field(path) << "\tdate\n";
-        break;
     case CFileOutcome::FilteredBySearch:
-        m_out << "FILTERED\t" << Field(path) << "\tsearch\n";
+        m_lines += "FILTERED\t";
+        AppendField(path);
+        m_lines += outcome == CFileOutcome::FilteredByDate ? "\tdate\n" : "\tsearch\n";
         break;
     }
+    if (m_lines.size() >= BLOCK)
+        Flush();
+}
+
+void CScanLinePrinter::Flush() {
+    m_out.write(m_lines.data(), static_cast<std::streamsize>(m_lines.size()));
+    m_lines.clear();
+}
+
+void CScanLinePrinter::AppendField(std::string_view text) {
+    if (IsPlain(text))
+        m_lines += text;
+    else
+        m_lines += Field(std::string(text));
+}
+
+void CScanLinePrinter::AppendTextField(const std::string& win1252) {
+    if (IsPlain(win1252))
+        m_lines += win1252;
+    else
+        m_lines += Field(Win1252ToUtf8(win1252));
 }

@@ -14,15 +14,26 @@
 // A tab or line break inside a field is written as a space, so that every
 // line keeps its fields; other control characters, and bytes of a path that
 // are not UTF-8, as visible escapes (VisibleText).
+// The lines go out a block at a time, the rest with Flush or at the end.
 class CScanLinePrinter final : public IScanObserver {
 public:
     explicit CScanLinePrinter(std::ostream& out) : m_out(out) {}
+    ~CScanLinePrinter() override { Flush(); }
+    CScanLinePrinter(const CScanLinePrinter&) = delete;
+    CScanLinePrinter& operator=(const CScanLinePrinter&) = delete;
 
     void OnMessageFile(const std::string& path, CFileOutcome outcome, const CMessageHeader* header,
                        const std::string& reason) override;
 
+    // Writes the lines not written yet.
+    void Flush();
+
 private:
+    void AppendField(std::string_view text);
+    void AppendTextField(const std::string& win1252);
+
     std::ostream& m_out;
+    std::string m_lines; // not written yet
 };
 
 // The message's stamp as "YYYY-MM-DD HH:MM", the year in full.
