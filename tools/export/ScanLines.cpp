@@ -24,12 +24,10 @@ std::string TextField(const std::string& win1252) {
 
 } // namespace
 
-std::string FormatStamp(const CMessageHeader& header) {
+std::string FormatStamp(const CStamp& stamp) {
     char text[64];
-    std::snprintf(text, sizeof text, "%04i-%02i-%02i %02i:%02i",
-                  FullYear(header.m_stamp[STAMP_YEAR]), header.m_stamp[STAMP_MONTH],
-                  header.m_stamp[STAMP_DAY], header.m_stamp[STAMP_HOUR],
-                  header.m_stamp[STAMP_MINUTE]);
+    std::snprintf(text, sizeof text, "%04i-%02i-%02i %02i:%02i", FullYear(stamp[STAMP_YEAR]),
+                  stamp[STAMP_MONTH], stamp[STAMP_DAY], stamp[STAMP_HOUR], stamp[STAMP_MINUTE]);
     return text;
 }
 
@@ -39,7 +37,7 @@ void CScanLinePrinter::OnMessageFile(const std::string& path, CFileOutcome outco
     case CFileOutcome::Kept: {
         const std::string recipient =
             header->m_recipients.empty() ? std::string() : header->m_recipients.front()->m_strName;
-        m_out << "OK\t" << Field(path) << '\t' << FormatStamp(*header) << '\t'
+        m_out << "OK\t" << Field(path) << '\t' << FormatStamp(header->m_stamp) << '\t'
               << TextField(header->m_strFromName) << '\t' << TextField(recipient) << '\t'
               << TextField(header->m_strSubject) << '\n';
         break;

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "EntryList.h"
+
+#include "MessageHeader.h"
+#include "SettingsKeys.h"
+
+#include <cassert>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+namespace {
+
+// The longest text a length byte counts.
+constexpr std::size_t MAX_TEXT = std::numeric_limits<std::uint8_t>::max();
+
+// Where the file name starts in path: after the last separator, but never
+// more than MAX_TEXT bytes before the end; what stands before belongs to
+// the directory, so that the two always give the path back.
+std::size_t NameStart(std::string_view path) {
+    const std::size_t separator = path.rfind(DIRECTORY_SEPARATOR);
+    const std::size_t name = separator == std::string_view::npos ? 0 : separator + 1;
+    return path.size() - name > MAX_TEXT ? path.size() - MAX_TEXT : name;
+}
+
+} // namespace
+
+CEntryList::CEntryList(CEntryList&& other) noexcept
+    : m_chunks(std::move(other.m_chunks)), m_nSlots(std::exchange(other.m_nSlots, 0)),
+      m_nCount(std::exchange(other.m_nCount, 0)), m_texts(std::move(other.m_texts)),
+      m_pLastDirectory(std::exchange(other.m_pLastDirectory, nullptr)) {
+    other.m_chunks.clear();
+}
+
+CEntryList& CEntryList::operator=(CEntryList&& other) noexcept {
+    if (this != &other) {
+        m_chunks = std::move(other.m_chunks);
+        other.m_chunks.clear();
+        m_nSlots = std::exchange(other.m_nSlots, 0);
+        m_nCount = std::exchange(other.m_nCount, 0);
+        m_texts = std::move(other.m_texts);
+        m_pLastDirectory = std::exchange(other.m_pLastDirectory, nullptr);
+    }
+    return *this;
+}
+
+CMessageEntry& CEntryList::Add(std::string_view path, const CMessageHeader& header) {
+    const std::size_t nameStart = NameStart(path);
+    const std::string_view none;
+    const std::string_view texts[CMessageEntry::TEXT_COUNT] = {
+        header.m_strSubject, header.m_strFromName,
+        header.m_recipients.empty() ? none : header.m_recipients.front()->m_strName,
+        path.substr(nameStart)};
+    std::size_t size = CMessageEntry::TEXT_COUNT;
+    for (const std::string_view text : texts) {
+        assert(text.size() <= MAX_TEXT);
+        size += text.size();
+    }
+    const char* directory = DirectoryRecord(path.substr(0, nameStart));
+    char* record = m_texts.Allocate(size);
+    char* next = record + CMessageEntry::TEXT_COUNT;
+    for (std::size_t i = 0; i < CMessageEntry::TEXT_COUNT; ++i) {
+        record[i] = static_cast<char>(texts[i].size());
+        std::memcpy(next, texts[i].data(), texts[i].size());
+        next += texts[i].size();
+    }
+
+    if ((m_nSlots & (CHUNK_ENTRIES - 1)) == 0)
+        m_chunks.push_back(std::make_unique_for_overwrite<CMessageEntry[]>(CHUNK_ENTRIES));
+    CMessageEntry& entry = *Slot(m_nSlots++);
+    ++m_nCount;
+    entry.m_pTexts = reinterpret_cast<const unsigned char*>(record);
+    entry.m_pDirectory = directory;
+    entry.m_stamp = header.m_stamp;
+    entry.m_nFlags = header.m_recipients.empty() ? 0 : CMessageEntry::HAS_RECIPIENT;
+    return entry;
+}
+
+const char* CEntryList::DirectoryRecord(std::string_view directory) {
+    if (m_pLastDirectory != nullptr && CMessageEntry::DirectoryIn(m_pLastDirectory) == directory)
+        return m_pLastDirectory;
+    const auto length = static_cast<std::uint32_t>(directory.size());
+    char* record = m_texts.Allocate(sizeof length + directory.size());
+    std::memcpy(record, &length, sizeof length);
+    std::memcpy(record + sizeof length, directory.data(), directory.size());
+    m_pLastDirectory = record;
+    return record;
+}
+
+void CEntryList::Remove(const CMessageEntry& entry) {
+    assert((entry.m_nFlags & CMessageEntry::REMOVED) == 0);
+    // Every entry lies in a chunk the list owns and changes, none is const.
+    const_cast<CMessageEntry&>(entry).m_nFlags |= CMessageEntry::REMOVED;
+    --m_nCount;
+}
+
+void CEntryList::Clear() {
+    *this = CEntryList();
+}
+
+std::size_t CEntryList::KeptFrom(std::size_t slot) const {
+    while (slot < m_nSlots && (Slot(slot)->m_nFlags & CMessageEntry::REMOVED) != 0)
+        ++slot;
+    return slot;
+}
