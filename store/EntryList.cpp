@@ -44,26 +44,31 @@ CEntryList& CEntryList::operator=(CEntryList&& other) noexcept {
     return *this;
 }
 
-CMessageEntry& CEntryList::Add(std::string_view path, const CMessageHeader& header) {
-    const std::size_t nameStart = NameStart(path);
-    const std::string_view none;
+CEntryTexts CEntryList::Texts(std::string_view path, const CMessageHeader& header) {
+    const bool hasRecipient = !header.m_recipients.empty();
     const std::string_view texts[CMessageEntry::TEXT_COUNT] = {
         header.m_strSubject, header.m_strFromName,
-        header.m_recipients.empty() ? none : header.m_recipients.front()->m_strName,
-        path.substr(nameStart)};
+        hasRecipient ? std::string_view(header.m_recipients.front()->m_strName)
+                     : std::string_view(),
+        path.substr(NameStart(path))};
     std::size_t size = CMessageEntry::TEXT_COUNT;
     for (const std::string_view text : texts) {
         assert(text.size() <= MAX_TEXT);
         size += text.size();
     }
-    const char* directory = DirectoryRecord(path.substr(0, nameStart));
-    char* record = m_texts.Allocate(size);
-    char* next = record + CMessageEntry::TEXT_COUNT;
-    for (std::size_t i = 0; i < CMessageEntry::TEXT_COUNT; ++i) {
-        record[i] = static_cast<char>(texts[i].size());
-        std::memcpy(next, texts[i].data(), texts[i].size());
-        next += texts[i].size();
-    }
+    CEntryTexts packed{header.m_stamp, hasRecipient, {}};
+    packed.m_strRecord.reserve(size);
+    for (const std::string_view text : texts)
+        packed.m_strRecord += static_cast<char>(text.size());
+    for (const std::string_view text : texts)
+        packed.m_strRecord += text;
+    return packed;
+}
+
+CMessageEntry& CEntryList::Add(std::string_view path, const CEntryTexts& texts) {
+    const char* directory = DirectoryRecord(path.substr(0, NameStart(path)));
+    char* record = m_texts.Allocate(texts.m_strRecord.size());
+    std::memcpy(record, texts.m_strRecord.data(), texts.m_strRecord.size());
 
     if ((m_nSlots & (CHUNK_ENTRIES - 1)) == 0)
         m_chunks.push_back(std::make_unique_for_overwrite<CMessageEntry[]>(CHUNK_ENTRIES));
@@ -71,8 +76,8 @@ CMessageEntry& CEntryList::Add(std::string_view path, const CMessageHeader& head
     ++m_nCount;
     entry.m_pTexts = reinterpret_cast<const unsigned char*>(record);
     entry.m_pDirectory = directory;
-    entry.m_stamp = header.m_stamp;
-    entry.m_nFlags = header.m_recipients.empty() ? 0 : CMessageEntry::HAS_RECIPIENT;
+    entry.m_stamp = texts.m_stamp;
+    entry.m_nFlags = texts.m_bHasRecipient ? CMessageEntry::HAS_RECIPIENT : 0;
     return entry;
 }
 

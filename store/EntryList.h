@@ -7,10 +7,20 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 class CMessageHeader;
+
+// What an entry keeps of a header, packed as the list keeps it. A scan's
+// worker packs it while the header is at hand in its cache; the scan's
+// thread then copies it into the list in one piece.
+struct CEntryTexts {
+    CStamp m_stamp{};
+    bool m_bHasRecipient = false;
+    std::string m_strRecord; // the texts' record (MessageEntry.h)
+};
 
 // The entries of a scan, in scan order. It owns them; every other reference
 // to an entry (marks, list lines, the index's names) is borrowed. An entry
@@ -58,11 +68,16 @@ public:
     CEntryList& operator=(const CEntryList&) = delete;
     ~CEntryList() = default;
 
-    // Appends the entry of a kept message: the file's path and, of its
-    // header, the stamp, the subject, the sender's name and the first
-    // recipient's name (each a counted text of at most 255 bytes, as the
-    // header reader reads them).
-    CMessageEntry& Add(std::string_view path, const CMessageHeader& header);
+    // What the entry of a kept message keeps: of its header the stamp, the
+    // subject, the sender's name and the first recipient's name (each a
+    // counted text of at most 255 bytes, as the header reader reads them),
+    // and the file name of path.
+    [[nodiscard]] static CEntryTexts Texts(std::string_view path, const CMessageHeader& header);
+    // Appends the entry of a kept message; texts must be those of path.
+    CMessageEntry& Add(std::string_view path, const CEntryTexts& texts);
+    CMessageEntry& Add(std::string_view path, const CMessageHeader& header) {
+        return Add(path, Texts(path, header));
+    }
     // Takes an entry of this list out of it. The others keep their order
     // and their place; its bytes are freed with the list.
     void Remove(const CMessageEntry& entry);

@@ -285,7 +285,7 @@ private:
         m_bSearched = m_bSearched || result.m_bSearched;
         switch (result.m_outcome) {
         case CFileOutcome::Kept:
-            m_entries.Add(path, *result.m_pHeader);
+            m_entries.Add(path, result.m_entry);
             Tell(path, result.m_outcome, result.m_pHeader.get(), {});
             break;
         case CFileOutcome::FilteredByDate:
@@ -349,7 +349,7 @@ CMessageFileScan ScanMessageFile(const std::string& path, const CScanSettings& s
     if (result.m_outcome == CFileOutcome::Skipped)
         throw CMessageFileError(path, result.m_strReason);
     if (result.m_outcome == CFileOutcome::Kept)
-        entries.Add(path, *result.m_pHeader);
+        entries.Add(path, result.m_entry);
     return {result.m_outcome, result.m_bSearched ? raised : settings.m_strSearch};
 }
 

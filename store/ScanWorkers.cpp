@@ -43,13 +43,12 @@ private:
 } // namespace
 
 CScanWorkers::CScanWorkers(unsigned threads, std::size_t window, const CEarliestDate& earliest,
-                           const std::string& raisedSearch, bool keepFilteredHeaders)
+                           const std::string& raisedSearch, bool keepHeaders)
     : m_slots(std::max(window, BATCH)) {
     for (unsigned i = 0; i < threads; ++i) {
         try {
-            m_threads.emplace_back(
-                &CScanWorkers::Work, this,
-                CFileReader(earliest, raisedSearch, keepFilteredHeaders, &m_stop));
+            m_threads.emplace_back(&CScanWorkers::Work, this,
+                                   CFileReader(earliest, raisedSearch, keepHeaders, &m_stop));
         } catch (const std::system_error&) {
             break; // the system gives no more threads: scan with those running
         }

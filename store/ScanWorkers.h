@@ -36,11 +36,10 @@ struct CScannedFile {
 class CScanWorkers {
 public:
     // Starts up to `threads` workers, fewer when the system gives no more;
-    // window is the most files in flight at once. keepFilteredHeaders: a
-    // filtered file's result keeps its header (for an observer); else the
-    // worker frees it.
+    // window is the most files in flight at once. keepHeaders: a file's
+    // result keeps its header (for an observer); else the worker frees it.
     CScanWorkers(unsigned threads, std::size_t window, const CEarliestDate& earliest,
-                 const std::string& raisedSearch, bool keepFilteredHeaders);
+                 const std::string& raisedSearch, bool keepHeaders);
     ~CScanWorkers();
     CScanWorkers(const CScanWorkers&) = delete;
     CScanWorkers& operator=(const CScanWorkers&) = delete;
