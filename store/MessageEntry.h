@@ -21,8 +21,9 @@ public:
     // when it names none.
     [[nodiscard]] bool HasRecipient() const { return (m_nFlags & HAS_RECIPIENT) != 0; }
     [[nodiscard]] std::string_view RecipientName() const { return Text(2); }
-    // The path as the scan built it: the directory (with its separator, or
-    // empty) and the file name.
+    // The path as the scan built it, in two parts: the file name is what
+    // follows the last separator (its last 255 bytes when it is longer), the
+    // directory what stands before, shared with the entries next to it.
     [[nodiscard]] std::string_view Directory() const { return DirectoryIn(m_pDirectory); }
     [[nodiscard]] std::string_view FileName() const { return Text(3); }
     [[nodiscard]] std::string Path() const;
