@@ -87,7 +87,8 @@ const char* CEntryList::DirectoryRecord(std::string_view directory) {
     const auto length = static_cast<std::uint32_t>(directory.size());
     char* record = m_texts.Allocate(sizeof length + directory.size());
     std::memcpy(record, &length, sizeof length);
-    std::memcpy(record + sizeof length, directory.data(), directory.size());
+    // An empty view may have no data to copy from.
+    directory.copy(record + sizeof length, directory.size());
     m_pLastDirectory = record;
     return record;
 }
