@@ -274,11 +274,10 @@ private:
 
     void TakeOldest() {
         CScannedFile file = m_workers->TakeOldest(m_pump);
-        TakeIn(file.m_strPath, file.m_result);
-        m_workers->GiveBack(std::move(file));
+        TakeIn(std::move(file.m_strPath), std::move(file.m_result));
     }
 
-    void TakeIn(const std::string& path, const CFileResult& result) {
+    void TakeIn(std::string path, CFileResult result) {
         if (result.m_failure)
             std::rethrow_exception(result.m_failure);
         m_pump.ScanProgress(++m_nDone, m_nTotal);

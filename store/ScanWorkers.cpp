@@ -9,7 +9,6 @@
 #include <sched.h>
 #include <string_view>
 #include <system_error>
-#include <utility>
 
 namespace {
 
@@ -96,10 +95,6 @@ CScannedFile CScanWorkers::TakeOldest(IPump& pump) {
     return std::move(m_slots[m_nTaken++ % m_slots.size()].m_file);
 }
 
-void CScanWorkers::GiveBack(CScannedFile file) {
-    m_slots[(m_nTaken - 1) % m_slots.size()].m_file = std::move(file);
-}
-
 void CScanWorkers::WaitForOldest(IPump& pump) {
     if (m_nWritten > m_nSubmitted)
         Publish(); // less than a batch waits: hand it over now
@@ -155,9 +150,7 @@ void CScanWorkers::Work(CFileReader reader) {
         lock.lock();
         for (std::size_t i = 0; i < results.size(); ++i) {
             CSlot& slot = m_slots[(first + i) % m_slots.size()];
-            // What the scan gave back in the slot is freed with the batch,
-            // outside the lock.
-            std::swap(slot.m_file.m_result, results[i]);
+            slot.m_file.m_result = std::move(results[i]);
             slot.m_bDone = true;
         }
         if (m_waitingFor && *m_waitingFor >= first && *m_waitingFor < first + results.size())

@@ -54,11 +54,6 @@ public:
     // The oldest file handed over, once read; the window must not be empty.
     // Runs the pump while it waits, as often as it would between files.
     [[nodiscard]] CScannedFile TakeOldest(IPump& pump);
-    // Puts the file last taken back into its slot once the scan is done with
-    // it: the worker that reads the slot's next file frees what it holds, so
-    // that the scan's thread, which takes in every file, frees nothing the
-    // workers allocated.
-    void GiveBack(CScannedFile file);
 
 private:
     struct CSlot {
