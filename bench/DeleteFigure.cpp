@@ -84,7 +84,7 @@ void MarkHalfShown(CBrowserWnd& browser, int& next, int wanted, int corresponden
 // it frees a real message file.
 void Detach(const std::vector<CMessageEntry*>& marked) {
     for (const CMessageEntry* entry : marked) {
-        const fs::path path = entry->m_strPath;
+        const fs::path path = entry->Path();
         const fs::path own = path.string() + ".own";
         fs::copy_file(path, own);
         fs::rename(own, path);
@@ -98,8 +98,8 @@ double RemoveCopies(const std::vector<CMessageEntry*>& marked, const fs::path& d
     fs::create_directory(directory);
     std::vector<fs::path> copies;
     for (const CMessageEntry* entry : marked) {
-        copies.push_back(directory / fs::path(entry->m_strPath).filename());
-        fs::copy_file(entry->m_strPath, copies.back(), fs::copy_options::overwrite_existing);
+        copies.push_back(directory / fs::path(entry->Path()).filename());
+        fs::copy_file(entry->Path(), copies.back(), fs::copy_options::overwrite_existing);
     }
     ::sync();
     const CStopwatch watch;

@@ -173,6 +173,8 @@ void PrintFigureLines(const CScanFigure& scan, const CScanFigure& search,
     std::printf("scan_peak_rss_3gib_mib %.1f\n", parallel.peakSparseMiB);
     std::printf("bytes_per_entry %.0f\n",
                 static_cast<double>(memory.bytes) / static_cast<double>(memory.entries));
+    std::printf("blocks_per_entry %.2f\n",
+                static_cast<double>(memory.blocks) / static_cast<double>(memory.entries));
     std::printf("viewer_open_1mib_ms %.1f\n", viewer.openSmallMs);
     std::printf("viewer_open_10mib_ms %.1f\n", viewer.openLargeMs);
     std::printf("viewer_read_10mib_ms %.1f\n", viewer.readLargeMs);

@@ -13,7 +13,7 @@ void CBrowserSession::Clear() {
     m_list.ResetContent();
     m_marks.Clear();
     m_index = CEntryIndex();
-    m_entries.clear();
+    m_entries.Clear();
 }
 
 CScanReport CBrowserSession::Scan(const CScanSettings& settings, IPump& pump) {

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "EntryIndex.h"
+#include "EntryList.h"
 #include "FileSystem.h"
 #include "LineSelection.h"
 #include "MailOperations.h"
 #include "MarkSet.h"
-#include "MessageEntry.h"
 #include "MessageList.h"
 #include "Pump.h"
 #include "Scan.h"

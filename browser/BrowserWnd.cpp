@@ -255,7 +255,7 @@ void CBrowserWnd::RunOpening(
         ScrollAfterOpening(s, outcome.m_nInserted);
         break;
     case COpenOutcome::EKind::ShowMessage:
-        (void)OpenViewer(m_host.ViewerArea(), outcome.m_pEntry->m_strPath,
+        (void)OpenViewer(m_host.ViewerArea(), outcome.m_pEntry->Path(),
                          [this](const QString& text) { m_host.ShowMessage(text); });
         break;
     case COpenOutcome::EKind::Nothing:

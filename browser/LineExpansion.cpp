@@ -71,8 +71,8 @@ int ExpandGroup(CMessageList& list, CListLine& line, const CEntryIndex& index,
     for (auto entry = shown.rbegin(); entry != shown.rend(); ++entry) {
         auto message = NewLine(LINE_MESSAGE, *entry);
         message->m_bMarked = marks.Contains(*entry);
-        messages.push_back(
-            {MessageLineText(*(*entry)->m_pHeader), IDB_MESSAGE, false, std::move(message)});
+        messages.push_back({MessageLineText((*entry)->Stamp(), (*entry)->Subject()), IDB_MESSAGE,
+                            false, std::move(message)});
     }
     return Insert(list, std::move(messages), line);
 }

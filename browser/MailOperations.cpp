@@ -76,15 +76,15 @@ using COperation = std::function<std::optional<std::string>(CMessageEntry&)>;
 COperationReport ApplyToMarked(CMailData& data, const COperation& operate) {
     COperationReport report;
     CEntrySet gone;
-    for (const auto& entry : data.m_entries) {
-        if (!data.m_marks.Contains(entry.get()))
+    for (CMessageEntry* entry : data.m_entries) {
+        if (!data.m_marks.Contains(entry))
             continue;
         ++report.m_nMarked;
         std::optional<std::string> failure = operate(*entry);
         if (!failure) {
-            gone.insert(entry.get());
+            gone.insert(entry);
         } else if (report.m_nFailed++ == 0) {
-            report.m_strFirstFailed = entry->m_strPath;
+            report.m_strFirstFailed = entry->Path();
             report.m_strReason = std::move(*failure);
         }
     }
@@ -94,8 +94,8 @@ COperationReport ApplyToMarked(CMailData& data, const COperation& operate) {
     data.m_marks.RemoveAll(gone);
     // The index borrows the entries' names: they leave it before they go.
     data.m_index.Remove(gone);
-    std::erase_if(data.m_entries,
-                  [&gone](const auto& entry) { return gone.contains(entry.get()); });
+    for (const CMessageEntry* entry : gone)
+        data.m_entries.Remove(*entry);
     RemoveDeadLines(data.m_list, data.m_index);
     return report;
 }
@@ -119,7 +119,7 @@ bool ToggleMark(CMessageList& list, int s, CMarkSet& marks) {
 
 COperationReport DeleteMarked(CMailData& data, IFileSystem& fs) {
     return ApplyToMarked(data, [&fs](CMessageEntry& entry) -> std::optional<std::string> {
-        const CRemovalResult removal = RemoveMessageFile(entry.m_strPath, fs);
+        const CRemovalResult removal = RemoveMessageFile(entry.Path(), fs);
         if (removal.Gone())
             return std::nullopt;
         return std::strerror(removal.m_nError);
@@ -128,7 +128,7 @@ COperationReport DeleteMarked(CMailData& data, IFileSystem& fs) {
 
 COperationReport ArchiveMarked(CMailData& data, const std::string& archiveDir, IFileSystem& fs) {
     return ApplyToMarked(data, [&](CMessageEntry& entry) -> std::optional<std::string> {
-        const CArchiveResult result = ArchiveMessage(entry.m_strPath, archiveDir, fs);
+        const CArchiveResult result = ArchiveMessage(entry.Path(), archiveDir, fs);
         if (result.m_outcome != EArchiveOutcome::Failed)
             return std::nullopt;
         return ArchiveFailureReason(result);

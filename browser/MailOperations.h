@@ -2,9 +2,9 @@
 #pragma once
 
 #include "EntryIndex.h"
+#include "EntryList.h"
 #include "FileSystem.h"
 #include "MarkSet.h"
-#include "MessageEntry.h"
 #include "MessageList.h"
 
 #include <string>

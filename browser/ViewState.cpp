@@ -22,7 +22,7 @@ CViewState::CViewState(const CMessageList& list, const CMarkSet& marks) {
             m_selected.push_back(KeyOf(*line));
     }
     for (const CMessageEntry* entry : marks.Entries())
-        m_markedPaths.push_back(entry->m_strPath);
+        m_markedPaths.push_back(entry->Path());
 }
 
 std::string CViewState::KeyOf(const CListLine& line) {
@@ -40,7 +40,7 @@ std::string CViewState::KeyOf(const CListLine& line) {
     case LINE_MESSAGE:
         key.append(1, 'M').append(KeyOf(*line.m_pParent)).append(1, '\0');
         if (line.m_pEntry != nullptr)
-            key.append(line.m_pEntry->m_strPath);
+            key.append(line.m_pEntry->Directory()).append(line.m_pEntry->FileName());
         break;
     default:
         break;
@@ -54,10 +54,12 @@ void CViewState::RestoreMarks(const CEntryList& entries, CMarkSet& marks) const 
     std::unordered_map<std::string_view, CMessageEntry*> marked;
     for (const std::string& path : m_markedPaths)
         marked.emplace(path, nullptr);
-    for (const auto& entry : entries) {
-        const auto found = marked.find(entry->m_strPath);
+    std::string path;
+    for (CMessageEntry* entry : entries) {
+        path.assign(entry->Directory()).append(entry->FileName());
+        const auto found = marked.find(path);
         if (found != marked.end())
-            found->second = entry.get();
+            found->second = entry;
     }
     for (const std::string& path : m_markedPaths) {
         if (CMessageEntry* entry = marked.at(path))

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "EntryList.h"
 #include "MarkSet.h"
-#include "MessageEntry.h"
 #include "MessageList.h"
 
 #include <functional>

@@ -41,6 +41,17 @@ bool SameHeader(const CMessageHeader& a, const CMessageHeader& b) {
            SameAddresses(a.m_secondAddresses, b.m_secondAddresses);
 }
 
+// The entry lists what it must of the header: the path, the stamp, the
+// subject, the sender's name and the first recipient's.
+bool ListsHeader(const CMessageEntry& entry, const std::string& path,
+                 const CMessageHeader& header) {
+    const bool recipient = !header.m_recipients.empty();
+    return entry.Path() == path && entry.Stamp() == header.m_stamp &&
+           entry.Subject() == header.m_strSubject && entry.FromName() == header.m_strFromName &&
+           entry.HasRecipient() == recipient &&
+           entry.RecipientName() == (recipient ? header.m_recipients.front()->m_strName : "");
+}
+
 bool SamePart(const CMessagePart& a, const CMessagePart& b) {
     if (a.m_nLead != b.m_nLead || a.m_dwLength != b.m_dwLength || a.m_nType != b.m_nType ||
         a.m_dwExtra != b.m_dwExtra || a.m_strFirstText != b.m_strFirstText ||
@@ -168,7 +179,7 @@ int FuzzMessageFile(const std::uint8_t* data, std::size_t size) {
     Check(entries.size() == (outcome == CFileOutcome::Kept ? 1u : 0u),
           "the scan kept the wrong number of entries");
     if (!entries.empty())
-        Check(entries[0]->m_strPath == path && SameHeader(*entries[0]->m_pHeader, *header),
+        Check(ListsHeader(**entries.begin(), path, *header),
               "the scan kept another header or path");
     return 0;
 }

@@ -45,7 +45,8 @@ std::vector<CTreeLine> BuildOpenTree(const CEntryList& entries) {
         for (const CMailGroup group : CorrespondentGroups(index, name)) {
             lines.push_back({1, group, GroupLineText(group, name), nullptr});
             for (const CMessageEntry* entry : NewestFirst(GroupEntries(index, name, group), pump))
-                lines.push_back({2, group, MessageLineText(*entry->m_pHeader), entry});
+                lines.push_back(
+                    {2, group, MessageLineText(entry->Stamp(), entry->Subject()), entry});
         }
     }
     return lines;

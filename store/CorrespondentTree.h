@@ -2,7 +2,7 @@
 #pragma once
 
 #include "EntryIndex.h"
-#include "MessageEntry.h"
+#include "EntryList.h"
 #include "Pump.h"
 
 #include <string>

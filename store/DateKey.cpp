@@ -32,9 +32,8 @@ int TwoDigitYear(std::uint8_t yearByte) {
     return FullYear(yearByte) % 100;
 }
 
-std::string FormatDateKey(const CMessageHeader& header) {
-    return FormatDateKey(FullYear(header.m_stamp[STAMP_YEAR]), header.m_stamp[STAMP_MONTH],
-                         header.m_stamp[STAMP_DAY]);
+std::string FormatDateKey(const CStamp& stamp) {
+    return FormatDateKey(FullYear(stamp[STAMP_YEAR]), stamp[STAMP_MONTH], stamp[STAMP_DAY]);
 }
 
 std::string FormatDateKey(int fullYear, int month, int day) {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "MessageHeader.h"
+#include "MessageStamp.h"
 
+#include <cstdint>
 #include <string>
 
 // Full year of a stamp's year byte (years counted from 1970).
@@ -13,7 +14,7 @@
 
 // FormatDateKey: "%04i%02i%02i" of full year, month and day. Keys compare as
 // plain bytes and order by day; all messages of one day have equal keys.
-[[nodiscard]] std::string FormatDateKey(const CMessageHeader& header);
+[[nodiscard]] std::string FormatDateKey(const CStamp& stamp);
 
 // The same key for a day given by its numbers (the earliest date's key).
 [[nodiscard]] std::string FormatDateKey(int fullYear, int month, int day);

@@ -9,13 +9,12 @@ constexpr unsigned ENTRIES_PER_PUMP = 10;
 
 CEntryIndex::CEntryIndex(const CEntryList& entries, IPump& pump) {
     CPumpCounter counter(pump, ENTRIES_PER_PUMP);
-    for (const auto& entry : entries) {
+    for (CMessageEntry* entry : entries) {
         counter.Step();
-        const CMessageHeader& header = *entry->m_pHeader;
-        Add(header.m_strFromName).m_from.push_back(entry.get());
+        Add(entry->FromName()).m_from.push_back(entry);
         // Only the first recipient counts.
-        if (!header.m_recipients.empty())
-            Add(header.m_recipients.front()->m_strName).m_sentTo.push_back(entry.get());
+        if (entry->HasRecipient())
+            Add(entry->RecipientName()).m_sentTo.push_back(entry);
     }
 }
 
@@ -29,10 +28,9 @@ CEntryIndex::CNameEntries& CEntryIndex::Add(std::string_view name) {
 void CEntryIndex::Remove(const std::unordered_set<const CMessageEntry*>& gone) {
     std::unordered_set<std::string_view> touched;
     for (const CMessageEntry* entry : gone) {
-        const CMessageHeader& header = *entry->m_pHeader;
-        touched.insert(header.m_strFromName);
-        if (!header.m_recipients.empty())
-            touched.insert(header.m_recipients.front()->m_strName);
+        touched.insert(entry->FromName());
+        if (entry->HasRecipient())
+            touched.insert(entry->RecipientName());
     }
     const auto isGone = [&gone](const CMessageEntry* entry) { return gone.contains(entry); };
     for (const std::string_view name : touched) {
@@ -59,8 +57,8 @@ void CEntryIndex::Remove(const std::unordered_set<const CMessageEntry*>& gone) {
 
 std::string_view CEntryIndex::KeptName(const CNameEntries& entries) {
     if (!entries.m_from.empty())
-        return entries.m_from.front()->m_pHeader->m_strFromName;
-    return entries.m_sentTo.front()->m_pHeader->m_recipients.front()->m_strName;
+        return entries.m_from.front()->FromName();
+    return entries.m_sentTo.front()->RecipientName();
 }
 
 std::vector<std::string> CEntryIndex::Names() const {

@@ -5,9 +5,9 @@
 #include "MessageFile.h"
 #include "MessageFileError.h"
 
-CFileReader::CFileReader(const CEarliestDate& earliest, std::string raisedSearch,
-                         bool keepFilteredHeaders, const std::atomic<bool>* stop)
-    : m_earliest(earliest), m_bKeepFilteredHeaders(keepFilteredHeaders) {
+CFileReader::CFileReader(const CEarliestDate& earliest, std::string raisedSearch, bool keepHeaders,
+                         const std::atomic<bool>* stop)
+    : m_earliest(earliest), m_bKeepHeaders(keepHeaders) {
     if (!raisedSearch.empty()) {
         m_search.emplace(raisedSearch, stop);
         m_pFirstRead = std::make_unique_for_overwrite<char[]>(SEARCH_FIRST_READ);
@@ -29,7 +29,9 @@ CFileResult CFileReader::Read(const std::string& path, CFilePlace place) {
                                    ? CFileOutcome::Kept
                                    : CFileOutcome::FilteredBySearch;
         }
-        if (result.m_outcome != CFileOutcome::Kept && !m_bKeepFilteredHeaders)
+        if (result.m_outcome == CFileOutcome::Kept)
+            result.m_entry = CEntryList::Texts(path, *result.m_pHeader);
+        if (!m_bKeepHeaders)
             result.m_pHeader.reset();
     } catch (const CMessageFileError& error) {
         result.m_outcome = CFileOutcome::Skipped;

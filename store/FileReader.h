@@ -2,6 +2,7 @@
 #pragma once
 
 #include "EarliestDate.h"
+#include "EntryList.h"
 #include "MessageFile.h"
 #include "MessageHeader.h"
 #include "PieceSearch.h"
@@ -16,7 +17,8 @@
 // What became of one message file, before the scan takes it in.
 struct CFileResult {
     CFileOutcome m_outcome = CFileOutcome::Skipped;
-    std::unique_ptr<CMessageHeader> m_pHeader; // null when skipped
+    std::unique_ptr<CMessageHeader> m_pHeader; // null when skipped or not kept
+    CEntryTexts m_entry;                       // a kept file's, packed where it was read
     std::string m_strReason;                   // why a skipped file cannot be read
     bool m_bSearched = false;     // the search test ran, which leaves the search text raised
     std::exception_ptr m_failure; // anything else thrown (no memory), for the scan's caller
@@ -28,10 +30,11 @@ struct CFileResult {
 class CFileReader {
 public:
     // raisedSearch is the search text already in upper case; empty for none.
-    // keepFilteredHeaders: a filtered file's result keeps its header (for an
-    // observer), else it is freed here. stop, when given and set, ends a long
-    // text search early.
-    CFileReader(const CEarliestDate& earliest, std::string raisedSearch, bool keepFilteredHeaders,
+    // keepHeaders: the result keeps the file's header (for an observer), else
+    // it is freed here, on the thread that made it, a kept file's entry
+    // texts packed first. stop, when given and set, ends a long text search
+    // early.
+    CFileReader(const CEarliestDate& earliest, std::string raisedSearch, bool keepHeaders,
                 const std::atomic<bool>* stop = nullptr);
 
     // place, when given, is the open directory the file lies in.
@@ -42,7 +45,7 @@ public:
 
 private:
     CEarliestDate m_earliest;
-    bool m_bKeepFilteredHeaders;
+    bool m_bKeepHeaders;
     std::optional<CPieceSearch> m_search; // none without a search text
     // With a search, a file's start is read into this buffer, large enough
     // for the whole of most message files: one read then tells the size too.

@@ -13,9 +13,11 @@ std::string FromLineText(const std::string& name) {
     return "Mail from " + name + ":";
 }
 
-std::string MessageLineText(const CMessageHeader& header) {
+std::string MessageLineText(const CStamp& stamp, std::string_view subject) {
     char date[3 * 12 + 4];
-    std::snprintf(date, sizeof date, "%02i/%02i/%02i ", int{header.m_stamp[STAMP_MONTH]},
-                  int{header.m_stamp[STAMP_DAY]}, TwoDigitYear(header.m_stamp[STAMP_YEAR]));
-    return date + header.m_strSubject;
+    std::snprintf(date, sizeof date, "%02i/%02i/%02i ", int{stamp[STAMP_MONTH]},
+                  int{stamp[STAMP_DAY]}, TwoDigitYear(stamp[STAMP_YEAR]));
+    std::string text = date;
+    text += subject;
+    return text;
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "MessageHeader.h"
+#include "MessageStamp.h"
 
 #include <string>
+#include <string_view>
 
 // The texts of the browser's group and message lines (Windows-1252).
 
@@ -13,4 +14,4 @@
 
 // The message's date as month, day and two-digit year, "%02i/%02i/%02i ",
 // then its subject: "08/15/95 Minutes".
-[[nodiscard]] std::string MessageLineText(const CMessageHeader& header);
+[[nodiscard]] std::string MessageLineText(const CStamp& stamp, std::string_view subject);

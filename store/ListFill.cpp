@@ -4,6 +4,7 @@
 #include "Sorting.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -19,19 +20,19 @@ std::vector<std::string> FillMessageList(const CEntryList& entries, IPump& pump)
     // with a copy close at hand rather than with the header that first held
     // it, somewhere in the whole store's entries.
     std::unordered_set<std::string> known;
-    const auto addName = [&names, &known](const std::string& name) {
-        if (known.insert(name).second)
-            names.push_back(name);
+    const auto addName = [&names, &known](std::string_view name) {
+        const auto [place, added] = known.emplace(name);
+        if (added)
+            names.push_back(*place);
     };
 
     CPumpCounter counter(pump, ENTRIES_PER_PUMP);
-    for (const auto& entry : entries) {
+    for (const CMessageEntry* entry : entries) {
         counter.Step();
-        const CMessageHeader& header = *entry->m_pHeader;
-        addName(header.m_strFromName);
+        addName(entry->FromName());
         // Only the first recipient is a correspondent.
-        if (!header.m_recipients.empty())
-            addName(header.m_recipients.front()->m_strName);
+        if (entry->HasRecipient())
+            addName(entry->RecipientName());
     }
 
     SortNames(names, pump);

@@ -1,19 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "MessageHeader.h"
+#include "MessageStamp.h"
 
-#include <memory>
+#include <cstdint>
 #include <string>
-#include <vector>
+#include <string_view>
 
-// A listed message: its header and the path of its file as the scan built it.
+// A listed message: what the browser and the exporter's list show of it,
+// taken from its header when the scan kept it, and the path of its file.
+// The texts are Windows-1252 (the path the file system's own bytes) and lie
+// in the entry list's arena; the views stay valid as long as the list.
+// Only CEntryList makes entries, and none ever moves.
 class CMessageEntry {
 public:
-    std::unique_ptr<CMessageHeader> m_pHeader;
-    std::string m_strPath;
-};
+    [[nodiscard]] const CStamp& Stamp() const { return m_stamp; }
+    [[nodiscard]] std::string_view Subject() const { return Text(0); }
+    [[nodiscard]] std::string_view FromName() const { return Text(1); }
+    // Whether the message names a recipient; the first one's name, empty
+    // when it names none.
+    [[nodiscard]] bool HasRecipient() const { return (m_nFlags & HAS_RECIPIENT) != 0; }
+    [[nodiscard]] std::string_view RecipientName() const { return Text(2); }
+    // The path as the scan built it, in two parts: the file name is what
+    // follows the last separator (its last 255 bytes when it is longer), the
+    // directory what stands before, shared with the entries next to it.
+    [[nodiscard]] std::string_view Directory() const { return DirectoryIn(m_pDirectory); }
+    [[nodiscard]] std::string_view FileName() const { return Text(3); }
+    [[nodiscard]] std::string Path() const;
 
-// The browser's entry list, in scan order. It owns the entries; every other
-// reference to an entry (marks, list lines) is borrowed.
-using CEntryList = std::vector<std::unique_ptr<CMessageEntry>>;
+private:
+    friend class CEntryList;
+
+    // The texts' record: a length byte for each of TEXT_COUNT texts, then the
+    // texts one after the other.
+    static constexpr std::size_t TEXT_COUNT = 4;
+    static constexpr std::uint8_t HAS_RECIPIENT = 1;
+    static constexpr std::uint8_t REMOVED = 2;
+
+    [[nodiscard]] std::string_view Text(std::size_t field) const;
+    // The path a directory record holds.
+    [[nodiscard]] static std::string_view DirectoryIn(const char* record);
+
+    // Made only by the list, which sets every member.
+    const unsigned char* m_pTexts;
+    const char* m_pDirectory; // a record of its own: a four-byte length, then the path
+    CStamp m_stamp;
+    std::uint8_t m_nFlags;
+};

@@ -63,15 +63,6 @@ private:
     bool m_bFirst = true;
 };
 
-const CMessageHeader* Keep(std::string path, std::unique_ptr<CMessageHeader> header,
-                           CEntryList& entries) {
-    auto entry = std::make_unique<CMessageEntry>();
-    entry->m_pHeader = std::move(header);
-    entry->m_strPath = std::move(path);
-    entries.push_back(std::move(entry));
-    return entries.back()->m_pHeader.get();
-}
-
 std::string Raised(std::string text) {
     Win1252ToUpper(text);
     return text;
@@ -216,12 +207,10 @@ private:
         m_pump.ScanProgress(++m_nDone, Listed());
         m_bSearched = m_bSearched || result.m_bSearched;
         switch (result.m_outcome) {
-        case CFileOutcome::Kept: {
-            const CMessageHeader* header =
-                Keep(std::move(path), std::move(result.m_pHeader), m_entries);
-            Tell(m_entries.back()->m_strPath, result.m_outcome, header, {});
+        case CFileOutcome::Kept:
+            m_entries.Add(path, result.m_entry);
+            Tell(path, result.m_outcome, result.m_pHeader.get(), {});
             break;
-        }
         case CFileOutcome::FilteredByDate:
             Tell(path, result.m_outcome, result.m_pHeader.get(), "dated before the earliest date");
             break;
@@ -275,7 +264,7 @@ CScanReport ScanMailStore(const CScanSettings& settings, CEntryList& entries, IP
 }
 
 CMessageFileScan ScanMessageFile(const std::string& path, const CScanSettings& settings,
-                                 CEntryList& entries, const CMessageHeader** kept) {
+                                 CEntryList& entries) {
     const std::string raised = Raised(settings.m_strSearch);
     CFileResult result =
         CFileReader(CEarliestDate(settings.m_strEarliestDate), raised, false).Read(path);
@@ -283,11 +272,8 @@ CMessageFileScan ScanMessageFile(const std::string& path, const CScanSettings& s
         std::rethrow_exception(result.m_failure);
     if (result.m_outcome == CFileOutcome::Skipped)
         throw CMessageFileError(path, result.m_strReason);
-    if (result.m_outcome == CFileOutcome::Kept) {
-        const CMessageHeader* header = Keep(path, std::move(result.m_pHeader), entries);
-        if (kept != nullptr)
-            *kept = header;
-    }
+    if (result.m_outcome == CFileOutcome::Kept)
+        entries.Add(path, result.m_entry);
     return {result.m_outcome, result.m_bSearched ? raised : settings.m_strSearch};
 }
 

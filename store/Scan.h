@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "MessageEntry.h"
+#include "EntryList.h"
+#include "MessageHeader.h"
 #include "Pump.h"
 
 #include <string>
@@ -95,12 +96,11 @@ struct CMessageFileScan {
     std::string m_strSearch; // as in CScanReport
 };
 
-// ScanMessageFile: reads one file's header and keeps it when it passes both
-// filters; kept, when given, then points to the kept header. Throws
-// CMessageFileError for a file that cannot be read, as the scan skips it.
+// ScanMessageFile: reads one file's header and appends its entry when it
+// passes both filters. Throws CMessageFileError for a file that cannot be
+// read, as the scan skips it.
 [[nodiscard]] CMessageFileScan ScanMessageFile(const std::string& path,
-                                               const CScanSettings& settings, CEntryList& entries,
-                                               const CMessageHeader** kept = nullptr);
+                                               const CScanSettings& settings, CEntryList& entries);
 
 // True when the message's day is not before the earliest date text, read as
 // CEarliestDate reads it (a scan reads it once for all its files).

@@ -42,16 +42,16 @@ private:
 } // namespace
 
 CScanWorkers::CScanWorkers(std::size_t window, const CEarliestDate& earliest,
-                           std::string raisedSearch, bool keepFilteredHeaders)
-    : m_earliest(earliest), m_strRaisedSearch(std::move(raisedSearch)),
-      m_bKeepFilteredHeaders(keepFilteredHeaders), m_slots(std::max(window, BATCH)) {}
+                           std::string raisedSearch, bool keepHeaders)
+    : m_earliest(earliest), m_strRaisedSearch(std::move(raisedSearch)), m_bKeepHeaders(keepHeaders),
+      m_slots(std::max(window, BATCH)) {}
 
 void CScanWorkers::Grow(unsigned threads) {
     while (m_threads.size() < threads) {
         try {
             m_threads.emplace_back(
                 &CScanWorkers::Work, this,
-                CFileReader(m_earliest, m_strRaisedSearch, m_bKeepFilteredHeaders, &m_stop));
+                CFileReader(m_earliest, m_strRaisedSearch, m_bKeepHeaders, &m_stop));
         } catch (const std::system_error&) {
             return; // the system gives no more threads: scan with those running
         }

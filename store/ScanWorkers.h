@@ -36,10 +36,10 @@ struct CScannedFile {
 class CScanWorkers {
 public:
     // Starts no worker yet (Grow does); window is the most files in flight
-    // at once. keepFilteredHeaders: a filtered file's result keeps its
-    // header (for an observer); else the worker frees it.
+    // at once. keepHeaders: a file's result keeps its header (for an
+    // observer); else the worker frees it.
     CScanWorkers(std::size_t window, const CEarliestDate& earliest, std::string raisedSearch,
-                 bool keepFilteredHeaders);
+                 bool keepHeaders);
     ~CScanWorkers();
     CScanWorkers(const CScanWorkers&) = delete;
     CScanWorkers& operator=(const CScanWorkers&) = delete;
@@ -75,7 +75,7 @@ private:
 
     const CEarliestDate m_earliest; // for the readers of workers started later
     const std::string m_strRaisedSearch;
-    const bool m_bKeepFilteredHeaders;
+    const bool m_bKeepHeaders;
     std::vector<CSlot> m_slots; // a ring: file n lies in slot n % size
     // Files counted from the start of the scan: written into their slots,
     // published to the workers, taken by a worker, known to be read, and

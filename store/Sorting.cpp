@@ -38,5 +38,5 @@ void SortNames(std::vector<std::string>& names, IPump& pump) {
 
 void SortEntriesByDate(std::vector<CMessageEntry*>& entries, IPump& pump) {
     SortByKey(entries, pump,
-              [](const CMessageEntry* entry) { return FormatDateKey(*entry->m_pHeader); });
+              [](const CMessageEntry* entry) { return FormatDateKey(entry->Stamp()); });
 }

@@ -53,7 +53,7 @@ TEST_F(BrowserWorkTest, IncludeArchivesRebuildsTheOpenBrowserWithTheArchiveFirst
     EXPECT_TRUE(archives->isChecked());
     EXPECT_EQ(LineTexts(), QStringList({"Ann Baker", "Bea Cole", "Cid Dunn"}));
     ASSERT_EQ(browser.Entries().size(), 2U);
-    EXPECT_NE(browser.Entries()[0]->m_strPath.find("ARCHIVE"), std::string::npos);
+    EXPECT_NE((*browser.Entries().begin())->Path().find("ARCHIVE"), std::string::npos);
     EXPECT_EQ(frame.StatusText(), "Ready");
 
     ChooseItem(frame, frame.Menu(QStringLiteral("&Options")), archives);

@@ -107,7 +107,7 @@ TEST(BrowserSessionTest, OpeningALineTellsWhatItCameTo) {
     outcome = f.Open("03/01/94 Plans");
     EXPECT_EQ(outcome.m_kind, EKind::ShowMessage);
     ASSERT_NE(outcome.m_pEntry, nullptr);
-    EXPECT_EQ(outcome.m_pEntry->m_strPath, f.PathOf("b.plx"));
+    EXPECT_EQ(outcome.m_pEntry->Path(), f.PathOf("b.plx"));
     EXPECT_EQ(f.session.List().GetCount(), 6); // a message line opens nothing below it
 }
 
@@ -218,7 +218,7 @@ TEST(BrowserSessionTest, ARebuildKeepsOpenLinesSelectionAndMarksOfWhatIsStillLis
                  "Mail sent to Ann:", "Bob", "Mail from Bob:", "Mail sent to Bob:", "Cy"}));
     EXPECT_EQ(f.Selected(), "Mail from Ann:"); // its message went: the nearest parent
     ASSERT_EQ(f.session.Marked().size(), 1U);
-    EXPECT_EQ(f.session.Marked()[0]->m_strPath, f.PathOf("a.plx"));
+    EXPECT_EQ(f.session.Marked()[0]->Path(), f.PathOf("a.plx"));
     EXPECT_TRUE(f.session.List().GetItemData(f.Line("08/15/95 Minutes"))->m_bMarked);
 
     // Delete acts only on marked messages still listed.

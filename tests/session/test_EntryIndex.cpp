@@ -15,7 +15,7 @@ namespace {
 std::vector<std::string> Subjects(const std::vector<CMessageEntry*>& entries) {
     std::vector<std::string> subjects;
     for (const CMessageEntry* entry : entries)
-        subjects.push_back(entry->m_pHeader->m_strSubject);
+        subjects.emplace_back(entry->Subject());
     return subjects;
 }
 
@@ -111,10 +111,12 @@ TEST(EntryIndexTest, RemovedEntriesLeaveItAsIfItWereBuiltWithoutThem) {
     store.Add({"Ann", {"Bob"}, 1995, 8, 15, "a1"});
     CEntryIndex index(store.Entries(), NoPump());
     CEntryList& entries = store.Entries();
-    const std::unordered_set<const CMessageEntry*> gone{entries[0].get(), entries[1].get()};
+    const std::unordered_set<const CMessageEntry*> gone{*entries.begin(),
+                                                        *std::next(entries.begin())};
 
     index.Remove(gone);
-    entries.erase(entries.begin(), entries.begin() + 2);
+    for (const CMessageEntry* entry : gone)
+        entries.Remove(*entry);
 
     const CEntryIndex rebuilt(entries, NoPump());
     // The names keep the order they had.

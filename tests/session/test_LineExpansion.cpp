@@ -238,7 +238,7 @@ TEST(ExpandGroupTest, YearTwoThousandIsTheNewest) {
     f.store.Add({"Ann", {"Bob"}, 1999, 12, 31, "eve"});
     f.store.Add({"Ann", {"Bob"}, 1970, 1, 1, "epoch"});
     const CEntryIndex index(f.store.Entries(), NoPump());
-    ASSERT_EQ(f.store.Entries()[0]->m_pHeader->m_stamp[STAMP_YEAR], 30);
+    ASSERT_EQ((*f.store.Entries().begin())->Stamp()[STAMP_YEAR], 30);
     f.OpenAnn(index);
 
     EXPECT_EQ(
@@ -310,8 +310,8 @@ TEST(ExpandGroupTest, LetsThePumpRunWhileSortingALargeGroup) {
     EXPECT_GT(pump.m_nRuns, 0);
     // Newest first all the way down.
     for (int i = 2; i + 1 < 42; ++i) {
-        const auto& upper = f.list.GetItemData(i)->m_pEntry->m_pHeader->m_stamp;
-        const auto& lower = f.list.GetItemData(i + 1)->m_pEntry->m_pHeader->m_stamp;
+        const auto& upper = f.list.GetItemData(i)->m_pEntry->Stamp();
+        const auto& lower = f.list.GetItemData(i + 1)->m_pEntry->Stamp();
         const auto key = [](const CStamp& s) {
             return s[STAMP_YEAR] * 10000 + s[STAMP_MONTH] * 100 + s[STAMP_DAY];
         };

@@ -136,7 +136,7 @@ TEST(DeleteMarkedTest, TheOnlyMessageTakesItsGroupAndCorrespondentWithIt) {
     CMailFixture f;
     const CMessageEntry& hi = f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Hi"});
     f.store.Add({"Cy", {"Dee"}, 1995, 8, 15, "Other"});
-    const std::string path = hi.m_strPath;
+    const std::string path = hi.Path();
     f.ShowMailFromAnn();
     f.Toggle("08/15/95 Hi");
 
@@ -169,7 +169,7 @@ TEST(DeleteMarkedTest, AMessageHiddenByCollapsingIsDeletedWithItsLines) {
     CMailFixture f;
     const CMessageEntry& hi = f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Hi"});
     f.store.Add({"Cy", {"Dee"}, 1995, 8, 15, "Other"});
-    const std::string path = hi.m_strPath;
+    const std::string path = hi.Path();
     f.ShowMailFromAnn();
     f.Toggle("08/15/95 Hi");
     f.Collapse("Mail from Ann:");
@@ -196,8 +196,8 @@ TEST(DeleteMarkedTest, AFileThatCannotBeRemovedIsReportedAndStaysListedAndMarked
     CMailFixture f;
     const CMessageEntry& first = f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "First"});
     const CMessageEntry& second = f.store.Add({"Ann", {"Bob"}, 1995, 8, 16, "Second"});
-    const std::string firstPath = first.m_strPath;
-    const std::string secondPath = second.m_strPath;
+    const std::string firstPath = first.Path();
+    const std::string secondPath = second.Path();
     f.ShowMailFromAnn();
     f.Toggle("08/15/95 First");
     f.Toggle("08/16/95 Second");
@@ -214,13 +214,13 @@ TEST(DeleteMarkedTest, AFileThatCannotBeRemovedIsReportedAndStaysListedAndMarked
     EXPECT_EQ(Texts(f.list), (V{"Ann", "Mail from Ann:", "08/15/95 First", "Bob"}));
     EXPECT_EQ(f.IconOf("08/15/95 First"), IDB_MARKED);
     ASSERT_EQ(f.marks.Entries().size(), 1U);
-    EXPECT_EQ(f.marks.Entries().front()->m_strPath, firstPath);
+    EXPECT_EQ(f.marks.Entries().front()->Path(), firstPath);
 }
 
 TEST(DeleteMarkedTest, AFileAnotherProgramRemovedCountsAsDeleted) {
     CMailFixture f;
     const CMessageEntry& gone = f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Gone"});
-    const std::string path = gone.m_strPath;
+    const std::string path = gone.Path();
     f.store.Add({"Ann", {"Bob"}, 1995, 8, 16, "Kept"});
     f.ShowMailFromAnn();
     f.Toggle("08/15/95 Gone");
@@ -238,7 +238,7 @@ TEST(ArchiveMarkedTest, AMissingArchiveDirectoryMovesNothingAndKeepsEveryLine) {
     CMailFixture f;
     const CMessageEntry& hi = f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Hi"});
     f.store.Add({"Ann", {"Bob"}, 1995, 8, 16, "Again"});
-    const std::string path = hi.m_strPath;
+    const std::string path = hi.Path();
     f.ShowMailFromAnn();
     f.Toggle("08/15/95 Hi");
     const V texts = Texts(f.list);
@@ -258,8 +258,8 @@ TEST(ArchiveMarkedTest, OnlyTheMessagesReallyArchivedLeaveTheBrowser) {
     CMailFixture f;
     const CMessageEntry& clash = f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Clash"});
     const CMessageEntry& moved = f.store.Add({"Ann", {"Bob"}, 1995, 8, 16, "Moved"});
-    const std::string clashPath = clash.m_strPath;
-    const std::string movedPath = moved.m_strPath;
+    const std::string clashPath = clash.Path();
+    const std::string movedPath = moved.Path();
     const fs::path archive = fs::path(f.store.Dir()) / "ARCHIVE";
     fs::create_directory(archive);
     fs::copy_file(clashPath, archive / fs::path(clashPath).filename());
@@ -283,7 +283,7 @@ TEST(ArchiveMarkedTest, OnlyTheMessagesReallyArchivedLeaveTheBrowser) {
 TEST(ArchiveMarkedTest, AMessageAlreadyInTheArchiveLeavesTheBrowserAndKeepsItsFile) {
     CMailFixture f;
     const CMessageEntry& hi = f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Hi"});
-    const std::string path = hi.m_strPath;
+    const std::string path = hi.Path();
     f.ShowMailFromAnn();
     f.Toggle("08/15/95 Hi");
 

@@ -15,16 +15,16 @@ std::string Describe(const CTreeLine& line) {
         text += line.m_group == CMailGroup::From ? "F " : "S ";
     text += line.m_strText;
     if (line.m_pEntry != nullptr)
-        text += " | " + line.m_pEntry->m_pHeader->m_strSubject;
+        text.append(" | ").append(line.m_pEntry->Subject());
     return text;
 }
 
 TEST(CorrespondentTreeTest, NamesInOrderMailFromAboveMailSentToNewestFirst) {
     CEntryList entries;
-    entries.push_back(MakeEntry({"Bob", {"Ann"}, 26, 8, 15, "to Ann"}));
-    entries.push_back(MakeEntry({"Ann", {"Bob", "Cy"}, 25, 8, 15, "first"}));
-    entries.push_back(MakeEntry({"Ann", {"Bob"}, 25, 8, 15, "same day, later"}));
-    entries.push_back(MakeEntry({"Ann", {}, 30, 1, 3, "year 2000"}));
+    AddEntry(entries, {"Bob", {"Ann"}, 26, 8, 15, "to Ann"});
+    AddEntry(entries, {"Ann", {"Bob", "Cy"}, 25, 8, 15, "first"});
+    AddEntry(entries, {"Ann", {"Bob"}, 25, 8, 15, "same day, later"});
+    AddEntry(entries, {"Ann", {}, 30, 1, 3, "year 2000"});
 
     std::vector<std::string> lines;
     for (const CTreeLine& line : BuildOpenTree(entries))
@@ -48,7 +48,7 @@ TEST(CorrespondentTreeTest, NamesInOrderMailFromAboveMailSentToNewestFirst) {
 
 TEST(CorrespondentTreeTest, AGroupWithoutMailIsLeftOut) {
     CEntryList entries;
-    entries.push_back(MakeEntry({"Ann", {}, 25, 8, 15, "to nobody"}));
+    AddEntry(entries, {"Ann", {}, 25, 8, 15, "to nobody"});
     CNoPump pump;
     const CEntryIndex index(entries, pump);
     EXPECT_EQ(CorrespondentGroups(index, "Ann"), (std::vector<CMailGroup>{CMailGroup::From}));

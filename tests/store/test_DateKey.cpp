@@ -28,15 +28,17 @@ TEST(DateKeyTest, FormatsFullYearMonthAndDay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        EXPECT_EQ(FormatDateKey(HeaderDated(c.yearByte, c.month, c.day)), c.key);
+        EXPECT_EQ(FormatDateKey(HeaderDated(c.yearByte, c.month, c.day).m_stamp), c.key);
         EXPECT_EQ(TwoDigitYear(c.yearByte), c.twoDigitYear);
         EXPECT_EQ(FullYear(c.yearByte), 1970 + c.yearByte);
     }
 }
 
 TEST(DateKeyTest, OrdersTheYear2000AfterThe1990s) {
-    EXPECT_LT(FormatDateKey(HeaderDated(29, 12, 31)), FormatDateKey(HeaderDated(30, 1, 3)));
-    EXPECT_EQ(FormatDateKey(HeaderDated(25, 8, 15)), FormatDateKey(HeaderDated(25, 8, 15)));
+    EXPECT_LT(FormatDateKey(HeaderDated(29, 12, 31).m_stamp),
+              FormatDateKey(HeaderDated(30, 1, 3).m_stamp));
+    EXPECT_EQ(FormatDateKey(HeaderDated(25, 8, 15).m_stamp),
+              FormatDateKey(HeaderDated(25, 8, 15).m_stamp));
 }
 
 } // namespace

@@ -71,9 +71,9 @@ TEST(EarliestDateTest, ReadOnceItAdmitsWhatTheDateKeysAdmit) {
             const std::string earliestKey = FormatDateKey(
                 c.year.value_or(FullYear(stamp[STAMP_YEAR])), c.month.value_or(stamp[STAMP_MONTH]),
                 c.day.value_or(stamp[STAMP_DAY]));
-            SCOPED_TRACE(std::string(c.text) + " against " + FormatDateKey(*header) +
+            SCOPED_TRACE(std::string(c.text) + " against " + FormatDateKey(header->m_stamp) +
                          ", earliest " + earliestKey);
-            EXPECT_EQ(earliest.Admits(*header), FormatDateKey(*header) >= earliestKey);
+            EXPECT_EQ(earliest.Admits(*header), FormatDateKey(header->m_stamp) >= earliestKey);
         }
     }
 }

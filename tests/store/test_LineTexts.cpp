@@ -57,14 +57,14 @@ TEST(LineTextsTest, MessageTextIsMonthDayTwoDigitYearThenSubject) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const auto header = MakeHeader({"Ann", {"Bob"}, c.yearByte, c.month, c.day, c.subject});
-        EXPECT_EQ(MessageLineText(*header), c.text);
+        EXPECT_EQ(MessageLineText(header->m_stamp, header->m_strSubject), c.text);
     }
 }
 
 TEST(LineTextsTest, MessageTextKeepsTheWholeSubject) {
     const std::string subject(255, 'x');
     const auto header = MakeHeader({"Ann", {}, 25, 8, 15, subject});
-    EXPECT_EQ(MessageLineText(*header), "08/15/95 " + subject);
+    EXPECT_EQ(MessageLineText(header->m_stamp, header->m_strSubject), "08/15/95 " + subject);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ TEST(ListFillTest, AddsOneLinePerCorrespondentInNameOrder) {
         SCOPED_TRACE(c.name);
         CEntryList entries;
         for (const auto& fields : c.messages)
-            entries.push_back(MakeEntry(fields));
+            AddEntry(entries, fields);
         CNoPump pump;
         EXPECT_EQ(FillMessageList(entries, pump), c.lines);
     }
@@ -45,7 +45,7 @@ TEST(ListFillTest, AnEmptyListGivesNoLinesAndRunsNoPump) {
 TEST(ListFillTest, PumpsWhileItWalksALongList) {
     CEntryList entries;
     for (int i = 0; i < 30; ++i)
-        entries.push_back(MakeEntry({"Ann", {"Bob"}}));
+        AddEntry(entries, {"Ann", {"Bob"}});
     CCountingPump pump;
     EXPECT_EQ(FillMessageList(entries, pump), (std::vector<std::string>{"Ann", "Bob"}));
     EXPECT_EQ(pump.m_nRuns, 3);

@@ -46,7 +46,7 @@ protected:
         EXPECT_TRUE(report.m_skipped.empty());
         std::vector<std::string> paths;
         for (const auto& entry : entries)
-            paths.push_back(entry->m_strPath);
+            paths.push_back(entry->Path());
         return paths;
     }
 
@@ -138,8 +138,8 @@ TEST_F(ScanTest, SkipsFilesThatCannotBeReadAndListsTheRest) {
     const CScanReport report = ScanMailStore(settings, entries, pump, &observer);
 
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0]->m_strPath, first);
-    EXPECT_EQ(entries[1]->m_strPath, last);
+    EXPECT_EQ((*entries.begin())->Path(), first);
+    EXPECT_EQ((*std::next(entries.begin()))->Path(), last);
     ASSERT_EQ(report.m_skipped.size(), 2u);
     EXPECT_EQ(report.m_skipped[0].m_strPath, damaged);
     EXPECT_NE(report.m_skipped[0].m_strReason.find("cut short"), std::string::npos);
@@ -181,7 +181,7 @@ TEST_F(ScanTest, TellsTheObserverWhatBecameOfEveryFile) {
     EXPECT_EQ(report.m_skipped[0].m_strPath, damaged);
     EXPECT_EQ(report.m_skipped[0].m_strReason, observer.m_lines[3].reason);
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0]->m_strPath, kept);
+    EXPECT_EQ((*entries.begin())->Path(), kept);
 }
 
 TEST_F(ScanTest, LetsThePumpRunBetweenFilesButNotBeforeTheFirst) {
@@ -196,7 +196,7 @@ TEST_F(ScanTest, LetsThePumpRunBetweenFilesButNotBeforeTheFirst) {
     EXPECT_EQ(pump.m_nRuns, 0);
     Add("FCABINET/basket.in/b.plx");
     Add("FCABINET/basket.in/c.plx");
-    entries.clear();
+    entries.Clear();
     (void)ScanMailStore(settings, entries, pump);
     EXPECT_EQ(pump.m_nRuns, 2);
 }

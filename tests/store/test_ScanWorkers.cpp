@@ -124,7 +124,7 @@ protected:
         CNoPump pump;
         const CScanReport report = ScanMailStore(settings, entries, pump, &observer);
         for (const auto& entry : entries)
-            record.entries.push_back(entry->m_strPath + " " + entry->m_pHeader->m_strSubject);
+            record.entries.push_back(entry->Path().append(" ").append(entry->Subject()));
         for (const auto& skipped : report.m_skipped)
             record.skipped.push_back(skipped.m_strPath + " " + skipped.m_strReason);
         record.search = report.m_strSearch;

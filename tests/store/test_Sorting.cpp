@@ -10,7 +10,7 @@ namespace {
 std::vector<std::string> Paths(const std::vector<CMessageEntry*>& entries) {
     std::vector<std::string> paths;
     for (const auto* entry : entries)
-        paths.push_back(entry->m_strPath);
+        paths.push_back(entry->Path());
     return paths;
 }
 
@@ -18,7 +18,7 @@ TEST(SortingTest, SortsEntriesByDayKeepingTheOrderOfOneDay) {
     CEntryList owned;
     const auto add = [&owned](std::uint8_t yearByte, std::uint8_t month, std::uint8_t day,
                               const char* path) {
-        owned.push_back(MakeEntry({"Ann", {}, yearByte, month, day, ""}, path));
+        AddEntry(owned, {"Ann", {}, yearByte, month, day, ""}, path);
     };
     add(30, 1, 3, "2000-01-03");
     add(25, 8, 15, "1995-08-15 first");
@@ -26,9 +26,7 @@ TEST(SortingTest, SortsEntriesByDayKeepingTheOrderOfOneDay) {
     add(25, 8, 15, "1995-08-15 second");
     add(25, 7, 20, "1995-07-20");
     add(25, 8, 15, "1995-08-15 third");
-    std::vector<CMessageEntry*> entries;
-    for (const auto& entry : owned)
-        entries.push_back(entry.get());
+    std::vector<CMessageEntry*> entries(owned.begin(), owned.end());
     CNoPump pump;
     SortEntriesByDate(entries, pump);
     EXPECT_EQ(Paths(entries),

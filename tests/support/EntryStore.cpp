@@ -25,9 +25,5 @@ CMessageEntry& CEntryStore::Add(const CMail& mail) {
         (m_dir.Path() / ("m" + std::to_string(m_entries.size()) + ".plx")).string();
     WriteMail(path, mail);
     CMessageFile file(path);
-    auto entry = std::make_unique<CMessageEntry>();
-    entry->m_pHeader = std::make_unique<CMessageHeader>(file);
-    entry->m_strPath = path;
-    m_entries.push_back(std::move(entry));
-    return *m_entries.back();
+    return m_entries.Add(path, CMessageHeader(file));
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "MessageEntry.h"
+#include "EntryList.h"
 #include "TestFiles.h"
 
 #include <string>

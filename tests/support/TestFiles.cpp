@@ -133,9 +133,6 @@ std::unique_ptr<CMessageHeader> MakeHeader(const CHeaderFields& fields) {
     return std::make_unique<CMessageHeader>(file);
 }
 
-std::unique_ptr<CMessageEntry> MakeEntry(const CHeaderFields& fields, std::string path) {
-    auto entry = std::make_unique<CMessageEntry>();
-    entry->m_pHeader = MakeHeader(fields);
-    entry->m_strPath = std::move(path);
-    return entry;
+CMessageEntry& AddEntry(CEntryList& entries, const CHeaderFields& fields, std::string_view path) {
+    return entries.Add(path, *MakeHeader(fields));
 }

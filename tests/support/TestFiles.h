@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "MessageEntry.h"
+#include "EntryList.h"
+#include "MessageHeader.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -81,5 +82,6 @@ struct CHeaderFields {
 
 // A header read by the header reader from a file made of the fields.
 [[nodiscard]] std::unique_ptr<CMessageHeader> MakeHeader(const CHeaderFields& fields);
-[[nodiscard]] std::unique_ptr<CMessageEntry> MakeEntry(const CHeaderFields& fields,
-                                                       std::string path = {});
+// Appends the entry of such a header, with path, to entries.
+CMessageEntry& AddEntry(CEntryList& entries, const CHeaderFields& fields,
+                        std::string_view path = {});

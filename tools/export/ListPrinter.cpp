@@ -6,6 +6,7 @@
 #include "Win1252.h"
 
 #include <cstdio>
+#include <string_view>
 
 std::string JsonString(const std::string& text) {
     std::string json = "\"";
@@ -44,23 +45,21 @@ std::string HexBytes(const std::string& bytes) {
 
 namespace {
 
-std::string Text(const std::string& win1252) {
+std::string Text(std::string_view win1252) {
     return JsonString(Win1252ToUtf8(win1252));
 }
 
 void PrintMessage(const CMessageEntry& entry, const std::string& line, std::ostream& out) {
-    const CMessageHeader& header = *entry.m_pHeader;
-    const std::string recipient =
-        header.m_recipients.empty() ? std::string() : header.m_recipients.front()->m_strName;
     // The path is the file system's own bytes: when they are not UTF-8, a
     // second field gives them exactly.
-    const std::string& path = entry.m_strPath;
+    const std::string path = entry.Path();
     out << "{\"line\": " << Text(line) << ", \"path\": " << JsonString(path);
     if (!IsValidUtf8(path))
         out << ", \"path_bytes\": \"" << HexBytes(path) << "\"";
-    out << ", \"stamp\": " << JsonString(FormatStamp(header))
-        << ", \"sender\": " << Text(header.m_strFromName) << ", \"recipient\": " << Text(recipient)
-        << ", \"subject\": " << Text(header.m_strSubject) << "}";
+    out << ", \"stamp\": " << JsonString(FormatStamp(entry.Stamp()))
+        << ", \"sender\": " << Text(entry.FromName())
+        << ", \"recipient\": " << Text(entry.RecipientName())
+        << ", \"subject\": " << Text(entry.Subject()) << "}";
 }
 
 } // namespace

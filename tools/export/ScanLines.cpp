@@ -33,12 +33,10 @@ constexpr std::size_t BLOCK = 64 * 1024;
 
 } // namespace
 
-std::string FormatStamp(const CMessageHeader& header) {
+std::string FormatStamp(const CStamp& stamp) {
     char text[64];
-    std::snprintf(text, sizeof text, "%04i-%02i-%02i %02i:%02i",
-                  FullYear(header.m_stamp[STAMP_YEAR]), header.m_stamp[STAMP_MONTH],
-                  header.m_stamp[STAMP_DAY], header.m_stamp[STAMP_HOUR],
-                  header.m_stamp[STAMP_MINUTE]);
+    std::snprintf(text, sizeof text, "%04i-%02i-%02i %02i:%02i", FullYear(stamp[STAMP_YEAR]),
+                  stamp[STAMP_MONTH], stamp[STAMP_DAY], stamp[STAMP_HOUR], stamp[STAMP_MINUTE]);
     return text;
 }
 
@@ -49,7 +47,7 @@ void CScanLinePrinter::OnMessageFile(const std::string& path, CFileOutcome outco
         m_lines += "OK\t";
         AppendField(path);
         m_lines += '\t';
-        m_lines += FormatStamp(*header);
+        m_lines += FormatStamp(header->m_stamp);
         m_lines += '\t';
         AppendTextField(header->m_strFromName);
         m_lines += '\t';

@@ -37,4 +37,4 @@ private:
 };
 
 // The message's stamp as "YYYY-MM-DD HH:MM", the year in full.
-[[nodiscard]] std::string FormatStamp(const CMessageHeader& header);
+[[nodiscard]] std::string FormatStamp(const CStamp& stamp);

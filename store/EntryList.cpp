@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "EntryList.h"
+
+#include "MessageHeader.h"
+#include "SettingsKeys.h"
+
+#include <cassert>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+namespace {
+
+// The longest text a length byte counts.
+constexpr std::size_t MAX_TEXT = std::numeric_limits<std::uint8_t>::max();
+
+// Where the file name starts in path: after the last separator, but never
+// more than MAX_TEXT bytes before the end; what stands before belongs to
+// the directory, so that the two always give the path back.
+std::size_t NameStart(std::string_view path) {
+    const std::size_t separator = path.rfind(DIRECTORY_SEPARATOR);
+    const std::size_t name = separator == std::string_view::npos ? 0 : separator + 1;
+    return path.size() - name > MAX_TEXT ? path.size() - MAX_TEXT : name;
+}
+
+} // namespace
+
+CEntryList::CEntryList(CEntryList&& other) noexcept
+    : m_chunks(std::move(other.m_chunks)), m_nSlots(std::exchange(other.m_nSlots, 0)),
+      m_nCount(std::exchange(other.m_nCount, 0)), m_texts(std::move(other.m_texts)),
+      m_pLastDirectory(std::exchange(other.m_pLastDirectory, nullptr)) {
+    other.m_chunks.clear();
+}
+
+CEntryList& CEntryList::operator=(CEntryList&& other) noexcept {
+    if (this != &other) {
+        m_chunks = std::move(other.m_chunks);
+        other.m_chunks.clear();
+        m_nSlots = std::exchange(other.m_nSlots, 0);
+        m_nCount = std::exchange(other.m_nCount, 0);
+        m_texts = std::move(other.m_texts);
+        m_pLastDirectory = std::exchange(other.m_pLastDirectory, nullptr);
+    }
+    return *this;
+}
+
+CEntryTexts CEntryList::Texts(std::string_view path, const CMessageHeader& header) {
+    const bool hasRecipient = !header.m_recipients.empty();
+    const std::string_view texts[CMessageEntry::TEXT_COUNT] = {
+        header.m_strSubject, header.m_strFromName,
+        hasRecipient ? std::string_view(header.m_recipients.front()->m_strName)
+                     : std::string_view(),
+        path.substr(NameStart(path))};
+    std::size_t size = CMessageEntry::TEXT_COUNT;
+    for (const std::string_view text : texts) {
+        assert(text.size() <= MAX_TEXT);
+        size += text.size();
+    }
+    CEntryTexts packed{header.m_stamp, hasRecipient, {}};
+    packed.m_strRecord.reserve(size);
+    for (const std::string_view text : texts)
+        packed.m_strRecord += static_cast<char>(text.size());
+    for (const std::string_view text : texts)
+        packed.m_strRecord += text;
+    return packed;
+}
+
+CMessageEntry& CEntryList::Add(std::string_view path, const CEntryTexts& texts) {
+    const char* directory = DirectoryRecord(path.substr(0, NameStart(path)));
+    char* record = m_texts.Allocate(texts.m_strRecord.size());
+    std::memcpy(record, texts.m_strRecord.data(), texts.m_strRecord.size());
+
+    if ((m_nSlots & (CHUNK_ENTRIES - 1)) == 0)
+        m_chunks.push_back(std::make_unique_for_overwrite<CMessageEntry[]>(CHUNK_ENTRIES));
+    CMessageEntry& entry = *Slot(m_nSlots++);
+    ++m_nCount;
+    entry.m_pTexts = reinterpret_cast<const unsigned char*>(record);
+    entry.m_pDirectory = directory;
+    entry.m_stamp = texts.m_stamp;
+    entry.m_nFlags = texts.m_bHasRecipient ? CMessageEntry::HAS_RECIPIENT : 0;
+    return entry;
+}
+
+const char* CEntryList::DirectoryRecord(std::string_view directory) {
+    if (m_pLastDirectory != nullptr && CMessageEntry::DirectoryIn(m_pLastDirectory) == directory)
+        return m_pLastDirectory;
+    const auto length = static_cast<std::uint32_t>(directory.size());
+    char* record = m_texts.Allocate(sizeof length + directory.size());
+    std::memcpy(record, &length, sizeof length);
+    // An empty view may have no data to copy from.
+    directory.copy(record + sizeof length, directory.size());
+    m_pLastDirectory = record;
+    return record;
+}
+
+void CEntryList::Remove(const CMessageEntry& entry) {
+    assert((entry.m_nFlags & CMessageEntry::REMOVED) == 0);
+    // Every entry lies in a chunk the list owns and changes, none is const.
+    const_cast<CMessageEntry&>(entry).m_nFlags |= CMessageEntry::REMOVED;
+    --m_nCount;
+}
+
+void CEntryList::Clear() {
+    *this = CEntryList();
+}
+
+std::size_t CEntryList::KeptFrom(std::size_t slot) const {
+    while (slot < m_nSlots && (Slot(slot)->m_nFlags & CMessageEntry::REMOVED) != 0)
+        ++slot;
+    return slot;
+}
