@@ -25,25 +25,11 @@ void ShowMark(CMessageList& list, const CMessageEntry* entry, bool marked) {
 // The message lines of gone entries go; a group line goes with its last
 // shown message, a correspondent line with its last group line.
 void RemoveMessageLines(CMessageList& list, const CEntrySet& gone) {
-    for (int i = 0; i < list.GetCount();) {
-        const CListLine& line = *list.GetItemData(i);
-        if (line.m_nKind != LINE_MESSAGE || !gone.contains(line.m_pEntry)) {
-            ++i;
-            continue;
-        }
-        // Each parent left without a child stands directly above.
-        while (list.DeleteLine(i))
-            --i;
-    }
-}
-
-void RemoveLinesWhere(CMessageList& list, const std::function<bool(const CListLine&)>& dead) {
-    for (int i = 0; i < list.GetCount();) {
-        if (dead(*list.GetItemData(i)))
-            (void)list.DeleteLine(i);
-        else
-            ++i;
-    }
+    list.DeleteLines(
+        [&gone](const CListLine& line) {
+            return line.m_nKind == LINE_MESSAGE && gone.contains(line.m_pEntry);
+        },
+        true);
 }
 
 bool GroupIsDead(const CListLine& line, const CEntryIndex& index) {
@@ -63,9 +49,9 @@ bool CorrespondentIsDead(const CListLine& line, const CEntryIndex& index) {
 // Lines whose messages were not shown: a collapsed group, a correspondent
 // never opened. Groups first, so that a correspondent has none left.
 void RemoveDeadLines(CMessageList& list, const CEntryIndex& index) {
-    RemoveLinesWhere(list, [&index](const CListLine& line) { return GroupIsDead(line, index); });
-    RemoveLinesWhere(list,
-                     [&index](const CListLine& line) { return CorrespondentIsDead(line, index); });
+    list.DeleteLines([&index](const CListLine& line) { return GroupIsDead(line, index); }, false);
+    list.DeleteLines([&index](const CListLine& line) { return CorrespondentIsDead(line, index); },
+                     false);
 }
 
 // Runs operate on every marked entry in entry list order, then takes the

@@ -3,8 +3,6 @@
 
 #include "DateKey.h"
 
-#include <cstdio>
-
 std::string SentToLineText(const std::string& name) {
     return "Mail sent to " + name + ":";
 }
@@ -14,8 +12,15 @@ std::string FromLineText(const std::string& name) {
 }
 
 std::string MessageLineText(const CMessageHeader& header) {
-    char date[3 * 12 + 4];
-    std::snprintf(date, sizeof date, "%02i/%02i/%02i ", int{header.m_stamp[STAMP_MONTH]},
-                  int{header.m_stamp[STAMP_DAY]}, TwoDigitYear(header.m_stamp[STAMP_YEAR]));
-    return date + header.m_strSubject;
+    // "%02i/%02i/%02i " of month, day and year, then the subject.
+    std::string text;
+    text.reserve(9 + header.m_strSubject.size());
+    AppendZeroPadded(text, header.m_stamp[STAMP_MONTH], 2);
+    text += '/';
+    AppendZeroPadded(text, header.m_stamp[STAMP_DAY], 2);
+    text += '/';
+    AppendZeroPadded(text, TwoDigitYear(header.m_stamp[STAMP_YEAR]), 2);
+    text += ' ';
+    text += header.m_strSubject;
+    return text;
 }
