@@ -47,11 +47,23 @@ bool CorrespondentIsDead(const CListLine& line, const CEntryIndex& index) {
 }
 
 // Lines whose messages were not shown: a collapsed group, a correspondent
-// never opened. Groups first, so that a correspondent has none left.
-void RemoveDeadLines(CMessageList& list, const CEntryIndex& index) {
-    list.DeleteLines([&index](const CListLine& line) { return GroupIsDead(line, index); }, false);
-    list.DeleteLines([&index](const CListLine& line) { return CorrespondentIsDead(line, index); },
-                     false);
+// never opened. Groups first, so that a correspondent has none left. Every
+// line had a message before, so only the lines of names whose entries
+// changed are asked.
+void RemoveDeadLines(CMessageList& list, const CEntryIndex& index,
+                     const std::unordered_set<std::string>& touched) {
+    list.DeleteLines(
+        [&](const CListLine& line) {
+            return line.m_pParent != nullptr && touched.contains(line.m_pParent->m_strText) &&
+                   GroupIsDead(line, index);
+        },
+        false);
+    list.DeleteLines(
+        [&](const CListLine& line) {
+            return line.m_nKind == LINE_CORRESPONDENT && touched.contains(line.m_strText) &&
+                   CorrespondentIsDead(line, index);
+        },
+        false);
 }
 
 // Runs operate on every marked entry in entry list order, then takes the
@@ -79,10 +91,10 @@ COperationReport ApplyToMarked(CMailData& data, const COperation& operate) {
     RemoveMessageLines(data.m_list, gone);
     data.m_marks.RemoveAll(gone);
     // The index borrows the entries' names: they leave it before they go.
-    data.m_index.Remove(gone);
+    const std::unordered_set<std::string> touched = data.m_index.Remove(gone);
     std::erase_if(data.m_entries,
                   [&gone](const auto& entry) { return gone.contains(entry.get()); });
-    RemoveDeadLines(data.m_list, data.m_index);
+    RemoveDeadLines(data.m_list, data.m_index, touched);
     return report;
 }
 

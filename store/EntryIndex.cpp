@@ -129,9 +129,10 @@ const CEntryIndex::CNameMap* CEntryIndex::PartOf(std::string_view name) const {
     return m_parts.empty() ? nullptr : &m_parts[HashOf(name) % m_parts.size()];
 }
 
-void CEntryIndex::Remove(const std::unordered_set<const CMessageEntry*>& gone) {
+std::unordered_set<std::string>
+CEntryIndex::Remove(const std::unordered_set<const CMessageEntry*>& gone) {
     if (m_parts.empty())
-        return;
+        return {};
     std::unordered_set<std::string_view> touched;
     for (const CMessageEntry* entry : gone) {
         const CMessageHeader& header = *entry->m_pHeader;
@@ -153,15 +154,25 @@ void CEntryIndex::Remove(const std::unordered_set<const CMessageEntry*>& gone) {
         node.key() = KeptName(node.mapped());
         names.insert(std::move(node));
     }
+    // Only a touched name can have gone or have its view moved to another
+    // entry; the others stay as they are.
     std::vector<std::string_view> order;
     order.reserve(m_order.size());
     for (const std::string_view name : m_order) {
+        if (!touched.contains(name)) {
+            order.push_back(name);
+            continue;
+        }
         const CNameMap& names = PartOf(name);
         const auto found = names.find(name);
         if (found != names.end())
             order.push_back(found->first);
     }
     m_order = std::move(order);
+    std::unordered_set<std::string> names;
+    for (const std::string_view name : touched)
+        names.emplace(name);
+    return names;
 }
 
 std::string_view CEntryIndex::KeptName(const CNameEntries& entries) {

@@ -35,8 +35,9 @@ public:
     // Takes the entries of gone out, while they are still alive: the index
     // is then that of the entry list without them, and a name no entry
     // gives any more is gone from it; the names left keep their order (a
-    // new fill builds the index anew). Walks only the gone entries' names.
-    void Remove(const std::unordered_set<const CMessageEntry*>& gone);
+    // new fill builds the index anew). Walks only the gone entries' names,
+    // and answers them: the names whose entries changed.
+    std::unordered_set<std::string> Remove(const std::unordered_set<const CMessageEntry*>& gone);
 
 private:
     struct CNameEntries {
