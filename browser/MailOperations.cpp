@@ -89,11 +89,13 @@ COperationReport ApplyToMarked(CMailData& data, const COperation& operate) {
     if (gone.empty())
         return report;
     RemoveMessageLines(data.m_list, gone);
-    data.m_marks.RemoveAll(gone);
     // The index borrows the entries' names: they leave it before they go.
     const std::unordered_set<std::string> touched = data.m_index.Remove(gone);
-    std::erase_if(data.m_entries,
-                  [&gone](const auto& entry) { return gone.contains(entry.get()); });
+    // Every gone entry is marked: the marks answer most others sooner.
+    std::erase_if(data.m_entries, [&](const auto& entry) {
+        return data.m_marks.Contains(entry.get()) && gone.contains(entry.get());
+    });
+    data.m_marks.RemoveAll(gone);
     RemoveDeadLines(data.m_list, data.m_index, touched);
     return report;
 }
