@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BenchStore.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <exception>
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -13,6 +21,8 @@ namespace {
 constexpr const char* PARTIAL_MARK = ".quorvine-bench-partial";
 constexpr const char* COMPLETE_MARK = ".quorvine-bench-complete";
 constexpr const char* MATCHES_KEY = "search matches ";
+// Messages made at a time, then written while the next ones are made.
+constexpr std::size_t BATCH = 4096;
 
 std::string ReadWhole(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -33,6 +43,39 @@ void WriteWhole(const fs::path& path, const std::string& text) {
             throw std::runtime_error("cannot write " + temporary.string());
     }
     fs::rename(temporary, path);
+}
+
+// Writes every message of batch under dir on `threads` threads, each taking
+// the next message; rethrows the first failure.
+void WriteBatch(const fs::path& dir, const std::vector<CGeneratedMessage>& batch,
+                unsigned threads) {
+    std::atomic<std::size_t> next{0};
+    std::mutex guard;
+    std::exception_ptr failure;
+    std::vector<std::thread> writers;
+    for (unsigned i = 0; i < threads; ++i) {
+        writers.emplace_back([&] {
+            try {
+                for (std::size_t n = next++; n < batch.size(); n = next++)
+                    storewriter::WriteMessageFile(dir / batch[n].relativePath, batch[n].message);
+            } catch (...) {
+                const std::lock_guard<std::mutex> lock(guard);
+                if (!failure)
+                    failure = std::current_exception();
+                next = batch.size();
+            }
+        });
+    }
+    for (std::thread& writer : writers)
+        writer.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+// Half the hardware threads write: the machine stays usable while a large
+// store is made.
+unsigned WriterThreads() {
+    return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u);
 }
 
 } // namespace
@@ -75,9 +118,25 @@ void CBenchStore::Generate() {
     CStoreGenerator generator(m_shape);
     CGeneratedMessage generated;
     int matches = 0;
-    while (generator.Next(generated)) {
-        storewriter::WriteMessageFile(m_dir / generated.relativePath, generated.message);
-        matches += generated.matchesSearch ? 1 : 0;
+    // The messages are made in order on this thread, and each batch is
+    // written by a pool while the next is made: the same files as written
+    // one by one, sooner.
+    std::vector<CGeneratedMessage> making;
+    std::vector<CGeneratedMessage> writing;
+    std::future<void> written;
+    for (;;) {
+        making.clear();
+        while (making.size() < BATCH && generator.Next(generated)) {
+            matches += generated.matchesSearch ? 1 : 0;
+            making.push_back(std::move(generated));
+        }
+        if (written.valid())
+            written.get();
+        if (making.empty())
+            break;
+        std::swap(making, writing);
+        written = std::async(std::launch::async,
+                             [this, &writing] { WriteBatch(m_dir, writing, WriterThreads()); });
     }
     storewriter::WriteMessageFile(ViewerSmallPath(),
                                   CStoreGenerator::LargeMessage(m_shape.viewerSmall));
@@ -101,6 +160,19 @@ CBenchStore CBenchStore::LinkedCopy(const fs::path& dir) const {
     CBenchStore copy(dir, m_shape);
     copy.m_nSearchMatches = m_nSearchMatches;
     return copy;
+}
+
+CStoreSize CBenchStore::MeasureSize() const {
+    CStoreSize size;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_dir)) {
+        struct stat status {};
+        if (::lstat(entry.path().c_str(), &status) != 0)
+            throw std::runtime_error("cannot measure " + entry.path().string());
+        size.files += S_ISREG(status.st_mode) ? 1 : 0;
+        size.bytes += static_cast<std::uint64_t>(status.st_size);
+        size.diskBytes += static_cast<std::uint64_t>(status.st_blocks) * 512;
+    }
+    return size;
 }
 
 std::string CBenchStore::FileCabinetDir() const {

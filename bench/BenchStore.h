@@ -3,8 +3,17 @@
 
 #include "StoreGenerator.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+
+// What a store takes: its files, their bytes, and the disk's blocks they
+// and the directories occupy.
+struct CStoreSize {
+    std::uint64_t files = 0;
+    std::uint64_t bytes = 0;
+    std::uint64_t diskBytes = 0;
+};
 
 // A generated mail store in a directory of its own:
 //   DIR/FCABINET/basket.in, basket.out, cabinet/<eight folders>/
@@ -36,6 +45,9 @@ public:
     // store's, so that removing files from the copy leaves the store whole.
     [[nodiscard]] CBenchStore LinkedCopy(const std::filesystem::path& dir) const;
     [[nodiscard]] const std::filesystem::path& Dir() const { return m_dir; }
+    // Walks the whole store directory. Throws std::runtime_error when a
+    // file cannot be looked at.
+    [[nodiscard]] CStoreSize MeasureSize() const;
 
     [[nodiscard]] const CBenchStoreShape& Shape() const { return m_shape; }
     // How many message texts hold the search word.

@@ -2,13 +2,13 @@
 #include "DeleteFigure.h"
 
 #include "BenchFrame.h"
+#include "BrowserSteps.h"
 #include "BrowserWnd.h"
 #include "Expect.h"
 #include "LineKinds.h"
 #include "LineTexts.h"
 #include "ListSteps.h"
 #include "MainFrame.h"
-#include "MessageListView.h"
 #include "ResourceIds.h"
 
 #include <QTemporaryDir>
@@ -20,12 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int MOST_MARKED = 1000;
-
-bool IsMessageList(const QObject* view) {
-    return qobject_cast<const CMessageListView*>(view) != nullptr;
-}
 
 // Opens the line at index (a closed folder line) and answers the lines it
 // added.
@@ -127,7 +121,8 @@ void DeleteRun(CBrowserWnd& browser, CPaintWatch& paints, int& next, int wanted,
 
 } // namespace
 
-CDeleteFigure MeasureDelete(CMailBrowserApp& app, const CBenchStore& store, int runs) {
+CDeleteFigure MeasureDelete(CMailBrowserApp& app, const CBenchStore& store, int runs,
+                            int mostMarked) {
     // Beside the store, on its file system, so that its files can be linked.
     QTemporaryDir dir(QString::fromStdString(store.Dir().string() + "-delete-XXXXXX"));
     Expect(dir.isValid(), "no directory for the copy of the store");
@@ -135,7 +130,7 @@ CDeleteFigure MeasureDelete(CMailBrowserApp& app, const CBenchStore& store, int 
     const CBenchStoreShape& shape = store.Shape();
     // Every run and the untimed one find enough messages outside the largest
     // group.
-    const int wanted = std::min(MOST_MARKED, (shape.messages - shape.largestGroup) / (runs + 2));
+    const int wanted = std::min(mostMarked, (shape.messages - shape.largestGroup) / (runs + 2));
 
     CBenchFrame bench(app, copy);
     CMainFrame& frame = bench.Frame();

@@ -5,6 +5,9 @@
 
 class CMailBrowserApp;
 
+// Messages delete_1000_ms deletes in each run.
+inline constexpr int DELETE_FIGURE_MARKED = 1000;
+
 // Delete on marked messages, half of their lines shown and half hidden in
 // closed groups: the median over the runs of the button's command, with its
 // question answered Yes, until the list is painted again.
@@ -17,9 +20,10 @@ struct CDeleteFigure {
     int shown = 0;  // of them with a line shown, in the last run
 };
 
-// Runs on a copy of the store, since Delete removes files: up to 1,000
+// Runs on a copy of the store, since Delete removes files: up to mostMarked
 // messages of other correspondents than the largest group's in each run,
 // after one untimed run. Throws std::runtime_error when too few messages
 // can be marked, Delete leaves a marked message behind, the program shows a
 // message box, or the list is not painted within ten seconds.
-[[nodiscard]] CDeleteFigure MeasureDelete(CMailBrowserApp& app, const CBenchStore& store, int runs);
+[[nodiscard]] CDeleteFigure MeasureDelete(CMailBrowserApp& app, const CBenchStore& store, int runs,
+                                          int mostMarked);

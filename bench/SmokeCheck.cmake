@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DBENCH=<quorvine-bench> -DSTORE=<directory> -P SmokeCheck.cmake
 # Runs the bench in smoke mode and fails unless it succeeds and prints each
-# figure line, NAME VALUE. The store is made anew each time, so that the
+# figure line, NAME VALUE; then the same for the million figures, on a small
+# store of the million store's proportions (STORE-million). The store is made anew each time, so that the
 # generation runs too and a store of an older generator is never in the way.
 file(REMOVE_RECURSE ${STORE})
 execute_process(COMMAND ${BENCH} --smoke ${STORE}
@@ -20,5 +21,20 @@ foreach(name scan_vs_baseline search_vs_baseline scan_parallel_vs_baseline
              archive_vs_link_loop mbox_export_vs_read thunderbird_export_vs_read)
   if(NOT output MATCHES "(^|\n)${name} [0-9]+(\\.[0-9]+)?\n")
     message(FATAL_ERROR "quorvine-bench --smoke printed no line '${name} VALUE'")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE ${STORE}-million)
+execute_process(COMMAND ${BENCH} --smoke --messages 1000000 ${STORE}-million
+                OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
+message("${output}${errors}")
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "quorvine-bench --smoke --messages 1000000 exited with ${result}")
+endif()
+foreach(name million_browser_open_vs_loop million_browser_open_vs_parallel_read
+             million_expand_largest_group_ms million_collapse_largest_group_ms
+             million_delete_10000_vs_loop million_peak_rss_mib)
+  if(NOT output MATCHES "(^|\n)${name} [0-9]+(\\.[0-9]+)?\n")
+    message(FATAL_ERROR "quorvine-bench --smoke --messages 1000000 printed no line '${name} VALUE'")
   endif()
 endforeach()

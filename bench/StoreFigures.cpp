@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreFigures.h"
 
+#include "ChildProcess.h"
 #include "Expect.h"
 #include "HeapCounter.h"
 #include "ListFill.h"
@@ -63,17 +64,6 @@ double CpuMs() {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-// A figure of /proc/self/status in KiB: "VmRSS:" now, "VmHWM:" at its peak.
-std::int64_t ResidentKiB(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key, 0) == 0)
-            return std::stoll(line.substr(key.size()));
-    }
-    return 0;
-}
-
 // The peak's growth in KiB during a search scan, in this process.
 std::int64_t PeakGrowthKiB(CScanSettings& settings) {
     // The heap the bench's earlier figures freed is still resident, and a
@@ -81,10 +71,10 @@ std::int64_t PeakGrowthKiB(CScanSettings& settings) {
     ::malloc_trim(0);
     // The peak starts again from what is resident now.
     std::ofstream("/proc/self/clear_refs") << "5";
-    const std::int64_t before = ResidentKiB("VmRSS:");
+    const std::int64_t before = StatusKiB("VmRSS:");
     CEntryList entries;
     (void)Scan(settings, entries);
-    return ResidentKiB("VmHWM:") - before;
+    return StatusKiB("VmHWM:") - before;
 }
 
 // The scan alone, with the search word or without, against a read loop.

@@ -86,6 +86,25 @@ CBenchStoreShape CBenchStoreShape::Smoke() {
     return shape;
 }
 
+CBenchStoreShape CBenchStoreShape::Million() {
+    CBenchStoreShape shape;
+    shape.messages = 1000000;
+    shape.correspondents = 100000;
+    shape.largestGroup = 50000;
+    // Most files then fit in one block of the disk.
+    shape.minBody = 256;
+    shape.maxBody = 4096;
+    return shape;
+}
+
+CBenchStoreShape CBenchStoreShape::MillionSmoke() {
+    CBenchStoreShape shape = Million();
+    shape.messages = 400;
+    shape.correspondents = 40;
+    shape.largestGroup = 100;
+    return shape;
+}
+
 std::string CBenchStoreShape::Describe() const {
     char line[256];
     std::snprintf(line, sizeof line,

@@ -23,6 +23,11 @@ struct CBenchStoreShape {
     [[nodiscard]] static CBenchStoreShape Full();
     // A store of 200 messages that shows the bench runs through.
     [[nodiscard]] static CBenchStoreShape Smoke();
+    // The store ten times larger that the million figures are taken on,
+    // its texts shorter so that it stays under 5 GB on the disk.
+    [[nodiscard]] static CBenchStoreShape Million();
+    // A store of the million's proportions, small enough for a smoke run.
+    [[nodiscard]] static CBenchStoreShape MillionSmoke();
 
     // One line naming every value and the generator's version: a store is
     // reused only when this line matches.

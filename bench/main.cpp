@@ -8,6 +8,7 @@
 #include "DeleteFigure.h"
 #include "ExportFigure.h"
 #include "MailBrowserApp.h"
+#include "MillionFigures.h"
 #include "RipgrepFigure.h"
 #include "ScanThreads.h"
 #include "SparseMessage.h"
@@ -25,19 +26,27 @@
 
 namespace {
 
+// The store sizes --messages takes: the default and the million store.
+constexpr int DEFAULT_MESSAGES = 100000;
+constexpr int MILLION_MESSAGES = 1000000;
+
 struct COptions {
     bool smoke = false;
     int runs = 5;
+    int messages = DEFAULT_MESSAGES;
     std::string dir;
 };
 
 [[noreturn]] void Usage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s [--smoke] [--runs N] DIRECTORY\n"
+                 "usage: %s [--smoke] [--runs N] [--messages N] DIRECTORY\n"
                  "  Generates the bench store in DIRECTORY unless it is already there, then\n"
                  "  prints the figures. --smoke: a store of 200 messages, to see that the\n"
                  "  bench runs through (its figures mean nothing). --runs: timed runs of\n"
-                 "  each side (default 5; fewer only with --smoke).\n",
+                 "  each side (default 5; fewer only with --smoke). --messages 1000000:\n"
+                 "  the store of a million messages and its own figures (with --smoke, a\n"
+                 "  small store of its proportions); 100000, the default, is the store of\n"
+                 "  every other figure.\n",
                  program);
     std::exit(2);
 }
@@ -51,6 +60,12 @@ COptions ParseOptions(int argc, char** argv) {
             char* end = nullptr;
             options.runs = static_cast<int>(std::strtol(argv[++i], &end, 10));
             if (*end != '\0' || options.runs < 1)
+                Usage(argv[0]);
+        } else if (std::strcmp(argv[i], "--messages") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            options.messages = static_cast<int>(std::strtol(argv[++i], &end, 10));
+            if (*end != '\0' ||
+                (options.messages != DEFAULT_MESSAGES && options.messages != MILLION_MESSAGES))
                 Usage(argv[0]);
         } else if (argv[i][0] != '-' && options.dir.empty()) {
             options.dir = argv[i];
@@ -197,26 +212,89 @@ void PrintFigureLines(const CScanFigure& scan, const CScanFigure& search,
     std::printf("thunderbird_export_vs_read %.2f\n", thunderbirdExport.times.Ratio());
 }
 
+CBenchStoreShape ShapeOf(const COptions& options) {
+    if (options.messages == MILLION_MESSAGES)
+        return options.smoke ? CBenchStoreShape::MillionSmoke() : CBenchStoreShape::Million();
+    return options.smoke ? CBenchStoreShape::Smoke() : CBenchStoreShape::Full();
+}
+
+// Generates the store or finds it there, and says which and how large it is.
+CBenchStore PrepareStore(const COptions& options, const CBenchStoreShape& shape) {
+    CBenchStore store = CBenchStore::Prepare(options.dir, shape);
+    if (store.GeneratedSeconds() > 0)
+        std::printf("# store generated in %s in %.1f s\n", options.dir.c_str(),
+                    store.GeneratedSeconds());
+    else
+        std::printf("# store reused from %s\n", options.dir.c_str());
+    const CStoreSize size = store.MeasureSize();
+    constexpr double MIB = 1024.0 * 1024.0;
+    std::printf("# store size: %llu files, %.1f MiB in them, %.1f MiB on the disk\n",
+                static_cast<unsigned long long>(size.files), static_cast<double>(size.bytes) / MIB,
+                static_cast<double>(size.diskBytes) / MIB);
+    std::printf("# page cache warm on both sides (it cannot be dropped here); each time is "
+                "the median of %d runs, baseline and measured alternating\n",
+                options.runs);
+    std::fflush(stdout);
+    return store;
+}
+
+// The million store's figures: the browser opened against both read loops,
+// the largest group opened and closed, Delete of many messages against a
+// plain loop, and the peak memory of the program with the list open.
+void RunMillionFigures(const COptions& options, const CBenchStore& store, char** argv) {
+    // The widget figures run on the program's own application object.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const CPeakResident peak = MeasurePeakResident(store, argv);
+    std::printf("# peak resident memory (VmHWM) of a process of its own running the program's "
+                "main frame: %.1f MiB before the View command, %.1f MiB with the list painted\n",
+                static_cast<double>(peak.startedKiB) / 1024.0,
+                static_cast<double>(peak.openKiB) / 1024.0);
+    std::fflush(stdout);
+
+    int programNameOnly = 1;
+    CMailBrowserApp app(programNameOnly, argv);
+    const CMillionFigures million = MeasureMillionFigures(app, store, options.runs);
+    std::printf("# browser: View command until painted, %.1f ms and %.1f ms for %zu entries, %d "
+                "lines; baselines (list, read 4 KiB of each file): %.1f ms on one thread, "
+                "%.1f ms on %u threads, %zu files, %.1f MiB\n",
+                million.openVsLoop.MeasuredMedian(), million.openVsRead.MeasuredMedian(),
+                million.entries, million.correspondentLines, million.openVsLoop.BaselineMedian(),
+                million.openVsRead.BaselineMedian(), million.threads, million.baseline.files,
+                static_cast<double>(million.baseline.bytes) / (1024.0 * 1024.0));
+    std::printf("# browser list: median of %d rounds, each until painted; the largest group: "
+                "%d message lines\n",
+                options.runs, million.expansions.groupLines);
+    std::fflush(stdout);
+    const CDeleteFigure deletion = MeasureDelete(app, store, options.runs, MILLION_DELETE_MARKED);
+    std::printf("# delete: median of %d runs on a copy of the store, %d marked messages "
+                "(%d of them shown), until painted: %.1f ms; baseline (as many files of the same "
+                "sizes removed in a plain loop): %.1f ms\n",
+                options.runs, deletion.marked, deletion.shown, deletion.ms, deletion.baselineMs);
+    std::fflush(stdout);
+
+    std::printf("million_browser_open_vs_loop %.2f\n", million.openVsLoop.Ratio());
+    std::printf("million_browser_open_vs_parallel_read %.2f\n", million.openVsRead.Ratio());
+    std::printf("million_expand_largest_group_ms %.1f\n", million.expansions.expandGroupMs);
+    std::printf("million_collapse_largest_group_ms %.1f\n", million.expansions.collapseGroupMs);
+    std::printf("million_delete_10000_vs_loop %.2f\n", deletion.ms / deletion.baselineMs);
+    std::printf("million_peak_rss_mib %.1f\n", static_cast<double>(peak.openKiB) / 1024.0);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const COptions options = ParseOptions(argc, argv);
     try {
-        const CBenchStoreShape shape =
-            options.smoke ? CBenchStoreShape::Smoke() : CBenchStoreShape::Full();
+        const CBenchStoreShape shape = ShapeOf(options);
         std::printf("# quorvine-bench%s: %s\n", options.smoke ? " --smoke" : "",
                     shape.Describe().c_str());
         std::fflush(stdout);
-        const CBenchStore store = CBenchStore::Prepare(options.dir, shape);
-        if (store.GeneratedSeconds() > 0)
-            std::printf("# store generated in %s in %.1f s\n", options.dir.c_str(),
-                        store.GeneratedSeconds());
-        else
-            std::printf("# store reused from %s\n", options.dir.c_str());
-        std::printf("# page cache warm on both sides (it cannot be dropped here); each time is "
-                    "the median of %d runs, baseline and measured alternating\n",
-                    options.runs);
-        std::fflush(stdout);
+        const CBenchStore store = PrepareStore(options, shape);
+        if (options.messages == MILLION_MESSAGES) {
+            RunMillionFigures(options, store, argv);
+            return 0;
+        }
 
         const CScanFigure scan = MeasureScanAndFill(store, options.runs, 1);
         PrintTimes("scan and fill", scan, "list, read 4 KiB of each file");
@@ -258,7 +336,8 @@ int main(int argc, char** argv) {
         const CBrowserFigures browser = MeasureBrowserFigures(app, store, options.runs);
         PrintBrowserTimes(browser, options.runs);
 
-        const CDeleteFigure deletion = MeasureDelete(app, store, options.runs);
+        const CDeleteFigure deletion =
+            MeasureDelete(app, store, options.runs, DELETE_FIGURE_MARKED);
         std::printf("# delete: median of %d runs on a copy of the store, %d marked messages "
                     "(%d of them shown), until painted; baseline (as many files of the same "
                     "sizes removed in a plain loop): %.1f ms\n",

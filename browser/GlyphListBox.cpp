@@ -4,9 +4,12 @@
 #include "LineListObserver.h"
 
 #include <algorithm>
-#include <iterator>
+#include <cstddef>
 
-CGlyphListBox::~CGlyphListBox() = default;
+CGlyphListBox::~CGlyphListBox() {
+    for (CListLine* line : m_lines)
+        delete line;
+}
 
 int CGlyphListBox::GlyphLeft(std::size_t column) const {
     return static_cast<int>(column) * m_nGlyphWidth;
@@ -24,6 +27,8 @@ bool CGlyphListBox::DeleteLine(int index) {
 void CGlyphListBox::ResetContent() {
     if (m_pObserver != nullptr)
         m_pObserver->OnAboutToReset();
+    for (CListLine* line : m_lines)
+        delete line;
     m_lines.clear();
     const int previous = m_nCurSel;
     m_nCurSel = -1;
@@ -64,8 +69,10 @@ void CGlyphListBox::InsertLines(int index, std::vector<std::unique_ptr<CListLine
     const int count = static_cast<int>(lines.size());
     if (m_pObserver != nullptr)
         m_pObserver->OnLinesAboutToBeInserted(index, count);
-    m_lines.insert(m_lines.begin() + index, std::make_move_iterator(lines.begin()),
-                   std::make_move_iterator(lines.end()));
+    // Room first: should it fail, the new lines are still the caller's.
+    const auto first = m_lines.insert(m_lines.begin() + index, lines.size(), nullptr);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        first[static_cast<std::ptrdiff_t>(i)] = lines[i].release();
     if (m_pObserver != nullptr)
         m_pObserver->OnLinesInserted();
     if (m_nCurSel >= index)
@@ -80,6 +87,8 @@ void CGlyphListBox::RemoveLines(int index, int count) {
     if (m_pObserver != nullptr)
         m_pObserver->OnLinesAboutToBeRemoved(index, count);
     const auto first = m_lines.begin() + index;
+    for (auto line = first; line != first + count; ++line)
+        delete *line;
     m_lines.erase(first, first + count);
     if (m_pObserver != nullptr)
         m_pObserver->OnLinesRemoved();
@@ -97,7 +106,7 @@ void CGlyphListBox::RemoveLines(int index, int count) {
 int CGlyphListBox::IndexOf(const CListLine* line) const {
     const auto trusted = [this, line] {
         const std::size_t hint = line->m_nIndexHint;
-        return hint < m_lines.size() && m_lines[hint].get() == line;
+        return hint < m_lines.size() && m_lines[hint] == line;
     };
     if (!trusted()) {
         for (std::size_t i = 0; i < m_lines.size(); ++i)

@@ -47,7 +47,7 @@ public:
 
     [[nodiscard]] int GetCount() const { return static_cast<int>(m_lines.size()); }
     [[nodiscard]] CListLine* GetItemData(int index) const {
-        return m_lines[static_cast<std::size_t>(index)].get();
+        return m_lines[static_cast<std::size_t>(index)];
     }
 
     // The selected line, or -1. Inserting lines above it moves it down with
@@ -91,7 +91,9 @@ private:
     // (count > 0) or removed from it (count < 0); -1 when its line went.
     [[nodiscard]] static int Shifted(int held, int index, int count);
 
-    std::vector<std::unique_ptr<CListLine>> m_lines;
+    // Owned: each is freed as it leaves the list. Plain pointers, so that
+    // removing lines from a long list moves those below as plain words.
+    std::vector<CListLine*> m_lines;
     ILineListObserver* m_pObserver = nullptr;
     std::uint16_t m_nLineHeight = DEFAULT_LINE_HEIGHT;
     std::int16_t m_nGlyphWidth = DEFAULT_GLYPH_WIDTH;

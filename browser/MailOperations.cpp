@@ -25,25 +25,11 @@ void ShowMark(CMessageList& list, const CMessageEntry* entry, bool marked) {
 // The message lines of gone entries go; a group line goes with its last
 // shown message, a correspondent line with its last group line.
 void RemoveMessageLines(CMessageList& list, const CEntrySet& gone) {
-    for (int i = 0; i < list.GetCount();) {
-        const CListLine& line = *list.GetItemData(i);
-        if (line.m_nKind != LINE_MESSAGE || !gone.contains(line.m_pEntry)) {
-            ++i;
-            continue;
-        }
-        // Each parent left without a child stands directly above.
-        while (list.DeleteLine(i))
-            --i;
-    }
-}
-
-void RemoveLinesWhere(CMessageList& list, const std::function<bool(const CListLine&)>& dead) {
-    for (int i = 0; i < list.GetCount();) {
-        if (dead(*list.GetItemData(i)))
-            (void)list.DeleteLine(i);
-        else
-            ++i;
-    }
+    list.DeleteLines(
+        [&gone](const CListLine& line) {
+            return line.m_nKind == LINE_MESSAGE && gone.contains(line.m_pEntry);
+        },
+        true);
 }
 
 bool GroupIsDead(const CListLine& line, const CEntryIndex& index) {
@@ -61,11 +47,23 @@ bool CorrespondentIsDead(const CListLine& line, const CEntryIndex& index) {
 }
 
 // Lines whose messages were not shown: a collapsed group, a correspondent
-// never opened. Groups first, so that a correspondent has none left.
-void RemoveDeadLines(CMessageList& list, const CEntryIndex& index) {
-    RemoveLinesWhere(list, [&index](const CListLine& line) { return GroupIsDead(line, index); });
-    RemoveLinesWhere(list,
-                     [&index](const CListLine& line) { return CorrespondentIsDead(line, index); });
+// never opened. Groups first, so that a correspondent has none left. Every
+// line had a message before, so only the lines of names whose entries
+// changed are asked.
+void RemoveDeadLines(CMessageList& list, const CEntryIndex& index,
+                     const std::unordered_set<std::string>& touched) {
+    list.DeleteLines(
+        [&](const CListLine& line) {
+            return line.m_pParent != nullptr && touched.contains(line.m_pParent->m_strText) &&
+                   GroupIsDead(line, index);
+        },
+        false);
+    list.DeleteLines(
+        [&](const CListLine& line) {
+            return line.m_nKind == LINE_CORRESPONDENT && touched.contains(line.m_strText) &&
+                   CorrespondentIsDead(line, index);
+        },
+        false);
 }
 
 // Runs operate on every marked entry in entry list order, then takes the
@@ -91,12 +89,12 @@ COperationReport ApplyToMarked(CMailData& data, const COperation& operate) {
     if (gone.empty())
         return report;
     RemoveMessageLines(data.m_list, gone);
-    data.m_marks.RemoveAll(gone);
     // The index borrows the entries' names: they leave it before they go.
-    data.m_index.Remove(gone);
+    const std::unordered_set<std::string> touched = data.m_index.Remove(gone);
     for (const CMessageEntry* entry : gone)
         data.m_entries.Remove(*entry);
-    RemoveDeadLines(data.m_list, data.m_index);
+    data.m_marks.RemoveAll(gone);
+    RemoveDeadLines(data.m_list, data.m_index, touched);
     return report;
 }
 

@@ -3,6 +3,8 @@
 
 #include "MessageEntry.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <unordered_set>
 #include <vector>
 
@@ -17,11 +19,24 @@ public:
     void RemoveAll(const std::unordered_set<const CMessageEntry*>& gone);
     void Clear();
 
-    [[nodiscard]] bool Contains(const CMessageEntry* entry) const { return m_set.contains(entry); }
+    [[nodiscard]] bool Contains(const CMessageEntry* entry) const {
+        return m_slotCounts[SlotOf(entry)] != 0 && m_set.contains(entry);
+    }
     [[nodiscard]] bool Empty() const { return m_order.empty(); }
     [[nodiscard]] const std::vector<CMessageEntry*>& Entries() const { return m_order; }
 
 private:
+    static constexpr unsigned SLOT_BITS = 15;
+    [[nodiscard]] static std::size_t SlotOf(const CMessageEntry* entry) {
+        return static_cast<std::size_t>(
+            (reinterpret_cast<std::uintptr_t>(entry) * 0x9E3779B97F4A7C15ULL) >> (64 - SLOT_BITS));
+    }
+
     std::vector<CMessageEntry*> m_order;
     std::unordered_set<const CMessageEntry*> m_set;
+    // How many marked entries fall in each slot: an entry whose slot holds
+    // none is not marked, found without the set's division. Delete and
+    // Archive ask this of every entry of the list.
+    std::vector<std::uint32_t> m_slotCounts =
+        std::vector<std::uint32_t>(std::size_t{1} << SLOT_BITS);
 };

@@ -166,6 +166,69 @@ bool CMessageList::DeleteLine(int index) {
     return false;
 }
 
+void CMessageList::DeleteLines(const std::function<bool(const CListLine&)>& dead,
+                               bool withParents) {
+    const int count = GetCount();
+    // The lines not yet removed, each linked to its neighbours as the
+    // removals so far leave them: DeleteLine's view of the list.
+    std::vector<int> above(static_cast<std::size_t>(count));
+    std::vector<int> below(static_cast<std::size_t>(count));
+    std::vector<bool> removed(static_cast<std::size_t>(count), false);
+    for (int i = 0; i < count; ++i) {
+        above[Column(i)] = i - 1;
+        below[Column(i)] = i + 1;
+    }
+    std::vector<int> changed;
+    // DeleteLine on line i; answers the line above it when i was its only
+    // child, else -1.
+    const auto remove = [&](int i) {
+        const int up = above[Column(i)];
+        const int down = below[Column(i)];
+        CListLine& line = *GetItemData(i);
+        const int c = NodeColumn(&line);
+        int parent = -1;
+        if (c >= 0 && line.m_glyphs[Column(c)] == IDB_CORNER && NodeColumnAt(up) == c) {
+            GetItemData(up)->m_glyphs[Column(c)] = IDB_CORNER;
+            changed.push_back(up);
+        } else if (c > 0 && NodeColumnAt(up) < c && NodeColumnAt(down) != c) {
+            parent = up;
+        }
+        removed[Column(i)] = true;
+        if (up >= 0)
+            below[Column(up)] = down;
+        if (down < count)
+            above[Column(down)] = up;
+        return parent;
+    };
+    for (int i = 0; i < count; ++i) {
+        if (removed[Column(i)] || !dead(*GetItemData(i)))
+            continue;
+        for (int next = remove(i); withParents && next >= 0;)
+            next = remove(next);
+    }
+
+    // The runs of removed lines go from the bottom up, so that the indices
+    // above each stay right.
+    for (int end = count; end > 0;) {
+        if (!removed[Column(end - 1)]) {
+            --end;
+            continue;
+        }
+        int first = end - 1;
+        while (first > 0 && removed[Column(first - 1)])
+            --first;
+        RemoveLines(first, end - first);
+        end = first;
+    }
+    std::vector<int> removedBefore(static_cast<std::size_t>(count) + 1, 0);
+    for (int i = 0; i < count; ++i)
+        removedBefore[Column(i + 1)] = removedBefore[Column(i)] + (removed[Column(i)] ? 1 : 0);
+    for (const int index : changed) {
+        if (!removed[Column(index)])
+            LineChanged(index - removedBefore[Column(index)]);
+    }
+}
+
 bool CMessageList::CollapseSelected() {
     const int s = GetCurSel();
     return s >= 0 && Collapse(s);

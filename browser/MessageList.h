@@ -4,6 +4,7 @@
 #include "GlyphListBox.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,13 @@ public:
     // the sibling just above it the last. True when the line was the only
     // child of the line just above it, which the caller then removes too.
     bool DeleteLine(int index) override;
+
+    // Removes every line that dead answers true for, as DeleteLine on each
+    // in turn from the top would; withParents: also each line that a removal
+    // leaves without a child (DeleteLine answered true), and so on upwards.
+    // The lines that stay move once for each run of removed lines, not once
+    // for each line.
+    void DeleteLines(const std::function<bool(const CListLine&)>& dead, bool withParents);
 
     // When the line at index is an expanded folder line: closes it, removes
     // every line below it that lies deeper, and answers true. Otherwise

@@ -8,21 +8,21 @@ namespace {
 
 constexpr int FIRST_YEAR = 1970;
 
-// Appends value as "%0*i" would with the given width; the scan forms two keys
-// per message, so this stays clear of the formatted output's cost.
-void AppendNumber(std::string& key, int value, int width) {
+} // namespace
+
+// The scan forms two keys per message and a group's opening a line text per
+// message, so this stays clear of the formatted output's cost.
+void AppendZeroPadded(std::string& text, int value, int width) {
     char digits[16];
     int count = 0;
     do {
         digits[count++] = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value > 0);
-    key.append(static_cast<std::size_t>(std::max(0, width - count)), '0');
+    text.append(static_cast<std::size_t>(std::max(0, width - count)), '0');
     while (count > 0)
-        key.push_back(digits[--count]);
+        text.push_back(digits[--count]);
 }
-
-} // namespace
 
 int FullYear(std::uint8_t yearByte) {
     return FIRST_YEAR + yearByte;
@@ -36,6 +36,15 @@ std::string FormatDateKey(const CStamp& stamp) {
     return FormatDateKey(FullYear(stamp[STAMP_YEAR]), stamp[STAMP_MONTH], stamp[STAMP_DAY]);
 }
 
+std::uint32_t DateKeyNumber(const CStamp& stamp) {
+    return static_cast<std::uint32_t>(FullYear(stamp[STAMP_YEAR])) * 10000 +
+           stamp[STAMP_MONTH] * 100U + stamp[STAMP_DAY];
+}
+
+bool HasTwoDigitMonthAndDay(const CStamp& stamp) {
+    return stamp[STAMP_MONTH] < 100 && stamp[STAMP_DAY] < 100;
+}
+
 std::string FormatDateKey(int fullYear, int month, int day) {
     if (fullYear < 0 || month < 0 || day < 0) {
         char key[3 * 12 + 1];
@@ -43,8 +52,8 @@ std::string FormatDateKey(int fullYear, int month, int day) {
         return key;
     }
     std::string key;
-    AppendNumber(key, fullYear, 4);
-    AppendNumber(key, month, 2);
-    AppendNumber(key, day, 2);
+    AppendZeroPadded(key, fullYear, 4);
+    AppendZeroPadded(key, month, 2);
+    AppendZeroPadded(key, day, 2);
     return key;
 }

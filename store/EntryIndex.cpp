@@ -1,31 +1,140 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EntryIndex.h"
 
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <system_error>
+#include <thread>
+
 namespace {
 
 constexpr unsigned ENTRIES_PER_PUMP = 10;
+// Below this many entries a part more costs more than it saves.
+constexpr std::size_t ENTRIES_PER_PART = 50000;
+constexpr unsigned MOST_PARTS = 8;
+// The part of an entry without a recipient.
+constexpr unsigned char NO_PART = 0xFF;
+static_assert(MOST_PARTS < NO_PART);
 
-} // namespace
+unsigned PartsFor(std::size_t entries) {
+    const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
+    return static_cast<unsigned>(
+        std::clamp<std::size_t>(entries / ENTRIES_PER_PART, 1, std::min(hardware, MOST_PARTS)));
+}
 
-CEntryIndex::CEntryIndex(const CEntryList& entries, IPump& pump) {
-    CPumpCounter counter(pump, ENTRIES_PER_PUMP);
-    for (CMessageEntry* entry : entries) {
-        counter.Step();
-        Add(entry->FromName()).m_from.push_back(entry);
-        // Only the first recipient counts.
-        if (entry->HasRecipient())
-            Add(entry->RecipientName()).m_sentTo.push_back(entry);
+std::size_t HashOf(std::string_view name) {
+    return std::hash<std::string_view>{}(name);
+}
+
+// Runs work(0) on this thread and work(1) .. work(count - 1) each on a thread
+// of its own (on this one too when no thread can be made), then rethrows the
+// first failure once all have ended.
+void RunSideBySide(unsigned count, const std::function<void(unsigned)>& work) {
+    std::vector<std::exception_ptr> failures(count);
+    const auto run = [&](unsigned i) {
+        try {
+            work(i);
+        } catch (...) {
+            failures[i] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (unsigned i = 1; i < count; ++i) {
+        try {
+            threads.emplace_back(run, i);
+        } catch (const std::system_error&) {
+            run(i);
+        }
+    }
+    run(0);
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const std::exception_ptr& failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
     }
 }
 
-CEntryIndex::CNameEntries& CEntryIndex::Add(std::string_view name) {
-    const auto [place, added] = m_names.try_emplace(name);
-    if (added)
-        m_order.push_back(name);
-    return place->second;
+} // namespace
+
+CEntryIndex::CEntryIndex(const CEntryList& entries, IPump& pump)
+    : CEntryIndex(entries, pump, PartsFor(entries.size())) {}
+
+CEntryIndex::CEntryIndex(const CEntryList& list, IPump& pump, unsigned parts)
+    : m_parts(std::clamp(parts, 1u, MOST_PARTS)) {
+    const auto count = static_cast<unsigned>(m_parts.size());
+    // The slices below take the entries by their place in the list.
+    const std::vector<CMessageEntry*> entries(list.begin(), list.end());
+    // The part of each entry's sender, then of its first recipient (only
+    // the first counts), worked out side by side in slices of the list.
+    std::vector<unsigned char> partOf(entries.size() * 2);
+    const std::size_t slice = (entries.size() + count - 1) / count;
+    RunSideBySide(count, [&](unsigned i) {
+        const std::size_t end = std::min(entries.size(), (i + 1) * slice);
+        for (std::size_t n = i * slice; n < end; ++n) {
+            const CMessageEntry& entry = *entries[n];
+            partOf[2 * n] = static_cast<unsigned char>(HashOf(entry.FromName()) % count);
+            partOf[2 * n + 1] =
+                entry.HasRecipient()
+                    ? static_cast<unsigned char>(HashOf(entry.RecipientName()) % count)
+                    : NO_PART;
+        }
+    });
+
+    std::vector<std::vector<CFirstNamed>> firsts(count);
+    RunSideBySide(count, [&](unsigned i) {
+        BuildPart(entries, partOf, i, firsts[i], i == 0 ? &pump : nullptr);
+    });
+    std::vector<CFirstNamed> all;
+    for (const std::vector<CFirstNamed>& part : firsts)
+        all.insert(all.end(), part.begin(), part.end());
+    std::sort(all.begin(), all.end(),
+              [](const CFirstNamed& a, const CFirstNamed& b) { return a.m_nAt < b.m_nAt; });
+    m_order.reserve(all.size());
+    for (const CFirstNamed& first : all)
+        m_order.push_back(first.m_name);
 }
 
-void CEntryIndex::Remove(const std::unordered_set<const CMessageEntry*>& gone) {
+void CEntryIndex::BuildPart(const std::vector<CMessageEntry*>& entries,
+                            const std::vector<unsigned char>& partOf, std::size_t part,
+                            std::vector<CFirstNamed>& firsts, IPump* pump) {
+    CNameMap& names = m_parts[part];
+    const auto add = [&](std::string_view name, std::size_t at) -> CNameEntries& {
+        const auto [place, added] = names.try_emplace(name);
+        if (added)
+            firsts.push_back({at, name});
+        return place->second;
+    };
+    std::optional<CPumpCounter> counter;
+    if (pump != nullptr)
+        counter.emplace(*pump, ENTRIES_PER_PUMP);
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+        if (counter)
+            counter->Step();
+        if (partOf[2 * n] != part && partOf[2 * n + 1] != part)
+            continue;
+        CMessageEntry* entry = entries[n];
+        if (partOf[2 * n] == part)
+            add(entry->FromName(), 2 * n).m_from.push_back(entry);
+        if (partOf[2 * n + 1] == part)
+            add(entry->RecipientName(), 2 * n + 1).m_sentTo.push_back(entry);
+    }
+}
+
+CEntryIndex::CNameMap& CEntryIndex::PartOf(std::string_view name) {
+    return m_parts[HashOf(name) % m_parts.size()];
+}
+
+const CEntryIndex::CNameMap* CEntryIndex::PartOf(std::string_view name) const {
+    return m_parts.empty() ? nullptr : &m_parts[HashOf(name) % m_parts.size()];
+}
+
+std::unordered_set<std::string>
+CEntryIndex::Remove(const std::unordered_set<const CMessageEntry*>& gone) {
+    if (m_parts.empty())
+        return {};
     std::unordered_set<std::string_view> touched;
     for (const CMessageEntry* entry : gone) {
         touched.insert(entry->FromName());
@@ -34,7 +143,8 @@ void CEntryIndex::Remove(const std::unordered_set<const CMessageEntry*>& gone) {
     }
     const auto isGone = [&gone](const CMessageEntry* entry) { return gone.contains(entry); };
     for (const std::string_view name : touched) {
-        auto node = m_names.extract(name);
+        CNameMap& names = PartOf(name);
+        auto node = names.extract(name);
         if (node.empty())
             continue;
         std::erase_if(node.mapped().m_from, isGone);
@@ -43,16 +153,27 @@ void CEntryIndex::Remove(const std::unordered_set<const CMessageEntry*>& gone) {
             continue;
         // The key may view the name inside a gone entry.
         node.key() = KeptName(node.mapped());
-        m_names.insert(std::move(node));
+        names.insert(std::move(node));
     }
+    // Only a touched name can have gone or have its view moved to another
+    // entry; the others stay as they are.
     std::vector<std::string_view> order;
     order.reserve(m_order.size());
     for (const std::string_view name : m_order) {
-        const auto found = m_names.find(name);
-        if (found != m_names.end())
+        if (!touched.contains(name)) {
+            order.push_back(name);
+            continue;
+        }
+        const CNameMap& names = PartOf(name);
+        const auto found = names.find(name);
+        if (found != names.end())
             order.push_back(found->first);
     }
     m_order = std::move(order);
+    std::unordered_set<std::string> names;
+    for (const std::string_view name : touched)
+        names.emplace(name);
+    return names;
 }
 
 std::string_view CEntryIndex::KeptName(const CNameEntries& entries) {
@@ -66,8 +187,11 @@ std::vector<std::string> CEntryIndex::Names() const {
 }
 
 const CEntryIndex::CNameEntries* CEntryIndex::Find(std::string_view name) const {
-    const auto found = m_names.find(name);
-    return found == m_names.end() ? nullptr : &found->second;
+    const CNameMap* names = PartOf(name);
+    if (names == nullptr)
+        return nullptr;
+    const auto found = names->find(name);
+    return found == names->end() ? nullptr : &found->second;
 }
 
 const std::vector<CMessageEntry*>& CEntryIndex::From(std::string_view name) const {

@@ -3,8 +3,6 @@
 
 #include "DateKey.h"
 
-#include <cstdio>
-
 std::string SentToLineText(const std::string& name) {
     return "Mail sent to " + name + ":";
 }
@@ -14,10 +12,15 @@ std::string FromLineText(const std::string& name) {
 }
 
 std::string MessageLineText(const CStamp& stamp, std::string_view subject) {
-    char date[3 * 12 + 4];
-    std::snprintf(date, sizeof date, "%02i/%02i/%02i ", int{stamp[STAMP_MONTH]},
-                  int{stamp[STAMP_DAY]}, TwoDigitYear(stamp[STAMP_YEAR]));
-    std::string text = date;
+    // "%02i/%02i/%02i " of month, day and year, then the subject.
+    std::string text;
+    text.reserve(9 + subject.size());
+    AppendZeroPadded(text, stamp[STAMP_MONTH], 2);
+    text += '/';
+    AppendZeroPadded(text, stamp[STAMP_DAY], 2);
+    text += '/';
+    AppendZeroPadded(text, TwoDigitYear(stamp[STAMP_YEAR]), 2);
+    text += ' ';
     text += subject;
     return text;
 }

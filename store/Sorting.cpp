@@ -17,7 +17,7 @@ template <typename Item, typename MakeKey>
 void SortByKey(std::vector<Item>& items, IPump& pump, MakeKey makeKey) {
     if (items.size() < 2)
         return;
-    std::vector<std::pair<std::string, Item>> keyed;
+    std::vector<std::pair<decltype(makeKey(items.front())), Item>> keyed;
     keyed.reserve(items.size());
     for (auto& item : items)
         keyed.emplace_back(makeKey(item), std::move(item));
@@ -37,6 +37,15 @@ void SortNames(std::vector<std::string>& names, IPump& pump) {
 }
 
 void SortEntriesByDate(std::vector<CMessageEntry*>& entries, IPump& pump) {
+    // The number orders as the key's text and needs no string per entry; a
+    // damaged stamp's three-digit month or day sorts by the text.
+    if (std::all_of(entries.begin(), entries.end(), [](const CMessageEntry* entry) {
+            return HasTwoDigitMonthAndDay(entry->Stamp());
+        })) {
+        SortByKey(entries, pump,
+                  [](const CMessageEntry* entry) { return DateKeyNumber(entry->Stamp()); });
+        return;
+    }
     SortByKey(entries, pump,
               [](const CMessageEntry* entry) { return FormatDateKey(entry->Stamp()); });
 }

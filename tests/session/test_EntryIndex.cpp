@@ -128,6 +128,44 @@ TEST(EntryIndexTest, RemovedEntriesLeaveItAsIfItWereBuiltWithoutThem) {
     }
 }
 
+// A large entry list is indexed in parts, each name in one part, built on
+// threads of their own: the names, their entries and what Remove leaves are
+// those of the index in one part.
+TEST(EntryIndexTest, IndexInPartsIsTheIndexInOne) {
+    CEntryStore store;
+    const std::vector<std::string> names = {"Ann", "Bob", "Cy", "Dee", "Eve", "", "Fay", "Gus"};
+    for (int i = 0; i < 200; ++i) {
+        const std::string& from = names[static_cast<std::size_t>(i * 7 % 8)];
+        std::vector<std::string> to;
+        if (i % 5 != 0)
+            to = {names[static_cast<std::size_t>(i * 3 % 8)], "Zed"};
+        store.Add({from + std::to_string(i % 11), to, 1995, 8, 15, std::to_string(i)});
+    }
+    std::unordered_set<const CMessageEntry*> gone;
+    const std::vector<CMessageEntry*> entries(store.Entries().begin(), store.Entries().end());
+    for (std::size_t i = 0; i < entries.size(); i += 3)
+        gone.insert(entries[i]);
+
+    CEntryIndex one(store.Entries(), NoPump(), 1);
+    for (const unsigned parts : {2u, 3u, 8u}) {
+        SCOPED_TRACE(parts);
+        CEntryIndex inParts(store.Entries(), NoPump(), parts);
+        const auto expectSame = [&](const CEntryIndex& expected) {
+            ASSERT_EQ(inParts.Names(), expected.Names());
+            for (const std::string& name : expected.Names()) {
+                EXPECT_EQ(Subjects(inParts.From(name)), Subjects(expected.From(name))) << name;
+                EXPECT_EQ(Subjects(inParts.SentTo(name)), Subjects(expected.SentTo(name))) << name;
+            }
+        };
+        expectSame(one);
+        CEntryIndex oneLess(store.Entries(), NoPump(), 1);
+        oneLess.Remove(gone);
+        inParts.Remove(gone);
+        expectSame(oneLess);
+    }
+    EXPECT_EQ(one.Names().size(), 8U * 11U + 8U);
+}
+
 TEST(EntryIndexTest, EmptyIndexFindsNothing) {
     const CEntryIndex empty;
     EXPECT_TRUE(empty.From("Ann").empty());

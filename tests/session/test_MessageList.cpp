@@ -5,6 +5,7 @@
 #include "MessageList.h"
 #include "ResourceIds.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -457,6 +458,108 @@ TEST(MessageListDeleteTest, TheBaseVersionRemovesWithoutRepairAndAnswersFalse) {
     EXPECT_FALSE(list.CGlyphListBox::DeleteLine(3));
     ASSERT_EQ(list.GetCount(), 5);
     EXPECT_EQ(RowAt(list, 2), (CRow{IDB_BLANK, IDB_VLINE, IDB_TEE, IDB_MESSAGE}));
+}
+
+// Many lines removed at once: DeleteLines against DeleteLine on each dead
+// line in turn from the top, as Delete removed them one by one (the parent
+// of a removed only child going next), on a tree of expanded and collapsed
+// lines. The rows, the texts, the selection and the line a range starts
+// from must come out the same.
+struct CDeleteLinesCase {
+    const char* name;
+    std::vector<std::string> dead;
+    bool withParents;
+    std::string selected;
+};
+
+// Ann: both groups open, three messages sent to her and two from her; Bob
+// closed; Cy: one group open with one message; Dee: her "Mail sent to"
+// group open with two messages, her "Mail from" group closed.
+void BuildDeleteTree(CMessageList& list) {
+    CListLine& ann = AddCorrespondent(list, "Ann");
+    AddCorrespondent(list, "Bob");
+    CListLine& cy = AddCorrespondent(list, "Cy");
+    CListLine& dee = AddCorrespondent(list, "Dee");
+    CListLine& annFrom = AddGroup(list, ann, LINE_FROM);
+    CListLine& annSentTo = AddGroup(list, ann, LINE_SENT_TO);
+    for (const char* text : {"a3", "a2", "a1"})
+        AddMessage(list, annSentTo, text);
+    for (const char* text : {"a5", "a4"})
+        AddMessage(list, annFrom, text);
+    AddMessage(list, AddGroup(list, cy, LINE_FROM), "c1");
+    AddGroup(list, dee, LINE_FROM);
+    CListLine& deeSentTo = AddGroup(list, dee, LINE_SENT_TO);
+    for (const char* text : {"d2", "d1"})
+        AddMessage(list, deeSentTo, text);
+}
+
+void DeleteOneByOne(CMessageList& list, const CDeleteLinesCase& c) {
+    for (int i = 0; i < list.GetCount();) {
+        if (std::find(c.dead.begin(), c.dead.end(), TextAt(list, i)) == c.dead.end()) {
+            ++i;
+            continue;
+        }
+        if (!c.withParents) {
+            (void)list.DeleteLine(i);
+            continue;
+        }
+        while (list.DeleteLine(i))
+            --i;
+    }
+}
+
+TEST(MessageListDeleteLinesTest, SameAsDeleteLineOnEachInTurn) {
+    const CDeleteLinesCase cases[] = {
+        {"a middle message", {"a2"}, true, "a3"},
+        {"the last message below a sibling", {"a3"}, true, "a3"},
+        {"a whole group, the other one stays", {"a1", "a2", "a3"}, true, "Dee"},
+        {"every message of a correspondent", {"a1", "a2", "a3", "a4", "a5"}, true, "a4"},
+        {"the only message of the only group", {"c1"}, true, "Dee"},
+        {"messages spread over the list", {"a1", "a5", "c1", "d2"}, true, "d1"},
+        {"every message", {"a1", "a2", "a3", "a4", "a5", "c1", "d1", "d2"}, true, "Bob"},
+        {"a closed group below an open one", {FromLineText("Dee")}, false, "d2"},
+        {"top-level lines", {"Ann", "Bob"}, false, "Cy"},
+        {"nothing", {}, true, "a1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMessageList oneByOne;
+        CMessageList atOnce;
+        for (CMessageList* list : {&oneByOne, &atOnce}) {
+            BuildDeleteTree(*list);
+            list->SetCurSel(list->FindLine(&LineNamed(*list, c.selected)));
+            list->SetAnchor(list->GetCurSel());
+        }
+        DeleteOneByOne(oneByOne, c);
+        atOnce.DeleteLines(
+            [&c](const CListLine& line) {
+                return std::find(c.dead.begin(), c.dead.end(), line.m_strText) != c.dead.end();
+            },
+            c.withParents);
+
+        EXPECT_EQ(Snapshot(atOnce), Snapshot(oneByOne));
+        EXPECT_EQ(atOnce.GetCurSel(), oneByOne.GetCurSel());
+        EXPECT_EQ(atOnce.LostSelection(), oneByOne.LostSelection());
+        EXPECT_EQ(atOnce.Anchor(), oneByOne.Anchor());
+    }
+}
+
+TEST(MessageListDeleteLinesTest, MovesTheLinesOncePerRunAndRedrawsTheNewCorner) {
+    CMessageList list;
+    BuildDeleteTree(list);
+    CRecordingObserver observer;
+    list.SetObserver(&observer);
+    // a3 and c1 with Cy's group and Cy: two runs; a2 becomes the corner.
+    const int a2 = list.FindLine(&LineNamed(list, "a2"));
+    list.DeleteLines(
+        [](const CListLine& line) { return line.m_strText == "a3" || line.m_strText == "c1"; },
+        true);
+    EXPECT_EQ(Structural(observer.m_calls),
+              (std::vector<std::string>{"about to remove 9 +3", "removed", "about to remove 4 +1",
+                                        "removed"}));
+    EXPECT_NE(std::find(observer.m_calls.begin(), observer.m_calls.end(),
+                        "changed " + std::to_string(a2)),
+              observer.m_calls.end());
 }
 
 // --- Collapsing --------------------------------------------------------------

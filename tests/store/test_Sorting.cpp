@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "DateKey.h"
 #include "Sorting.h"
 #include "TestFiles.h"
 #include "TestPumps.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +34,34 @@ TEST(SortingTest, SortsEntriesByDayKeepingTheOrderOfOneDay) {
     EXPECT_EQ(Paths(entries),
               (std::vector<std::string>{"1995-07-20", "1995-08-15 first", "1995-08-15 second",
                                         "1995-08-15 third", "1999-12-31", "2000-01-03"}));
+}
+
+// A damaged stamp's month or day of three digits makes a longer key, which
+// sorts by its text: month 100 of 1995 comes before December, month 200
+// after it, and day 100 of May before May 11.
+TEST(SortingTest, DamagedStampsSortAsTheirKeysRead) {
+    const struct {
+        std::vector<std::uint8_t> months;
+        std::vector<std::uint8_t> days;
+    } cases[] = {
+        {{12, 100, 5, 200, 5, 1}, {31, 5, 11, 1, 100, 1}},
+        {{12, 7, 5, 1}, {31, 20, 11, 1}},
+        {{99, 99, 1}, {99, 98, 99}},
+    };
+    for (const auto& c : cases) {
+        CEntryList owned;
+        for (std::size_t i = 0; i < c.months.size(); ++i)
+            AddEntry(owned, {"Ann", {}, 25, c.months[i], c.days[i], ""},
+                     "entry " + std::to_string(i));
+        std::vector<CMessageEntry*> entries(owned.begin(), owned.end());
+        std::vector<CMessageEntry*> byText = entries;
+        std::stable_sort(byText.begin(), byText.end(), [](const auto* a, const auto* b) {
+            return FormatDateKey(a->Stamp()) < FormatDateKey(b->Stamp());
+        });
+        CNoPump pump;
+        SortEntriesByDate(entries, pump);
+        EXPECT_EQ(Paths(entries), Paths(byText));
+    }
 }
 
 TEST(SortingTest, SortsNamesByCollationKeepingTheOrderOfEqualOnes) {
