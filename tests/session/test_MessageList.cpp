@@ -518,7 +518,11 @@ TEST(MessageListDeleteLinesTest, SameAsDeleteLineOnEachInTurn) {
         {"messages spread over the list", {"a1", "a5", "c1", "d2"}, true, "d1"},
         {"every message", {"a1", "a2", "a3", "a4", "a5", "c1", "d1", "d2"}, true, "Bob"},
         {"a closed group below an open one", {FromLineText("Dee")}, false, "d2"},
-        {"top-level lines", {"Ann", "Bob"}, false, "Cy"},
+        // As the browser removes a correspondent: with every line it shows.
+        {"top-level lines with the lines they show",
+         {"Ann", FromLineText("Ann"), SentToLineText("Ann"), "a1", "a2", "a3", "a4", "a5", "Bob"},
+         false,
+         "Cy"},
         {"nothing", {}, true, "a1"},
     };
     for (const auto& c : cases) {
