@@ -87,12 +87,13 @@ void Detach(const std::vector<CMessageEntry*>& marked) {
 }
 
 // Milliseconds to remove, in a plain loop, a copy of each marked message's
-// file made in directory and written out to the disk.
-double RemoveCopies(const std::vector<CMessageEntry*>& marked, const fs::path& directory) {
-    fs::create_directory(directory);
+// file made beside it and written out to the disk: the same directories,
+// as large as Delete finds them. The scan has run already and never sees
+// the copies, which are gone before Delete runs.
+double RemoveCopies(const std::vector<CMessageEntry*>& marked) {
     std::vector<fs::path> copies;
     for (const CMessageEntry* entry : marked) {
-        copies.push_back(directory / fs::path(entry->Path()).filename());
+        copies.push_back(entry->Path() + ".baseline");
         fs::copy_file(entry->Path(), copies.back(), fs::copy_options::overwrite_existing);
     }
     ::sync();
@@ -104,11 +105,11 @@ double RemoveCopies(const std::vector<CMessageEntry*>& marked, const fs::path& d
 
 // One run into times: marks, then the baseline, then Delete until painted.
 void DeleteRun(CBrowserWnd& browser, CPaintWatch& paints, int& next, int wanted, int correspondents,
-               const fs::path& baselineDir, CDeleteFigure& figure, CPairedTimes& times) {
+               CDeleteFigure& figure, CPairedTimes& times) {
     MarkHalfShown(browser, next, wanted, correspondents);
     figure.marked = static_cast<int>(browser.Marked().size());
     figure.shown = ShownMarked(browser.List());
-    times.baselineMs.push_back(RemoveCopies(browser.Marked(), baselineDir));
+    times.baselineMs.push_back(RemoveCopies(browser.Marked()));
     Detach(browser.Marked());
     const std::size_t entries = browser.Entries().size();
     Redrawn(browser, paints, "marking");
@@ -140,12 +141,11 @@ CDeleteFigure MeasureDelete(CMailBrowserApp& app, const CBenchStore& store, int 
     CBrowserWnd& browser = *frame.BrowserWnd();
     CDeleteFigure figure;
     int next = 1; // correspondent 0 sends the largest group
-    const fs::path baselineDir = dir.path().toStdString() + "/BASELINE";
     CPairedTimes untimed;
-    DeleteRun(browser, paints, next, wanted, shape.correspondents, baselineDir, figure, untimed);
+    DeleteRun(browser, paints, next, wanted, shape.correspondents, figure, untimed);
     CPairedTimes times;
     for (int i = 0; i < runs; ++i)
-        DeleteRun(browser, paints, next, wanted, shape.correspondents, baselineDir, figure, times);
+        DeleteRun(browser, paints, next, wanted, shape.correspondents, figure, times);
     bench.ExpectNoMessage("while messages were marked and deleted");
     figure.ms = times.MeasuredMedian();
     figure.baselineMs = times.BaselineMedian();

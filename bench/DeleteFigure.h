@@ -13,8 +13,8 @@ inline constexpr int DELETE_FIGURE_MARKED = 1000;
 // question answered Yes, until the list is painted again.
 struct CDeleteFigure {
     double ms = 0;
-    // The same count of files of the same sizes removed in a plain loop,
-    // beside each run: what the disk alone takes.
+    // A copy of each marked file, made beside it, removed in a plain loop
+    // before each run: what the disk alone takes in the same directories.
     double baselineMs = 0;
     int marked = 0; // in each run
     int shown = 0;  // of them with a line shown, in the last run

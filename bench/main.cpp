@@ -268,8 +268,8 @@ void RunMillionFigures(const COptions& options, const CBenchStore& store, char**
     std::fflush(stdout);
     const CDeleteFigure deletion = MeasureDelete(app, store, options.runs, MILLION_DELETE_MARKED);
     std::printf("# delete: median of %d runs on a copy of the store, %d marked messages "
-                "(%d of them shown), until painted: %.1f ms; baseline (as many files of the same "
-                "sizes removed in a plain loop): %.1f ms\n",
+                "(%d of them shown), until painted: %.1f ms; baseline (a copy of each beside it, "
+                "removed in a plain loop): %.1f ms\n",
                 options.runs, deletion.marked, deletion.shown, deletion.ms, deletion.baselineMs);
     std::fflush(stdout);
 
@@ -339,8 +339,8 @@ int main(int argc, char** argv) {
         const CDeleteFigure deletion =
             MeasureDelete(app, store, options.runs, DELETE_FIGURE_MARKED);
         std::printf("# delete: median of %d runs on a copy of the store, %d marked messages "
-                    "(%d of them shown), until painted; baseline (as many files of the same "
-                    "sizes removed in a plain loop): %.1f ms\n",
+                    "(%d of them shown), until painted; baseline (a copy of each beside it, "
+                    "removed in a plain loop): %.1f ms\n",
                     options.runs, deletion.marked, deletion.shown, deletion.baselineMs);
         std::fflush(stdout);
 

@@ -130,7 +130,7 @@ void CBrowserSession::Select(int line, ESelectHow how) {
 }
 
 bool CBrowserSession::ToggleMark(int line) {
-    if (AnyPicked(m_list))
+    if (m_list.AnyPicked())
         return TogglePickedMarks(m_list, m_marks);
     return ::ToggleMark(m_list, line, m_marks);
 }

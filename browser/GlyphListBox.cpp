@@ -30,6 +30,7 @@ void CGlyphListBox::ResetContent() {
     for (CListLine* line : m_lines)
         delete line;
     m_lines.clear();
+    m_nPicked = 0;
     const int previous = m_nCurSel;
     m_nCurSel = -1;
     m_nLostSel = -1;
@@ -52,6 +53,7 @@ void CGlyphListBox::SetPicked(int index, bool picked) {
     if (line.m_bPicked == picked)
         return;
     line.m_bPicked = picked;
+    m_nPicked += picked ? 1 : -1;
     LineChanged(index);
 }
 
@@ -71,8 +73,10 @@ void CGlyphListBox::InsertLines(int index, std::vector<std::unique_ptr<CListLine
         m_pObserver->OnLinesAboutToBeInserted(index, count);
     // Room first: should it fail, the new lines are still the caller's.
     const auto first = m_lines.insert(m_lines.begin() + index, lines.size(), nullptr);
-    for (std::size_t i = 0; i < lines.size(); ++i)
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        m_nPicked += lines[i]->m_bPicked ? 1 : 0;
         first[static_cast<std::ptrdiff_t>(i)] = lines[i].release();
+    }
     if (m_pObserver != nullptr)
         m_pObserver->OnLinesInserted();
     if (m_nCurSel >= index)
@@ -87,8 +91,10 @@ void CGlyphListBox::RemoveLines(int index, int count) {
     if (m_pObserver != nullptr)
         m_pObserver->OnLinesAboutToBeRemoved(index, count);
     const auto first = m_lines.begin() + index;
-    for (auto line = first; line != first + count; ++line)
+    for (auto line = first; line != first + count; ++line) {
+        m_nPicked -= (*line)->m_bPicked ? 1 : 0;
         delete *line;
+    }
     m_lines.erase(first, first + count);
     if (m_pObserver != nullptr)
         m_pObserver->OnLinesRemoved();

@@ -68,6 +68,8 @@ public:
     // Adds the line at index to the selected lines, or takes it out of them,
     // and shows it so.
     void SetPicked(int index, bool picked);
+    // Whether any line is among the selected lines, known without a walk.
+    [[nodiscard]] bool AnyPicked() const { return m_nPicked > 0; }
 
     // The height of the area the lines are shown in, in pixels.
     void SetClientHeight(int height) { m_nClientHeight = height < 0 ? 0 : height; }
@@ -101,4 +103,5 @@ private:
     int m_nLostSel = -1;
     int m_nAnchor = -1;
     int m_nClientHeight = 0;
+    int m_nPicked = 0; // lines with m_bPicked set
 };

@@ -20,14 +20,6 @@ void DropPicks(CMessageList& list) {
 
 } // namespace
 
-bool AnyPicked(const CMessageList& list) {
-    for (int i = 0; i < list.GetCount(); ++i) {
-        if (list.GetItemData(i)->m_bPicked)
-            return true;
-    }
-    return false;
-}
-
 void SelectLine(CMessageList& list, int index, ESelectHow how) {
     switch (how) {
     case ESelectHow::Only:
@@ -46,7 +38,7 @@ void SelectLine(CMessageList& list, int index, ESelectHow how) {
     case ESelectHow::Toggle: {
         // The line selected alone so far joins the picks first.
         const int current = list.GetCurSel();
-        if (!AnyPicked(list) && current >= 0 && current != index && IsMessageLine(list, current))
+        if (!list.AnyPicked() && current >= 0 && current != index && IsMessageLine(list, current))
             list.SetPicked(current, true);
         if (IsMessageLine(list, index))
             list.SetPicked(index, !list.GetItemData(index)->m_bPicked);

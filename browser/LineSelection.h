@@ -17,9 +17,6 @@ enum class ESelectHow { Only, Range, Toggle };
 // Selects the line at index (it must name a line) the given way.
 void SelectLine(CMessageList& list, int index, ESelectHow how);
 
-// Whether some line is picked.
-[[nodiscard]] bool AnyPicked(const CMessageList& list);
-
 // Mark/Clear on each picked message: an unmarked one is marked, a marked
 // one cleared, a message picked through two of its lines once. True when
 // something changed.

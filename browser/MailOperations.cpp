@@ -32,6 +32,10 @@ void RemoveMessageLines(CMessageList& list, const CEntrySet& gone) {
         true);
 }
 
+bool IsGroup(const CListLine& line) {
+    return line.m_nKind == LINE_SENT_TO || line.m_nKind == LINE_FROM;
+}
+
 bool GroupIsDead(const CListLine& line, const CEntryIndex& index) {
     if (line.m_pParent == nullptr)
         return false;
@@ -54,8 +58,8 @@ void RemoveDeadLines(CMessageList& list, const CEntryIndex& index,
                      const std::unordered_set<std::string>& touched) {
     list.DeleteLines(
         [&](const CListLine& line) {
-            return line.m_pParent != nullptr && touched.contains(line.m_pParent->m_strText) &&
-                   GroupIsDead(line, index);
+            return IsGroup(line) && line.m_pParent != nullptr &&
+                   touched.contains(line.m_pParent->m_strText) && GroupIsDead(line, index);
         },
         false);
     list.DeleteLines(

@@ -142,34 +142,41 @@ CEntryIndex::Remove(const std::unordered_set<const CMessageEntry*>& gone) {
             touched.insert(entry->RecipientName());
     }
     const auto isGone = [&gone](const CMessageEntry* entry) { return gone.contains(entry); };
+    // The order's view of a name is its key's: the key each changed one had
+    // and its new key, none for a name gone.
+    std::unordered_map<const char*, std::optional<std::string_view>> rekeyed;
     for (const std::string_view name : touched) {
         CNameMap& names = PartOf(name);
         auto node = names.extract(name);
         if (node.empty())
             continue;
+        const char* const before = node.key().data();
         std::erase_if(node.mapped().m_from, isGone);
         std::erase_if(node.mapped().m_sentTo, isGone);
-        if (node.mapped().m_from.empty() && node.mapped().m_sentTo.empty())
-            continue;
-        // The key may view the name inside a gone entry.
-        node.key() = KeptName(node.mapped());
-        names.insert(std::move(node));
-    }
-    // Only a touched name can have gone or have its view moved to another
-    // entry; the others stay as they are.
-    std::vector<std::string_view> order;
-    order.reserve(m_order.size());
-    for (const std::string_view name : m_order) {
-        if (!touched.contains(name)) {
-            order.push_back(name);
+        if (node.mapped().m_from.empty() && node.mapped().m_sentTo.empty()) {
+            rekeyed.emplace(before, std::nullopt);
             continue;
         }
-        const CNameMap& names = PartOf(name);
-        const auto found = names.find(name);
-        if (found != names.end())
-            order.push_back(found->first);
+        // The key may view the name inside a gone entry.
+        node.key() = KeptName(node.mapped());
+        if (node.key().data() != before)
+            rekeyed.emplace(before, node.key());
+        names.insert(std::move(node));
     }
-    m_order = std::move(order);
+    // Only a changed key can have gone or moved to another entry: the
+    // others stay as they are, found by their bytes' place, not by text.
+    if (!rekeyed.empty()) {
+        std::vector<std::string_view> order;
+        order.reserve(m_order.size());
+        for (const std::string_view name : m_order) {
+            const auto changed = rekeyed.find(name.data());
+            if (changed == rekeyed.end())
+                order.push_back(name);
+            else if (changed->second)
+                order.push_back(*changed->second);
+        }
+        m_order = std::move(order);
+    }
     std::unordered_set<std::string> names;
     for (const std::string_view name : touched)
         names.emplace(name);

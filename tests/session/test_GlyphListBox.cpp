@@ -202,3 +202,55 @@ TEST(GlyphListBoxTest, ClientHeightIsNeverNegative) {
 }
 
 } // namespace
+
+// The list keeps count of its picked lines: every way a picked line leaves
+// the list takes it out of the count, so that Mark/Clear does not act on
+// picks no longer there.
+TEST(GlyphListBoxTest, AnyPickedFollowsTheLinesThatLeave) {
+    struct CCase {
+        const char* name;
+        bool pickSecond;
+        void (*change)(CMessageList&, const CWorkedExample&);
+        bool anyPicked;
+    };
+    const CCase cases[] = {
+        {"picked line deleted", false,
+         [](CMessageList& list, const CWorkedExample& example) {
+             (void)list.DeleteLine(list.FindLine(example.first));
+         },
+         false},
+        {"one of two picked lines deleted", true,
+         [](CMessageList& list, const CWorkedExample& example) {
+             (void)list.DeleteLine(list.FindLine(example.first));
+         },
+         true},
+        {"group of the picked lines collapsed", true,
+         [](CMessageList& list, const CWorkedExample& example) {
+             list.SetCurSel(list.FindLine(example.from));
+             ASSERT_TRUE(list.CollapseSelected());
+         },
+         false},
+        {"list emptied", true,
+         [](CMessageList& list, const CWorkedExample&) { list.ResetContent(); }, false},
+        {"pick taken back", false,
+         [](CMessageList& list, const CWorkedExample& example) {
+             list.SetPicked(list.FindLine(example.first), false);
+         },
+         false},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMessageList list;
+        const CWorkedExample example(list);
+        list.SetPicked(list.FindLine(example.first), true);
+        if (c.pickSecond)
+            list.SetPicked(list.FindLine(example.second), true);
+        ASSERT_TRUE(list.AnyPicked());
+        c.change(list, example);
+        bool walked = false;
+        for (int i = 0; i < list.GetCount(); ++i)
+            walked = walked || list.GetItemData(i)->m_bPicked;
+        EXPECT_EQ(list.AnyPicked(), c.anyPicked);
+        EXPECT_EQ(list.AnyPicked(), walked);
+    }
+}
