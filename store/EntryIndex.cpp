@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EntryIndex.h"
 
+#include "SideBySide.h"
+
 #include <algorithm>
-#include <exception>
 #include <functional>
 #include <optional>
-#include <system_error>
 #include <thread>
 
 namespace {
@@ -26,35 +26,6 @@ unsigned PartsFor(std::size_t entries) {
 
 std::size_t HashOf(std::string_view name) {
     return std::hash<std::string_view>{}(name);
-}
-
-// Runs work(0) on this thread and work(1) .. work(count - 1) each on a thread
-// of its own (on this one too when no thread can be made), then rethrows the
-// first failure once all have ended.
-void RunSideBySide(unsigned count, const std::function<void(unsigned)>& work) {
-    std::vector<std::exception_ptr> failures(count);
-    const auto run = [&](unsigned i) {
-        try {
-            work(i);
-        } catch (...) {
-            failures[i] = std::current_exception();
-        }
-    };
-    std::vector<std::thread> threads;
-    for (unsigned i = 1; i < count; ++i) {
-        try {
-            threads.emplace_back(run, i);
-        } catch (const std::system_error&) {
-            run(i);
-        }
-    }
-    run(0);
-    for (std::thread& thread : threads)
-        thread.join();
-    for (const std::exception_ptr& failure : failures) {
-        if (failure)
-            std::rethrow_exception(failure);
-    }
 }
 
 } // namespace
