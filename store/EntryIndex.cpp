@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EntryIndex.h"
 
+#include "SideBySide.h"
+
 #include <algorithm>
-#include <exception>
 #include <functional>
 #include <optional>
-#include <system_error>
 #include <thread>
+#include <unordered_map>
 
 namespace {
 
@@ -26,35 +27,6 @@ unsigned PartsFor(std::size_t entries) {
 
 std::size_t HashOf(std::string_view name) {
     return std::hash<std::string_view>{}(name);
-}
-
-// Runs work(0) on this thread and work(1) .. work(count - 1) each on a thread
-// of its own (on this one too when no thread can be made), then rethrows the
-// first failure once all have ended.
-void RunSideBySide(unsigned count, const std::function<void(unsigned)>& work) {
-    std::vector<std::exception_ptr> failures(count);
-    const auto run = [&](unsigned i) {
-        try {
-            work(i);
-        } catch (...) {
-            failures[i] = std::current_exception();
-        }
-    };
-    std::vector<std::thread> threads;
-    for (unsigned i = 1; i < count; ++i) {
-        try {
-            threads.emplace_back(run, i);
-        } catch (const std::system_error&) {
-            run(i);
-        }
-    }
-    run(0);
-    for (std::thread& thread : threads)
-        thread.join();
-    for (const std::exception_ptr& failure : failures) {
-        if (failure)
-            std::rethrow_exception(failure);
-    }
 }
 
 } // namespace
@@ -100,12 +72,27 @@ CEntryIndex::CEntryIndex(const CEntryList& list, IPump& pump, unsigned parts)
 void CEntryIndex::BuildPart(const std::vector<CMessageEntry*>& entries,
                             const std::vector<unsigned char>& partOf, std::size_t part,
                             std::vector<CFirstNamed>& firsts, IPump* pump) {
-    CNameMap& names = m_parts[part];
-    const auto add = [&](std::string_view name, std::size_t at) -> CNameEntries& {
-        const auto [place, added] = names.try_emplace(name);
-        if (added)
+    // First each name of the part gets its number, in the order the names
+    // first come, and each of its places is noted under it; then the lists
+    // are made at their whole sizes. Grown one entry at a time, their
+    // reallocations took more than half of the index's time.
+    std::unordered_map<std::string_view, std::size_t> numbers;
+    struct CPlace {
+        std::size_t m_nNumber = 0;
+        std::size_t m_nAt = 0;
+    };
+    std::vector<CPlace> places;
+    std::vector<std::size_t> fromCounts;
+    std::vector<std::size_t> sentToCounts;
+    const auto note = [&](std::string_view name, std::size_t at) {
+        const auto [place, added] = numbers.try_emplace(name, firsts.size());
+        if (added) {
             firsts.push_back({at, name});
-        return place->second;
+            fromCounts.push_back(0);
+            sentToCounts.push_back(0);
+        }
+        ++(at % 2 == 0 ? fromCounts : sentToCounts)[place->second];
+        places.push_back({place->second, at});
     };
     std::optional<CPumpCounter> counter;
     if (pump != nullptr)
@@ -113,13 +100,26 @@ void CEntryIndex::BuildPart(const std::vector<CMessageEntry*>& entries,
     for (std::size_t n = 0; n < entries.size(); ++n) {
         if (counter)
             counter->Step();
-        if (partOf[2 * n] != part && partOf[2 * n + 1] != part)
-            continue;
-        CMessageEntry* entry = entries[n];
         if (partOf[2 * n] == part)
-            add(entry->FromName(), 2 * n).m_from.push_back(entry);
+            note(entries[n]->FromName(), 2 * n);
         if (partOf[2 * n + 1] == part)
-            add(entry->RecipientName(), 2 * n + 1).m_sentTo.push_back(entry);
+            note(entries[n]->RecipientName(), 2 * n + 1);
+    }
+
+    CNameMap& names = m_parts[part];
+    names.reserve(firsts.size());
+    std::vector<CNameEntries*> lists;
+    lists.reserve(firsts.size());
+    for (std::size_t number = 0; number < firsts.size(); ++number) {
+        CNameEntries& list = names[firsts[number].m_name];
+        list.m_from.reserve(fromCounts[number]);
+        list.m_sentTo.reserve(sentToCounts[number]);
+        lists.push_back(&list);
+    }
+    for (const CPlace& place : places) {
+        CMessageEntry* entry = entries[place.m_nAt / 2];
+        (place.m_nAt % 2 == 0 ? lists[place.m_nNumber]->m_from : lists[place.m_nNumber]->m_sentTo)
+            .push_back(entry);
     }
 }
 

@@ -2,15 +2,59 @@
 #include "Sorting.h"
 
 #include "DateKey.h"
+#include "SideBySide.h"
 #include "Win1252.h"
 
 #include <algorithm>
+#include <string_view>
+#include <thread>
 #include <utility>
 
 namespace {
 
 // The sorts let the pump run at every tenth comparison.
 constexpr unsigned COMPARISONS_PER_PUMP = 10;
+// Below this many names a thread more for their keys costs more than it saves.
+constexpr std::size_t NAMES_PER_PART = 8192;
+constexpr unsigned MOST_PARTS = 8;
+
+unsigned NamePartsFor(std::size_t names) {
+    const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
+    return static_cast<unsigned>(
+        std::clamp<std::size_t>(names / NAMES_PER_PART, 1, std::min(hardware, MOST_PARTS)));
+}
+
+// A name's collation key, viewed in the keys' store, and the name's place.
+struct CNameKey {
+    std::string_view m_key;
+    std::size_t m_nAt = 0;
+};
+
+// The names' collation keys, formed side by side in slices of the names,
+// each slice's keys one after the other in a store of its own: sorting then
+// compares keys close together rather than one allocation per name.
+std::vector<CNameKey> NameKeys(const std::vector<std::string>& names,
+                               std::vector<std::string>& stores) {
+    const unsigned parts = NamePartsFor(names.size());
+    stores.assign(parts, {});
+    std::vector<std::size_t> ends(names.size());
+    const std::size_t slice = (names.size() + parts - 1) / parts;
+    RunSideBySide(parts, [&](unsigned part) {
+        const std::size_t end = std::min(names.size(), (part + 1) * slice);
+        for (std::size_t i = part * slice; i < end; ++i) {
+            stores[part] += NameSortKey(names[i]);
+            ends[i] = stores[part].size();
+        }
+    });
+    // The stores are whole now: their texts no longer move.
+    std::vector<CNameKey> keys(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& store = stores[i / slice];
+        const std::size_t begin = i % slice == 0 ? 0 : ends[i - 1];
+        keys[i] = {std::string_view(store).substr(begin, ends[i] - begin), i};
+    }
+    return keys;
+}
 
 // Orders items by keys formed once per item, stable, pumping as it compares.
 template <typename Item, typename MakeKey>
@@ -33,7 +77,20 @@ void SortByKey(std::vector<Item>& items, IPump& pump, MakeKey makeKey) {
 } // namespace
 
 void SortNames(std::vector<std::string>& names, IPump& pump) {
-    SortByKey(names, pump, [](const std::string& name) { return NameSortKey(name); });
+    if (names.size() < 2)
+        return;
+    std::vector<std::string> stores;
+    std::vector<CNameKey> keys = NameKeys(names, stores);
+    CPumpCounter counter(pump, COMPARISONS_PER_PUMP);
+    std::stable_sort(keys.begin(), keys.end(), [&counter](const CNameKey& a, const CNameKey& b) {
+        counter.Step();
+        return a.m_key < b.m_key;
+    });
+    std::vector<std::string> sorted;
+    sorted.reserve(names.size());
+    for (const CNameKey& key : keys)
+        sorted.push_back(std::move(names[key.m_nAt]));
+    names = std::move(sorted);
 }
 
 void SortEntriesByDate(std::vector<CMessageEntry*>& entries, IPump& pump) {

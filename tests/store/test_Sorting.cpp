@@ -3,6 +3,7 @@
 #include "Sorting.h"
 #include "TestFiles.h"
 #include "TestPumps.h"
+#include "Win1252.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -72,6 +73,28 @@ TEST(SortingTest, SortsNamesByCollationKeepingTheOrderOfEqualOnes) {
     SortNames(names, pump);
     EXPECT_EQ(names, (std::vector<std::string>{"", std::string("a\x01n"), "an", "ann", "Ann", "bob",
                                                "Bob", "\xC9mile"}));
+}
+
+// Enough names for their keys to be formed in several slices side by side:
+// equal ones in different slices keep their order, and every slice's keys
+// stay with their names.
+TEST(SortingTest, ManyNamesSortAsOneByOneComparison) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 30000; ++i) {
+        std::string name = std::to_string((i * 7919) % 9973);
+        // Every fourth name has an ignored control character: it collates
+        // equal to the name without.
+        if (i % 4 == 0)
+            name.insert(1, 1, '\x01');
+        names.push_back((i % 3 == 0 ? "\xC9" : "e") + name);
+    }
+    std::vector<std::string> expected = names;
+    std::stable_sort(
+        expected.begin(), expected.end(),
+        [](const std::string& a, const std::string& b) { return CompareNames(a, b) < 0; });
+    CNoPump pump;
+    SortNames(names, pump);
+    EXPECT_EQ(names, expected);
 }
 
 TEST(SortingTest, PumpsAsItComparesButNotForAnEmptyList) {
