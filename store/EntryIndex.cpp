@@ -6,24 +6,17 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
-#include <thread>
 #include <unordered_map>
 
 namespace {
 
 constexpr unsigned ENTRIES_PER_PUMP = 10;
-// Below this many entries a part more costs more than it saves.
+// Entries per part of the index.
 constexpr std::size_t ENTRIES_PER_PART = 50000;
 constexpr unsigned MOST_PARTS = 8;
 // The part of an entry without a recipient.
 constexpr unsigned char NO_PART = 0xFF;
 static_assert(MOST_PARTS < NO_PART);
-
-unsigned PartsFor(std::size_t entries) {
-    const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-    return static_cast<unsigned>(
-        std::clamp<std::size_t>(entries / ENTRIES_PER_PART, 1, std::min(hardware, MOST_PARTS)));
-}
 
 std::size_t HashOf(std::string_view name) {
     return std::hash<std::string_view>{}(name);
@@ -32,7 +25,7 @@ std::size_t HashOf(std::string_view name) {
 } // namespace
 
 CEntryIndex::CEntryIndex(const CEntryList& entries, IPump& pump)
-    : CEntryIndex(entries, pump, PartsFor(entries.size())) {}
+    : CEntryIndex(entries, pump, SideBySideParts(entries.size(), ENTRIES_PER_PART, MOST_PARTS)) {}
 
 CEntryIndex::CEntryIndex(const CEntryList& list, IPump& pump, unsigned parts)
     : m_parts(std::clamp(parts, 1u, MOST_PARTS)) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SideBySide.h"
 
+#include <algorithm>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -30,4 +31,10 @@ void RunSideBySide(unsigned count, const std::function<void(unsigned)>& work) {
         if (failure)
             std::rethrow_exception(failure);
     }
+}
+
+unsigned SideBySideParts(std::size_t items, std::size_t perPart, unsigned most) {
+    const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
+    return static_cast<unsigned>(
+        std::clamp<std::size_t>(items / perPart, 1, std::min(hardware, most)));
 }

@@ -7,22 +7,15 @@
 
 #include <algorithm>
 #include <string_view>
-#include <thread>
 #include <utility>
 
 namespace {
 
 // The sorts let the pump run at every tenth comparison.
 constexpr unsigned COMPARISONS_PER_PUMP = 10;
-// Below this many names a thread more for their keys costs more than it saves.
+// Names per thread that forms their keys.
 constexpr std::size_t NAMES_PER_PART = 8192;
 constexpr unsigned MOST_PARTS = 8;
-
-unsigned NamePartsFor(std::size_t names) {
-    const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-    return static_cast<unsigned>(
-        std::clamp<std::size_t>(names / NAMES_PER_PART, 1, std::min(hardware, MOST_PARTS)));
-}
 
 // A name's collation key, viewed in the keys' store, and the name's place.
 struct CNameKey {
@@ -35,7 +28,7 @@ struct CNameKey {
 // compares keys close together rather than one allocation per name.
 std::vector<CNameKey> NameKeys(const std::vector<std::string>& names,
                                std::vector<std::string>& stores) {
-    const unsigned parts = NamePartsFor(names.size());
+    const unsigned parts = SideBySideParts(names.size(), NAMES_PER_PART, MOST_PARTS);
     stores.assign(parts, {});
     std::vector<std::size_t> ends(names.size());
     const std::size_t slice = (names.size() + parts - 1) / parts;
