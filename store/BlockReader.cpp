@@ -12,11 +12,20 @@ constexpr std::size_t SMALLEST_ADDRESS_ENTRY = 6;
 
 } // namespace
 
-std::string ReadCountedText(CMessageFile& file, std::uint16_t& blockRead, const char* what) {
+std::string_view ReadCountedTextView(CMessageFile& file, std::uint16_t& blockRead,
+                                     const char* what) {
     const std::uint8_t length = file.ReadByte(what);
     blockRead = static_cast<std::uint16_t>(blockRead + length + 1);
     const std::string_view text(file.Take(length, what), length);
-    return std::string(text.substr(0, text.find('\0')));
+    return text.substr(0, text.find('\0'));
+}
+
+std::string ReadCountedText(CMessageFile& file, std::uint16_t& blockRead, const char* what) {
+    return std::string(ReadCountedTextView(file, blockRead, what));
+}
+
+std::uint64_t MostAddressEntries(const CMessageFile& file) {
+    return file.HeldRemaining() / SMALLEST_ADDRESS_ENTRY;
 }
 
 CStamp CBlockReader::Stamp(const char* what) {
@@ -39,8 +48,8 @@ void CBlockReader::AddressList(unsigned count, std::vector<std::unique_ptr<CAddr
     // Reserve no more than the bytes held after the position could hold, so
     // that a damaged count allocates nothing large. The block is held whole
     // when it is parsed, so only a list running past it grows as it is read.
-    list.reserve(static_cast<std::size_t>(
-        std::min<std::uint64_t>(count, m_file.HeldRemaining() / SMALLEST_ADDRESS_ENTRY)));
+    list.reserve(
+        static_cast<std::size_t>(std::min<std::uint64_t>(count, MostAddressEntries(m_file))));
     for (unsigned i = 0; i < count; ++i)
         list.push_back(AddressEntry(what));
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // ReadCountedText: one counted text (a length byte n, then n bytes) from the
@@ -16,6 +17,13 @@
 // file ends inside the text.
 [[nodiscard]] std::string ReadCountedText(CMessageFile& file, std::uint16_t& blockRead,
                                           const char* what);
+// The same text as a view of the file's bytes, valid until its next read.
+[[nodiscard]] std::string_view ReadCountedTextView(CMessageFile& file, std::uint16_t& blockRead,
+                                                   const char* what);
+
+// How many address entries the bytes the file holds after its position
+// could hold at most, so that a damaged count reserves nothing large.
+[[nodiscard]] std::uint64_t MostAddressEntries(const CMessageFile& file);
 
 // The optional-group test of both blocks: a group is present while fewer
 // bytes of the block have been read than the block is long.
@@ -45,6 +53,10 @@ public:
     [[nodiscard]] CStamp Stamp(const char* what);
     [[nodiscard]] std::string Text(const char* what) {
         return ReadCountedText(m_file, m_nBlockRead, what);
+    }
+    // A text as a view, valid until the file's next read.
+    [[nodiscard]] std::string_view TextView(const char* what) {
+        return ReadCountedTextView(m_file, m_nBlockRead, what);
     }
     // A name, an address and a long.
     [[nodiscard]] std::unique_ptr<CAddressEntry> AddressEntry(const char* what);

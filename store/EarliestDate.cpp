@@ -36,10 +36,10 @@ CEarliestDate::CEarliestDate(const std::string& text) {
         m_year = EarliestFullYear(*fields.m_nYear);
 }
 
-bool CEarliestDate::Admits(const CMessageHeader& header) const {
-    const int month = header.m_stamp[STAMP_MONTH];
-    const int day = header.m_stamp[STAMP_DAY];
-    const int year = FullYear(header.m_stamp[STAMP_YEAR]);
+bool CEarliestDate::Admits(const CStamp& stamp) const {
+    const int month = stamp[STAMP_MONTH];
+    const int day = stamp[STAMP_DAY];
+    const int year = FullYear(stamp[STAMP_YEAR]);
     const int earliestMonth = m_month.value_or(month);
     const int earliestDay = m_day.value_or(day);
     const int earliestYear = m_year.value_or(year);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "MessageHeader.h"
+#include "MessageStamp.h"
 
 #include <optional>
 #include <string>
@@ -16,8 +16,9 @@ class CEarliestDate {
 public:
     explicit CEarliestDate(const std::string& text);
 
-    // True when the message's date key is not less than the earliest date's.
-    [[nodiscard]] bool Admits(const CMessageHeader& header) const;
+    // True when the date key of a message of this stamp is not less than
+    // the earliest date's.
+    [[nodiscard]] bool Admits(const CStamp& stamp) const;
 
 private:
     std::optional<int> m_month;

@@ -45,18 +45,24 @@ CEntryList& CEntryList::operator=(CEntryList&& other) noexcept {
 }
 
 CEntryTexts CEntryList::Texts(std::string_view path, const CMessageHeader& header) {
-    const bool hasRecipient = !header.m_recipients.empty();
+    return Texts(path, header.m_stamp, header.m_strSubject, header.m_strFromName,
+                 header.m_recipients.empty()
+                     ? std::nullopt
+                     : std::optional<std::string_view>(header.m_recipients.front()->m_strName));
+}
+
+CEntryTexts CEntryList::Texts(std::string_view path, const CStamp& stamp, std::string_view subject,
+                              std::string_view fromName,
+                              std::optional<std::string_view> recipientName) {
     const std::string_view texts[CMessageEntry::TEXT_COUNT] = {
-        header.m_strSubject, header.m_strFromName,
-        hasRecipient ? std::string_view(header.m_recipients.front()->m_strName)
-                     : std::string_view(),
+        subject, fromName, recipientName.value_or(std::string_view()),
         path.substr(NameStart(path))};
     std::size_t size = CMessageEntry::TEXT_COUNT;
     for (const std::string_view text : texts) {
         assert(text.size() <= MAX_TEXT);
         size += text.size();
     }
-    CEntryTexts packed{header.m_stamp, hasRecipient, {}};
+    CEntryTexts packed{stamp, recipientName.has_value(), {}};
     packed.m_strRecord.reserve(size);
     for (const std::string_view text : texts)
         packed.m_strRecord += static_cast<char>(text.size());

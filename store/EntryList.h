@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,11 @@ public:
     // counted text of at most 255 bytes, as the header reader reads them),
     // and the file name of path.
     [[nodiscard]] static CEntryTexts Texts(std::string_view path, const CMessageHeader& header);
+    // The same from those fields themselves; no recipient name when the
+    // message names no recipient.
+    [[nodiscard]] static CEntryTexts Texts(std::string_view path, const CStamp& stamp,
+                                           std::string_view subject, std::string_view fromName,
+                                           std::optional<std::string_view> recipientName);
     // Appends the entry of a kept message; texts must be those of path.
     CMessageEntry& Add(std::string_view path, const CEntryTexts& texts);
     CMessageEntry& Add(std::string_view path, const CMessageHeader& header) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileReader.h"
 
+#include "EntryFields.h"
 #include "MessageDetails.h"
 #include "MessageFile.h"
 #include "MessageFileError.h"
@@ -20,19 +21,18 @@ CFileResult CFileReader::Read(const std::string& path, CFilePlace place) {
         CMessageFile file(path, place,
                           m_pFirstRead ? std::span<char>(m_pFirstRead.get(), SEARCH_FIRST_READ)
                                        : std::span<char>());
-        result.m_pHeader = std::make_unique<CMessageHeader>(file);
-        if (!m_earliest.Admits(*result.m_pHeader)) {
-            result.m_outcome = CFileOutcome::FilteredByDate;
+        if (m_bKeepHeaders) {
+            result.m_pHeader = std::make_unique<CMessageHeader>(file);
+            Test(file, result.m_pHeader->m_stamp, result);
+            if (result.m_outcome == CFileOutcome::Kept)
+                result.m_entry = CEntryList::Texts(path, *result.m_pHeader);
         } else {
-            result.m_bSearched = m_search.has_value();
-            result.m_outcome = !m_search || FirstTextContains(file, *m_search)
-                                   ? CFileOutcome::Kept
-                                   : CFileOutcome::FilteredBySearch;
+            // Nobody wants the whole header: only what the entry keeps.
+            const CEntryFields fields(file);
+            Test(file, fields.Stamp(), result);
+            if (result.m_outcome == CFileOutcome::Kept)
+                result.m_entry = fields.Texts(path);
         }
-        if (result.m_outcome == CFileOutcome::Kept)
-            result.m_entry = CEntryList::Texts(path, *result.m_pHeader);
-        if (!m_bKeepHeaders)
-            result.m_pHeader.reset();
     } catch (const CMessageFileError& error) {
         result.m_outcome = CFileOutcome::Skipped;
         result.m_pHeader.reset();
@@ -42,6 +42,17 @@ CFileResult CFileReader::Read(const std::string& path, CFilePlace place) {
         result.m_failure = std::current_exception();
     }
     return result;
+}
+
+void CFileReader::Test(CMessageFile& file, const CStamp& stamp, CFileResult& result) {
+    if (!m_earliest.Admits(stamp)) {
+        result.m_outcome = CFileOutcome::FilteredByDate;
+        return;
+    }
+    result.m_bSearched = m_search.has_value();
+    result.m_outcome = !m_search || FirstTextContains(file, *m_search)
+                           ? CFileOutcome::Kept
+                           : CFileOutcome::FilteredBySearch;
 }
 
 bool FirstTextContains(CMessageFile& file, CPieceSearch& search) {

@@ -31,8 +31,8 @@ class CFileReader {
 public:
     // raisedSearch is the search text already in upper case; empty for none.
     // keepHeaders: the result keeps the file's header (for an observer), else
-    // it is freed here, on the thread that made it, a kept file's entry
-    // texts packed first. stop, when given and set, ends a long text search
+    // only what a kept file's entry keeps of it is read (CEntryFields), and
+    // packed here, on the thread that read it. stop, when given and set, ends a long text search
     // early.
     CFileReader(const CEarliestDate& earliest, std::string raisedSearch, bool keepHeaders,
                 const std::atomic<bool>* stop = nullptr);
@@ -44,6 +44,10 @@ public:
     static constexpr std::size_t SEARCH_FIRST_READ = 64 * 1024;
 
 private:
+    // The outcome of a file read up to its header, of this stamp: by the
+    // date, then by the search text.
+    void Test(CMessageFile& file, const CStamp& stamp, CFileResult& result);
+
     CEarliestDate m_earliest;
     bool m_bKeepHeaders;
     std::optional<CPieceSearch> m_search; // none without a search text

@@ -1,40 +1,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessageHeader.h"
 
-#include "BlockReader.h"
+#include "HeaderFields.h"
+
+#include <algorithm>
 
 namespace {
 
-// The header block's length word stands after seven bytes that are not
-// examined and the leading block, which is skipped by its length.
-constexpr std::uint64_t LEADING_BLOCK_LENGTH_OFFSET = 7;
+// Keeps every field of the header block.
+class CWholeHeader {
+public:
+    explicit CWholeHeader(CMessageHeader& header) : m_header(header) {}
+
+    void Stamps(const CStamp& first, const CStamp& second) {
+        m_header.m_stamp = first;
+        m_header.m_secondStamp = second;
+    }
+    void Subject(std::string_view text) { m_header.m_strSubject = text; }
+    void FromName(std::string_view text) { m_header.m_strFromName = text; }
+    void FromAddress(std::string_view text) { m_header.m_strFromAddress = text; }
+    void ListStart(CHeaderList list, unsigned count, std::uint64_t most) {
+        if (list == CHeaderList::Recipients)
+            m_header.m_nRecipientCount = static_cast<std::uint8_t>(count);
+        else
+            m_header.m_nSecondAddressCount = static_cast<std::uint16_t>(count);
+        Entries(list).reserve(static_cast<std::size_t>(std::min<std::uint64_t>(count, most)));
+    }
+    void EntryName(CHeaderList list, std::string_view text) {
+        Entries(list).push_back(std::make_unique<CAddressEntry>());
+        Entries(list).back()->m_strName = text;
+    }
+    void EntryAddress(CHeaderList list, std::string_view text) {
+        Entries(list).back()->m_strAddress = text;
+    }
+    void EntryExtra(CHeaderList list, std::uint32_t extra) {
+        Entries(list).back()->m_dwExtra = extra;
+    }
+    void ExtraWord(std::uint16_t word) { m_header.m_wExtra = word; }
+    void Block(std::uint16_t read, std::uint16_t length) {
+        m_header.m_nBlockRead = read;
+        m_header.m_nBlockLength = length;
+    }
+
+private:
+    std::vector<std::unique_ptr<CAddressEntry>>& Entries(CHeaderList list) {
+        return list == CHeaderList::Recipients ? m_header.m_recipients : m_header.m_secondAddresses;
+    }
+
+    CMessageHeader& m_header;
+};
 
 } // namespace
 
 CMessageHeader::CMessageHeader(CMessageFile& file) {
-    file.SeekToBegin(LEADING_BLOCK_LENGTH_OFFSET, "the leading block's length");
-    m_nBlockLength = file.ReadWord("the leading block's length");
-    file.SeekForward(m_nBlockLength, "the leading block");
-
-    m_nBlockRead = 0;
-    m_nBlockLength = file.ReadWord("the header block's length");
-    file.Preload(file.Position() + m_nBlockLength);
-    CBlockReader block(file, m_nBlockRead);
-    m_stamp = block.Stamp("the time stamp");
-    m_secondStamp = block.Stamp("the second stamp");
-    m_strSubject = block.Text("the subject");
-    m_strFromName = block.Text("the sender's name");
-    m_strFromAddress = block.Text("the sender's address");
-
-    if (IsGroupPresent(m_nBlockRead, m_nBlockLength)) {
-        m_nRecipientCount = block.Byte("the recipient count");
-        block.AddressList(m_nRecipientCount, m_recipients, "the recipients");
-    }
-    if (IsGroupPresent(m_nBlockRead, m_nBlockLength))
-        m_wExtra = block.Word("the header's extra word");
-    if (IsGroupPresent(m_nBlockRead, m_nBlockLength)) {
-        m_nSecondAddressCount = block.Word("the header's second address count");
-        block.AddressList(m_nSecondAddressCount, m_secondAddresses,
-                          "the header's second address list");
-    }
+    CWholeHeader sink(*this);
+    ReadHeaderFields(file, sink);
 }

@@ -278,7 +278,7 @@ CMessageFileScan ScanMessageFile(const std::string& path, const CScanSettings& s
 }
 
 bool IsOnOrAfterEarliestDate(const CMessageHeader& header, const std::string& earliestDate) {
-    return CEarliestDate(earliestDate).Admits(header);
+    return CEarliestDate(earliestDate).Admits(header.m_stamp);
 }
 
 bool ContainsSearchText(CMessageFile& file, std::string& search) {

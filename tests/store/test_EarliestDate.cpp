@@ -73,7 +73,8 @@ TEST(EarliestDateTest, ReadOnceItAdmitsWhatTheDateKeysAdmit) {
                 c.day.value_or(stamp[STAMP_DAY]));
             SCOPED_TRACE(std::string(c.text) + " against " + FormatDateKey(header->m_stamp) +
                          ", earliest " + earliestKey);
-            EXPECT_EQ(earliest.Admits(*header), FormatDateKey(header->m_stamp) >= earliestKey);
+            EXPECT_EQ(earliest.Admits(header->m_stamp),
+                      FormatDateKey(header->m_stamp) >= earliestKey);
         }
     }
 }
