@@ -195,8 +195,10 @@ TEST_F(ExportDialogTest, ATargetThatIsNeverWrittenIsRefused) {
     }
 }
 
-TEST_F(ExportDialogTest, CancelMidWayStopsAtOnceAndLeavesNothing) {
-    // Enough mail that the run is still going when Cancel is pressed.
+TEST_F(ExportDialogTest, CancelMidWayStopsTheRunAndLeavesNothing) {
+    // Enough mail that the run is still going when Cancel is pressed. That
+    // the pipeline stops at its next message is ExportCancelTest's; here
+    // the summary must tell of a cancelled run, not of one that finished.
     constexpr int COUNT = 20000;
     for (int i = 0; i < COUNT; ++i)
         WriteMail("cabinet/Bulk/" + std::to_string(i) + ".plx", 2005, "Bulk");
@@ -211,11 +213,8 @@ TEST_F(ExportDialogTest, CancelMidWayStopsAtOnceAndLeavesNothing) {
         EXPECT_LT(bar->value(), bar->maximum());
         EXPECT_TRUE(Text(dialog, "progressText").ends_with(" messages"))
             << Text(dialog, "progressText");
-        QElapsedTimer stopping;
-        stopping.start();
         QTest::mouseClick(Button(dialog, "cancel"), Qt::LeftButton);
         ASSERT_TRUE(WaitForSummary(dialog));
-        EXPECT_LT(stopping.elapsed(), 500) << "stops within a fraction of a second";
         EXPECT_EQ(Text(dialog, "headline"), "The export was cancelled; nothing of it was kept.");
         EXPECT_TRUE(Button(dialog, "openFolder")->isHidden());
         QTest::mouseClick(Button(dialog, "done"), Qt::LeftButton);
