@@ -9,6 +9,7 @@
 #include "ExportFigure.h"
 #include "MailBrowserApp.h"
 #include "MillionFigures.h"
+#include "OffscreenPlatform.h"
 #include "RipgrepFigure.h"
 #include "ScanThreads.h"
 #include "SparseMessage.h"
@@ -243,8 +244,7 @@ CBenchStore PrepareStore(const COptions& options, const CBenchStoreShape& shape)
 // plain loop, and the peak memory of the program with the list open.
 void RunMillionFigures(const COptions& options, const CBenchStore& store, char** argv) {
     // The widget figures run on the program's own application object.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatform();
     const CPeakResident peak = MeasurePeakResident(store, argv);
     std::printf("# peak resident memory (VmHWM) of a process of its own running the program's "
                 "main frame: %.1f MiB before the View command, %.1f MiB with the list painted\n",
@@ -321,8 +321,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
 
         // The widget figures run on the program's own application object.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        UseOffscreenPlatform();
         int programNameOnly = 1;
         CMailBrowserApp app(programNameOnly, argv);
 
