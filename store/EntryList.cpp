@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EntryList.h"
 
+#include "ByteOrderSort.h"
 #include "MessageHeader.h"
 #include "SettingsKeys.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 #include <limits>
@@ -104,6 +106,29 @@ void CEntryList::Remove(const CMessageEntry& entry) {
     // Every entry lies in a chunk the list owns and changes, none is const.
     const_cast<CMessageEntry&>(entry).m_nFlags |= CMessageEntry::REMOVED;
     --m_nCount;
+}
+
+std::vector<CMessageEntry*> CEntryList::EntriesAddedSince(std::size_t added) const {
+    std::vector<CMessageEntry*> places;
+    places.reserve(m_nSlots - std::min(added, m_nSlots));
+    for (std::size_t slot = added; slot < m_nSlots; ++slot)
+        places.push_back(Slot(slot));
+    return places;
+}
+
+void CEntryList::SortByFileName(const std::vector<CMessageEntry*>& places) {
+    std::vector<CMessageEntry> entries;
+    entries.reserve(places.size());
+    std::vector<std::string_view> names;
+    names.reserve(places.size());
+    for (const CMessageEntry* place : places) {
+        assert((place->m_nFlags & CMessageEntry::REMOVED) == 0);
+        entries.push_back(*place);
+        names.push_back(place->FileName());
+    }
+    const std::vector<std::size_t> order = ByteOrderOf(names);
+    for (std::size_t i = 0; i < places.size(); ++i)
+        *places[i] = entries[order[i]];
 }
 
 void CEntryList::Clear() {

@@ -94,6 +94,17 @@ public:
     [[nodiscard]] CIterator begin() const { return {this, KeptFrom(0)}; }
     [[nodiscard]] CIterator end() const { return {this, m_nSlots}; }
 
+    // The entries added so far, removed ones included: a mark for
+    // EntriesAddedSince.
+    [[nodiscard]] std::size_t Added() const { return m_nSlots; }
+    // Where the entries added since that mark lie, in the order added.
+    [[nodiscard]] std::vector<CMessageEntry*> EntriesAddedSince(std::size_t added) const;
+    // Puts the entries at these places (of one list, none removed) in byte
+    // order of their file names: the first place gets the first name. It
+    // touches only those entries, so it may run on another thread while
+    // the list's thread adds more.
+    static void SortByFileName(const std::vector<CMessageEntry*>& places);
+
     // Entries per chunk, a power of two.
     static constexpr std::size_t CHUNK_SHIFT = 10;
     static constexpr std::size_t CHUNK_ENTRIES = std::size_t{1} << CHUNK_SHIFT;

@@ -2,6 +2,7 @@
 #include "Scan.h"
 
 #include "DirectoryHandle.h"
+#include "DirectoryReorder.h"
 #include "EarliestDate.h"
 #include "FileReader.h"
 #include "ListingAhead.h"
@@ -101,7 +102,12 @@ public:
           m_raisedSearch(Raised(settings.m_strSearch)),
           m_reader(m_earliest, m_raisedSearch, observer != nullptr), m_entries(entries),
           m_pump(pump), m_pObserver(observer), m_nHardwareThreads(HardwareThreads()),
-          m_listing(settings) {
+          // The observer is told of every file in byte order, as it is taken
+          // in; without one, only the results must come out so.
+          m_listing(settings,
+                    observer != nullptr ? CListingOrder::ByteOrder : CListingOrder::InPieces) {
+        if (observer == nullptr)
+            m_reorder.emplace(m_entries, m_report.m_skipped);
         const std::optional<unsigned> told =
             settings.m_nThreads > 0 ? settings.m_nThreads : ScanThreadsFromEnvironment();
         // Growing, the pool is as large as ScanThreadsFor gives at most.
@@ -128,6 +134,8 @@ public:
     CScanReport TakeReport() {
         if (m_pAhead)
             m_pAhead->Finish();
+        if (m_reorder)
+            m_reorder->Finish();
         m_report.m_nMessageFiles = Listed();
         m_report.m_unreadable = std::move(m_listing.Unreadable());
         m_report.m_nThreads = Parallel() ? static_cast<unsigned>(m_workers->Threads()) : 1;
@@ -172,24 +180,29 @@ private:
     }
 
     void ScanDirectory(const CStoreDirectory& directory) {
-        CListingPump pump(m_pump, directory.m_nPumpEvery);
+        // The pieces of one directory share its pump's count.
+        if (!m_listingPump || m_nPumpDirectory != directory.m_nDirectory) {
+            m_listingPump.emplace(m_pump, directory.m_nPumpEvery);
+            m_nPumpDirectory = directory.m_nDirectory;
+        }
         CDirectoryPaths paths(directory.m_strPath);
         // The workers open the directory themselves.
         std::optional<CDirectoryHandle> handle;
         if (!Parallel())
             handle.emplace(directory.m_strPath);
         for (const auto& name : directory.m_names) {
-            pump.BeforeMatch();
+            m_listingPump->BeforeMatch();
             const std::string& path = paths.Of(name);
             if (handle) {
-                TakeIn(std::string(path), m_reader.Read(path, {handle->Fd(), paths.NameOffset()}));
+                TakeIn(std::string(path), m_reader.Read(path, {handle->Fd(), paths.NameOffset()}),
+                       directory.m_nDirectory);
                 continue;
             }
             // Hands the file to the workers, taking in the oldest results
             // while their window is full.
             while (m_workers->Full())
                 TakeOldest();
-            m_workers->Submit(path, paths.NameOffset());
+            m_workers->Submit(path, paths.NameOffset(), directory.m_nDirectory);
         }
     }
 
@@ -197,13 +210,15 @@ private:
 
     void TakeOldest() {
         CScannedFile& file = m_workers->TakeOldest(m_pump);
-        TakeIn(std::move(file.m_strPath), std::move(file.m_result));
+        TakeIn(std::move(file.m_strPath), std::move(file.m_result), file.m_nDirectory);
     }
 
     // What is not moved out of path and result stays with their owner.
-    void TakeIn(std::string&& path, CFileResult&& result) {
+    void TakeIn(std::string&& path, CFileResult&& result, std::size_t directory) {
         if (result.m_failure)
             std::rethrow_exception(result.m_failure);
+        if (m_reorder)
+            m_reorder->Before(directory);
         m_pump.ScanProgress(++m_nDone, Listed());
         m_bSearched = m_bSearched || result.m_bSearched;
         switch (result.m_outcome) {
@@ -243,8 +258,12 @@ private:
     unsigned m_nMostThreads; // the pool's limit
     bool m_bGrowing;         // the pool grows with the files listed, up to the limit
     CStoreListing m_listing;
-    std::size_t m_nListedHere = 0;           // message files listed on this thread
-    std::size_t m_nDone = 0;                 // of the files listed, those taken in
+    std::size_t m_nListedHere = 0;             // message files listed on this thread
+    std::size_t m_nDone = 0;                   // of the files listed, those taken in
+    std::optional<CListingPump> m_listingPump; // of the directory being listed
+    std::size_t m_nPumpDirectory = 0;
+    // Puts each directory's results in byte order, for a listing in pieces.
+    std::optional<CDirectoryReorder> m_reorder;
     std::optional<CScanWorkers> m_workers;   // none for a scan on this thread alone
     std::unique_ptr<CListingAhead> m_pAhead; // none until the workers start
 };

@@ -71,7 +71,10 @@ struct CScanReport {
 
 // ScanMailStore: appends an entry per kept message to entries, in the order
 // archive (when switched on), In-Basket, Out-Basket, File Cabinet folders.
-// Within a directory, names are taken in byte order; ".plx" and the store's
+// Within a directory, names come in byte order: with an observer the files
+// are read and taken in so; without one they are read as the system lists
+// them, from the first names listed on, and each directory's entries and
+// skipped files are put in byte order once its last file is in. ".plx" and the store's
 // folder names match without regard to case; names starting with "." are
 // hidden and never read. Never stops at a bad file: it is skipped and
 // recorded in the report. Each directory is listed when its turn comes, so

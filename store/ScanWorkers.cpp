@@ -68,11 +68,12 @@ CScanWorkers::~CScanWorkers() {
         thread.join();
 }
 
-void CScanWorkers::Submit(const std::string& path, std::size_t nameOffset) {
+void CScanWorkers::Submit(const std::string& path, std::size_t nameOffset, std::size_t directory) {
     // The slot is no worker's until the file is published: no lock yet.
     CScannedFile& file = m_slots[m_nWritten % m_slots.size()].m_file;
     file.m_strPath = path;
     file.m_nNameOffset = nameOffset;
+    file.m_nDirectory = directory;
     ++m_nWritten;
     if (m_nWritten - m_nSubmitted >= BATCH)
         Publish();

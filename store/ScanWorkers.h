@@ -18,6 +18,7 @@
 struct CScannedFile {
     std::string m_strPath;
     std::size_t m_nNameOffset = 0; // where the name starts in path
+    std::size_t m_nDirectory = 0;  // the number of its directory in the listing
     CFileResult m_result;
 };
 
@@ -52,9 +53,9 @@ public:
     [[nodiscard]] bool Full() const { return m_nWritten - m_nTaken == m_slots.size(); }
     [[nodiscard]] bool Empty() const { return m_nWritten == m_nTaken; }
 
-    // Hands over the next file: its path and where its name starts in it.
-    // The window must not be full.
-    void Submit(const std::string& path, std::size_t nameOffset);
+    // Hands over the next file: its path, where its name starts in it and
+    // the number of its directory. The window must not be full.
+    void Submit(const std::string& path, std::size_t nameOffset, std::size_t directory);
     // The oldest file handed over, once read; the window must not be empty.
     // Runs the pump while it waits, as often as it would between files. The
     // file stays in its slot until the next Submit, so that what the caller

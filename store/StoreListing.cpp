@@ -6,6 +6,7 @@
 #include "SettingsKeys.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -56,18 +57,24 @@ CEntryType TypeOf(const std::string& directory, const dirent& item) {
     return S_ISDIR(status.st_mode) ? CEntryType::Directory : CEntryType::Other;
 }
 
-// The names in directory of the given type (for files, message files only),
-// hidden ones left out, in byte order. A directory that cannot be listed has
-// none, and is added to unreadable with the reason.
-std::vector<std::string> ListDirectory(const std::string& directory, CEntryType type,
-                                       std::vector<CUnreadableDirectory>& unreadable) {
-    std::vector<std::string> names;
+// Opens directory for listing; null when it cannot be listed, and then it
+// is added to unreadable with the reason.
+DIR* OpenListing(const std::string& directory, std::vector<CUnreadableDirectory>& unreadable) {
     DIR* listing = ::opendir(directory.empty() ? "." : directory.c_str());
-    if (listing == nullptr) {
+    if (listing == nullptr)
         unreadable.push_back({directory, std::strerror(errno)});
-        return names;
-    }
-    while (const dirent* item = ::readdir(listing)) {
+    return listing;
+}
+
+// Appends the next names in directory of the given type (for files, message
+// files only), hidden ones left out, until `most` are there or the listing
+// ends; true when it ended.
+bool ReadNames(DIR* listing, const std::string& directory, CEntryType type,
+               std::vector<std::string>& names, std::size_t most) {
+    while (names.size() < most) {
+        const dirent* item = ::readdir(listing);
+        if (item == nullptr)
+            return true;
         if (item->d_name[0] == '.')
             continue;
         if (type == CEntryType::File && !IsMessageFileName(item->d_name))
@@ -75,6 +82,18 @@ std::vector<std::string> ListDirectory(const std::string& directory, CEntryType 
         if (TypeOf(directory, *item) == type)
             names.emplace_back(item->d_name);
     }
+    return false;
+}
+
+// The names in directory of the given type, as ReadNames takes them, in
+// byte order. A directory that cannot be listed has none.
+std::vector<std::string> ListDirectory(const std::string& directory, CEntryType type,
+                                       std::vector<CUnreadableDirectory>& unreadable) {
+    std::vector<std::string> names;
+    DIR* listing = OpenListing(directory, unreadable);
+    if (listing == nullptr)
+        return names;
+    (void)ReadNames(listing, directory, type, names, SIZE_MAX);
     ::closedir(listing);
     SortInByteOrder(names);
     return names;
@@ -82,13 +101,20 @@ std::vector<std::string> ListDirectory(const std::string& directory, CEntryType 
 
 } // namespace
 
-CStoreListing::CStoreListing(const CScanSettings& settings) {
+CStoreListing::CStoreListing(const CScanSettings& settings, CListingOrder order) : m_order(order) {
     if (settings.m_bIncludeArchives)
         m_pending.push_back({settings.m_strArchiveDir, CKind::Files, 1});
     m_pending.push_back({settings.m_strFileCabinetDir, CKind::FileCabinet, 1});
 }
 
+CStoreListing::~CStoreListing() {
+    if (m_pOpen != nullptr)
+        ::closedir(m_pOpen);
+}
+
 std::optional<CStoreDirectory> CStoreListing::Next() {
+    if (std::optional<CStoreDirectory> piece = NextPiece())
+        return piece;
     while (!m_pending.empty()) {
         CPending next = std::move(m_pending.front());
         m_pending.pop_front();
@@ -100,12 +126,35 @@ std::optional<CStoreDirectory> CStoreListing::Next() {
             ExpandCabinet(next.m_strPath);
             continue;
         }
+        const std::size_t number = m_nDirectories++;
+        if (m_order == CListingOrder::InPieces) {
+            m_pOpen = OpenListing(next.m_strPath, m_unreadable);
+            m_open = {std::move(next.m_strPath), next.m_nPumpEvery, {}, number};
+            if (std::optional<CStoreDirectory> piece = NextPiece())
+                return piece;
+            continue;
+        }
         std::vector<std::string> names =
             ListDirectory(next.m_strPath, CEntryType::File, m_unreadable);
         if (!names.empty())
-            return CStoreDirectory{std::move(next.m_strPath), next.m_nPumpEvery, std::move(names)};
+            return CStoreDirectory{std::move(next.m_strPath), next.m_nPumpEvery, std::move(names),
+                                   number};
     }
     return std::nullopt;
+}
+
+std::optional<CStoreDirectory> CStoreListing::NextPiece() {
+    if (m_pOpen == nullptr)
+        return std::nullopt;
+    CStoreDirectory piece{m_open.m_strPath, m_open.m_nPumpEvery, {}, m_open.m_nDirectory};
+    piece.m_names.reserve(PIECE_NAMES);
+    if (ReadNames(m_pOpen, piece.m_strPath, CEntryType::File, piece.m_names, PIECE_NAMES)) {
+        ::closedir(m_pOpen);
+        m_pOpen = nullptr;
+    }
+    if (piece.m_names.empty())
+        return std::nullopt;
+    return piece;
 }
 
 void CStoreListing::ExpandFileCabinet(const std::string& root) {

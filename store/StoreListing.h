@@ -3,18 +3,33 @@
 
 #include "Scan.h"
 
+#include <cstddef>
 #include <deque>
+#include <dirent.h>
 #include <optional>
 #include <string>
 #include <vector>
 
-// A directory whose message files a scan reads, the names of those files in
-// byte order, and how often the pump runs among them: before every every-th
-// further file.
+// How a listing gives a directory's names.
+enum class CListingOrder {
+    ByteOrder, // each directory whole, its names in byte order
+    // Each directory in pieces of at most CStoreListing::PIECE_NAMES names,
+    // in the order the system lists them: the scan reads the first names
+    // while the system still lists the rest of a large directory, and puts
+    // what it keeps in byte order afterwards.
+    InPieces,
+};
+
+// A directory whose message files a scan reads (or a piece of one), the
+// names of those files, and how often the pump runs among them: before
+// every every-th further file.
 struct CStoreDirectory {
     std::string m_strPath;
     unsigned m_nPumpEvery = 1;
     std::vector<std::string> m_names;
+    // Counts the directories of the listing from 0: every piece of one
+    // directory has its number, the next directory the next number.
+    std::size_t m_nDirectory = 0;
 };
 
 // Lists the store's directories one at a time, in scan order: the archive
@@ -25,9 +40,16 @@ struct CStoreDirectory {
 // without regard to case; names starting with "." are hidden and left out.
 class CStoreListing {
 public:
-    explicit CStoreListing(const CScanSettings& settings);
+    static constexpr std::size_t PIECE_NAMES = 1024;
 
-    // The next directory holding message files; none after the last.
+    explicit CStoreListing(const CScanSettings& settings,
+                           CListingOrder order = CListingOrder::ByteOrder);
+    ~CStoreListing();
+    CStoreListing(const CStoreListing&) = delete;
+    CStoreListing& operator=(const CStoreListing&) = delete;
+
+    // The next directory holding message files, or its next piece; none
+    // after the last.
     [[nodiscard]] std::optional<CStoreDirectory> Next();
 
     // The directories that could not be listed so far, in scan order: the
@@ -47,6 +69,15 @@ private:
     void ExpandFileCabinet(const std::string& root);
     void ExpandCabinet(const std::string& cabinet);
 
+    // The next piece of the directory being listed in pieces; none once its
+    // last is given.
+    [[nodiscard]] std::optional<CStoreDirectory> NextPiece();
+
+    CListingOrder m_order;
     std::deque<CPending> m_pending; // in scan order
     std::vector<CUnreadableDirectory> m_unreadable;
+    std::size_t m_nDirectories = 0; // directories opened so far
+    // The directory being listed in pieces, while it has names left.
+    DIR* m_pOpen = nullptr;
+    CStoreDirectory m_open; // its path, pump rate and number
 };

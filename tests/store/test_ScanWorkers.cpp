@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "DirectoryReorder.h"
 #include "Scan.h"
 #include "ScanThreads.h"
+#include "StoreListing.h"
 #include "StoreWriter.h"
 #include "TestFiles.h"
 
@@ -116,13 +118,16 @@ protected:
         return settings;
     }
 
-    [[nodiscard]] CScanRecord Scan(unsigned threads) const {
+    // With the observer, the files are read in byte order; without it, as
+    // the system lists them, and the results put in byte order after.
+    [[nodiscard]] CScanRecord Scan(unsigned threads, bool observed = true) const {
         CScanSettings settings = Settings(threads);
         CScanRecord record;
         CLineObserver observer(record.lines);
         CEntryList entries;
         CNoPump pump;
-        const CScanReport report = ScanMailStore(settings, entries, pump, &observer);
+        const CScanReport report =
+            ScanMailStore(settings, entries, pump, observed ? &observer : nullptr);
         for (const auto& entry : entries)
             record.entries.push_back(entry->Path().append(" ").append(entry->Subject()));
         for (const auto& skipped : report.m_skipped)
@@ -150,6 +155,33 @@ TEST_F(ScanWorkersTest, GiveWhatOneThreadGivesInTheSameOrder) {
         EXPECT_TRUE(Scan(threads) == alone);
         EXPECT_EQ(ThreadsRunningAfterJoins(threadsBefore), threadsBefore)
             << "a worker outlived the scan";
+    }
+}
+
+TEST_F(ScanWorkersTest, WithoutAnObserverGiveTheSameResultsInTheSameOrder) {
+    // A folder larger than a listing's piece and than the entries sorted on
+    // the scan's own thread, written out of byte order: every tenth file of
+    // every kind, the others good.
+    constexpr int LARGE = static_cast<int>(CDirectoryReorder::SORTED_HERE + 1000);
+    static_assert(LARGE > static_cast<int>(CStoreListing::PIECE_NAMES) * 2);
+    const fs::path large = m_dir.Path() / "FCABINET/cabinet/Large";
+    for (int i = 0; i < LARGE; ++i) {
+        const int n = 1000 + (i * 7919) % LARGE;
+        if (n % 10 == 0) {
+            AddFile(large, n);
+            continue;
+        }
+        sw::WriteMessageFile(large / (std::to_string(n) + ".plx"),
+                             sw::MakeMessage("L" + std::to_string(n), {"Cy", "72222,222"},
+                                             {"Bob", "71111,111"}, sw::Stamp::At(1996, 1, 2, 3, 4),
+                                             sw::Text::Raw("the Word")));
+    }
+    CScanRecord observed = Scan(1);
+    observed.lines.clear();
+    ASSERT_GT(observed.entries.size(), CDirectoryReorder::SORTED_HERE);
+    for (const unsigned threads : {1u, 3u, 8u}) {
+        SCOPED_TRACE(threads);
+        EXPECT_TRUE(Scan(threads, false) == observed);
     }
 }
 

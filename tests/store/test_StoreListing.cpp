@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StoreListing.h"
+#include "TestFiles.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+// Every directory a listing gave, by its number: its path and its names in
+// the order given, each piece's size noted.
+struct CListed {
+    std::map<std::size_t, std::string> paths;
+    std::map<std::size_t, std::vector<std::string>> names;
+    std::vector<std::size_t> pieceSizes;
+};
+
+CListed ListAll(const CScanSettings& settings, CListingOrder order) {
+    CStoreListing listing(settings, order);
+    CListed listed;
+    while (std::optional<CStoreDirectory> directory = listing.Next()) {
+        EXPECT_TRUE(
+            listed.paths.try_emplace(directory->m_nDirectory, directory->m_strPath).first->second ==
+            directory->m_strPath)
+            << "pieces of one number name two directories";
+        auto& names = listed.names[directory->m_nDirectory];
+        names.insert(names.end(), directory->m_names.begin(), directory->m_names.end());
+        listed.pieceSizes.push_back(directory->m_names.size());
+    }
+    return listed;
+}
+
+TEST(StoreListingTest, InPiecesGivesEachDirectorysNamesOnceUnderOneNumber) {
+    CTempDir dir;
+    constexpr std::size_t LARGE = CStoreListing::PIECE_NAMES * 2 + 300;
+    for (std::size_t i = 0; i < LARGE; ++i) {
+        // Written out of byte order, as a store grows.
+        const std::size_t n = (i * 7919) % LARGE;
+        (void)dir.Write("ARCHIVE/" + std::to_string(n) + (n % 2 ? ".plx" : ".PLX"), "");
+    }
+    (void)dir.Write("ARCHIVE/notes.txt", "");
+    (void)dir.Write("ARCHIVE/.hidden.plx", "");
+    (void)dir.Write("FCABINET/basket.in/b.plx", "");
+    (void)dir.Write("FCABINET/basket.in/a.plx", "");
+    (void)dir.Write("FCABINET/cabinet/Empty/readme", "");
+    (void)dir.Write("FCABINET/cabinet/Work/w.plx", "");
+    CScanSettings settings;
+    settings.m_strFileCabinetDir = (dir.Path() / "FCABINET").string();
+    settings.m_strArchiveDir = (dir.Path() / "ARCHIVE").string();
+    settings.m_bIncludeArchives = true;
+
+    const CListed whole = ListAll(settings, CListingOrder::ByteOrder);
+    CListed pieces = ListAll(settings, CListingOrder::InPieces);
+    ASSERT_EQ(whole.names.size(), 3u) << "archive, In-Basket, one folder";
+    EXPECT_EQ(whole.names.at(0).size(), LARGE);
+    EXPECT_TRUE(std::is_sorted(whole.names.at(0).begin(), whole.names.at(0).end()));
+    EXPECT_EQ(pieces.paths, whole.paths) << "the same directories, numbered alike";
+    EXPECT_GT(pieces.pieceSizes.size(), whole.pieceSizes.size()) << "the archive came in pieces";
+    for (const std::size_t size : pieces.pieceSizes)
+        EXPECT_LE(size, CStoreListing::PIECE_NAMES);
+    for (auto& [number, names] : pieces.names) {
+        SCOPED_TRACE(whole.paths.at(number));
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, whole.names.at(number));
+    }
+}
+
+} // namespace
