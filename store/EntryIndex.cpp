@@ -11,8 +11,9 @@
 namespace {
 
 constexpr unsigned ENTRIES_PER_PUMP = 10;
-// Entries per part of the index.
-constexpr std::size_t ENTRIES_PER_PART = 50000;
+// Entries per part of the index: fewer and a part costs more to start than
+// it saves (a part walks every entry to find its own).
+constexpr std::size_t ENTRIES_PER_PART = 8192;
 constexpr unsigned MOST_PARTS = 8;
 // The part of an entry without a recipient.
 constexpr unsigned char NO_PART = 0xFF;
