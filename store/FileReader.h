@@ -32,8 +32,8 @@ public:
     // raisedSearch is the search text already in upper case; empty for none.
     // keepHeaders: the result keeps the file's header (for an observer), else
     // only what a kept file's entry keeps of it is read (CEntryFields), and
-    // packed here, on the thread that read it. stop, when given and set, ends a long text search
-    // early.
+    // packed here, on the thread that read it. stop, when given and set,
+    // ends a long text search early.
     CFileReader(const CEarliestDate& earliest, std::string raisedSearch, bool keepHeaders,
                 const std::atomic<bool>* stop = nullptr);
 
