@@ -198,7 +198,11 @@ void CExportDialog::OnPoll() {
         ShowSummary(snapshot.m_outcome);
         return;
     }
-    const CExportProgress& progress = snapshot.m_progress;
+    ShowProgress(snapshot.m_progress);
+}
+
+void CExportDialog::ShowProgress(const CExportProgress& progress) {
+    m_pPages->setCurrentIndex(PROGRESS_PAGE);
     if (progress.m_nFound > 0) {
         m_pProgress->setRange(0, static_cast<int>(progress.m_nFound));
         m_pProgress->setValue(static_cast<int>(progress.m_nExported + progress.m_nSkipped));

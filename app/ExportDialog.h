@@ -32,6 +32,10 @@ public:
     // The run while it goes (tests watch it).
     [[nodiscard]] const CExportJob* Job() const { return m_pJob.get(); }
 
+    // The progress page as it stands at this point of a run (the screenshot
+    // tool shows a fixed one).
+    void ShowProgress(const CExportProgress& progress);
+
     // How often the running export is looked at.
     static constexpr int POLL_MILLISECONDS = 50;
 

@@ -7,16 +7,18 @@
 // OUTDIR/main-window.png; then saves the About box as OUTDIR/about.png and
 // the three Options dialogs, filled with the default settings (the search
 // with a text typed), as OUTDIR/config.png, OUTDIR/earliest-date.png and
-// OUTDIR/search.png. Last it writes the demo store, opens the browser on all of it (archive
-// included) with one
-// correspondent and one group open and a message in a viewer beside it, and
-// saves that as OUTDIR/browser.png; then the export dialog while it runs and
-// its summary, as OUTDIR/export-progress.png and OUTDIR/export-summary.png;
+// OUTDIR/search.png. Last it writes the demo store, opens the browser on all
+// of it (archive included) with one correspondent and one group open and a
+// message in a viewer beside it, and saves that as OUTDIR/browser.png; then
+// runs the export dialog, and saves its progress page (at a fixed count) and
+// its summary as OUTDIR/export-progress.png and OUTDIR/export-summary.png;
 // then the browser on a mistyped File Cabinet directory, as
 // OUTDIR/browser-notice.png.
-// Runs in a temporary working directory, so no settings file of the user is
-// read or written. Window frames belong to the window manager and are not in
-// the pictures; the dialogs get a caption bar drawn in the style's title bar.
+// Runs in a working directory of its own, TMPDIR/quorvine-screenshots, made
+// anew and removed at the end, so that no settings file of the user is read
+// or written and the pictures are the same on every run. Window frames
+// belong to the window manager and are not in the pictures; the dialogs get
+// a caption bar drawn in the style's title bar.
 
 #include "AboutDialog.h"
 #include "BrowserWnd.h"
@@ -48,7 +50,6 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -195,6 +196,10 @@ bool WaitFor(const std::function<bool()>& done) {
     return done();
 }
 
+// What the progress picture shows: a third of the grown demo store.
+constexpr std::size_t PROGRESS_DONE = 8520;
+constexpr std::size_t PROGRESS_TOTAL = 25561;
+
 // The export dialog while it writes the demo store, grown to some thousand
 // messages (and one damaged file) so that the run lasts, into a Thunderbird
 // folder tree; then its summary with the details open.
@@ -224,15 +229,17 @@ bool SaveExportDialog(CMainFrame& frame, const QString& work, const QDir& out) {
     dialog.findChild<QRadioButton*>(QStringLiteral("whole"))->setChecked(true);
     dialog.findChild<QPushButton*>(QStringLiteral("export"))->click();
     auto* pages = dialog.findChild<QStackedWidget*>();
-    auto* bar = dialog.findChild<QProgressBar*>(QStringLiteral("progress"));
-    if (!WaitFor([&] { return pages->currentIndex() != 1 || bar->value() > bar->maximum() / 3; }) ||
-        pages->currentIndex() != 1) {
-        std::fprintf(stderr, "the export ended before its progress could be shown\n");
-        return false;
-    }
-    const bool savedProgress = Save(WithCaption(dialog), out, "export-progress.png");
     if (!WaitFor([&] { return pages->currentIndex() == 2; }))
         return false;
+    // How far a run has come when it is looked at depends on the machine, so
+    // the progress page is shown again once the run is over, at a third of
+    // the store, as the dialog itself draws it: the picture is the same on
+    // every run.
+    const int summaryPage = pages->currentIndex();
+    dialog.ShowProgress({PROGRESS_DONE, 0, PROGRESS_TOTAL, true});
+    Settle();
+    const bool savedProgress = Save(WithCaption(dialog), out, "export-progress.png");
+    pages->setCurrentIndex(summaryPage);
     dialog.findChild<QPushButton*>(QStringLiteral("details"))->setChecked(true);
     dialog.adjustSize();
     Settle();
@@ -257,6 +264,31 @@ bool SaveStoreNotice(CMainFrame& frame, const QDir& out) {
     return Save(frame.grab().toImage(), out, "browser-notice.png");
 }
 
+// The working directory, made anew and removed at the end. Its name is the
+// same every run, as the export's summary shows the target's whole path; a
+// name already taken (a run still going, or anyone else's) is refused, so
+// nothing of another's is written into or removed.
+class CWorkDirectory {
+public:
+    CWorkDirectory()
+        : m_path(QDir(QDir::tempPath()).filePath(QStringLiteral("quorvine-screenshots"))) {
+        m_bMade = QDir().mkdir(m_path);
+    }
+    ~CWorkDirectory() {
+        if (m_bMade)
+            QDir(m_path).removeRecursively();
+    }
+    CWorkDirectory(const CWorkDirectory&) = delete;
+    CWorkDirectory& operator=(const CWorkDirectory&) = delete;
+
+    [[nodiscard]] bool isValid() const { return m_bMade; }
+    [[nodiscard]] const QString& path() const { return m_path; }
+
+private:
+    QString m_path;
+    bool m_bMade = false;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -277,9 +309,12 @@ int main(int argc, char** argv) {
     font.setPointSize(9);
     QApplication::setFont(font);
 
-    QTemporaryDir work;
+    CWorkDirectory work;
     if (!work.isValid() || !QDir::setCurrent(work.path())) {
-        std::fprintf(stderr, "cannot make a temporary working directory\n");
+        std::fprintf(stderr,
+                     "cannot make the working directory %s: it is there already or "
+                     "cannot be written\n",
+                     qPrintable(work.path()));
         return 1;
     }
     std::ofstream(QDir(work.path()).filePath(QStringLiteral("QUORVINE.INI")).toStdString())
