@@ -34,7 +34,7 @@ CMailBrowserApp::~CMailBrowserApp() = default;
 
 bool CMailBrowserApp::InitInstance() {
     SetDialogColours();
-    m_pMainWnd = std::make_unique<CMainFrame>();
+    m_pMainWnd = std::make_unique<CMainFrame>(m_pump);
     m_pMainWnd->ShowAtStart();
     return true;
 }
@@ -58,7 +58,7 @@ CMailBrowserApp::DoMessageBox(const QString& text, QMessageBox::StandardButtons 
 }
 
 void CMailBrowserApp::SetPumpClock(CEventPump::Clock clock) {
-    m_pPump = std::make_unique<CEventPump>(std::move(clock));
+    m_pump.SetClock(std::move(clock));
 }
 
 void CMailBrowserApp::SetMessageBoxHook(MessageBoxHook hook) {

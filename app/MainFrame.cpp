@@ -95,8 +95,8 @@ bool InWindow(QObject* watched, const QWidget* window) {
 
 } // namespace
 
-CMainFrame::CMainFrame()
-    : m_settings(WorkingDirectory()), m_options(m_settings, m_flags, m_work, *this) {
+CMainFrame::CMainFrame(CEventPump& pump)
+    : m_pump(pump), m_settings(WorkingDirectory()), m_options(m_settings, m_flags, m_work, *this) {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(QString::fromLatin1(MAIN_WINDOW_TITLE));
     setWindowIcon(ProgramIcon());
@@ -289,8 +289,20 @@ void CMainFrame::SetStatusText(const QString& text) {
     m_statusBar->SetWindowText(text);
 }
 
-void CMainFrame::SetIdleText(const QString& text) {
-    m_statusBar->SetIdleText(text);
+void CMainFrame::SetIdleText(const std::string& text) {
+    m_status.SetIdleText(text);
+}
+
+void CMainFrame::ShowIdleText() {
+    SetStatusText(QString::fromLocal8Bit(m_status.IdleText()));
+}
+
+void CMainFrame::StartBlink() {
+    m_busyTimer.start();
+}
+
+void CMainFrame::StopBlink() {
+    m_busyTimer.stop();
 }
 
 QString CMainFrame::StatusText() const {
@@ -298,36 +310,36 @@ QString CMainFrame::StatusText() const {
 }
 
 void CMainFrame::StartBusyIndication() {
-    m_busyTimer.start();
+    m_status.SetReadingMail(true);
+    StartBlink();
     QApplication::setOverrideCursor(Qt::BusyCursor);
     m_statusBar->ShowProgress(true);
-    theApp().Pump().SetProgressSink(
+    m_pump.SetProgressSink(
         [this](std::size_t done, std::size_t total) { m_statusBar->SetProgress(done, total); });
 }
 
 void CMainFrame::StopBusyIndication() {
-    m_busyTimer.stop();
-    theApp().Pump().SetProgressSink({});
+    StopBlink();
+    m_status.SetReadingMail(false);
+    m_pump.SetProgressSink({});
     m_statusBar->ShowProgress(false);
     QApplication::restoreOverrideCursor();
-    SetStatusText(m_statusBar->IdleText());
+    ShowIdleText();
 }
 
 void CMainFrame::RequestStop() {
     if (IsBusyIndicationRunning())
-        theApp().Pump().SetStopRequested(true);
+        m_pump.SetStopRequested(true);
 }
 
 void CMainFrame::QuietBusyText() {
-    m_busyTimer.stop();
-    if (m_pBrowserWnd != nullptr)
-        m_pBrowserWnd->StopBlink();
+    StopBlink();
     SetStatusText(QString());
 }
 
 void CMainFrame::OnTimer(int nIDEvent) {
     if (nIDEvent == IDT_BUSY_BLINK) {
-        SetStatusText(QString::fromLatin1(m_flags.BlinkTick()));
+        SetStatusText(QString::fromLatin1(m_status.Blink().Tick()));
     }
 }
 

@@ -4,11 +4,13 @@
 #include "AppSettings.h"
 #include "BrowserHost.h"
 #include "CommandIds.h"
+#include "EventPump.h"
 #include "FrameFlags.h"
 #include "MdiKeys.h"
 #include "OptionsFlow.h"
 #include "OptionsHost.h"
 #include "PosixFileSystem.h"
+#include "StatusState.h"
 #include "TileLayout.h"
 #include "WindowRect.h"
 #include "WorkGuard.h"
@@ -45,8 +47,9 @@ class CMainFrame : public QMainWindow, public IBrowserHost, private IOptionsHost
 public:
     // Reads the settings (CAppSettings) from QUORVINE.INI in the working
     // directory, creates the bars and places the window as the stored
-    // placement says. The window is not shown yet.
-    CMainFrame();
+    // placement says. The window is not shown yet. pump, which the long
+    // work lets run, must outlive the frame.
+    explicit CMainFrame(CEventPump& pump);
     ~CMainFrame() override;
 
     // Shows the window at start-up, maximised when it was closed maximised;
@@ -62,8 +65,10 @@ public:
     [[nodiscard]] CFrameFlags& Flags() { return m_flags; }
     [[nodiscard]] const CFrameFlags& Flags() const { return m_flags; }
     [[nodiscard]] const CWorkGuard& Work() const { return m_work; }
+    [[nodiscard]] const CStatusState& Status() const { return m_status; }
 
     // The browser window while it is open, or null.
+    [[nodiscard]] bool IsBrowserOpen() const { return m_flags.BrowserOpen() != 0; }
     [[nodiscard]] CBrowserWnd* BrowserWnd() const { return m_pBrowserWnd; }
     [[nodiscard]] CStatusBar* StatusBar() const { return m_statusBar; }
     [[nodiscard]] QToolBar* ToolBar() const { return m_toolBar; }
@@ -80,17 +85,19 @@ public:
     // The status bar's message pane (SetStatusText sets it).
     [[nodiscard]] QString StatusText() const;
 
-    // Busy indication around long work: Start runs the timer IDT_BUSY_BLINK
-    // every 250 ms on the frame, shows the busy cursor, the progress of the
-    // scan and the Stop button; Stop ends it all and shows the idle text
-    // ("Ready", unless the browser has a word on the store).
+    // Busy indication around reading the mail: Start blinks the busy text,
+    // shows the busy cursor, the progress of the scan and the Stop button;
+    // Stop ends it all and shows the idle text ("Ready", unless the browser
+    // has a word on the store).
     void StartBusyIndication();
     void StopBusyIndication();
-    [[nodiscard]] bool IsBusyIndicationRunning() const { return m_busyTimer.isActive(); }
+    [[nodiscard]] bool IsBusyIndicationRunning() const { return m_status.IsReadingMail(); }
 
     // A timer tick: IDT_BUSY_BLINK alternates the busy text and the empty
     // text; a tick of any other id changes nothing.
     void OnTimer(int nIDEvent);
+    // The one blink timer: IDT_BUSY_BLINK every 250 ms while it runs.
+    [[nodiscard]] bool IsBlinking() const { return m_busyTimer.isActive(); }
     // Esc or the Stop button while the mail is read: the scan ends at its
     // next file.
     void RequestStop();
@@ -119,9 +126,11 @@ public:
     // The browser's host.
     [[nodiscard]] CScanSettings ScanSettings() const override;
     void ScanFinished(const CScanReport& report) override;
-    [[nodiscard]] IPump& Pump() override;
     void SetStatusText(const QString& text) override;
-    void SetIdleText(const QString& text) override;
+    void SetIdleText(const std::string& text) override;
+    void ShowIdleText() override;
+    void StartBlink() override;
+    void StopBlink() override;
     [[nodiscard]] QMdiArea& ViewerArea() override { return *m_mdiArea; }
     void ShowMessage(const QString& text) override;
     [[nodiscard]] bool Ask(const QString& question) override;
@@ -183,7 +192,7 @@ private:
     void OnUpdateEditCopy(QAction* action) const;
     void OnUpdateViewBrowser(QAction* action) const;
     void OnUpdateViewRefresh(QAction* action) const;
-    // Stops both busy blinks before a message box comes up.
+    // Stops the busy blink before a message box comes up.
     void QuietBusyText();
     void OnUpdateOptions() const;
     void OnUpdateOptionsIncludeArchives(QAction* action) const;
@@ -197,13 +206,16 @@ private:
     QMdiArea* m_mdiArea = nullptr;
     QMenu* m_windowMenu = nullptr;
     QHash<int, QAction*> m_commands;
+    CEventPump& m_pump;
     QTimer m_busyTimer;
     CSkippedFilesNotice* m_pSkippedNotice = nullptr;
     CAppSettings m_settings;
     CFrameFlags m_flags;
+    CStatusState m_status;
     CWorkGuard m_work;
     COptionsFlow m_options;
-    CBrowserWnd* m_pBrowserWnd = nullptr; // meaningful while the browser is open
+    // The browser window while m_flags says it is open, else null.
+    CBrowserWnd* m_pBrowserWnd = nullptr;
     CStatusBar* m_statusBar = nullptr;
     QToolBar* m_toolBar = nullptr;
     // The outer frame the window is being placed at, in logical pixels,

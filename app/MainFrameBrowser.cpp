@@ -22,7 +22,7 @@ constexpr const char* OUT_OF_MEMORY = "There is not enough memory to list the wh
 } // namespace
 
 void CMainFrame::OnViewBrowser() {
-    if (m_flags.BrowserOpen() != 0 && m_pBrowserWnd != nullptr) {
+    if (IsBrowserOpen()) {
         if (m_pBrowserWnd->isMinimized())
             m_pBrowserWnd->showNormal();
         m_mdiArea->setActiveSubWindow(m_pBrowserWnd);
@@ -36,7 +36,7 @@ void CMainFrame::OnViewBrowser() {
     StartBusyIndication();
     CBrowserWnd* browser = nullptr;
     try {
-        browser = new CBrowserWnd(*this);
+        browser = new CBrowserWnd(*this, m_pump);
     } catch (const std::bad_alloc&) {
         ShowMessage(QString::fromLatin1(OUT_OF_MEMORY));
     }
@@ -53,7 +53,7 @@ void CMainFrame::OnViewBrowser() {
 }
 
 void CMainFrame::RefreshBrowser() {
-    if (m_flags.BrowserOpen() == 0 || m_pBrowserWnd == nullptr || IsWorkRunning())
+    if (!IsBrowserOpen() || IsWorkRunning())
         return;
     BeginWork();
     StartBusyIndication();
@@ -76,10 +76,6 @@ void CMainFrame::ScanFinished(const CScanReport& report) {
     m_pSkippedNotice->SetSkippedFiles(report.m_skipped);
 }
 
-IPump& CMainFrame::Pump() {
-    return theApp().Pump();
-}
-
 void CMainFrame::ShowMessage(const QString& text) {
     QuietBusyText();
     (void)theApp().DoMessageBox(text);
@@ -97,7 +93,7 @@ IFileSystem& CMainFrame::FileSystem() {
 
 void CMainFrame::BeginWork() {
     if (m_work.Begin()) {
-        if (m_pBrowserWnd != nullptr)
+        if (IsBrowserOpen())
             m_pBrowserWnd->setEnabled(false);
         updateMenus();
     }
@@ -106,8 +102,8 @@ void CMainFrame::BeginWork() {
 void CMainFrame::EndWork() {
     if (!m_work.End())
         return;
-    theApp().Pump().SetStopRequested(false);
-    if (m_pBrowserWnd != nullptr) {
+    m_pump.SetStopRequested(false);
+    if (IsBrowserOpen()) {
         m_pBrowserWnd->setEnabled(true);
         m_statusBar->SetListSummary(m_pBrowserWnd->SummaryText());
         // Disabling the window took the focus from the list.
@@ -139,8 +135,8 @@ void CMainFrame::OnBrowserClosed() {
     m_flags.SetBrowserOpen(0);
     m_pBrowserWnd = nullptr;
     m_statusBar->SetListSummary({});
-    SetIdleText(QString::fromLatin1(IDLE_MESSAGE));
-    SetStatusText(QString::fromLatin1(IDLE_MESSAGE));
+    m_status.ResetIdleText();
+    ShowIdleText();
     m_pSkippedNotice->SetSkippedFiles({});
     updateMenus();
 }
@@ -150,7 +146,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         // A scan under way ends at once; the close follows when the work
         // has returned.
-        theApp().Pump().SetStopRequested(true);
+        m_pump.SetStopRequested(true);
         m_work.DeferClose([this] { close(); });
         return;
     }

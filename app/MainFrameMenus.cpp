@@ -185,12 +185,12 @@ void CMainFrame::createToolBar() {
 }
 
 void CMainFrame::createStatusBar() {
-    m_statusBar = new CStatusBar(this);
+    m_statusBar = new CStatusBar(m_status, this);
     setStatusBar(m_statusBar);
     m_pSkippedNotice = new CSkippedFilesNotice(m_statusBar);
     m_statusBar->addWidget(m_pSkippedNotice);
     connect(m_statusBar->StopButton(), &QToolButton::clicked, this, &CMainFrame::RequestStop);
-    SetStatusText(QString::fromLatin1(IDLE_MESSAGE));
+    ShowIdleText();
 }
 
 QAction* CMainFrame::CommandAction(CommandId id) const {

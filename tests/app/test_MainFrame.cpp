@@ -369,7 +369,7 @@ TEST_F(MainFrameTest, ConstructionReadsTheStoredSettings) {
     EXPECT_EQ(frame.Settings().Search(), "");
     EXPECT_EQ(frame.Flags().BrowserOpen(), 0);
     EXPECT_EQ(frame.Flags().BrowserEnabled(), 1);
-    EXPECT_EQ(frame.Flags().StatusBlink(), 0);
+    EXPECT_EQ(frame.Status().Blink().State(), 0);
 }
 
 TEST_F(MainFrameTest, FreshStartUsesTheDefaults) {
