@@ -32,11 +32,10 @@ CMailBrowserApp::CMailBrowserApp(int& argc, char** argv) : QApplication(argc, ar
 
 CMailBrowserApp::~CMailBrowserApp() = default;
 
-bool CMailBrowserApp::InitInstance() {
+void CMailBrowserApp::InitInstance() {
     SetDialogColours();
     m_pMainWnd = std::make_unique<CMainFrame>(m_pump);
     m_pMainWnd->ShowAtStart();
-    return true;
 }
 
 int CMailBrowserApp::ExitInstance(int exitCode) {

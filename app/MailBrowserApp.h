@@ -28,8 +28,8 @@ public:
 
     // Start-up: dialog colours, then the main frame, which reads the settings
     // file of the working directory and places itself; then shows it. The
-    // command line is not looked at. False when no main window came about.
-    [[nodiscard]] bool InitInstance();
+    // command line is not looked at.
+    void InitInstance();
 
     // Shut-down: the main frame and its child windows are destroyed.
     // Returns the message loop's exit code.

@@ -16,8 +16,6 @@ public:
     // In the local encoding, as the browser's notices are.
     [[nodiscard]] const std::string& IdleText() const { return m_strIdle; }
     void SetIdleText(std::string text) { m_strIdle = std::move(text); }
-    // Back to "Ready": the browser has nothing to say, or it closed.
-    void ResetIdleText() { m_strIdle = IDLE_MESSAGE; }
 
     [[nodiscard]] CBusyBlink& Blink() { return m_blink; }
     [[nodiscard]] const CBusyBlink& Blink() const { return m_blink; }

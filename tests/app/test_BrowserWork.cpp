@@ -104,7 +104,7 @@ TEST_F(BrowserWorkTest, CommandsWaitWhileAGroupOpensAndTheGroupComesOutWhole) {
         // The user tries the archive switch, the View command, a second
         // double-click and closing the browser meanwhile.
         frame.CommandAction(ID_OPTIONS_INCLUDE_ARCHIVES)->trigger();
-        frame.OnOptionsIncludeArchives();
+        frame.Options().OnOptionsIncludeArchives();
         frame.CommandAction(ID_VIEW_BROWSER)->trigger();
         browser.OnListDblClk();
         browser.close();
@@ -146,10 +146,10 @@ TEST_F(BrowserWorkTest, RefreshNeverRunsInsideAnother) {
     DuringTheWork([&] {
         refreshesSeen += frame.IsWorkRunning() ? 1 : 0;
         browserEnabledDuring = browser.isEnabled();
-        frame.OnOptionsIncludeArchives();
+        frame.Options().OnOptionsIncludeArchives();
         frame.RefreshBrowser();
     });
-    frame.OnOptionsIncludeArchives();
+    frame.Options().OnOptionsIncludeArchives();
 
     EXPECT_EQ(refreshesSeen, 1);
     EXPECT_FALSE(browserEnabledDuring);

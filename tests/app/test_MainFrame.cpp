@@ -184,7 +184,7 @@ TEST_F(MainFrameTest, TileHorizontalStacksTheChildrenAtFullWidth) {
     }
     EXPECT_EQ(nextTop, area.bottom() + 1);
     // The active child comes first.
-    EXPECT_EQ(children.front(), frame.activeMdiChild());
+    EXPECT_EQ(children.front(), frame.ActiveMdiChild());
 }
 
 TEST_F(MainFrameTest, TileVerticalSetsTheChildrenSideBySideAtFullHeight) {
@@ -246,7 +246,7 @@ TEST_F(MainFrameTest, CascadeStacksTheChildrenWithTheActiveOneInFront) {
     EXPECT_EQ(first->geometry().right(), area.right());
     EXPECT_EQ(first->geometry().bottom(), area.bottom());
     EXPECT_EQ(frame.MdiArea()->subWindowList(QMdiArea::StackingOrder).last(), first);
-    EXPECT_EQ(frame.activeMdiChild(), first);
+    EXPECT_EQ(frame.ActiveMdiChild(), first);
 }
 
 TEST_F(MainFrameTest, WindowMenuEndsWithTheOpenChildren) {
@@ -265,7 +265,7 @@ TEST_F(MainFrameTest, WindowMenuEndsWithTheOpenChildren) {
     HoverItem(window, items[4]);
     QTest::mouseClick(window, Qt::LeftButton, {}, window->actionGeometry(items[4]).center());
     Settle();
-    EXPECT_EQ(frame.activeMdiChild(), first);
+    EXPECT_EQ(frame.ActiveMdiChild(), first);
 
     first->close();
     Settle();
@@ -317,7 +317,7 @@ TEST_F(MainFrameTest, IncludeArchivesTogglesItsFlagAndCheckMark) {
     EXPECT_FALSE(item->isChecked());
     // A flag holding anything but 0 counts as on and turns off.
     frame.Settings().SetIncludeArchives(7);
-    frame.OnOptionsIncludeArchives();
+    frame.Options().OnOptionsIncludeArchives();
     EXPECT_EQ(frame.Settings().IncludeArchives(), 0);
     // Nothing of it reaches the settings file.
     EXPECT_EQ(ReadIni().find("Archive"), std::string::npos);
@@ -328,7 +328,7 @@ TEST_F(MainFrameTest, EMailBrowserFollowsItsEnabledFlag) {
     QAction* browser = frame.CommandAction(ID_VIEW_BROWSER);
     EXPECT_TRUE(browser->isEnabled());
     frame.Flags().SetBrowserEnabled(0);
-    frame.updateMenus();
+    frame.UpdateMenus();
     EXPECT_FALSE(browser->isEnabled());
     EXPECT_FALSE(frame.ToolBar()->widgetForAction(browser)->isEnabled());
 }
@@ -344,12 +344,12 @@ TEST_F(MainFrameTest, MenuFlagsCountEveryValueButZeroAsOn) {
         const bool on = value != 0;
         frame.Settings().SetIncludeArchives(value);
         frame.Flags().SetBrowserEnabled(value);
-        frame.updateMenus();
+        frame.UpdateMenus();
         EXPECT_EQ(archives->isChecked(), on);
         EXPECT_EQ(browser->isEnabled(), on);
         EXPECT_EQ(frame.ToolBar()->widgetForAction(browser)->isEnabled(), on);
 
-        frame.OnOptionsIncludeArchives();
+        frame.Options().OnOptionsIncludeArchives();
         EXPECT_EQ(frame.Settings().IncludeArchives(), on ? 0 : 1);
         EXPECT_EQ(archives->isChecked(), !on);
     }
