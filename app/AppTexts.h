@@ -6,9 +6,9 @@
 // The program's fixed texts: its name and title, and the messages of the
 // application's own commands.
 
-// The application's name (string 57344): the caption of every message box.
+// The application's name: the caption of every message box.
 inline constexpr const char* APP_NAME = "Quorvine";
-// The main window's title (string 2).
+// The main window's title.
 inline constexpr const char* MAIN_WINDOW_TITLE = "Quorvine";
 
 inline constexpr const char* FAILED_TO_CREATE_DOCUMENT = "Failed to create empty document.";

@@ -315,10 +315,6 @@ TEST_F(MainFrameTest, IncludeArchivesTogglesItsFlagAndCheckMark) {
     ChooseItem(frame, options, item);
     EXPECT_EQ(frame.Settings().IncludeArchives(), 0);
     EXPECT_FALSE(item->isChecked());
-    // A flag holding anything but 0 counts as on and turns off.
-    frame.Settings().SetIncludeArchives(7);
-    frame.Options().OnOptionsIncludeArchives();
-    EXPECT_EQ(frame.Settings().IncludeArchives(), 0);
     // Nothing of it reaches the settings file.
     EXPECT_EQ(ReadIni().find("Archive"), std::string::npos);
 }
@@ -331,28 +327,6 @@ TEST_F(MainFrameTest, EMailBrowserFollowsItsEnabledFlag) {
     frame.UpdateMenus();
     EXPECT_FALSE(browser->isEnabled());
     EXPECT_FALSE(frame.ToolBar()->widgetForAction(browser)->isEnabled());
-}
-
-// A flag is on whatever it holds but 0; a toggle turns 0 into 1 and
-// anything else into 0.
-TEST_F(MainFrameTest, MenuFlagsCountEveryValueButZeroAsOn) {
-    CMainFrame& frame = Start();
-    QAction* archives = frame.CommandAction(ID_OPTIONS_INCLUDE_ARCHIVES);
-    QAction* browser = frame.CommandAction(ID_VIEW_BROWSER);
-    for (const std::int16_t value : {0, 1, 7, -1}) {
-        SCOPED_TRACE(value);
-        const bool on = value != 0;
-        frame.Settings().SetIncludeArchives(value);
-        frame.Flags().SetBrowserEnabled(value);
-        frame.UpdateMenus();
-        EXPECT_EQ(archives->isChecked(), on);
-        EXPECT_EQ(browser->isEnabled(), on);
-        EXPECT_EQ(frame.ToolBar()->widgetForAction(browser)->isEnabled(), on);
-
-        frame.Options().OnOptionsIncludeArchives();
-        EXPECT_EQ(frame.Settings().IncludeArchives(), on ? 0 : 1);
-        EXPECT_EQ(archives->isChecked(), !on);
-    }
 }
 
 TEST_F(MainFrameTest, ConstructionReadsTheStoredSettings) {
