@@ -7,9 +7,9 @@
 #include <optional>
 #include <span>
 
-// The main window's keys (accelerator table 2): each key and the command it
-// gives. The main window takes these keys before the focused control sees
-// them, so a key whose command has no handler does nothing at all.
+// The main window's keys: each key and the command it gives. The main window
+// takes these keys before the focused control sees them, so a key whose
+// command has no handler does nothing at all.
 struct CAccelerator {
     QKeyCombination m_key;
     CommandId m_command;

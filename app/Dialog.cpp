@@ -38,7 +38,7 @@ void CDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void CDialog::place(QWidget* control, int id, const QRect& units) {
+void CDialog::Place(QWidget* control, int id, const QRect& units) {
     if (id != 0)
         control->setObjectName(QString::number(id));
     control->setGeometry(MapDialogRect(units, m_base));
@@ -46,7 +46,7 @@ void CDialog::place(QWidget* control, int id, const QRect& units) {
 
 QPushButton* CDialog::AddPushButton(int id, const char* text, const QRect& units, bool isDefault) {
     auto* button = new QPushButton(QString::fromLatin1(text), this);
-    place(button, id, units);
+    Place(button, id, units);
     button->setDefault(isDefault);
     if (id == IDOK)
         connect(button, &QPushButton::clicked, this, &QDialog::accept);
@@ -57,14 +57,14 @@ QPushButton* CDialog::AddPushButton(int id, const char* text, const QRect& units
 
 QLineEdit* CDialog::AddEdit(int id, const QRect& units) {
     auto* edit = new QLineEdit(this);
-    place(edit, id, units);
+    Place(edit, id, units);
     return edit;
 }
 
 QLabel* CDialog::AddLabel(const char* text, const QRect& units) {
     auto* label = new QLabel(QString::fromLatin1(text), this);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(label, 0, units);
+    Place(label, 0, units);
     return label;
 }
 
@@ -88,16 +88,16 @@ std::string StoreWin1252(const QString& text) {
 
 } // namespace
 
-void CDialog::exchange(bool save, QLineEdit* edit, std::string& member, const CTextCodec& codec) {
+void CDialog::Exchange(bool save, QLineEdit* edit, std::string& member, const CTextCodec& codec) {
     if (save) {
-        member = fieldText(edit, codec);
+        member = FieldText(edit, codec);
         return;
     }
     edit->setText(codec.m_pShow(member));
     m_filled[edit] = {edit->text(), member};
 }
 
-std::string CDialog::fieldText(const QLineEdit* edit, const CTextCodec& codec) const {
+std::string CDialog::FieldText(const QLineEdit* edit, const CTextCodec& codec) const {
     const auto filled = m_filled.find(edit);
     if (filled != m_filled.end() && edit->text() == filled->second.m_strShown)
         return filled->second.m_strBytes;
@@ -105,13 +105,13 @@ std::string CDialog::fieldText(const QLineEdit* edit, const CTextCodec& codec) c
 }
 
 void CDialog::DDX_Text(bool save, QLineEdit* edit, std::string& member) {
-    exchange(save, edit, member, {ShowLocal8Bit, StoreLocal8Bit});
+    Exchange(save, edit, member, {ShowLocal8Bit, StoreLocal8Bit});
 }
 
 void CDialog::DDX_Win1252Text(bool save, QLineEdit* edit, std::string& member) {
-    exchange(save, edit, member, {ShowWin1252, StoreWin1252});
+    Exchange(save, edit, member, {ShowWin1252, StoreWin1252});
 }
 
 std::string CDialog::FieldText(const QLineEdit* edit) const {
-    return fieldText(edit, {ShowLocal8Bit, StoreLocal8Bit});
+    return FieldText(edit, {ShowLocal8Bit, StoreLocal8Bit});
 }

@@ -68,9 +68,9 @@ private:
         std::string m_strBytes;
     };
 
-    void exchange(bool save, QLineEdit* edit, std::string& member, const CTextCodec& codec);
-    [[nodiscard]] std::string fieldText(const QLineEdit* edit, const CTextCodec& codec) const;
-    void place(QWidget* control, int id, const QRect& units);
+    void Exchange(bool save, QLineEdit* edit, std::string& member, const CTextCodec& codec);
+    [[nodiscard]] std::string FieldText(const QLineEdit* edit, const CTextCodec& codec) const;
+    void Place(QWidget* control, int id, const QRect& units);
 
     CDialogBaseUnits m_base;
     std::map<const QLineEdit*, CFilledField> m_filled;

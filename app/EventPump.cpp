@@ -3,7 +3,13 @@
 
 #include <QCoreApplication>
 
-CEventPump::CEventPump(Clock clock) : m_clock(std::move(clock)) {
+CEventPump::CEventPump(Clock clock) {
+    SetClock(std::move(clock));
+}
+
+void CEventPump::SetClock(Clock clock) {
+    m_clock = std::move(clock);
+    m_lastRunMs.reset();
     if (!m_clock) {
         m_elapsed.start();
         m_clock = [this] { return static_cast<std::int64_t>(m_elapsed.elapsed()); };

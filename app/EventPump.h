@@ -22,6 +22,9 @@ public:
 
     // `clock` is the time source; an empty one uses a steady Qt timer.
     explicit CEventPump(Clock clock = {});
+    // Another clock from now on (tests: one that lets every call through);
+    // an empty clock brings the steady one back.
+    void SetClock(Clock clock);
     CEventPump(const CEventPump&) = delete;
     CEventPump& operator=(const CEventPump&) = delete;
 

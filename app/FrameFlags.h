@@ -4,16 +4,11 @@
 #include <cstdint>
 
 // The main frame's own flags, 16-bit as the program keeps them, anything but
-// 0 counting as on: which busy text the next blink shows, whether View >
-// EMail Browser may build a browser, and whether the browser window exists.
+// 0 counting as on: whether View > EMail Browser may build a browser, and
+// whether the browser window exists. The frame asks BrowserOpen alone
+// whether the browser is open.
 class CFrameFlags {
 public:
-    // Kept from one busy period to the next.
-    [[nodiscard]] std::int16_t StatusBlink() const { return m_bStatusBlink; }
-    void SetStatusBlink(std::int16_t flag) { m_bStatusBlink = flag; }
-    // One tick of the busy indication (BusyBlinkTick): the text to show.
-    [[nodiscard]] const char* BlinkTick();
-
     // 0 only while the browser window is being built.
     [[nodiscard]] std::int16_t BrowserEnabled() const { return m_bBrowserEnabled; }
     void SetBrowserEnabled(std::int16_t flag) { m_bBrowserEnabled = flag; }
@@ -23,7 +18,6 @@ public:
     void SetBrowserOpen(std::int16_t flag) { m_bBrowserOpen = flag; }
 
 private:
-    std::int16_t m_bStatusBlink = 0;
     std::int16_t m_bBrowserEnabled = 1;
     std::int16_t m_bBrowserOpen = 0;
 };

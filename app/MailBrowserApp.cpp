@@ -32,11 +32,10 @@ CMailBrowserApp::CMailBrowserApp(int& argc, char** argv) : QApplication(argc, ar
 
 CMailBrowserApp::~CMailBrowserApp() = default;
 
-bool CMailBrowserApp::InitInstance() {
+void CMailBrowserApp::InitInstance() {
     SetDialogColours();
-    m_pMainWnd = std::make_unique<CMainFrame>();
+    m_pMainWnd = std::make_unique<CMainFrame>(m_pump);
     m_pMainWnd->ShowAtStart();
-    return true;
 }
 
 int CMailBrowserApp::ExitInstance(int exitCode) {
@@ -58,7 +57,7 @@ CMailBrowserApp::DoMessageBox(const QString& text, QMessageBox::StandardButtons 
 }
 
 void CMailBrowserApp::SetPumpClock(CEventPump::Clock clock) {
-    m_pPump = std::make_unique<CEventPump>(std::move(clock));
+    m_pump.SetClock(std::move(clock));
 }
 
 void CMailBrowserApp::SetMessageBoxHook(MessageBoxHook hook) {

@@ -28,8 +28,8 @@ public:
 
     // Start-up: dialog colours, then the main frame, which reads the settings
     // file of the working directory and places itself; then shows it. The
-    // command line is not looked at. False when no main window came about.
-    [[nodiscard]] bool InitInstance();
+    // command line is not looked at.
+    void InitInstance();
 
     // Shut-down: the main frame and its child windows are destroyed.
     // Returns the message loop's exit code.
@@ -38,8 +38,8 @@ public:
     // The main window; null before start-up and after shut-down.
     [[nodiscard]] CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
 
-    // The pump that the long loops call.
-    [[nodiscard]] CEventPump& Pump() { return *m_pPump; }
+    // The pump that the long loops call; the main frame is given it.
+    [[nodiscard]] CEventPump& Pump() { return m_pump; }
     // Gives the pump another clock (tests: one that lets every call through);
     // an empty clock brings the steady one back.
     void SetPumpClock(CEventPump::Clock clock);
@@ -77,7 +77,7 @@ private:
     std::unique_ptr<CMainFrame> m_pMainWnd;
     QPointer<CHelpWindow> m_helpWindow;
     MessageBoxHook m_messageBoxHook;
-    std::unique_ptr<CEventPump> m_pPump = std::make_unique<CEventPump>();
+    CEventPump m_pump;
 };
 
 // The one application object, `theApp`; it exists while main() runs.

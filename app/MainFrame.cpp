@@ -4,6 +4,8 @@
 #include "Accelerators.h"
 #include "AppTexts.h"
 #include "BrowserWnd.h"
+#include "ExportDialog.h"
+#include "ExportTexts.h"
 #include "LockKeys.h"
 #include "MailBrowserApp.h"
 #include "ResourceImages.h"
@@ -12,61 +14,24 @@
 #include "TimerIds.h"
 #include "ViewerWnd.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScreen>
+#include <QMenu>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWindow>
-#include <algorithm>
 #include <filesystem>
-#include <limits>
 #include <system_error>
 
 namespace {
-
-std::int16_t ToCoordinate(int value) {
-    return static_cast<std::int16_t>(std::clamp<int>(
-        value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
-}
-
-CWindowRect ToWindowRect(const QRect& rect) {
-    // Right and bottom are the coordinates just past the window.
-    return CWindowRect{ToCoordinate(rect.x()), ToCoordinate(rect.y()),
-                       ToCoordinate(rect.x() + rect.width()),
-                       ToCoordinate(rect.y() + rect.height())};
-}
-
-QRect ToQRect(const CWindowRect& rect) {
-    return QRect(rect.m_nLeft, rect.m_nTop, rect.m_nRight - rect.m_nLeft,
-                 rect.m_nBottom - rect.m_nTop);
-}
-
-// Device pixels per logical pixel. The program runs with one scale factor
-// for all screens, so the primary screen's holds everywhere.
-double PixelRatio() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->devicePixelRatio() : 1.0;
-}
-
-// Every screen's area without panels, in device pixels.
-std::vector<CWindowRect> ScreenRects(std::size_t& primary) {
-    std::vector<CWindowRect> rects;
-    primary = 0;
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    for (QScreen* screen : screens) {
-        if (screen == QGuiApplication::primaryScreen()) {
-            primary = rects.size();
-        }
-        rects.push_back(ToDevicePixels(ToWindowRect(screen->availableGeometry()), PixelRatio()));
-    }
-    return rects;
-}
 
 std::string WorkingDirectory() {
     std::error_code error;
@@ -95,8 +60,10 @@ bool InWindow(QObject* watched, const QWidget* window) {
 
 } // namespace
 
-CMainFrame::CMainFrame()
-    : m_settings(WorkingDirectory()), m_options(m_settings, m_flags, m_work, *this) {
+CMainFrame::CMainFrame(CEventPump& pump)
+    : m_pump(pump), m_settings(WorkingDirectory()), m_commands(*this),
+      m_placer(*this, [this] { m_options.ReportSettingsRead(); }),
+      m_options(*this, m_settings, m_flags, m_work), m_browserHost(*this, m_work, pump) {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(QString::fromLatin1(MAIN_WINDOW_TITLE));
     setWindowIcon(ProgramIcon());
@@ -110,7 +77,7 @@ CMainFrame::CMainFrame()
 CMainFrame::~CMainFrame() {
     qApp->removeEventFilter(this);
     // The child windows go after this object's own members: their last
-    // activation changes must not reach updateMenus.
+    // activation changes must not reach UpdateMenus.
     disconnect(m_mdiArea, nullptr, this, nullptr);
 }
 
@@ -123,82 +90,153 @@ void CMainFrame::OnCreate() {
     // The bars are toggled from the View menu only.
     setContextMenuPolicy(Qt::NoContextMenu);
 
-    createActions();
-    createAccelerators();
-    createMenus();
-    createToolBar();
-    createStatusBar();
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::updateMenus);
+    CreateActions();
+    CreateKeyTable();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateMenus);
     // Back on the browser (a viewer closed, another child left): its list
     // takes the keys again.
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
-        if (window != nullptr && window == m_pBrowserWnd && !IsWorkRunning())
-            m_pBrowserWnd->FocusList();
+        if (window != nullptr && window == BrowserWnd() && !IsWorkRunning())
+            BrowserWnd()->FocusList();
     });
-    updateMenus();
+    UpdateMenus();
 
     // The frame's keys come before those of the focused control, and key
     // events tell the lock keys' states.
     qApp->installEventFilter(this);
 
-    readSettings();
+    ReadSettings();
 }
 
-void CMainFrame::readSettings() {
+void CMainFrame::CreateActions() {
+    connect(m_commands.Add(ID_FILE_EXPORT_MAIL, EXPORT_MAIL_ITEM, EXPORT_MAIL_PROMPT),
+            &QAction::triggered, this, &CMainFrame::OnFileExportMail);
+    connect(m_commands.Add(ID_APP_EXIT, EXIT_ITEM, EXIT_PROMPT), &QAction::triggered, this,
+            &QWidget::close);
+
+    connect(m_commands.Add(ID_EDIT_COPY, COPY_ITEM, COPY_PROMPT), &QAction::triggered, this,
+            &CMainFrame::OnEditCopy);
+
+    QAction* toolbar = m_commands.Add(ID_VIEW_TOOLBAR, TOOLBAR_ITEM, TOOLBAR_PROMPT);
+    toolbar->setCheckable(true);
+    connect(toolbar, &QAction::triggered, this, [this](bool checked) {
+        m_toolBar->setVisible(checked);
+        UpdateMenus();
+    });
+    QAction* statusBar = m_commands.Add(ID_VIEW_STATUS_BAR, STATUS_BAR_ITEM, STATUS_BAR_PROMPT);
+    statusBar->setCheckable(true);
+    connect(statusBar, &QAction::triggered, this, [this](bool checked) {
+        m_statusBar->setVisible(checked);
+        UpdateMenus();
+    });
+    connect(m_commands.Add(ID_VIEW_BROWSER, BROWSER_ITEM, BROWSER_PROMPT), &QAction::triggered,
+            this, &CMainFrame::OnViewBrowser);
+    QAction* refresh = m_commands.Add(ID_VIEW_REFRESH, REFRESH_ITEM, REFRESH_PROMPT);
+    refresh->setShortcut(QKeySequence(Qt::Key_F5));
+    refresh->setShortcutContext(Qt::WindowShortcut);
+    addAction(refresh);
+    connect(refresh, &QAction::triggered, this, &CMainFrame::OnViewRefresh);
+
+    connect(m_commands.Add(ID_OPTIONS_CONFIGURE, CONFIGURE_ITEM, CONFIGURE_PROMPT),
+            &QAction::triggered, this, [this] { m_options.OnOptionsConfigure(); });
+    connect(m_commands.Add(ID_OPTIONS_EARLIEST_DATE, EARLIEST_DATE_ITEM, EARLIEST_DATE_PROMPT),
+            &QAction::triggered, this, [this] { m_options.OnOptionsEarliestDate(); });
+    connect(m_commands.Add(ID_OPTIONS_SEARCH, SEARCH_ITEM, SEARCH_PROMPT), &QAction::triggered,
+            this, [this] { m_options.OnOptionsSearch(); });
+    QAction* archives =
+        m_commands.Add(ID_OPTIONS_INCLUDE_ARCHIVES, INCLUDE_ARCHIVES_ITEM, INCLUDE_ARCHIVES_PROMPT);
+    archives->setCheckable(true);
+    connect(archives, &QAction::triggered, this, [this] { m_options.OnOptionsIncludeArchives(); });
+
+    connect(m_commands.Add(ID_WINDOW_CASCADE, CASCADE_ITEM, CASCADE_PROMPT), &QAction::triggered,
+            this, &CMainFrame::OnWindowCascade);
+    connect(m_commands.Add(ID_WINDOW_TILE_HORZ, TILE_HORZ_ITEM, TILE_HORZ_PROMPT),
+            &QAction::triggered, this, &CMainFrame::OnWindowTileHorz);
+    connect(m_commands.Add(ID_WINDOW_TILE_VERT, TILE_VERT_ITEM, TILE_VERT_PROMPT),
+            &QAction::triggered, this, &CMainFrame::OnWindowTileVert);
+
+    connect(m_commands.Add(ID_HELP_INDEX, HELP_INDEX_ITEM, HELP_INDEX_PROMPT), &QAction::triggered,
+            this, [] { theApp().OnHelpIndex(); });
+    connect(m_commands.Add(ID_APP_ABOUT, ABOUT_ITEM, ABOUT_PROMPT), &QAction::triggered, this,
+            [] { theApp().OnAppAbout(); });
+}
+
+void CMainFrame::CreateKeyTable() {
+    m_commands.AddKeyTable([this](CommandId command) { OnCommand(command); });
+}
+
+void CMainFrame::CreateMenus() {
+    m_commands.CreateMenus();
+    QMenu* window = m_commands.WindowMenu();
+    connect(window, &QMenu::aboutToShow, this,
+            [this] { m_commands.UpdateWindowMenu(*m_mdiArea, ActiveMdiChild()); });
+    m_commands.UpdateWindowMenu(*m_mdiArea, ActiveMdiChild());
+}
+
+void CMainFrame::CreateToolBar() {
+    m_toolBar = m_commands.CreateToolBar();
+}
+
+void CMainFrame::CreateStatusBar() {
+    m_statusBar = new CStatusBar(m_status, this);
+    setStatusBar(m_statusBar);
+    m_pSkippedNotice = new CSkippedFilesNotice(m_statusBar);
+    m_statusBar->addWidget(m_pSkippedNotice);
+    connect(m_statusBar->StopButton(), &QToolButton::clicked, this, &CMainFrame::RequestStop);
+    ShowIdleText();
+}
+
+void CMainFrame::ReadSettings() {
     std::size_t primary = 0;
-    const std::vector<CWindowRect> screens = ScreenRects(primary);
+    const std::vector<CWindowRect> screens = CWindowPlacer::ScreenRects(primary);
     m_settings.FitWindowOnScreen(screens, primary);
-    placeWindow(m_settings.Placement().m_rect);
+    m_placer.Place(m_settings.Placement().m_rect);
+}
+
+void CMainFrame::WriteSettings() {
+    CWindowPlacement placement = m_settings.Placement();
+    placement.m_bMaximised = isMaximized();
+    if (!placement.m_bMaximised)
+        placement.m_rect = m_placer.OuterRect();
+    // The placement is no value the user typed, and the window is going: a
+    // failed write shows nothing, and the window closes all the same.
+    (void)m_settings.SavePlacement(placement);
 }
 
 void CMainFrame::ShowAtStart() {
     // Shown in the normal state first, and maximised once it stands at the
     // stored rectangle, so that the window system restores it there.
-    m_bMaximiseWhenPlaced = m_settings.Placement().m_bMaximised;
+    m_placer.MaximiseWhenPlaced(m_settings.Placement().m_bMaximised);
     show();
-}
-
-void CMainFrame::placeWindow(const CWindowRect& stored) {
-    // Until the window manager has framed the window its margins are not
-    // known: the client takes the outer rectangle for now, and the window
-    // is corrected once it is shown (checkPlacement).
-    m_placeAt = ToQRect(ToLogicalPixels(stored, PixelRatio()));
-    m_nPlacementTries = 0;
-    setGeometry(m_placeAt.value());
-}
-
-void CMainFrame::checkPlacement() {
-    if (!m_placeAt || windowHandle() == nullptr || !windowHandle()->isExposed() ||
-        windowState() != Qt::WindowNoState) {
-        return;
-    }
-    const QRect frame = frameGeometry();
-    if (frame != m_placeAt.value() && m_nPlacementTries < MAX_PLACEMENT_TRIES) {
-        ++m_nPlacementTries;
-        setGeometry(ToQRect(ClientForOuter(ToWindowRect(m_placeAt.value()),
-                                           ToWindowRect(geometry()), ToWindowRect(frame))));
-        return;
-    }
-    // Placed, or the window manager keeps it elsewhere: it stays there.
-    m_placeAt.reset();
-    if (m_bMaximiseWhenPlaced) {
-        m_bMaximiseWhenPlaced = false;
-        setWindowState(windowState() | Qt::WindowMaximized);
-    }
-    m_options.ReportSettingsRead();
 }
 
 bool CMainFrame::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
-        checkPlacement();
+        m_placer.Check();
     }
     return handled;
 }
 
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (IsWorkRunning()) {
+        event->ignore();
+        // A scan under way ends at once; the close follows when the work
+        // has returned.
+        m_pump.SetStopRequested(true);
+        m_work.DeferClose([this] { close(); });
+        return;
+    }
+    OnClose();
+    event->accept();
+}
+
 void CMainFrame::OnClose() {
-    writeSettings();
-    m_placeAt.reset();
+    WriteSettings();
+    m_placer.Stop();
     // The help window goes with the main window.
     for (QWidget* window : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (window->isWindow()) {
@@ -207,26 +245,12 @@ void CMainFrame::OnClose() {
     }
 }
 
-void CMainFrame::writeSettings() {
-    CWindowPlacement placement = m_settings.Placement();
-    placement.m_bMaximised = isMaximized();
-    if (!placement.m_bMaximised) {
-        // Closed before the window manager let it reach its place: the place
-        // it was going to is where it stands for the user.
-        const QRect outer = m_placeAt.value_or(frameGeometry());
-        placement.m_rect = ToDevicePixels(ToWindowRect(outer), PixelRatio());
-    }
-    // The placement is no value the user typed, and the window is going: a
-    // failed write shows nothing, and the window closes all the same.
-    (void)m_settings.SavePlacement(placement);
-}
-
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Expose:
         if (watched == windowHandle()) {
             // Framed and mapped: the frame's margins are known now.
-            QTimer::singleShot(0, this, &CMainFrame::checkPlacement);
+            QTimer::singleShot(0, this, [this] { m_placer.Check(); });
         }
         break;
     case QEvent::ShortcutOverride: {
@@ -280,59 +304,70 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-QMdiSubWindow* CMainFrame::activeMdiChild() const {
+QMdiSubWindow* CMainFrame::ActiveMdiChild() const {
     // The current child stays current while another program has the focus.
     return m_mdiArea->currentSubWindow();
-}
-
-void CMainFrame::SetStatusText(const QString& text) {
-    m_statusBar->SetWindowText(text);
-}
-
-void CMainFrame::SetIdleText(const QString& text) {
-    m_statusBar->SetIdleText(text);
 }
 
 QString CMainFrame::StatusText() const {
     return m_statusBar->GetWindowText();
 }
 
+void CMainFrame::SetStatusText(const QString& text) {
+    m_statusBar->SetWindowText(text);
+}
+
+void CMainFrame::ShowIdleText() {
+    SetStatusText(QString::fromLocal8Bit(m_status.IdleText()));
+}
+
 void CMainFrame::StartBusyIndication() {
-    m_busyTimer.start();
+    m_status.SetReadingMail(true);
+    StartBlink();
     QApplication::setOverrideCursor(Qt::BusyCursor);
     m_statusBar->ShowProgress(true);
-    theApp().Pump().SetProgressSink(
+    m_pump.SetProgressSink(
         [this](std::size_t done, std::size_t total) { m_statusBar->SetProgress(done, total); });
 }
 
 void CMainFrame::StopBusyIndication() {
-    m_busyTimer.stop();
-    theApp().Pump().SetProgressSink({});
+    StopBlink();
+    m_status.SetReadingMail(false);
+    m_pump.SetProgressSink({});
     m_statusBar->ShowProgress(false);
     QApplication::restoreOverrideCursor();
-    SetStatusText(m_statusBar->IdleText());
-}
-
-void CMainFrame::RequestStop() {
-    if (IsBusyIndicationRunning())
-        theApp().Pump().SetStopRequested(true);
-}
-
-void CMainFrame::QuietBusyText() {
-    m_busyTimer.stop();
-    if (m_pBrowserWnd != nullptr)
-        m_pBrowserWnd->StopBlink();
-    SetStatusText(QString());
+    ShowIdleText();
 }
 
 void CMainFrame::OnTimer(int nIDEvent) {
     if (nIDEvent == IDT_BUSY_BLINK) {
-        SetStatusText(QString::fromLatin1(m_flags.BlinkTick()));
+        SetStatusText(QString::fromLatin1(m_status.Blink().Tick()));
     }
 }
 
+void CMainFrame::RequestStop() {
+    if (IsBusyIndicationRunning())
+        m_pump.SetStopRequested(true);
+}
+
+void CMainFrame::QuietBusyText() {
+    StopBlink();
+    SetStatusText(QString());
+}
+
+void CMainFrame::ShowMessage(const QString& text) {
+    QuietBusyText();
+    (void)theApp().DoMessageBox(text);
+}
+
+bool CMainFrame::Ask(const QString& question) {
+    QuietBusyText();
+    return theApp().DoMessageBox(question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Question, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
 void CMainFrame::OnWindowCascade() {
-    const QList<QMdiSubWindow*> children = arrangeableChildren();
+    const QList<QMdiSubWindow*> children = ArrangeableChildren();
     if (children.isEmpty()) {
         return;
     }
@@ -343,7 +378,7 @@ void CMainFrame::OnWindowCascade() {
                                                             children.front()) +
                      children.front()->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth,
                                                             nullptr, children.front());
-    const QList<QRect> places = CascadeRects(children.size(), arrangeArea(), step);
+    const QList<QRect> places = CascadeRects(children.size(), ArrangeArea(), step);
     // The active child ends in front, the others behind it by how recently
     // they were active.
     for (qsizetype i = 0; i < children.size(); ++i) {
@@ -354,14 +389,14 @@ void CMainFrame::OnWindowCascade() {
 }
 
 void CMainFrame::OnWindowTileHorz() {
-    tileChildren(TileDirection::Horizontal);
+    TileChildren(TileDirection::Horizontal);
 }
 
 void CMainFrame::OnWindowTileVert() {
-    tileChildren(TileDirection::Vertical);
+    TileChildren(TileDirection::Vertical);
 }
 
-QList<QMdiSubWindow*> CMainFrame::arrangeableChildren() const {
+QList<QMdiSubWindow*> CMainFrame::ArrangeableChildren() const {
     QList<QMdiSubWindow*> children;
     const QList<QMdiSubWindow*> history =
         m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
@@ -378,7 +413,7 @@ QList<QMdiSubWindow*> CMainFrame::arrangeableChildren() const {
     return children;
 }
 
-QRect CMainFrame::arrangeArea() const {
+QRect CMainFrame::ArrangeArea() const {
     // The client area as it is once the children fit it: without scroll
     // bars, and from its unscrolled origin.
     m_mdiArea->horizontalScrollBar()->setValue(0);
@@ -386,16 +421,21 @@ QRect CMainFrame::arrangeArea() const {
     return QRect(QPoint(0, 0), m_mdiArea->contentsRect().size());
 }
 
-void CMainFrame::tileChildren(TileDirection direction) {
-    const QList<QMdiSubWindow*> children = arrangeableChildren();
-    const QList<QRect> places = TileRects(children.size(), arrangeArea(), direction);
+void CMainFrame::TileChildren(TileDirection direction) {
+    const QList<QMdiSubWindow*> children = ArrangeableChildren();
+    const QList<QRect> places = TileRects(children.size(), ArrangeArea(), direction);
     for (qsizetype i = 0; i < children.size(); ++i) {
         children[i]->setGeometry(places[i]);
     }
 }
 
+void CMainFrame::OnFileExportMail() {
+    CExportDialog dialog(this, m_settings);
+    dialog.exec();
+}
+
 void CMainFrame::OnEditCopy() {
-    if (auto* viewer = qobject_cast<CViewerWnd*>(activeMdiChild())) {
+    if (auto* viewer = qobject_cast<CViewerWnd*>(ActiveMdiChild())) {
         viewer->OnEditCopy();
     }
 }
@@ -403,7 +443,7 @@ void CMainFrame::OnEditCopy() {
 void CMainFrame::OnMdiKey(MdiKeyAction action) {
     switch (action) {
     case MdiKeyAction::CloseChild:
-        if (QMdiSubWindow* child = activeMdiChild()) {
+        if (QMdiSubWindow* child = ActiveMdiChild()) {
             child->close();
         }
         break;
@@ -417,7 +457,7 @@ void CMainFrame::OnMdiKey(MdiKeyAction action) {
 }
 
 void CMainFrame::OnHelp() {
-    theApp().ShowHelp(HelpPageUrl(HelpPageFor(activeMdiChild())));
+    theApp().ShowHelp(HelpPageUrl(HelpPageFor(ActiveMdiChild())));
 }
 
 void CMainFrame::OnCommand(CommandId id) {
@@ -435,4 +475,43 @@ void CMainFrame::OnCommand(CommandId id) {
         // The other keys of the table have no handler: taken, no effect.
         break;
     }
+}
+
+void CMainFrame::UpdateMenus() {
+    const bool hasChild = ActiveMdiChild() != nullptr;
+    m_commands.Action(ID_WINDOW_CASCADE)->setEnabled(hasChild);
+    m_commands.Action(ID_WINDOW_TILE_HORZ)->setEnabled(hasChild);
+    m_commands.Action(ID_WINDOW_TILE_VERT)->setEnabled(hasChild);
+    m_commands.Action(ID_VIEW_TOOLBAR)->setChecked(m_toolBar != nullptr && !m_toolBar->isHidden());
+    m_commands.Action(ID_VIEW_STATUS_BAR)
+        ->setChecked(m_statusBar != nullptr && !m_statusBar->isHidden());
+    OnUpdateEditCopy(m_commands.Action(ID_EDIT_COPY));
+    OnUpdateViewBrowser(m_commands.Action(ID_VIEW_BROWSER));
+    OnUpdateViewRefresh(m_commands.Action(ID_VIEW_REFRESH));
+    OnUpdateOptionsIncludeArchives(m_commands.Action(ID_OPTIONS_INCLUDE_ARCHIVES));
+    OnUpdateOptions();
+}
+
+void CMainFrame::OnUpdateEditCopy(QAction* action) const {
+    action->setEnabled(qobject_cast<CViewerWnd*>(ActiveMdiChild()) != nullptr);
+}
+
+void CMainFrame::OnUpdateViewBrowser(QAction* action) const {
+    action->setEnabled(m_flags.BrowserEnabled() != 0 && !IsWorkRunning());
+}
+
+void CMainFrame::OnUpdateViewRefresh(QAction* action) const {
+    action->setEnabled(m_flags.BrowserOpen() != 0 && !IsWorkRunning());
+}
+
+void CMainFrame::OnUpdateOptions() const {
+    // An option change rebuilds the browser: not while work runs on it.
+    for (const CommandId id : {ID_OPTIONS_CONFIGURE, ID_OPTIONS_EARLIEST_DATE, ID_OPTIONS_SEARCH,
+                               ID_OPTIONS_INCLUDE_ARCHIVES}) {
+        m_commands.Action(id)->setEnabled(!IsWorkRunning());
+    }
+}
+
+void CMainFrame::OnUpdateOptionsIncludeArchives(QAction* action) const {
+    action->setChecked(m_settings.IncludeArchives() != 0);
 }

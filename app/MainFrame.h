@@ -2,28 +2,27 @@
 #pragma once
 
 #include "AppSettings.h"
-#include "BrowserHost.h"
 #include "CommandIds.h"
+#include "CommandTable.h"
+#include "EventPump.h"
+#include "FrameBrowserHost.h"
 #include "FrameFlags.h"
 #include "MdiKeys.h"
-#include "OptionsFlow.h"
-#include "OptionsHost.h"
-#include "PosixFileSystem.h"
+#include "OptionsCommands.h"
+#include "StatusState.h"
 #include "TileLayout.h"
-#include "WindowRect.h"
+#include "WindowPlacer.h"
 #include "WorkGuard.h"
 
-#include <QHash>
 #include <QMainWindow>
 #include <QRect>
 #include <QTimer>
-#include <functional>
-#include <optional>
 #include <string>
 
 class CBrowserWnd;
 class CSkippedFilesNotice;
 class CStatusBar;
+class IFileSystem;
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
@@ -32,21 +31,22 @@ class QToolBar;
 
 // The main window: a multiple-document frame with the menu bar, the
 // toolbar, the status bar and the client area in which the browser and the
-// viewers live. It adapts the application's state (CAppSettings,
-// CFrameFlags, CWorkGuard, COptionsFlow): places the window as the settings
-// say when it is made and hands its placement back when it closes, and
-// blinks the busy text in the status bar while long work runs. It opens the
-// one browser window and hosts it: while long work runs on the browser's
-// entries and lines, the commands that would touch them wait, and a close
-// asked for meanwhile is carried out right after the work.
-class CMainFrame : public QMainWindow, public IBrowserHost, private IOptionsHost {
+// viewers live. It draws the application's state (CAppSettings, CFrameFlags,
+// CStatusState, CWorkGuard) and turns the commands into calls: its window
+// placer places it as the settings say, its command table holds the
+// actions, menus, toolbar and keys, its browser host opens and hosts the one
+// browser window, and its Options commands run the option dialogs. It
+// arranges the child windows, takes the frame's keys before any control,
+// shows help and blinks the busy text while long work runs.
+class CMainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
     // Reads the settings (CAppSettings) from QUORVINE.INI in the working
     // directory, creates the bars and places the window as the stored
-    // placement says. The window is not shown yet.
-    CMainFrame();
+    // placement says. The window is not shown yet. pump, which the long
+    // work lets run, must outlive the frame.
+    explicit CMainFrame(CEventPump& pump);
     ~CMainFrame() override;
 
     // Shows the window at start-up, maximised when it was closed maximised;
@@ -54,40 +54,54 @@ public:
     // when the settings file could not be read.
     void ShowAtStart();
 
-    // The application's state, which the frame adapts: the settings (the
-    // browser and the scan read them), the frame's flags and the work guard.
-    // Tests and tools set the program's state through these.
+    // The application's state, which the frame draws: the settings (the
+    // browser and the scan read them), the frame's flags, the status and the
+    // work guard. Tests and tools set the program's state through these.
     [[nodiscard]] CAppSettings& Settings() { return m_settings; }
     [[nodiscard]] const CAppSettings& Settings() const { return m_settings; }
     [[nodiscard]] CFrameFlags& Flags() { return m_flags; }
     [[nodiscard]] const CFrameFlags& Flags() const { return m_flags; }
+    [[nodiscard]] const CStatusState& Status() const { return m_status; }
     [[nodiscard]] const CWorkGuard& Work() const { return m_work; }
+    [[nodiscard]] bool IsWorkRunning() const { return m_work.IsRunning(); }
 
     // The browser window while it is open, or null.
-    [[nodiscard]] CBrowserWnd* BrowserWnd() const { return m_pBrowserWnd; }
+    [[nodiscard]] CBrowserWnd* BrowserWnd() const { return m_browserHost.Browser(); }
     [[nodiscard]] CStatusBar* StatusBar() const { return m_statusBar; }
     [[nodiscard]] QToolBar* ToolBar() const { return m_toolBar; }
+    [[nodiscard]] CSkippedFilesNotice* SkippedFilesNotice() const { return m_pSkippedNotice; }
 
     // The client area that holds the child windows.
     [[nodiscard]] QMdiArea* MdiArea() const { return m_mdiArea; }
     // The child window that Window and Edit commands act on, or null.
-    [[nodiscard]] QMdiSubWindow* activeMdiChild() const;
+    [[nodiscard]] QMdiSubWindow* ActiveMdiChild() const;
     // The menu and toolbar action of a command, or null.
-    [[nodiscard]] QAction* CommandAction(CommandId id) const;
+    [[nodiscard]] QAction* CommandAction(CommandId id) const { return m_commands.Action(id); }
+    // The hidden action that the keys of a command of the key table give.
+    [[nodiscard]] QAction* KeyAction(CommandId id) const { return m_commands.KeyAction(id); }
     // The menu bar's popup with this title ("&File" ... "&Help"), or null.
-    [[nodiscard]] QMenu* Menu(const QString& title) const;
+    [[nodiscard]] QMenu* Menu(const QString& title) const { return m_commands.Menu(title); }
 
-    // The status bar's message pane (SetStatusText sets it).
+    // The status bar's message pane.
     [[nodiscard]] QString StatusText() const;
+    void SetStatusText(const QString& text);
+    // The text the message pane shows when no work runs (local encoding),
+    // and showing it.
+    void SetIdleText(const std::string& text) { m_status.SetIdleText(text); }
+    void ShowIdleText();
 
-    // Busy indication around long work: Start runs the timer IDT_BUSY_BLINK
-    // every 250 ms on the frame, shows the busy cursor, the progress of the
-    // scan and the Stop button; Stop ends it all and shows the idle text
-    // ("Ready", unless the browser has a word on the store).
+    // Busy indication around reading the mail: Start blinks the busy text,
+    // shows the busy cursor, the progress of the scan and the Stop button;
+    // Stop ends it all and shows the idle text ("Ready", unless the browser
+    // has a word on the store).
     void StartBusyIndication();
     void StopBusyIndication();
-    [[nodiscard]] bool IsBusyIndicationRunning() const { return m_busyTimer.isActive(); }
-
+    [[nodiscard]] bool IsBusyIndicationRunning() const { return m_status.IsReadingMail(); }
+    // The program's one blink timer: IDT_BUSY_BLINK every 250 ms while it
+    // runs, for reading the mail and for the browser's own work alike.
+    void StartBlink() { m_busyTimer.start(); }
+    void StopBlink() { m_busyTimer.stop(); }
+    [[nodiscard]] bool IsBlinking() const { return m_busyTimer.isActive(); }
     // A timer tick: IDT_BUSY_BLINK alternates the busy text and the empty
     // text; a tick of any other id changes nothing.
     void OnTimer(int nIDEvent);
@@ -95,55 +109,33 @@ public:
     // next file.
     void RequestStop();
 
+    // A message box over the frame, the busy blink stopped first; Ask's
+    // has Yes and No, Yes the default, and is true when the answer is Yes.
+    void ShowMessage(const QString& text);
+    [[nodiscard]] bool Ask(const QString& question);
+
     void OnWindowCascade();
     void OnWindowTileHorz();
     void OnWindowTileVert();
-    // The Options commands: the three dialogs show the current setting and
-    // on OK hand the new one to the options flow (COptionsFlow); Cancel
-    // changes nothing.
-    void OnOptionsConfigure();
-    void OnOptionsEarliestDate();
-    void OnOptionsSearch();
-    void OnOptionsIncludeArchives();
-
+    // The Options commands.
+    [[nodiscard]] COptionsCommands& Options() { return m_options; }
     // File > Export Mail...: the export dialog over the frame.
     void OnFileExportMail();
-
     // View > EMail Browser: brings the open browser to the front, or scans
     // the mail store and opens the browser on it.
-    void OnViewBrowser();
-    // Rebuilds the open browser from a new scan with the current settings:
-    // every line, entry and mark of the old one goes.
-    void RefreshBrowser() override;
-
-    // The browser's host.
-    [[nodiscard]] CScanSettings ScanSettings() const override;
-    void ScanFinished(const CScanReport& report) override;
-    [[nodiscard]] IPump& Pump() override;
-    void SetStatusText(const QString& text) override;
-    void SetIdleText(const QString& text) override;
-    [[nodiscard]] QMdiArea& ViewerArea() override { return *m_mdiArea; }
-    void ShowMessage(const QString& text) override;
-    [[nodiscard]] bool Ask(const QString& question) override;
-    [[nodiscard]] std::string ArchiveDir() const override { return m_settings.ArchiveDir(); }
-    [[nodiscard]] IFileSystem& FileSystem() override;
+    void OnViewBrowser() { m_browserHost.OpenBrowser(); }
+    // View > Refresh (F5): the open browser reads the mail store again.
+    void OnViewRefresh() { RefreshBrowser(); }
+    // Rebuilds the open browser from a new scan with the current settings.
+    void RefreshBrowser() { m_browserHost.RefreshBrowser(); }
     // Gives Delete and Archive another file system (borrowed; tests: one
     // that fails a step); null brings the real one back.
-    void SetFileSystem(IFileSystem* fileSystem) { m_pFileSystem = fileSystem; }
-    void BeginWork() override;
-    void EndWork() override;
-    [[nodiscard]] bool IsWorkRunning() const override { return m_work.IsRunning(); }
-    void AfterWork(std::function<void()> action) override;
-    void OnBrowserClosed() override;
-    // View > Refresh (F5): the open browser reads the mail store again.
-    void OnViewRefresh();
-
-    [[nodiscard]] CSkippedFilesNotice* SkippedFilesNotice() const { return m_pSkippedNotice; }
+    void SetFileSystem(IFileSystem* fileSystem) { m_browserHost.SetFileSystem(fileSystem); }
 
     // Brings the enabled states and check marks of the menu items and the
     // toolbar buttons up to date. Runs whenever the active child changes;
     // code that changes a flag they show calls it too.
-    void updateMenus();
+    void UpdateMenus();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -153,26 +145,19 @@ protected:
 private:
     void OnCreate();
     void OnClose();
-    void createActions();
-    void createAccelerators();
-    void createMenus();
-    void createToolBar();
-    void createStatusBar();
-    void readSettings();
-    void writeSettings();
-    void updateWindowMenu();
-    // Places the window so that its outer frame is `stored` (device
-    // pixels); checkPlacement finishes it once the window is framed.
-    void placeWindow(const CWindowRect& stored);
-    // While the window is being placed: moves it by what its frame is off
-    // the stored rectangle, then maximises it if it was closed maximised.
-    void checkPlacement();
+    void CreateActions();
+    void CreateKeyTable();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void ReadSettings();
+    void WriteSettings();
     // The children that Cascade and Tile arrange: shown and not minimised,
     // the active one first, then by how recently they were active; a
     // maximised one is restored first.
-    [[nodiscard]] QList<QMdiSubWindow*> arrangeableChildren() const;
-    [[nodiscard]] QRect arrangeArea() const;
-    void tileChildren(TileDirection direction);
+    [[nodiscard]] QList<QMdiSubWindow*> ArrangeableChildren() const;
+    [[nodiscard]] QRect ArrangeArea() const;
+    void TileChildren(TileDirection direction);
 
     void OnCommand(CommandId id);
     // Ctrl+F4, Ctrl+F6, Ctrl+Tab and their Shift forms.
@@ -183,36 +168,23 @@ private:
     void OnUpdateEditCopy(QAction* action) const;
     void OnUpdateViewBrowser(QAction* action) const;
     void OnUpdateViewRefresh(QAction* action) const;
-    // Stops both busy blinks before a message box comes up.
-    void QuietBusyText();
     void OnUpdateOptions() const;
     void OnUpdateOptionsIncludeArchives(QAction* action) const;
+    // Stops the busy blink before a message box comes up.
+    void QuietBusyText();
 
-    QAction* addCommand(CommandId id, const char* text, const char* prompt);
-
-    // The options flow's host.
-    void TellUser(const std::string& text) override;
-    void SettingsChanged() override;
-
-    QMdiArea* m_mdiArea = nullptr;
-    QMenu* m_windowMenu = nullptr;
-    QHash<int, QAction*> m_commands;
+    CEventPump& m_pump;
     QTimer m_busyTimer;
-    CSkippedFilesNotice* m_pSkippedNotice = nullptr;
     CAppSettings m_settings;
     CFrameFlags m_flags;
+    CStatusState m_status;
     CWorkGuard m_work;
-    COptionsFlow m_options;
-    CBrowserWnd* m_pBrowserWnd = nullptr; // meaningful while the browser is open
+    CCommandTable m_commands;
+    CWindowPlacer m_placer;
+    COptionsCommands m_options;
+    CFrameBrowserHost m_browserHost;
+    QMdiArea* m_mdiArea = nullptr;
     CStatusBar* m_statusBar = nullptr;
     QToolBar* m_toolBar = nullptr;
-    // The outer frame the window is being placed at, in logical pixels,
-    // until it stands there; a window manager that keeps moving it elsewhere
-    // gets a few tries.
-    static constexpr int MAX_PLACEMENT_TRIES = 4;
-    std::optional<QRect> m_placeAt;
-    int m_nPlacementTries = 0;
-    bool m_bMaximiseWhenPlaced = false;
-    CPosixFileSystem m_posixFileSystem;
-    IFileSystem* m_pFileSystem = nullptr; // null: m_posixFileSystem
+    CSkippedFilesNotice* m_pSkippedNotice = nullptr;
 };

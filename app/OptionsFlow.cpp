@@ -21,20 +21,20 @@ bool COptionsFlow::MayRun() const {
 }
 
 void COptionsFlow::ApplyDirectories(const CDirectorySettings& typed) {
-    report(m_settings.SaveDirectories({NormaliseDirectory(typed.m_strCompuserveDir),
+    Report(m_settings.SaveDirectories({NormaliseDirectory(typed.m_strCompuserveDir),
                                        NormaliseDirectory(typed.m_strFileCabinetDir),
                                        NormaliseDirectory(typed.m_strArchiveDir)}));
-    refreshOpenBrowser();
+    RefreshOpenBrowser();
 }
 
 void COptionsFlow::ApplyEarliestDate(const std::string& date) {
-    report(m_settings.SaveEarliestDate(date));
-    refreshOpenBrowser();
+    Report(m_settings.SaveEarliestDate(date));
+    RefreshOpenBrowser();
 }
 
 void COptionsFlow::ApplySearch(const std::string& text) {
     m_settings.SetSearch(text);
-    refreshOpenBrowser();
+    RefreshOpenBrowser();
 }
 
 void COptionsFlow::ToggleIncludeArchives() {
@@ -42,15 +42,15 @@ void COptionsFlow::ToggleIncludeArchives() {
         return;
     m_settings.ToggleIncludeArchives();
     m_host.SettingsChanged();
-    refreshOpenBrowser();
+    RefreshOpenBrowser();
 }
 
-void COptionsFlow::report(const CProfileWrite& write) {
+void COptionsFlow::Report(const CProfileWrite& write) {
     if (const auto text = m_writeReport.After(write, m_settings.IniPath()))
         m_host.TellUser(*text);
 }
 
-void COptionsFlow::refreshOpenBrowser() {
+void COptionsFlow::RefreshOpenBrowser() {
     if (m_flags.BrowserOpen() != 0)
         m_host.RefreshBrowser();
 }

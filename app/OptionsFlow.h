@@ -40,8 +40,8 @@ public:
     void ToggleIncludeArchives();
 
 private:
-    void report(const CProfileWrite& write);
-    void refreshOpenBrowser();
+    void Report(const CProfileWrite& write);
+    void RefreshOpenBrowser();
 
     CAppSettings& m_settings;
     const CFrameFlags& m_flags;

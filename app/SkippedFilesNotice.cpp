@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SkippedFilesNotice.h"
 
+#include "CountText.h"
 #include "NewChild.h"
 
 namespace {
 
 QString Summary(std::size_t count) {
-    return count == 1 ? QStringLiteral("1 file skipped")
-                      : QStringLiteral("%1 files skipped").arg(count);
+    return QString::fromStdString(CountedText(count, "file skipped", "files skipped"));
 }
 
 QString Details(const std::vector<CSkippedFile>& skipped) {
@@ -20,7 +20,8 @@ QString Details(const std::vector<CSkippedFile>& skipped) {
                                                   QString::fromLocal8Bit(skipped[i].m_strReason)));
     }
     if (skipped.size() > listed)
-        lines.append(QStringLiteral("and %1 more.").arg(skipped.size() - listed));
+        lines.append(QStringLiteral("and %1 more.")
+                         .arg(QString::fromStdString(GroupedCount(skipped.size() - listed))));
     lines.append(QString());
     lines.append(QStringLiteral("\"quorvine-export scan\", run in the same working directory, "
                                 "lists every one of them with its reason."));

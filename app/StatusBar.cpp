@@ -4,6 +4,7 @@
 #include "AppTexts.h"
 #include "CountText.h"
 #include "ListSummary.h"
+#include "StatusState.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -21,8 +22,8 @@ void ShowIndicator(QLabel* pane, const char* text, bool on) {
 
 } // namespace
 
-CStatusBar::CStatusBar(QWidget* parent)
-    : QStatusBar(parent), m_strIdle(QString::fromLatin1(IDLE_MESSAGE)) {
+CStatusBar::CStatusBar(const CStatusState& status, QWidget* parent)
+    : QStatusBar(parent), m_status(status) {
     setObjectName(QStringLiteral("statusBar"));
     setSizeGripEnabled(true);
     m_message = new QLabel(this);
@@ -54,7 +55,7 @@ CStatusBar::CStatusBar(QWidget* parent)
     m_scroll = AddIndicator(QString::fromLatin1(SCROLL_TEXT));
     connect(this, &QStatusBar::messageChanged, this, [this](const QString& message) {
         if (message.isEmpty()) {
-            SetWindowText(m_strIdle);
+            SetWindowText(QString::fromLocal8Bit(m_status.IdleText()));
         }
     });
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstddef>
 
+class CStatusState;
 class QLabel;
 class QToolButton;
 
@@ -23,16 +24,14 @@ class CStatusBar : public QStatusBar {
     Q_OBJECT
 
 public:
-    explicit CStatusBar(QWidget* parent = nullptr);
+    // status (the idle text) must outlive the bar.
+    explicit CStatusBar(const CStatusState& status, QWidget* parent = nullptr);
 
     // The message pane's text: setting the status bar's window text sets it.
     void SetWindowText(const QString& text);
     [[nodiscard]] QString GetWindowText() const;
 
     void SetLockKeys(const CLockKeys& keys);
-
-    void SetIdleText(const QString& text) { m_strIdle = text; }
-    [[nodiscard]] const QString& IdleText() const { return m_strIdle; }
 
     // The list pane: empty while no browser is open.
     void SetListSummary(const QString& text);
@@ -57,5 +56,5 @@ private:
     QLabel* m_progress = nullptr;
     QToolButton* m_stop = nullptr;
     QLabel* m_list = nullptr;
-    QString m_strIdle;
+    const CStatusState& m_status;
 };

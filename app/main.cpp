@@ -60,8 +60,6 @@ int main(int argc, char** argv) {
     previousHandler = qInstallMessageHandler(HoldMessage);
     CMailBrowserApp app(programNameOnly, argv);
     ShowHeldMessages(held);
-    if (!app.InitInstance()) {
-        return 1;
-    }
+    app.InitInstance();
     return app.ExitInstance(app.exec());
 }

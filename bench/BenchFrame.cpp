@@ -48,8 +48,7 @@ void CBenchFrame::Start() {
         m_messages.append(text);
         return QMessageBox::Ok;
     });
-    if (!m_app.InitInstance() || m_app.MainFrame() == nullptr)
-        throw std::runtime_error("the main frame did not come up");
+    m_app.InitInstance();
     Frame().Settings().SetIncludeArchives(1);
     QWindow* window = Frame().windowHandle();
     ProcessEventsUntil([window] { return window->isExposed(); }, "the main frame was not shown");

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "FileSystem.h"
-#include "Pump.h"
 #include "Scan.h"
 
 #include <QString>
@@ -22,11 +21,16 @@ public:
     // the settings (in capitals once used).
     virtual void ScanFinished(const CScanReport& report) = 0;
 
-    [[nodiscard]] virtual IPump& Pump() = 0;
     virtual void SetStatusText(const QString& text) = 0;
     // The text the status bar shows when no work runs: "Ready", or the
-    // browser's word on a store it could not list.
-    virtual void SetIdleText(const QString& text) = 0;
+    // browser's word on a store it could not list (in the local encoding).
+    virtual void SetIdleText(const std::string& text) = 0;
+    // The status bar shows the idle text again.
+    virtual void ShowIdleText() = 0;
+    // The program's one busy blink in the status bar, around the browser's
+    // own work.
+    virtual void StartBlink() = 0;
+    virtual void StopBlink() = 0;
     // The client area the viewers open in.
     [[nodiscard]] virtual QMdiArea& ViewerArea() = 0;
     // A message box for a failure the user must learn of.

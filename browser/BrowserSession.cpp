@@ -3,6 +3,7 @@
 
 #include "LineExpansion.h"
 #include "LineKinds.h"
+#include "ListSummary.h"
 #include "ViewState.h"
 
 #include <algorithm>
@@ -157,4 +158,27 @@ COperationReport CBrowserSession::ArchiveMarked(const std::string& archiveDir, I
     const COperationReport report = ::ArchiveMarked(data, archiveDir, fs);
     KeepSelection();
     return report;
+}
+
+CScanReport CBrowserSession::ScanStore(const CScanSettings& settings, IPump& pump) {
+    const bool first = !m_bBuilt;
+    CScanReport report = first ? Scan(settings, pump) : Rebuild(settings, pump);
+    if (!report.m_bStopped || first) {
+        m_scanned = settings;
+        m_scanned.m_strSearch = report.m_strSearch;
+    }
+    m_notice = StoreNoticeAfter(report, settings, first);
+    m_bBuilt = true;
+    return report;
+}
+
+std::size_t CBrowserSession::CorrespondentCount() const {
+    std::size_t correspondents = 0;
+    for (int i = 0; i < m_list.GetCount(); ++i)
+        correspondents += m_list.GetItemData(i)->m_pParent == nullptr ? 1 : 0;
+    return correspondents;
+}
+
+std::string CBrowserSession::SummaryText() const {
+    return ListSummaryText(m_entries.size(), CorrespondentCount(), m_scanned);
 }

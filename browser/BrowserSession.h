@@ -10,8 +10,11 @@
 #include "MessageList.h"
 #include "Pump.h"
 #include "Scan.h"
+#include "StoreNotice.h"
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +102,23 @@ public:
     [[nodiscard]] const CMarkSet& Marks() const { return m_marks; }
     [[nodiscard]] const std::vector<CMessageEntry*>& Marked() const { return m_marks.Entries(); }
 
+    // The browser's scan: the first one (Scan; the window fills the list
+    // once its view is made) when none was taken in yet, else Rebuild. It
+    // keeps the settings the listed entries were scanned with, with the
+    // search text as the scan gave it back: those of the first scan, stopped
+    // or not, and of each later one that was not stopped. And it keeps what
+    // the scan calls for the browser to say (StoreNoticeAfter).
+    [[nodiscard]] CScanReport ScanStore(const CScanSettings& settings, IPump& pump);
+    // Whether a first scan was taken in.
+    [[nodiscard]] bool IsBuilt() const { return m_bBuilt; }
+    [[nodiscard]] const CScanSettings& Scanned() const { return m_scanned; }
+    // The notice of the last ScanStore, or none.
+    [[nodiscard]] const std::optional<CStoreNotice>& Notice() const { return m_notice; }
+    // The correspondents listed: the lines at the top of the tree.
+    [[nodiscard]] std::size_t CorrespondentCount() const;
+    // The status bar's word on the list (ListSummaryText), Windows-1252.
+    [[nodiscard]] std::string SummaryText() const;
+
 private:
     void Clear();
     // After lines went: a selection whose line went moves to the line that
@@ -111,4 +131,8 @@ private:
     CEntryIndex m_index; // of m_entries
     CMarkSet m_marks;    // borrowed from m_entries, in marking order
     CMessageList m_list; // message lines borrow m_entries
+
+    CScanSettings m_scanned; // the settings the listed entries were scanned with
+    bool m_bBuilt = false;   // a first scan was taken in
+    std::optional<CStoreNotice> m_notice;
 };

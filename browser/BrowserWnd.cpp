@@ -3,15 +3,12 @@
 
 #include "BrowserHost.h"
 #include "BrowserTexts.h"
-#include "BusyBlink.h"
-#include "ListSummary.h"
 #include "MessageListView.h"
 #include "OpenViewer.h"
+#include "OperationFailureTexts.h"
 #include "ResourceIds.h"
 #include "ScrollRule.h"
 #include "StatusTexts.h"
-#include "StoreNotice.h"
-#include "TimerIds.h"
 #include "Win1252.h"
 
 #include <QCloseEvent>
@@ -45,12 +42,10 @@ void Place(QWidget* control, const CButtonPlace& place) {
 
 } // namespace
 
-CBrowserWnd::CBrowserWnd(IBrowserHost& host) : m_host(host) {
+CBrowserWnd::CBrowserWnd(IBrowserHost& host, IPump& pump) : m_host(host), m_pump(pump) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("browserWnd"));
-    m_blinkTimer.setInterval(BUSY_BLINK_INTERVAL_MS);
-    connect(&m_blinkTimer, &QTimer::timeout, this, [this] { OnTimer(IDT_BUSY_BLINK); });
-    Scan(false);
+    Scan();
     OnCreate();
 }
 
@@ -59,46 +54,28 @@ CBrowserWnd::~CBrowserWnd() {
     delete Client();
 }
 
-void CBrowserWnd::Scan(bool keepView) {
-    const CScanSettings settings = m_host.ScanSettings();
-    const CScanReport report = keepView ? m_session.Rebuild(settings, m_host.Pump())
-                                        : m_session.Scan(settings, m_host.Pump());
+void CBrowserWnd::Scan() {
+    const CScanReport report = m_session.ScanStore(m_host.ScanSettings(), m_pump);
     m_host.ScanFinished(report);
-    if (!report.m_bStopped || !m_bBuilt) {
-        m_scanned = settings;
-        m_scanned.m_strSearch = report.m_strSearch;
-    }
-    ShowNotice(report, settings);
-    m_bBuilt = true;
+    const auto& notice = m_session.Notice();
+    m_host.SetIdleText(notice ? notice->m_strStatus : std::string(IDLE_MESSAGE));
+    ShowNotice();
 }
 
 void CBrowserWnd::Rebuild() {
-    Scan(true);
+    Scan();
 }
 
-void CBrowserWnd::ShowNotice(const CScanReport& report, const CScanSettings& settings) {
-    const auto notice = StoreNoticeAfter(report, settings, !m_bBuilt);
-    m_strIdle = QString::fromLatin1(IDLE_MESSAGE);
-    QString text;
-    if (notice) {
-        m_strIdle = QString::fromLocal8Bit(notice->m_strStatus);
-        text = QString::fromLocal8Bit(notice->m_strText);
-    }
-    m_host.SetIdleText(m_strIdle);
+void CBrowserWnd::ShowNotice() {
     // The view is made after the first scan: it takes the notice then.
-    if (m_pListView != nullptr)
-        m_pListView->SetNotice(text);
-    else
-        m_strPendingNotice = text;
+    if (m_pListView == nullptr)
+        return;
+    const auto& notice = m_session.Notice();
+    m_pListView->SetNotice(notice ? QString::fromLocal8Bit(notice->m_strText) : QString());
 }
 
 QString CBrowserWnd::SummaryText() const {
-    const CMessageList& list = m_session.List();
-    std::size_t correspondents = 0;
-    for (int i = 0; i < list.GetCount(); ++i)
-        correspondents += list.GetItemData(i)->m_pParent == nullptr ? 1 : 0;
-    const std::string text =
-        Win1252ToUtf8(ListSummaryText(m_session.Entries().size(), correspondents, m_scanned));
+    const std::string text = Win1252ToUtf8(m_session.SummaryText());
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -125,8 +102,8 @@ void CBrowserWnd::OnCreate() {
     connect(m_pListView, &CMessageListView::lineOpened, this, &CBrowserWnd::OnListDblClk);
     connect(m_pListView, &CMessageListView::command, this, &CBrowserWnd::OnListCommand);
     connect(m_pListView, &CMessageListView::linePressed, this, &CBrowserWnd::OnLinePressed);
-    m_session.Fill(m_host.Pump());
-    m_pListView->SetNotice(m_strPendingNotice);
+    m_session.Fill(m_pump);
+    ShowNotice();
 
     m_btnMarkClear = CreateButton(MARK_CLEAR_TEXT, IDC_MARK_CLEAR);
     m_btnDelete = CreateButton(DELETE_TEXT, IDC_DELETE);
@@ -173,11 +150,6 @@ void CBrowserWnd::OnPaint(QPainter& painter) {
     painter.drawLine(left, top, right, top);
 }
 
-void CBrowserWnd::OnTimer(int nIDEvent) {
-    if (nIDEvent == IDT_BUSY_BLINK)
-        m_host.SetStatusText(QString::fromLatin1(BusyBlinkTick(m_bBlink)));
-}
-
 void CBrowserWnd::closeEvent(QCloseEvent* event) {
     if (m_host.IsWorkRunning()) {
         // The work running now uses this window: it closes right after.
@@ -197,7 +169,7 @@ void CBrowserWnd::OnListDblClk() {
         return;
     const int s = m_session.List().GetCurSel();
     RunOpening(s, [this, s](const std::function<void()>& beforeSort) {
-        return m_session.OpenLine(s, m_host.Pump(), beforeSort);
+        return m_session.OpenLine(s, m_pump, beforeSort);
     });
 }
 
@@ -206,18 +178,19 @@ void CBrowserWnd::OnListCommand(CMessageListView::ECommand command) {
         return;
     using ECommand = CMessageListView::ECommand;
     const int s = m_session.List().GetCurSel();
-    IPump& pump = m_host.Pump();
     switch (command) {
     case ECommand::Right:
-        RunOpening(s, [&](const auto& beforeSort) { return m_session.Right(s, pump, beforeSort); });
+        RunOpening(s,
+                   [&](const auto& beforeSort) { return m_session.Right(s, m_pump, beforeSort); });
         break;
     case ECommand::Expand:
         RunOpening(s,
-                   [&](const auto& beforeSort) { return m_session.Expand(s, pump, beforeSort); });
+                   [&](const auto& beforeSort) { return m_session.Expand(s, m_pump, beforeSort); });
         break;
     case ECommand::ExpandAll:
-        RunOpening(
-            s, [&](const auto& beforeSort) { return m_session.OpenAllBelow(s, pump, beforeSort); });
+        RunOpening(s, [&](const auto& beforeSort) {
+            return m_session.OpenAllBelow(s, m_pump, beforeSort);
+        });
         break;
     case ECommand::Left:
         (void)m_session.Left(s);
@@ -239,15 +212,48 @@ void CBrowserWnd::OnLinePressed(int x) {
     const int s = m_session.List().GetCurSel();
     if (m_host.IsWorkRunning() || s < 0 || !m_session.IsOnBox(s, x))
         return;
-    RunOpening(s, [&](const auto& beforeSort) {
-        return m_session.ToggleLine(s, m_host.Pump(), beforeSort);
-    });
+    RunOpening(s,
+               [&](const auto& beforeSort) { return m_session.ToggleLine(s, m_pump, beforeSort); });
+}
+
+void CBrowserWnd::OnMarkClear() {
+    if (m_host.IsWorkRunning())
+        return;
+    (void)m_session.ToggleMark(m_session.List().GetCurSel());
+    FocusList();
+}
+
+bool CBrowserWnd::MayChangeMarked(const char* question) {
+    if (m_host.IsWorkRunning() || m_session.Marks().Empty() || m_session.List().GetCount() == 0)
+        return false;
+    return m_host.Ask(QString::fromLatin1(question));
+}
+
+void CBrowserWnd::OnDelete() {
+    if (!MayChangeMarked(DELETE_QUESTION))
+        return;
+    m_host.BeginWork();
+    const COperationReport report = m_session.DeleteMarked(m_host.FileSystem());
+    m_host.EndWork();
+    if (report.Failed())
+        m_host.ShowMessage(QString::fromStdString(DeleteFailedText(report)));
+}
+
+void CBrowserWnd::OnArchive() {
+    if (!MayChangeMarked(ARCHIVE_QUESTION))
+        return;
+    m_host.BeginWork();
+    const std::string archiveDir = m_host.ArchiveDir();
+    const COperationReport report = m_session.ArchiveMarked(archiveDir, m_host.FileSystem());
+    m_host.EndWork();
+    if (report.Failed())
+        m_host.ShowMessage(QString::fromStdString(ArchiveFailedText(report, archiveDir)));
 }
 
 void CBrowserWnd::RunOpening(
     int s, const std::function<COpenOutcome(const std::function<void()>&)>& open) {
     m_host.BeginWork();
-    m_blinkTimer.start();
+    m_host.StartBlink();
     const COpenOutcome outcome =
         open([this] { m_host.SetStatusText(QString::fromLatin1(BUSY_MESSAGE)); });
     switch (outcome.m_kind) {
@@ -261,8 +267,8 @@ void CBrowserWnd::RunOpening(
     case COpenOutcome::EKind::Nothing:
         break;
     }
-    m_blinkTimer.stop();
-    m_host.SetStatusText(m_strIdle);
+    m_host.StopBlink();
+    m_host.ShowIdleText();
     // The window was disabled meanwhile; a viewer just opened keeps the front.
     m_host.EndWork();
 }

@@ -5,8 +5,6 @@
 #include "MessageListView.h"
 #include "PaintedChildWnd.h"
 
-#include <QTimer>
-#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -18,16 +16,16 @@ class QPushButton;
 // Delete and Archive buttons above it, on a light grey ground with a sunken
 // edge around the list. It shows a browser session, which holds the entries
 // of the scan, the marks and the lines, and turns the buttons, the list's
-// open command and the timer into calls on it.
+// open command into calls on it.
 class CBrowserWnd : public CPaintedChildWnd {
     Q_OBJECT
 
 public:
-    // Scans the mail store with the host's settings, letting the host's pump
-    // run, then creates the window's controls and fills the list with the
+    // Scans the mail store with the host's settings, letting pump run, then
+    // creates the window's controls and fills the list with the
     // correspondents. The window is not shown: the caller adds it to its
-    // client area. host must outlive the window.
-    explicit CBrowserWnd(IBrowserHost& host);
+    // client area. host and pump must outlive the window.
+    CBrowserWnd(IBrowserHost& host, IPump& pump);
     ~CBrowserWnd() override;
 
     // Scans again with the host's current settings and fills the list
@@ -40,8 +38,6 @@ public:
     void FocusList();
     // What the list holds and the filters of the scan it came from.
     [[nodiscard]] QString SummaryText() const;
-    // The browser's own blink stops (a message box is coming).
-    void StopBlink() { m_blinkTimer.stop(); }
 
     // A double-click or Enter on the selected line: closes an open folder
     // line, opens a closed one, opens a viewer on a message.
@@ -52,8 +48,6 @@ public:
     void OnMarkClear();
     void OnDelete();
     void OnArchive();
-    // A tick of timer id: IDT_BUSY_BLINK blinks the busy text.
-    void OnTimer(int nIDEvent);
     // A key of the list on the selected line (CMessageListView::ECommand).
     void OnListCommand(CMessageListView::ECommand command);
     // The left button went down on the selected line at x: on the box of a
@@ -78,11 +72,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Scans the store, keeping what the list showed when keepView.
-    void Scan(bool keepView);
-    // Tells what the scan came to: a notice in the list area and the status
-    // bar, or none.
-    void ShowNotice(const CScanReport& report, const CScanSettings& settings);
+    // Scans the store (the session keeps what the list showed after the
+    // first scan) and tells the host what the scan came to.
+    void Scan();
+    // The session's notice in the list area, or none.
+    void ShowNotice();
     void OnCreate();
     void OnPaint(QPainter& painter) override;
     void OnSize(int cx, int cy) override;
@@ -97,15 +91,10 @@ private:
     [[nodiscard]] bool MayChangeMarked(const char* question);
 
     IBrowserHost& m_host;
+    IPump& m_pump;
     CBrowserSession m_session;
     CMessageListView* m_pListView = nullptr;
     QPushButton* m_btnMarkClear = nullptr;
     QPushButton* m_btnDelete = nullptr;
     QPushButton* m_btnArchive = nullptr;
-    std::int16_t m_bBlink = 0;
-    QTimer m_blinkTimer;
-    CScanSettings m_scanned;    // the settings the listed entries were scanned with
-    bool m_bBuilt = false;      // a first scan was taken in
-    QString m_strIdle;          // the status text while no work runs
-    QString m_strPendingNotice; // for the view, made after the first scan
 };

@@ -3,11 +3,11 @@
 
 #include "StatusTexts.h"
 
-const char* BusyBlinkTick(std::int16_t& bStatusBlink) {
-    if (bStatusBlink != 0) {
-        bStatusBlink = 0;
+const char* CBusyBlink::Tick() {
+    if (m_bStatusBlink != 0) {
+        m_bStatusBlink = 0;
         return BUSY_MESSAGE;
     }
-    bStatusBlink = 1;
+    m_bStatusBlink = 1;
     return "";
 }

@@ -3,7 +3,7 @@
 
 // The texts of the status bar's message pane.
 
-// The idle text (string 57345), shown whenever no work runs.
+// The idle text, shown whenever no work runs.
 inline constexpr const char* IDLE_MESSAGE = "Ready";
 // The busy text that blinks while mail is scanned and sorted.
 inline constexpr const char* BUSY_MESSAGE = "Sorting mail -- please wait.";

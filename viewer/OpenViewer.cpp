@@ -3,6 +3,7 @@
 
 #include "MessageFileError.h"
 #include "NewChild.h"
+#include "ViewerTexts.h"
 #include "ViewerWnd.h"
 
 #include <QMdiArea>
@@ -13,8 +14,7 @@ namespace {
 // The text for a message file that cannot be shown: the path on a line of
 // its own, then what is wrong with the file.
 QString CannotShow(const std::string& path, const QString& reason) {
-    return QStringLiteral("This message cannot be shown. The file\n%1\n%2.")
-        .arg(PathText(path), reason);
+    return QString::fromLatin1(CANNOT_SHOW_MESSAGE).arg(PathText(path), reason);
 }
 
 } // namespace
@@ -28,7 +28,7 @@ CViewerWnd* OpenViewer(QMdiArea& area, const std::string& path,
         showMessage(CannotShow(error.Path(), QString::fromLocal8Bit(error.Reason())));
         return nullptr;
     } catch (const std::bad_alloc&) {
-        showMessage(CannotShow(path, QStringLiteral("is too large for the memory left")));
+        showMessage(CannotShow(path, QString::fromLatin1(TOO_LARGE_REASON)));
         return nullptr;
     }
 

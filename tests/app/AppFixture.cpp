@@ -41,7 +41,7 @@ void AppFixture::TearDown() {
 }
 
 CMainFrame& AppFixture::Start() {
-    EXPECT_TRUE(theApp().InitInstance());
+    theApp().InitInstance();
     CMainFrame& frame = Frame();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
     frame.activateWindow();

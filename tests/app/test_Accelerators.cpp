@@ -18,10 +18,19 @@
 #include <QTextCursor>
 #include <QtTest/QTest>
 #include <functional>
+#include <map>
+#include <optional>
 
 namespace {
 
-TEST(AcceleratorCommand, MapsTheKeysOfTheTable) {
+using AcceleratorTest = AppFixture;
+
+// Every key of the key table, pressed in a viewer's field, gives its command
+// (keypad keys as their main-keyboard twins), and keys outside the table
+// give none.
+TEST_F(AcceleratorTest, EveryKeyOfTheTableGivesItsCommandInTheWindow) {
+    CMainFrame& frame = Start();
+    CViewerWnd* viewer = AddViewer();
     const struct {
         QKeyCombination key;
         std::optional<CommandId> command;
@@ -48,13 +57,33 @@ TEST(AcceleratorCommand, MapsTheKeysOfTheTable) {
         {Qt::CTRL | Qt::Key_F6, std::nullopt},
         {QKeyCombination(Qt::Key_Insert), std::nullopt},
     };
+    // Every command of the table, so that a key giving the wrong one shows.
+    std::map<CommandId, int> given;
+    for (const CAccelerator& entry : AcceleratorTable()) {
+        QAction* action = frame.KeyAction(entry.m_command);
+        ASSERT_NE(action, nullptr);
+        if (given.contains(entry.m_command))
+            continue; // a command with several keys is watched once
+        given[entry.m_command] = 0;
+        QObject::connect(action, &QAction::triggered, action,
+                         [&given, command = entry.m_command] { ++given[command]; });
+    }
     for (const auto& c : cases) {
-        EXPECT_EQ(AcceleratorCommand(c.key), c.command)
-            << QKeySequence(c.key).toString().toStdString();
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        for (auto& count : given)
+            count.second = 0;
+        // File > Open's dialog comes up: it is closed at once.
+        if (c.command == ID_FILE_OPEN)
+            WhenModal([](QWidget* modal) { modal->close(); });
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &frame; }));
+        viewer->From()->setFocus();
+        QTest::keyClick(viewer->From(), c.key.key(), c.key.keyboardModifiers());
+        Settle();
+        for (const auto& [command, count] : given)
+            EXPECT_EQ(count, c.command == command ? 1 : 0) << command;
     }
 }
-
-using AcceleratorTest = AppFixture;
 
 TEST_F(AcceleratorTest, EditCopyIsEnabledExactlyWhileAViewerIsActive) {
     CMainFrame& frame = Start();

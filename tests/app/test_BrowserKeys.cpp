@@ -201,7 +201,7 @@ TEST_F(BrowserKeysFixture, TheListHasTheFocusBackAfterEveryKindOfWork) {
     CMainFrame& frame = OpenAnnWhole();
     EXPECT_TRUE(View().hasFocus()) << "after the browser opened";
 
-    frame.OnOptionsIncludeArchives();
+    frame.Options().OnOptionsIncludeArchives();
     Settle();
     EXPECT_TRUE(View().hasFocus()) << "after an option change";
 

@@ -5,7 +5,6 @@
 #include "MessageListView.h"
 #include "ResourceIds.h"
 #include "ResourceImages.h"
-#include "TimerIds.h"
 
 #include <QAccessible>
 #include <QMdiArea>
@@ -228,22 +227,6 @@ TEST_F(BrowserWndTest, SelectedLineIsFramedInGreyAndOnlyThatOne) {
     EXPECT_EQ(QColor(image.pixel(54, second.top())), grey);
     EXPECT_EQ(QColor(image.pixel(54, first.top())), QColor(Qt::white));
     EXPECT_EQ(QColor(image.pixel(first.right(), first.center().y())), QColor(Qt::white));
-}
-
-TEST_F(BrowserWndTest, TimerTickOfAnotherIdChangesNothing) {
-    WriteMessage(std::string(IN_BASKET) + "A.plx", "Hi", "Ann Baker", "Bea Cole", Day(1995, 8, 15));
-    Start();
-    CBrowserWnd& browser = OpenBrowser();
-    CMainFrame& frame = Frame();
-
-    browser.OnTimer(112);
-    EXPECT_EQ(frame.StatusText(), "Ready");
-    browser.OnTimer(IDT_BUSY_BLINK);
-    EXPECT_EQ(frame.StatusText(), ""); // the first tick hides the text
-    browser.OnTimer(112);
-    EXPECT_EQ(frame.StatusText(), "");
-    browser.OnTimer(IDT_BUSY_BLINK);
-    EXPECT_EQ(frame.StatusText(), "Sorting mail -- please wait.");
 }
 
 TEST_F(BrowserWndTest, EveryLineGivesItsTextAndStateToAssistiveTechnology) {

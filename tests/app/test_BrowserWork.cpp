@@ -94,15 +94,17 @@ TEST_F(BrowserWorkTest, CommandsWaitWhileAGroupOpensAndTheGroupComesOutWhole) {
     QString statusDuring;
     bool browserEnabledDuring = true;
     bool optionsEnabledDuring = true;
+    bool blinkingDuring = false;
     DuringTheWork([&] {
         ran = frame.IsWorkRunning();
         statusDuring = frame.StatusText();
+        blinkingDuring = frame.IsBlinking();
         browserEnabledDuring = browser.isEnabled();
         optionsEnabledDuring = frame.CommandAction(ID_OPTIONS_INCLUDE_ARCHIVES)->isEnabled();
         // The user tries the archive switch, the View command, a second
         // double-click and closing the browser meanwhile.
         frame.CommandAction(ID_OPTIONS_INCLUDE_ARCHIVES)->trigger();
-        frame.OnOptionsIncludeArchives();
+        frame.Options().OnOptionsIncludeArchives();
         frame.CommandAction(ID_VIEW_BROWSER)->trigger();
         browser.OnListDblClk();
         browser.close();
@@ -111,6 +113,9 @@ TEST_F(BrowserWorkTest, CommandsWaitWhileAGroupOpensAndTheGroupComesOutWhole) {
 
     ASSERT_TRUE(ran) << "the timer did not fire inside the work";
     EXPECT_EQ(statusDuring, "Sorting mail -- please wait.");
+    // The browser's work blinks the frame's one busy text, and stops it.
+    EXPECT_TRUE(blinkingDuring);
+    EXPECT_FALSE(frame.IsBlinking());
     EXPECT_FALSE(browserEnabledDuring);
     EXPECT_FALSE(optionsEnabledDuring);
     EXPECT_EQ(frame.Settings().IncludeArchives(), 0);
@@ -141,10 +146,10 @@ TEST_F(BrowserWorkTest, RefreshNeverRunsInsideAnother) {
     DuringTheWork([&] {
         refreshesSeen += frame.IsWorkRunning() ? 1 : 0;
         browserEnabledDuring = browser.isEnabled();
-        frame.OnOptionsIncludeArchives();
+        frame.Options().OnOptionsIncludeArchives();
         frame.RefreshBrowser();
     });
-    frame.OnOptionsIncludeArchives();
+    frame.Options().OnOptionsIncludeArchives();
 
     EXPECT_EQ(refreshesSeen, 1);
     EXPECT_FALSE(browserEnabledDuring);
@@ -208,6 +213,15 @@ TEST_F(BrowserWorkTest, SkippedFilesAreCountedInTheStatusBarWithoutAMessageBox) 
                             "C.plx");
     frame.RefreshBrowser();
     EXPECT_FALSE(notice->isVisible());
+}
+
+TEST(SkippedFilesNoticeTest, CountsAreWrittenAsTheProgramWritesEveryCount) {
+    const std::vector<CSkippedFile> skipped(12345, CSkippedFile{"/s/A.plx", "cut short"});
+    CSkippedFilesNotice notice;
+    notice.SetSkippedFiles(skipped);
+    EXPECT_EQ(notice.text(), "12,345 files skipped");
+    EXPECT_TRUE(notice.accessibleDescription().contains("and 12,325 more."))
+        << notice.accessibleDescription().toStdString();
 }
 
 TEST_F(BrowserWorkTest, ASkippedFileNamedToReverseTextReversesNoOtherName) {

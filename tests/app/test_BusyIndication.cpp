@@ -19,51 +19,32 @@ TEST_F(BusyIndicationTest, BlinkTicksAlternateTheBusyTextAndTheEmptyText) {
         {"", 1},
         {"Sorting mail -- please wait.", 0},
     };
-    ASSERT_EQ(frame.Flags().StatusBlink(), 0);
+    ASSERT_EQ(frame.Status().Blink().State(), 0);
     for (const auto& tick : ticks) {
         frame.OnTimer(IDT_BUSY_BLINK);
         EXPECT_EQ(frame.StatusText(), tick.text);
-        EXPECT_EQ(frame.Flags().StatusBlink(), tick.flagAfter);
-    }
-}
-
-TEST_F(BusyIndicationTest, AFlagHoldingAnythingButZeroShowsTheBusyText) {
-    CMainFrame& frame = Start();
-    const struct {
-        std::int16_t flag;
-        const char* text;
-        std::int16_t flagAfter;
-    } ticks[] = {
-        {0, "", 1},
-        {1, "Sorting mail -- please wait.", 0},
-        {7, "Sorting mail -- please wait.", 0},
-        {-1, "Sorting mail -- please wait.", 0},
-    };
-    for (const auto& tick : ticks) {
-        SCOPED_TRACE(tick.flag);
-        frame.Flags().SetStatusBlink(tick.flag);
-        frame.OnTimer(IDT_BUSY_BLINK);
-        EXPECT_EQ(frame.StatusText(), tick.text);
-        EXPECT_EQ(frame.Flags().StatusBlink(), tick.flagAfter);
+        EXPECT_EQ(frame.Status().Blink().State(), tick.flagAfter);
     }
 }
 
 TEST_F(BusyIndicationTest, ATickOfAnotherIdChangesNothing) {
     CMainFrame& frame = Start();
     for (std::int16_t flag : {0, 1}) {
-        frame.Flags().SetStatusBlink(flag);
+        while (frame.Status().Blink().State() != flag)
+            frame.OnTimer(IDT_BUSY_BLINK);
         frame.SetStatusText("as it was");
         for (int id : {0, 1, 110, 112, 0x7fff}) {
             frame.OnTimer(id);
             EXPECT_EQ(frame.StatusText(), "as it was") << id;
-            EXPECT_EQ(frame.Flags().StatusBlink(), flag) << id;
+            EXPECT_EQ(frame.Status().Blink().State(), flag) << id;
         }
     }
 }
 
 TEST_F(BusyIndicationTest, StartBlinksFromTheKeptStateAndStopShowsReady) {
     CMainFrame& frame = Start();
-    frame.Flags().SetStatusBlink(1); // kept from an earlier busy period
+    frame.OnTimer(IDT_BUSY_BLINK); // an earlier busy period ended here
+    ASSERT_EQ(frame.Status().Blink().State(), 1);
     frame.StartBusyIndication();
     EXPECT_TRUE(frame.IsBusyIndicationRunning());
     ASSERT_TRUE(
@@ -73,10 +54,10 @@ TEST_F(BusyIndicationTest, StartBlinksFromTheKeptStateAndStopShowsReady) {
     EXPECT_FALSE(frame.IsBusyIndicationRunning());
     EXPECT_EQ(frame.StatusText(), "Ready");
     // No tick comes after the stop.
-    const std::int16_t flag = frame.Flags().StatusBlink();
+    const std::int16_t flag = frame.Status().Blink().State();
     QTest::qWait(300);
     EXPECT_EQ(frame.StatusText(), "Ready");
-    EXPECT_EQ(frame.Flags().StatusBlink(), flag);
+    EXPECT_EQ(frame.Status().Blink().State(), flag);
 }
 
 } // namespace

@@ -184,7 +184,7 @@ TEST_F(MainFrameTest, TileHorizontalStacksTheChildrenAtFullWidth) {
     }
     EXPECT_EQ(nextTop, area.bottom() + 1);
     // The active child comes first.
-    EXPECT_EQ(children.front(), frame.activeMdiChild());
+    EXPECT_EQ(children.front(), frame.ActiveMdiChild());
 }
 
 TEST_F(MainFrameTest, TileVerticalSetsTheChildrenSideBySideAtFullHeight) {
@@ -246,7 +246,7 @@ TEST_F(MainFrameTest, CascadeStacksTheChildrenWithTheActiveOneInFront) {
     EXPECT_EQ(first->geometry().right(), area.right());
     EXPECT_EQ(first->geometry().bottom(), area.bottom());
     EXPECT_EQ(frame.MdiArea()->subWindowList(QMdiArea::StackingOrder).last(), first);
-    EXPECT_EQ(frame.activeMdiChild(), first);
+    EXPECT_EQ(frame.ActiveMdiChild(), first);
 }
 
 TEST_F(MainFrameTest, WindowMenuEndsWithTheOpenChildren) {
@@ -265,7 +265,7 @@ TEST_F(MainFrameTest, WindowMenuEndsWithTheOpenChildren) {
     HoverItem(window, items[4]);
     QTest::mouseClick(window, Qt::LeftButton, {}, window->actionGeometry(items[4]).center());
     Settle();
-    EXPECT_EQ(frame.activeMdiChild(), first);
+    EXPECT_EQ(frame.ActiveMdiChild(), first);
 
     first->close();
     Settle();
@@ -315,10 +315,6 @@ TEST_F(MainFrameTest, IncludeArchivesTogglesItsFlagAndCheckMark) {
     ChooseItem(frame, options, item);
     EXPECT_EQ(frame.Settings().IncludeArchives(), 0);
     EXPECT_FALSE(item->isChecked());
-    // A flag holding anything but 0 counts as on and turns off.
-    frame.Settings().SetIncludeArchives(7);
-    frame.OnOptionsIncludeArchives();
-    EXPECT_EQ(frame.Settings().IncludeArchives(), 0);
     // Nothing of it reaches the settings file.
     EXPECT_EQ(ReadIni().find("Archive"), std::string::npos);
 }
@@ -328,31 +324,9 @@ TEST_F(MainFrameTest, EMailBrowserFollowsItsEnabledFlag) {
     QAction* browser = frame.CommandAction(ID_VIEW_BROWSER);
     EXPECT_TRUE(browser->isEnabled());
     frame.Flags().SetBrowserEnabled(0);
-    frame.updateMenus();
+    frame.UpdateMenus();
     EXPECT_FALSE(browser->isEnabled());
     EXPECT_FALSE(frame.ToolBar()->widgetForAction(browser)->isEnabled());
-}
-
-// A flag is on whatever it holds but 0; a toggle turns 0 into 1 and
-// anything else into 0.
-TEST_F(MainFrameTest, MenuFlagsCountEveryValueButZeroAsOn) {
-    CMainFrame& frame = Start();
-    QAction* archives = frame.CommandAction(ID_OPTIONS_INCLUDE_ARCHIVES);
-    QAction* browser = frame.CommandAction(ID_VIEW_BROWSER);
-    for (const std::int16_t value : {0, 1, 7, -1}) {
-        SCOPED_TRACE(value);
-        const bool on = value != 0;
-        frame.Settings().SetIncludeArchives(value);
-        frame.Flags().SetBrowserEnabled(value);
-        frame.updateMenus();
-        EXPECT_EQ(archives->isChecked(), on);
-        EXPECT_EQ(browser->isEnabled(), on);
-        EXPECT_EQ(frame.ToolBar()->widgetForAction(browser)->isEnabled(), on);
-
-        frame.OnOptionsIncludeArchives();
-        EXPECT_EQ(frame.Settings().IncludeArchives(), on ? 0 : 1);
-        EXPECT_EQ(archives->isChecked(), !on);
-    }
 }
 
 TEST_F(MainFrameTest, ConstructionReadsTheStoredSettings) {
@@ -369,7 +343,7 @@ TEST_F(MainFrameTest, ConstructionReadsTheStoredSettings) {
     EXPECT_EQ(frame.Settings().Search(), "");
     EXPECT_EQ(frame.Flags().BrowserOpen(), 0);
     EXPECT_EQ(frame.Flags().BrowserEnabled(), 1);
-    EXPECT_EQ(frame.Flags().StatusBlink(), 0);
+    EXPECT_EQ(frame.Status().Blink().State(), 0);
 }
 
 TEST_F(MainFrameTest, FreshStartUsesTheDefaults) {

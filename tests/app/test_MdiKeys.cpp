@@ -65,12 +65,12 @@ TEST_F(MdiKeyTest, CtrlF6AndCtrlTabGoToTheNextChildAndWithShiftToThePrevious) {
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(QKeySequence(step.key | step.modifiers).toString().toStdString());
-        auto* active = static_cast<CViewerWnd*>(frame.activeMdiChild());
+        auto* active = static_cast<CViewerWnd*>(frame.ActiveMdiChild());
         active->Body()->setFocus();
         Settle();
         QTest::keyClick(active->Body(), step.key, step.modifiers);
         Settle();
-        EXPECT_EQ(frame.activeMdiChild(), step.after);
+        EXPECT_EQ(frame.ActiveMdiChild(), step.after);
     }
     EXPECT_TRUE(m_messages.isEmpty());
 }
@@ -113,7 +113,7 @@ TEST_F(MdiKeyTest, AMinimisedChildChosenInTheWindowMenuIsRestoredAndActive) {
     Settle();
     EXPECT_FALSE(first->isMinimized());
     EXPECT_EQ(first->geometry(), normal);
-    EXPECT_EQ(frame.activeMdiChild(), first);
+    EXPECT_EQ(frame.ActiveMdiChild(), first);
 }
 
 } // namespace

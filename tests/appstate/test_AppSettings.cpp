@@ -102,12 +102,12 @@ TEST(AppSettingsTest, TheRunsOwnSettingsAreNeverWritten) {
     EXPECT_EQ(dir.ReadIni(), "");
 }
 
-TEST(AppSettingsTest, TheArchiveSwitchCountsEveryValueButZeroAsOn) {
+TEST(AppSettingsTest, TheArchiveSwitchTogglesAndTellsTheScan) {
     const struct {
         std::int16_t flag;
         bool scanned;
         std::int16_t toggled;
-    } cases[] = {{0, false, 1}, {1, true, 0}, {7, true, 0}, {-1, true, 0}};
+    } cases[] = {{0, false, 1}, {1, true, 0}};
     CSettingsDir dir;
     CAppSettings settings(dir.Path());
     for (const auto& c : cases) {

@@ -247,6 +247,38 @@ TEST(BrowserSessionTest, AStoppedScanChangesNothingAndAStoppedFirstScanLeavesNot
     EXPECT_EQ(f.Selected(), "Mail from Ann:");
 }
 
+// What the browser shows after its scans: the settings the list came
+// from, the summary of it and the notice, each from the right scan.
+TEST(BrowserSessionTest, TheBrowsersScansKeepTheSettingsTheListCameFromAndItsNotice) {
+    CSessionFixture f;
+    CScanSettings first = f.Settings();
+    first.m_strSearch = "minutes";
+    CStopAfterFilesPump stopAtOnce(1);
+    EXPECT_TRUE(f.session.ScanStore(first, stopAtOnce).m_bStopped);
+    EXPECT_TRUE(f.session.IsBuilt());
+    // A stopped first scan still names what it was asked for.
+    EXPECT_EQ(f.session.Scanned().m_strSearch, "MINUTES");
+    ASSERT_TRUE(f.session.Notice().has_value());
+    f.session.Fill(NoPump()); // the window fills the list once it is made
+
+    // Every later scan is a rebuild, which fills the list itself.
+    (void)f.session.ScanStore(f.Settings(), NoPump());
+    EXPECT_FALSE(f.session.Notice().has_value());
+    EXPECT_EQ(f.session.CorrespondentCount(), 2U);
+    EXPECT_EQ(f.session.SummaryText(), "3 messages, 2 correspondents; since 1/1/90");
+    (void)f.Open("Ann");
+    EXPECT_EQ(f.session.CorrespondentCount(), 2U); // open lines are no correspondents
+
+    // A stopped rebuild keeps the list, and with it the settings it came from.
+    CScanSettings later = f.Settings();
+    later.m_strSearch = "plans";
+    CStopAfterFilesPump stopAfterTwo(2);
+    EXPECT_TRUE(f.session.ScanStore(later, stopAfterTwo).m_bStopped);
+    EXPECT_EQ(f.session.Scanned().m_strSearch, "");
+    ASSERT_TRUE(f.session.Notice().has_value());
+    EXPECT_EQ(f.session.SummaryText(), "3 messages, 2 correspondents; since 1/1/90");
+}
+
 TEST(BrowserSessionTest, TreeKeysOpenCloseAndMoveAlongTheTree) {
     CSessionFixture f;
     f.ScanAndFill();

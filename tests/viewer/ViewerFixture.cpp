@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ViewerFixture.h"
 
-#include "BodyText.h"
 #include "MessageFileWriter.h"
 
 #include <QApplication>
@@ -29,15 +28,6 @@ std::string ViewerFixture::Write(const std::string& name, const storewriter::Mes
     const std::string path = PathOf(name);
     storewriter::WriteMessageFile(path, message);
     return path;
-}
-
-storewriter::Message SampleMessage() {
-    storewriter::Message message =
-        storewriter::MakeMessage("Minutes", {"Ann Smith", "70000,100"}, {"Bob Jones", "70000,200"},
-                                 storewriter::Stamp::At(1995, 8, 15, 14, 30),
-                                 storewriter::BodyText({"First line", "Second line"}));
-    message.messageId = "ABC123";
-    return message;
 }
 
 void Settle() {

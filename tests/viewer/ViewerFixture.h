@@ -3,6 +3,7 @@
 
 #include "Message.h"
 #include "QStringPrinter.h"
+#include "SampleMessage.h"
 
 #include <QMdiArea>
 #include <QTemporaryDir>
@@ -26,10 +27,6 @@ protected:
     QTemporaryDir m_dir;
     std::unique_ptr<QMdiArea> m_area;
 };
-
-// A well-formed message with a subject, a sender, one recipient, an
-// identifier, a date and a short text.
-[[nodiscard]] storewriter::Message SampleMessage();
 
 // Lets posted events run: layouts, resizes, paints.
 void Settle();

@@ -125,7 +125,7 @@ TEST_F(WindowManagerTest, AMinimisedChildChosenInTheWindowMenuComesBack) {
     Activate(frame);
     PressKeys({"alt+w", "1"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return !first->isMinimized(); }));
-    EXPECT_EQ(frame.activeMdiChild(), first);
+    EXPECT_EQ(frame.ActiveMdiChild(), first);
 }
 
 TEST_F(WindowManagerTest, CtrlF6GoesToTheNextChildAndCtrlF4ClosesTheActiveOne) {
@@ -136,13 +136,13 @@ TEST_F(WindowManagerTest, CtrlF6GoesToTheNextChildAndCtrlF4ClosesTheActiveOne) {
     second->Body()->setFocus();
     Settle();
     PressKeys({"ctrl+F6"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.activeMdiChild() == first; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.ActiveMdiChild() == first; }));
     PressKeys({"ctrl+shift+F6"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.activeMdiChild() == second; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.ActiveMdiChild() == second; }));
     PressKeys({"ctrl+Tab"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.activeMdiChild() == first; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.ActiveMdiChild() == first; }));
     PressKeys({"ctrl+shift+Tab"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.activeMdiChild() == second; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.ActiveMdiChild() == second; }));
     PressKeys({"ctrl+F4"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return second.isNull(); }));
     EXPECT_EQ(frame.MdiArea()->subWindowList(), QList<QMdiSubWindow*>{first});

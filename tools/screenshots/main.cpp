@@ -321,9 +321,7 @@ int main(int argc, char** argv) {
         << "[Settings]\nMainFrameWindow=0,0,640,420\n"
         << "FileCabinetDirectory=CSERVE/FCABINET/\nArchiveDirectory=CSERVE/ARCHIVE/\n";
 
-    if (!app.InitInstance()) {
-        return 1;
-    }
+    app.InitInstance();
     CMainFrame& frame = *app.MainFrame();
     frame.activateWindow();
     AddEmptyChild(frame, QStringLiteral("Child window 1"));

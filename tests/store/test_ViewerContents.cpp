@@ -2,10 +2,10 @@
 #include "BodyText.h"
 #include "MessageFile.h"
 #include "MessageFileWriter.h"
+#include "SampleMessage.h"
+#include "TestFiles.h"
 #include "ViewerContents.h"
-#include "ViewerFixture.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,9 +15,8 @@ using storewriter::Message;
 
 // Writes the message, reads it back as the viewer does and builds its texts.
 CViewerContents ContentsOf(const Message& message) {
-    QTemporaryDir dir;
-    EXPECT_TRUE(dir.isValid());
-    const std::string path = dir.filePath(QStringLiteral("m.plx")).toStdString();
+    const CTempDir dir;
+    const std::string path = (dir.Path() / "m.plx").string();
     storewriter::WriteMessageFile(path, message);
     CMessageFile file(path);
     const CMessageHeader header(file);

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The texts of the viewer windows.
+
+// A message file that cannot be shown: the path on a line of its own (%1),
+// then what is wrong with the file (%2).
+inline constexpr const char* CANNOT_SHOW_MESSAGE =
+    "This message cannot be shown. The file\n%1\n%2.";
+// What is wrong with a file too large to be read into memory.
+inline constexpr const char* TOO_LARGE_REASON = "is too large for the memory left";
