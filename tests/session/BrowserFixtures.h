@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-// Helpers for the browser's list tests: derived bitmap rows that print by name,
-// lines put into a list the way the browser puts them and an observer that
-// writes down what the list tells it. The entries and pumps they use come
-// from the test support library.
+// Helpers for the browser's list tests: derived bitmap rows that print by
+// name, lines put into a list the way the browser puts them and an observer
+// that writes down what the list tells it. The entries and pumps they use
+// come from the test support library.
 
 // A line's bitmap row (LineGlyphs.h), compared as ids and printed by bitmap
 // name.
