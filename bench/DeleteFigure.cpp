@@ -5,6 +5,7 @@
 #include "BrowserSteps.h"
 #include "BrowserWnd.h"
 #include "Expect.h"
+#include "LineGlyphs.h"
 #include "LineKinds.h"
 #include "LineTexts.h"
 #include "ListSteps.h"
@@ -50,7 +51,8 @@ CListLine* MarkGroup(CBrowserWnd& browser, int correspondent, int wanted) {
 int ShownMarked(const CMessageList& list) {
     int shown = 0;
     for (int i = 0; i < list.GetCount(); ++i) {
-        if (list.GetItemData(i)->m_nKind == LINE_MESSAGE && list.GetLineIcon(i) == IDB_MARKED)
+        if (list.GetItemData(i)->m_nKind == LINE_MESSAGE &&
+            LineGlyphs(*list.GetItemData(i)).back() == IDB_MARKED)
             ++shown;
     }
     return shown;

@@ -111,7 +111,7 @@ CExpansionFigures MeasureExpansions(CBrowserWnd& browser, CPaintWatch& paints,
 
 CScrollFigure MeasureScroll(CBrowserWnd& browser, CPaintWatch& paints, int runs) {
     CScrollFigure figure;
-    figure.pageLines = browser.List().VisibleLineCount();
+    figure.pageLines = browser.ListView()->VisibleLineCount();
     Expect(figure.pageLines > 0, "the list shows no whole line");
     std::vector<double> slowest;
     std::vector<double> steps;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Alternating.h"
+#include "LineKinds.h"
 #include "PaintWatch.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ class CMessageList;
 
 // The first line at or after `from` of this kind and text. Throws
 // std::runtime_error when there is none.
-[[nodiscard]] int LineOf(const CMessageList& list, std::uint16_t kind, const std::string& text,
+[[nodiscard]] int LineOf(const CMessageList& list, LineKind kind, const std::string& text,
                          int from);
 
 // Lets events run until the list is drawn again. The view is asked to draw,

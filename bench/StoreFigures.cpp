@@ -2,9 +2,11 @@
 #include "StoreFigures.h"
 
 #include "ChildProcess.h"
+#include "EntryIndex.h"
 #include "Expect.h"
 #include "HeapCounter.h"
-#include "ListFill.h"
+#include "LineExpansion.h"
+#include "MessageList.h"
 #include "Scan.h"
 
 #include <fstream>
@@ -117,7 +119,12 @@ CScanFigure MeasureScanAndFill(const CBenchStore& store, int runs, unsigned thre
         const CStopwatch watch;
         skipped += Scan(settings, entries);
         const double scanned = watch.Milliseconds();
-        figure.lines = FillMessageList(entries, pump).size();
+        // What the browser does with the entries it scanned: it indexes them
+        // and puts a line in for each correspondent.
+        const CEntryIndex index(entries, pump);
+        CMessageList list;
+        FillCorrespondents(list, index, pump);
+        figure.lines = static_cast<std::size_t>(list.GetCount());
         const double ms = watch.Milliseconds();
         figure.fillMs.push_back(ms - scanned);
         figure.entries = entries.size();

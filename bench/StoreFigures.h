@@ -12,17 +12,17 @@
 // A scan figure: the program's work against its baseline, in one run.
 struct CScanFigure {
     CPairedTimes times;
-    std::vector<double> fillMs; // the fill's share of each measured run
+    std::vector<double> fillMs; // the fill's share of each measured run (index and lines)
     std::size_t entries = 0;    // entries the scan kept
     std::size_t lines = 0;      // top-level lines the fill made (0 for the search)
     CBaselineResult baseline;
 };
 
 // Opening the browser: ScanMailStore on `threads` threads over the whole
-// store (archive included, every date passing) and FillMessageList, its
-// correspondents counted, against listing the same directories and reading
-// the first 4 KiB of every file on one thread. Throws std::runtime_error when the scan
-// does not list every message: the figure would be about other work.
+// store (archive included, every date passing), then the browser's fill: the
+// entry index and a line for each correspondent, against listing the same
+// directories and reading the first 4 KiB of every file on one thread. Throws std::runtime_error
+// when the scan does not list every message: the figure would be about other work.
 [[nodiscard]] CScanFigure MeasureScanAndFill(const CBenchStore& store, int runs, unsigned threads);
 
 // The scan with the search text, against listing the directories and

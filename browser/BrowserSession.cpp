@@ -100,10 +100,9 @@ COpenOutcome CBrowserSession::OpenAllBelow(int line, IPump& pump,
         return {};
     const int before = m_list.GetCount();
     (void)Expand(line, pump, beforeSort);
-    const int depth = CMessageList::NodeColumn(m_list.GetItemData(line));
+    const int depth = m_list.GetItemData(line)->m_nDepth;
     int end = line + 1;
-    for (; end < m_list.GetCount() && CMessageList::NodeColumn(m_list.GetItemData(end)) > depth;
-         ++end) {
+    for (; end < m_list.GetCount() && m_list.GetItemData(end)->m_nDepth > depth; ++end) {
         if (m_list.GetItemData(end)->m_bFolder)
             (void)Expand(end, pump, beforeSort);
     }
@@ -117,13 +116,10 @@ COpenOutcome CBrowserSession::ToggleLine(int line, IPump& pump,
     return Expand(line, pump, beforeSort);
 }
 
-bool CBrowserSession::IsOnBox(int line, int x) const {
+bool CBrowserSession::IsOnBox(int line, int column) const {
+    // The box is the node, drawn after a column for each level above.
     const CListLine* item = m_list.GetItemData(line);
-    if (!item->m_bFolder)
-        return false;
-    const int column = CMessageList::NodeColumn(item);
-    return column >= 0 && x >= m_list.GlyphLeft(static_cast<std::size_t>(column)) &&
-           x < m_list.GlyphLeft(static_cast<std::size_t>(column) + 1);
+    return item->m_bFolder && column == item->m_nDepth;
 }
 
 void CBrowserSession::Select(int line, ESelectHow how) {

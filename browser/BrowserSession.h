@@ -80,9 +80,9 @@ public:
                                             const std::function<void()>& beforeSort);
     [[nodiscard]] COpenOutcome ToggleLine(int line, IPump& pump,
                                           const std::function<void()>& beforeSort);
-    // Whether x, from the line's left edge, falls on the [+]/[-] box of the
-    // folder line at line.
-    [[nodiscard]] bool IsOnBox(int line, int x) const;
+    // Whether the glyph column (0 the leftmost bitmap of a line) is the
+    // [+]/[-] box of the folder line at line.
+    [[nodiscard]] bool IsOnBox(int line, int column) const;
 
     // Selects a line alone, as the end of a range, or adds or takes it out
     // of the picked lines (LineSelection.h).

@@ -28,6 +28,15 @@ inline constexpr const char* FIRST_FAILED = "first: ";
 inline constexpr const char* STILL_MARKED = "They are still listed and marked.";
 inline constexpr const char* STILL_MARKED_ONE = "It is still listed and marked.";
 
+// What assistive technology hears after a line's text: its kind and, on a
+// folder line, %1 its state.
+inline constexpr const char* CORRESPONDENT_LINE_DESCRIPTION = "Correspondent, %1";
+inline constexpr const char* GROUP_LINE_DESCRIPTION = "Group, %1";
+inline constexpr const char* MESSAGE_LINE_DESCRIPTION = "Message";
+inline constexpr const char* MARKED_MESSAGE_LINE_DESCRIPTION = "Message, marked";
+inline constexpr const char* LINE_OPEN = "open";
+inline constexpr const char* LINE_CLOSED = "closed";
+
 // What the list area says instead of a list (StoreNotice.h), and the
 // status bar's short word for it.
 inline constexpr const char* STORE_UNREADABLE_STATUS = "The mail store cannot be read";

@@ -90,10 +90,7 @@ void CBrowserWnd::OnCreate() {
     QWidget* client = CreateClient();
     client->setObjectName(QStringLiteral("browserClient"));
 
-    CMessageList& list = m_session.List();
-    list.SetLineHeight(CGlyphListBox::DEFAULT_LINE_HEIGHT);
-    list.SetGlyphWidth(CGlyphListBox::DEFAULT_GLYPH_WIDTH);
-    m_pListView = new CMessageListView(list, client);
+    m_pListView = new CMessageListView(m_session.List(), client);
     m_pListView->setObjectName(QStringLiteral("messageList"));
     SetControlId(*m_pListView, IDC_MESSAGE_LIST);
     m_pListView->setAccessibleName(QStringLiteral("Correspondents and messages"));
@@ -208,9 +205,9 @@ void CBrowserWnd::OnListCommand(CMessageListView::ECommand command) {
     m_pListView->ShowSelected();
 }
 
-void CBrowserWnd::OnLinePressed(int x) {
+void CBrowserWnd::OnLinePressed(int column) {
     const int s = m_session.List().GetCurSel();
-    if (m_host.IsWorkRunning() || s < 0 || !m_session.IsOnBox(s, x))
+    if (m_host.IsWorkRunning() || s < 0 || !m_session.IsOnBox(s, column))
         return;
     RunOpening(s,
                [&](const auto& beforeSort) { return m_session.ToggleLine(s, m_pump, beforeSort); });
@@ -275,8 +272,7 @@ void CBrowserWnd::RunOpening(
 
 void CBrowserWnd::ScrollAfterOpening(int opened, int inserted) {
     const int top = m_pListView->GetTopIndex();
-    const int wanted =
-        TopIndexAfterOpening(top, m_session.List().VisibleLineCount(), opened, inserted);
+    const int wanted = TopIndexAfterOpening(top, m_pListView->VisibleLineCount(), opened, inserted);
     if (wanted != top)
         m_pListView->SetTopIndex(wanted);
 }

@@ -52,7 +52,7 @@ public:
     void OnListCommand(CMessageListView::ECommand command);
     // The left button went down on the selected line at x: on the box of a
     // folder line it opens or closes the line.
-    void OnLinePressed(int x);
+    void OnLinePressed(int column);
 
     [[nodiscard]] CMessageList& List() { return m_session.List(); }
     [[nodiscard]] CMessageListView* ListView() const { return m_pListView; }

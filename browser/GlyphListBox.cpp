@@ -11,19 +11,6 @@ CGlyphListBox::~CGlyphListBox() {
         delete line;
 }
 
-int CGlyphListBox::GlyphLeft(std::size_t column) const {
-    return static_cast<int>(column) * m_nGlyphWidth;
-}
-
-int CGlyphListBox::TextLeft(std::size_t glyphs) const {
-    return GlyphLeft(glyphs) + TEXT_GAP;
-}
-
-bool CGlyphListBox::DeleteLine(int index) {
-    RemoveLines(index, 1);
-    return false;
-}
-
 void CGlyphListBox::ResetContent() {
     if (m_pObserver != nullptr)
         m_pObserver->OnAboutToReset();
@@ -116,7 +103,7 @@ int CGlyphListBox::IndexOf(const CListLine* line) const {
     };
     if (!trusted()) {
         for (std::size_t i = 0; i < m_lines.size(); ++i)
-            m_lines[i]->m_nIndexHint = i;
+            m_lines[i]->m_nIndexHint = static_cast<std::uint32_t>(i);
         if (!trusted())
             return -1;
     }

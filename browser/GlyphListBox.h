@@ -3,45 +3,26 @@
 
 #include "ListLine.h"
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 class ILineListObserver;
 
 // The lines of the browser's list, as a list box holds them: in insertion
-// order, with one selected line at most, each line a row of bitmaps and a
-// text. It owns its lines and frees each one as it is removed. It draws
-// nothing itself: a view reads the lines and the geometry given here, and
+// order, with one selected line at most. It owns its lines and frees each
+// one as it is removed. It draws nothing itself: a view reads the lines and
 // follows every change through its observer. Every index must name a line of
 // the list unless an operation says otherwise.
 class CGlyphListBox {
 public:
-    static constexpr std::uint16_t DEFAULT_LINE_HEIGHT = 16;
-    static constexpr std::int16_t DEFAULT_GLYPH_WIDTH = 18;
-    // Gap between the last bitmap and the text.
-    static constexpr int TEXT_GAP = 4;
-
     CGlyphListBox() = default;
     CGlyphListBox(const CGlyphListBox&) = delete;
     CGlyphListBox& operator=(const CGlyphListBox&) = delete;
-    virtual ~CGlyphListBox();
+    ~CGlyphListBox();
 
     // The observer is borrowed; null detaches it.
     void SetObserver(ILineListObserver* observer) { m_pObserver = observer; }
 
-    void SetLineHeight(std::uint16_t height) { m_nLineHeight = height; }
-    void SetGlyphWidth(std::int16_t width) { m_nGlyphWidth = width; }
-    [[nodiscard]] std::uint16_t LineHeight() const { return m_nLineHeight; }
-    [[nodiscard]] std::int16_t GlyphWidth() const { return m_nGlyphWidth; }
-
-    // Where a line draws: bitmap `column` at this x from the line's left, and
-    // the text of a line of `glyphs` bitmaps.
-    [[nodiscard]] int GlyphLeft(std::size_t column) const;
-    [[nodiscard]] int TextLeft(std::size_t glyphs) const;
-
-    // Removes the line and frees it. The base version always answers false.
-    virtual bool DeleteLine(int index);
     // Removes every line and the selection.
     void ResetContent();
 
@@ -71,10 +52,6 @@ public:
     // Whether any line is among the selected lines, known without a walk.
     [[nodiscard]] bool AnyPicked() const { return m_nPicked > 0; }
 
-    // The height of the area the lines are shown in, in pixels.
-    void SetClientHeight(int height) { m_nClientHeight = height < 0 ? 0 : height; }
-    [[nodiscard]] int ClientHeight() const { return m_nClientHeight; }
-
 protected:
     // Inserts lines (already ordered top to bottom) before index at once;
     // the count as index appends them.
@@ -97,11 +74,8 @@ private:
     // removing lines from a long list moves those below as plain words.
     std::vector<CListLine*> m_lines;
     ILineListObserver* m_pObserver = nullptr;
-    std::uint16_t m_nLineHeight = DEFAULT_LINE_HEIGHT;
-    std::int16_t m_nGlyphWidth = DEFAULT_GLYPH_WIDTH;
     int m_nCurSel = -1;
     int m_nLostSel = -1;
     int m_nAnchor = -1;
-    int m_nClientHeight = 0;
     int m_nPicked = 0; // lines with m_bPicked set
 };

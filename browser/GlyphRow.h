@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <stdexcept>
 
-// The bitmap ids of one list line, drawn left to right, one per column. Held
-// inline: the browser's tree is three levels deep, so a row never needs more
-// than five columns, and a list of 100,000 lines keeps no heap block per row.
+// The bitmap ids of one list line, drawn left to right, one per column, as
+// LineGlyphs derives them when the line is painted. Held inline: the
+// browser's tree is three levels deep, so a row never needs more than five
+// columns, and painting a line allocates nothing.
 class CGlyphRow {
 public:
     static constexpr std::size_t MAX_GLYPHS = 7;

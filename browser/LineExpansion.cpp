@@ -14,17 +14,19 @@
 
 namespace {
 
-std::unique_ptr<CListLine> NewLine(std::uint16_t kind, CMessageEntry* entry = nullptr) {
+std::unique_ptr<CListLine> NewLine(LineKind kind, CMessageEntry* entry = nullptr) {
     auto line = std::make_unique<CListLine>();
     line->m_nKind = kind;
     line->m_pEntry = entry;
     return line;
 }
 
-CNewLine GroupLine(CMailGroup group, const std::string& name) {
-    return group == CMailGroup::From
-               ? CNewLine{GroupLineText(group, name), IDB_ARROW_RIGHT, true, NewLine(LINE_FROM)}
-               : CNewLine{GroupLineText(group, name), IDB_ARROW_LEFT, true, NewLine(LINE_SENT_TO)};
+CNewLine GroupLine(CMailGroup group, const std::string& name, const CEntryIndex& index) {
+    const bool from = group == CMailGroup::From;
+    auto line = NewLine(from ? LINE_FROM : LINE_SENT_TO);
+    line->m_nMessages = static_cast<std::uint32_t>(GroupEntries(index, name, group).size());
+    return {GroupLineText(group, name), from ? IDB_ARROW_RIGHT : IDB_ARROW_LEFT, true,
+            std::move(line)};
 }
 
 int Insert(CMessageList& list, std::vector<CNewLine> lines, CListLine& parent) {
@@ -49,7 +51,7 @@ int ExpandCorrespondent(CMessageList& list, CListLine& line, const CEntryIndex& 
     std::vector<CNewLine> groups;
     // Each goes in directly below the correspondent: the lowest first.
     for (auto group = shown.rbegin(); group != shown.rend(); ++group)
-        groups.push_back(GroupLine(*group, name));
+        groups.push_back(GroupLine(*group, name, index));
     return Insert(list, std::move(groups), line);
 }
 

@@ -19,7 +19,8 @@ void FillCorrespondents(CMessageList& list, const CEntryIndex& index, IPump& pum
 // closed. line must be a line of list.
 
 // A correspondent: "Mail from NAME:" above "Mail sent to NAME:", each only
-// when some entry has NAME as its sender, or as its first recipient.
+// when some entry has NAME as its sender, or as its first recipient, and
+// each holding its count of messages.
 int ExpandCorrespondent(CMessageList& list, CListLine& line, const CEntryIndex& index);
 
 // A group: one message line per entry of the group, newest at the top; of

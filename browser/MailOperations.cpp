@@ -36,13 +36,19 @@ bool IsGroup(const CListLine& line) {
     return line.m_nKind == LINE_SENT_TO || line.m_nKind == LINE_FROM;
 }
 
-bool GroupIsDead(const CListLine& line, const CEntryIndex& index) {
-    if (line.m_pParent == nullptr)
-        return false;
-    const std::string& name = line.m_pParent->m_strText;
-    if (line.m_nKind == LINE_SENT_TO)
-        return index.SentTo(name).empty();
-    return line.m_nKind == LINE_FROM && index.From(name).empty();
+// A group line of a name whose entries changed holds what the index now
+// has of it.
+void RecountGroups(CMessageList& list, const CEntryIndex& index,
+                   const std::unordered_set<std::string>& touched) {
+    for (int i = 0; i < list.GetCount(); ++i) {
+        CListLine& line = *list.GetItemData(i);
+        if (!IsGroup(line) || line.m_pParent == nullptr ||
+            !touched.contains(line.m_pParent->m_strText))
+            continue;
+        const std::string& name = line.m_pParent->m_strText;
+        line.m_nMessages = static_cast<std::uint32_t>(
+            (line.m_nKind == LINE_SENT_TO ? index.SentTo(name) : index.From(name)).size());
+    }
 }
 
 bool CorrespondentIsDead(const CListLine& line, const CEntryIndex& index) {
@@ -56,10 +62,11 @@ bool CorrespondentIsDead(const CListLine& line, const CEntryIndex& index) {
 // changed are asked.
 void RemoveDeadLines(CMessageList& list, const CEntryIndex& index,
                      const std::unordered_set<std::string>& touched) {
+    RecountGroups(list, index, touched);
     list.DeleteLines(
         [&](const CListLine& line) {
             return IsGroup(line) && line.m_pParent != nullptr &&
-                   touched.contains(line.m_pParent->m_strText) && GroupIsDead(line, index);
+                   touched.contains(line.m_pParent->m_strText) && line.m_nMessages == 0;
         },
         false);
     list.DeleteLines(

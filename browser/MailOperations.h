@@ -42,8 +42,9 @@ struct COperationReport {
 
 // Removes the file of every marked entry, in entry list order, then drops
 // the entries whose file went, with their lines and marks, and every group
-// and correspondent line left without a message. A file that was already
-// gone (another program removed it) counts as removed.
+// and correspondent line left without a message; a group line that stays
+// holds its new count of messages. A file that was already gone (another
+// program removed it) counts as removed.
 [[nodiscard]] COperationReport DeleteMarked(CMailData& data, IFileSystem& fs);
 
 // Moves the file of every marked entry into archiveDir as Delete removes

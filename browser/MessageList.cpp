@@ -1,118 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessageList.h"
 
-#include "ResourceIds.h"
-
 #include <algorithm>
+#include <array>
+#include <stdexcept>
 
 namespace {
 
-bool IsNode(std::uint16_t id) {
-    switch (id) {
-    case IDB_PLUS_ROOT:
-    case IDB_MINUS_ROOT:
-    case IDB_PLUS:
-    case IDB_MINUS:
-    case IDB_CORNER:
-    case IDB_TEE:
-        return true;
-    default:
-        return false;
-    }
+std::size_t Column(int index) {
+    return static_cast<std::size_t>(index);
 }
 
-// The node bitmap of a folder line whose node is in column c.
-std::uint16_t NodeGlyph(int c, bool expanded) {
-    if (c == 0)
-        return expanded ? IDB_MINUS_ROOT : IDB_PLUS_ROOT;
-    return expanded ? IDB_MINUS : IDB_PLUS;
-}
-
-std::uint16_t FolderGlyph(bool expanded) {
-    return expanded ? IDB_FOLDER_OPEN : IDB_FOLDER_CLOSED;
-}
-
-std::uint16_t IconGlyph(const CListLine& line) {
-    return line.m_bMarked ? std::uint16_t{IDB_MARKED} : line.m_nIcon;
-}
-
-// A connector passes through or arrives in a column holding one of these.
-bool CarriesConnector(std::uint16_t id) {
-    return id == IDB_CORNER || id == IDB_TEE || id == IDB_VLINE || id == IDB_PLUS ||
-           id == IDB_MINUS;
-}
-
-std::size_t Column(int column) {
-    return static_cast<std::size_t>(column);
-}
-
-// The row of a new child of a folder line whose node is in column c, given
-// the line that follows the parent at the moment of insertion (or null).
-void BuildChildRow(CGlyphRow& row, const CListLine* parent, int c, const CListLine* next,
-                   bool isFolder, std::uint16_t iconId) {
-    if (next == nullptr) {
-        for (int j = 0; j <= c; ++j)
-            row.push_back(IDB_BLANK);
-    } else {
-        const int m = CMessageList::NodeColumn(next);
-        for (int j = 0; j <= m; ++j) {
-            if (!CarriesConnector(next->m_glyphs[Column(j)]))
-                row.push_back(IDB_BLANK);
-            else if (!(j == m && m == c + 1)) // the next line's own node is not ours
-                row.push_back(IDB_VLINE);
-        }
-        for (int j = m; j < c; ++j)
-            row.push_back(IDB_BLANK);
-    }
-    if (isFolder) {
-        row.push_back(NodeGlyph(c + 1, false));
-        row.push_back(FolderGlyph(false));
-    } else {
-        row.push_back(next != nullptr && next->m_pParent == parent ? IDB_TEE : IDB_CORNER);
-    }
-    if (iconId != 0)
-        row.push_back(iconId);
-}
-
-// Takes what the new line is and shows it: closed, its mark as the caller
-// set it.
-void TakeNewLine(CNewLine& item, CListLine* parent) {
+// Takes what the new line is: closed, its mark as the caller set it, at its
+// place below parent.
+void TakeNewLine(CNewLine& item, CListLine* parent, std::uint32_t siblingIndex, bool last) {
     CListLine& line = *item.m_pLine;
     line.m_strText = std::move(item.m_strText);
     line.m_pParent = parent;
+    line.m_nDepth = parent == nullptr ? 0 : static_cast<std::uint8_t>(parent->m_nDepth + 1);
+    line.m_nSiblingIndex = siblingIndex;
+    line.m_bLast = last;
     line.m_bFolder = item.m_bIsFolder;
     line.m_bExpanded = false;
     line.m_bMarked = line.m_bMarked && !item.m_bIsFolder;
     line.m_nIcon = item.m_nIconId;
-    if (item.m_nIconId != 0)
-        line.m_glyphs.back() = IconGlyph(line);
 }
 
 } // namespace
 
-bool CMessageList::InsertLine(std::string text, std::uint16_t iconId, bool isFolder,
-                              std::unique_ptr<CListLine> line, CListLine* parent) {
-    std::vector<CNewLine> one;
-    one.push_back(CNewLine{std::move(text), iconId, isFolder, std::move(line)});
-    if (parent != nullptr)
-        return InsertChildLines(std::move(one), parent);
-    InsertTopLevelLines(std::move(one));
-    return true;
-}
-
 void CMessageList::InsertTopLevelLines(std::vector<CNewLine> lines) {
+    if (lines.empty())
+        return;
+    // The last top-level line so far stands above the lines it shows.
+    CListLine* previous = nullptr;
+    for (int i = GetCount() - 1; i >= 0 && previous == nullptr; --i) {
+        if (GetItemData(i)->m_nDepth == 0)
+            previous = GetItemData(i);
+    }
+    std::uint32_t next = 0;
+    if (previous != nullptr) {
+        previous->m_bLast = false;
+        next = previous->m_nSiblingIndex + 1;
+    }
     std::vector<std::unique_ptr<CListLine>> block;
     block.reserve(lines.size());
-    for (CNewLine& item : lines) {
-        CListLine& line = *item.m_pLine;
-        if (item.m_bIsFolder) {
-            line.m_glyphs.push_back(NodeGlyph(0, false));
-            line.m_glyphs.push_back(FolderGlyph(false));
-        }
-        if (item.m_nIconId != 0)
-            line.m_glyphs.push_back(item.m_nIconId);
-        TakeNewLine(item, nullptr);
-        block.push_back(std::move(item.m_pLine));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        TakeNewLine(lines[i], nullptr, next++, i + 1 == lines.size());
+        block.push_back(std::move(lines[i].m_pLine));
     }
     InsertLines(GetCount(), std::move(block));
 }
@@ -125,86 +59,63 @@ bool CMessageList::InsertChildLines(std::vector<CNewLine> lines, CListLine* pare
         return false;
     if (lines.empty())
         return true;
-    const int c = NodeColumn(parent);
+    if (parent->m_nDepth >= MAX_DEPTH)
+        throw std::length_error("a list line lies at most four levels below the top");
     ShowExpanded(k, true);
 
-    // Each line would go directly below the parent, so the line that follows
-    // the parent when the next one goes in is the one inserted before it.
-    const CListLine* next = k + 1 < GetCount() ? GetItemData(k + 1) : nullptr;
+    // The lines the parent had move below the new ones.
+    const auto count = static_cast<std::uint32_t>(lines.size());
+    const int end = EndOfLinesBelow(k);
+    for (int i = k + 1; i < end; ++i) {
+        if (GetItemData(i)->m_pParent == parent)
+            GetItemData(i)->m_nSiblingIndex += count;
+    }
+    const bool hadLines = end > k + 1;
     std::vector<std::unique_ptr<CListLine>> block;
     block.reserve(lines.size());
-    for (CNewLine& item : lines) {
-        CListLine& line = *item.m_pLine;
-        BuildChildRow(line.m_glyphs, parent, c, next, item.m_bIsFolder, item.m_nIconId);
-        TakeNewLine(item, parent);
-        next = &line;
-        block.push_back(std::move(item.m_pLine));
+    // Each went in directly below the parent: the last one stands first.
+    std::uint32_t place = 0;
+    for (auto item = lines.rbegin(); item != lines.rend(); ++item, ++place) {
+        TakeNewLine(*item, parent, place, place + 1 == count && !hadLines);
+        block.push_back(std::move(item->m_pLine));
     }
-    std::reverse(block.begin(), block.end());
     InsertLines(k + 1, std::move(block));
     return true;
-}
-
-bool CMessageList::DeleteLine(int index) {
-    const int c = NodeColumnAt(index);
-    if (c >= 0 && GetItemData(index)->m_glyphs[Column(c)] == IDB_CORNER &&
-        NodeColumnAt(index - 1) == c) {
-        GetItemData(index - 1)->m_glyphs[Column(c)] = IDB_CORNER;
-        LineChanged(index - 1);
-        RemoveLines(index, 1);
-        return false;
-    }
-    if (c > 0) {
-        const int above = NodeColumnAt(index - 1);
-        const int below = NodeColumnAt(index + 1);
-        if (above < c && below != c) {
-            RemoveLines(index, 1);
-            return true;
-        }
-    }
-    RemoveLines(index, 1);
-    return false;
 }
 
 void CMessageList::DeleteLines(const std::function<bool(const CListLine&)>& dead,
                                bool withParents) {
     const int count = GetCount();
-    // The lines not yet removed, each linked to its neighbours as the
-    // removals so far leave them: DeleteLine's view of the list.
-    std::vector<int> above(static_cast<std::size_t>(count));
-    std::vector<int> below(static_cast<std::size_t>(count));
-    std::vector<bool> removed(static_cast<std::size_t>(count), false);
+    std::vector<bool> removed(Column(count), false);
+    bool any = false;
     for (int i = 0; i < count; ++i) {
-        above[Column(i)] = i - 1;
-        below[Column(i)] = i + 1;
+        removed[Column(i)] = dead(*GetItemData(i));
+        any = any || removed[Column(i)];
     }
-    std::vector<int> changed;
-    // DeleteLine on line i; answers the line above it when i was its only
-    // child, else -1.
-    const auto remove = [&](int i) {
-        const int up = above[Column(i)];
-        const int down = below[Column(i)];
+    if (!any)
+        return;
+
+    // From the bottom up, a line meets the lines below it and its later
+    // siblings before itself. For each depth: whether a line of it was met,
+    // and whether one that stays was, since the last line less deep.
+    std::array<bool, MAX_DEPTH + 2> met{};
+    std::array<bool, MAX_DEPTH + 2> kept{};
+    std::vector<int> nowLast;
+    for (int i = count - 1; i >= 0; --i) {
         CListLine& line = *GetItemData(i);
-        const int c = NodeColumn(&line);
-        int parent = -1;
-        if (c >= 0 && line.m_glyphs[Column(c)] == IDB_CORNER && NodeColumnAt(up) == c) {
-            GetItemData(up)->m_glyphs[Column(c)] = IDB_CORNER;
-            changed.push_back(up);
-        } else if (c > 0 && NodeColumnAt(up) < c && NodeColumnAt(down) != c) {
-            parent = up;
-        }
-        removed[Column(i)] = true;
-        if (up >= 0)
-            below[Column(up)] = down;
-        if (down < count)
-            above[Column(down)] = up;
-        return parent;
-    };
-    for (int i = 0; i < count; ++i) {
-        if (removed[Column(i)] || !dead(*GetItemData(i)))
+        const std::size_t depth = line.m_nDepth;
+        if (withParents && met[depth + 1] && !kept[depth + 1])
+            removed[Column(i)] = true;
+        std::fill(met.begin() + static_cast<std::ptrdiff_t>(depth) + 1, met.end(), false);
+        std::fill(kept.begin() + static_cast<std::ptrdiff_t>(depth) + 1, kept.end(), false);
+        met[depth] = true;
+        if (removed[Column(i)])
             continue;
-        for (int next = remove(i); withParents && next >= 0;)
-            next = remove(next);
+        if (!kept[depth] && !line.m_bLast) {
+            line.m_bLast = true;
+            nowLast.push_back(i);
+        }
+        kept[depth] = true;
     }
 
     // The runs of removed lines go from the bottom up, so that the indices
@@ -220,60 +131,54 @@ void CMessageList::DeleteLines(const std::function<bool(const CListLine&)>& dead
         RemoveLines(first, end - first);
         end = first;
     }
-    std::vector<int> removedBefore(static_cast<std::size_t>(count) + 1, 0);
+    NumberSiblings();
+
+    std::vector<int> removedBefore(Column(count) + 1, 0);
     for (int i = 0; i < count; ++i)
         removedBefore[Column(i + 1)] = removedBefore[Column(i)] + (removed[Column(i)] ? 1 : 0);
-    for (const int index : changed) {
-        if (!removed[Column(index)])
-            LineChanged(index - removedBefore[Column(index)]);
+    for (const int before : nowLast) {
+        // The line's node turns into a corner; below a line deeper than the
+        // top, the connector that led past its lines to a later sibling goes.
+        const int index = before - removedBefore[Column(before)];
+        const int end = GetItemData(index)->m_nDepth > 0 ? EndOfLinesBelow(index) : index + 1;
+        for (int i = index; i < end; ++i)
+            LineChanged(i);
     }
-}
-
-bool CMessageList::CollapseSelected() {
-    const int s = GetCurSel();
-    return s >= 0 && Collapse(s);
 }
 
 bool CMessageList::Collapse(int s) {
-    if (!IsExpanded(GetItemData(s)))
+    if (!GetItemData(s)->m_bExpanded)
         return false;
-    const int c = NodeColumnAt(s);
     ShowExpanded(s, false);
-
     // Only the lines that lie deeper go: an expanded line that has lost its
     // children never takes its next sibling with it.
-    int end = s + 1;
-    while (end < GetCount() && NodeColumnAt(end) > c)
-        ++end;
-    RemoveLines(s + 1, end - (s + 1));
+    RemoveLines(s + 1, EndOfLinesBelow(s) - (s + 1));
     return true;
 }
 
-int CMessageList::NodeColumn(const CListLine* line) {
-    const CGlyphRow& row = line->m_glyphs;
-    for (std::size_t j = 0; j < row.size(); ++j) {
-        if (IsNode(row[j]))
-            return static_cast<int>(j);
-    }
-    return -1;
-}
-
 void CMessageList::ShowExpanded(int index, bool expanded) {
-    CListLine& line = *GetItemData(index);
-    line.m_bExpanded = expanded;
-    const auto c = Column(NodeColumn(&line));
-    line.m_glyphs[c] = NodeGlyph(static_cast<int>(c), expanded);
-    line.m_glyphs[c + 1] = FolderGlyph(expanded);
+    GetItemData(index)->m_bExpanded = expanded;
     LineChanged(index);
 }
 
-int CMessageList::NodeColumnAt(int index) const {
-    return index >= 0 && index < GetCount() ? NodeColumn(GetItemData(index)) : -1;
+int CMessageList::EndOfLinesBelow(int index) const {
+    const std::uint8_t depth = GetItemData(index)->m_nDepth;
+    int end = index + 1;
+    while (end < GetCount() && GetItemData(end)->m_nDepth > depth)
+        ++end;
+    return end;
 }
 
-std::uint16_t CMessageList::GetLineIcon(int index) const {
-    const CGlyphRow& row = GetItemData(index)->m_glyphs;
-    return row.empty() ? 0 : row.back();
+void CMessageList::NumberSiblings() {
+    // Lines below a line follow it directly: the count of a depth starts
+    // again below each line less deep.
+    std::array<std::uint32_t, MAX_DEPTH + 2> next{};
+    for (int i = 0; i < GetCount(); ++i) {
+        CListLine& line = *GetItemData(i);
+        const std::size_t depth = line.m_nDepth;
+        line.m_nSiblingIndex = next[depth]++;
+        std::fill(next.begin() + static_cast<std::ptrdiff_t>(depth) + 1, next.end(), 0U);
+    }
 }
 
 void CMessageList::SetMarked(int index, bool marked) {
@@ -281,14 +186,6 @@ void CMessageList::SetMarked(int index, bool marked) {
     if (line.m_bFolder || line.m_bMarked == marked)
         return;
     line.m_bMarked = marked;
-    if (line.m_nIcon == 0)
-        return;
-    line.m_glyphs.back() = IconGlyph(line);
-    LineChanged(index);
-}
-
-std::uint16_t CMessageList::VisibleLineCount() const {
-    return LineHeight() == 0
-               ? 0
-               : static_cast<std::uint16_t>(static_cast<unsigned>(ClientHeight()) / LineHeight());
+    if (line.m_nIcon != 0)
+        LineChanged(index);
 }

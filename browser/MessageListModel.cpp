@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessageListModel.h"
 
+#include "BrowserTexts.h"
 #include "LineKinds.h"
 #include "MessageList.h"
 #include "Win1252.h"
@@ -14,16 +15,16 @@ QString Text(const CListLine& line) {
 
 // What a screen reader says after the line's text.
 QString Description(const CListLine& line) {
-    const QString state =
-        CMessageList::IsExpanded(&line) ? QStringLiteral("open") : QStringLiteral("closed");
+    const QString state = QString::fromLatin1(line.m_bExpanded ? LINE_OPEN : LINE_CLOSED);
     switch (line.m_nKind) {
     case LINE_CORRESPONDENT:
-        return QStringLiteral("Correspondent, %1").arg(state);
+        return QString::fromLatin1(CORRESPONDENT_LINE_DESCRIPTION).arg(state);
     case LINE_SENT_TO:
     case LINE_FROM:
-        return QStringLiteral("Group, %1").arg(state);
+        return QString::fromLatin1(GROUP_LINE_DESCRIPTION).arg(state);
     case LINE_MESSAGE:
-        return line.m_bMarked ? QStringLiteral("Message, marked") : QStringLiteral("Message");
+        return QString::fromLatin1(line.m_bMarked ? MARKED_MESSAGE_LINE_DESCRIPTION
+                                                  : MESSAGE_LINE_DESCRIPTION);
     default:
         return {};
     }

@@ -2,8 +2,10 @@
 #include "MessageListView.h"
 
 #include "GlyphDelegate.h"
+#include "LineGlyphs.h"
 #include "MessageList.h"
 #include "MessageListModel.h"
+#include "ScrollRule.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -70,6 +72,10 @@ void CMessageListView::SetDrawFont(const QFont& font) {
     viewport()->update();
 }
 
+int CMessageListView::VisibleLineCount() const {
+    return WholeLines(viewport()->height(), CGlyphDelegate::LINE_HEIGHT);
+}
+
 int CMessageListView::GetTopIndex() const {
     return verticalScrollBar()->value();
 }
@@ -123,7 +129,7 @@ std::optional<CMessageListView::ECommand> TreeCommand(const QKeyEvent& event) {
 
 void CMessageListView::keyPressEvent(QKeyEvent* event) {
     const int current = m_list.GetCurSel();
-    const int page = std::max<int>(m_list.VisibleLineCount(), 1);
+    const int page = std::max(VisibleLineCount(), 1);
     const ESelectHow how = MoveHow(event->modifiers());
     if (const auto tree = TreeCommand(*event)) {
         emit command(*tree);
@@ -172,7 +178,8 @@ void CMessageListView::mousePressEvent(QMouseEvent* event) {
         return;
     const QPoint position = event->position().toPoint();
     if (SelectAt(position, ClickHow(event->modifiers())))
-        emit linePressed(position.x() - visualRect(indexAt(position)).left());
+        emit linePressed(
+            CGlyphDelegate::ColumnAt(position.x() - visualRect(indexAt(position)).left()));
 }
 
 void CMessageListView::mouseMoveEvent(QMouseEvent* event) {
@@ -201,7 +208,6 @@ void CMessageListView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void CMessageListView::resizeEvent(QResizeEvent* event) {
     QListView::resizeEvent(event);
-    m_list.SetClientHeight(viewport()->height());
     if (m_pNotice != nullptr)
         m_pNotice->setGeometry(viewport()->rect());
 }
@@ -241,7 +247,7 @@ QString CMessageListView::CutLineText(const QPoint& position) const {
         return {};
     const CListLine& line = *m_list.GetItemData(hit.row());
     const QString text = hit.data(Qt::DisplayRole).toString();
-    const int right = m_list.TextLeft(line.m_glyphs.size()) +
+    const int right = CGlyphDelegate::TextLeft(LineGlyphs(line).size()) +
                       QFontMetrics(m_pDelegate->DrawFont()).horizontalAdvance(text);
     return right > viewport()->width() ? text : QString();
 }

@@ -29,6 +29,8 @@ public:
 
     void SetDrawFont(const QFont& font);
 
+    // Whole lines that fit the shown area.
+    [[nodiscard]] int VisibleLineCount() const;
     // The first visible line, and scrolling to make a line the first.
     [[nodiscard]] int GetTopIndex() const;
     void SetTopIndex(int index);
@@ -65,9 +67,9 @@ signals:
     void lineOpened();
     // A key's command on the selected line.
     void command(CMessageListView::ECommand command);
-    // The left button went down on the line now selected, x pixels from
-    // its left edge.
-    void linePressed(int x);
+    // The left button went down on the line now selected, on this glyph
+    // column of it (0 the leftmost bitmap).
+    void linePressed(int column);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

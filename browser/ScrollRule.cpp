@@ -12,3 +12,7 @@ int TopIndexAfterOpening(int top, int visible, int opened, int inserted) {
         return top;
     return over >= above ? opened : top + over;
 }
+
+int WholeLines(int height, int lineHeight) {
+    return height <= 0 || lineHeight <= 0 ? 0 : height / lineHeight;
+}

@@ -7,3 +7,8 @@
 // far that the opened line leaves the top; when the new lines do not all
 // fit, the opened line becomes the top line. Answers top when nothing moves.
 [[nodiscard]] int TopIndexAfterOpening(int top, int visible, int opened, int inserted);
+
+// How many whole lines of lineHeight pixels an area of height pixels shows;
+// none for a negative height or a line without height. A page step moves
+// one line less than that.
+[[nodiscard]] int WholeLines(int height, int lineHeight);

@@ -3,6 +3,7 @@
 #include "BrowserTexts.h"
 #include "BrowserWnd.h"
 #include "FailingFileSystem.h"
+#include "LineGlyphs.h"
 #include "MessageListModel.h"
 #include "MessageListView.h"
 #include "ResourceIds.h"
@@ -44,7 +45,7 @@ protected:
         Click(Browser().MarkClearButton());
     }
     [[nodiscard]] std::uint16_t MessageIcon() const {
-        return Browser().List().GetLineIcon(LineOf("08/15/95 Hi"));
+        return LineGlyphs(*Browser().List().GetItemData(LineOf("08/15/95 Hi"))).back();
     }
     [[nodiscard]] bool Exists(const char* relative) const {
         return fs::exists(fs::path(m_dir.path().toStdString()) / relative);

@@ -187,7 +187,7 @@ TEST_F(OpenLinesTest, OpenedGroupScrollsIntoViewButNeverPastItsOwnLine) {
     // Ten whole lines and the list's border.
     browser.Client()->resize(300, 35 + 160 + 2 * view->frameWidth() + 5);
     Settle();
-    ASSERT_EQ(browser.List().VisibleLineCount(), 10);
+    ASSERT_EQ(view->VisibleLineCount(), 10);
 
     // Near the top with room for both groups: nothing moves.
     DoubleClickLine("Aaron Abel");

@@ -111,8 +111,8 @@ TEST(MessageListModelTest, TesterFindsNothingWhileTheListChanges) {
     ASSERT_EQ(ExpandGroup(f.list, LineNamed(f.list, "Mail sent to Ann:"), index, {}, f.pump, [] {}),
               2);
     step("second group opened");
-    ASSERT_TRUE(f.list.InsertLine("one more", IDB_MESSAGE, false, NewLine(LINE_MESSAGE),
-                                  &LineNamed(f.list, "Mail from Ann:")));
+    ASSERT_TRUE(InsertOne(f.list, {"one more", IDB_MESSAGE, false, NewLine(LINE_MESSAGE)},
+                          &LineNamed(f.list, "Mail from Ann:")));
     step("single child insert");
 
     f.list.SetMarked(3, true);
@@ -121,27 +121,27 @@ TEST(MessageListModelTest, TesterFindsNothingWhileTheListChanges) {
     // Ann, Mail from, one more, 08/15/95, 03/01/94, Mail sent to, 06/01/96,
     // 02/02/95, Bob, Cy
     ASSERT_EQ(f.list.GetCount(), 10);
-    EXPECT_FALSE(f.list.DeleteLine(4)); // a corner below a sibling
+    EXPECT_FALSE(RemoveLine(f.list, 4)); // a corner below a sibling
     step("last child deleted");
-    EXPECT_FALSE(f.list.DeleteLine(2)); // a tee
+    EXPECT_FALSE(RemoveLine(f.list, 2)); // a tee
     step("first child deleted");
-    EXPECT_TRUE(f.list.DeleteLine(2)); // the only child left
+    EXPECT_TRUE(RemoveLine(f.list, 2)); // the only child left
     step("only child deleted");
-    EXPECT_FALSE(f.list.DeleteLine(1)); // its group
+    EXPECT_FALSE(RemoveLine(f.list, 1)); // its group
     step("group deleted");
 
     f.list.SetCurSel(1); // "Mail sent to Ann:"
-    EXPECT_TRUE(f.list.CollapseSelected());
+    EXPECT_TRUE(f.list.Collapse(1));
     step("group collapsed");
     f.list.SetCurSel(0);
-    EXPECT_TRUE(f.list.CollapseSelected());
+    EXPECT_TRUE(f.list.Collapse(0));
     step("correspondent collapsed");
 
     ASSERT_EQ(ExpandCorrespondent(f.list, LineNamed(f.list, "Cy"), index), 1);
     ASSERT_EQ(ExpandGroup(f.list, LineNamed(f.list, "Mail from Cy:"), index, {}, f.pump, [] {}), 1);
     step("last line opened");
     f.list.SetCurSel(f.list.GetCount() - 1);
-    EXPECT_TRUE(f.list.DeleteLine(f.list.GetCount() - 1));
+    EXPECT_TRUE(RemoveLine(f.list, f.list.GetCount() - 1));
     step("selected last line deleted");
 
     f.list.ResetContent();
@@ -181,7 +181,7 @@ TEST(MessageListModelTest, BatchesReachTheModelAsOneChangeEach) {
 
     // Ann, Mail from, Mail sent to, 06/01/96, 02/02/95, Bob, Cy
     f.list.SetCurSel(0);
-    ASSERT_TRUE(f.list.CollapseSelected());
+    ASSERT_TRUE(f.list.Collapse(0));
     ASSERT_EQ(removed.count(), 1);
     EXPECT_EQ(removed.at(0).at(1).toInt(), 1);
     EXPECT_EQ(removed.at(0).at(2).toInt(), 4);
@@ -229,7 +229,7 @@ TEST(MessageListModelTest, SelectionFollowsItsLine) {
     EXPECT_EQ(selected.at(1).at(0).toInt(), 3);
     EXPECT_EQ(TextAt(f.list, f.list.GetCurSel()), "Bob");
 
-    EXPECT_FALSE(f.list.DeleteLine(3));
+    EXPECT_FALSE(RemoveLine(f.list, 3));
     EXPECT_EQ(f.list.GetCurSel(), -1);
     ASSERT_EQ(selected.count(), 3);
     EXPECT_EQ(selected.at(2).at(0).toInt(), -1);
@@ -240,7 +240,7 @@ TEST(MessageListModelTest, RolesAndFlags) {
     CMessageListModel model(f.list);
     const CWorkedExample example(f.list);
     ASSERT_TRUE(
-        f.list.InsertLine("Ren\xE9", IDB_PERSON, true, NewLine(LINE_CORRESPONDENT), nullptr));
+        InsertOne(f.list, {"Ren\xE9", IDB_PERSON, true, NewLine(LINE_CORRESPONDENT)}, nullptr));
 
     const struct {
         int row;
@@ -281,7 +281,7 @@ TEST(MessageListModelTest, ModelGoneTheListChangesAlone) {
     }
     // The model detached itself: changing the list now touches nothing gone.
     f.list.SetCurSel(0);
-    EXPECT_FALSE(f.list.DeleteLine(0));
+    EXPECT_FALSE(RemoveLine(f.list, 0));
     f.list.ResetContent();
     EXPECT_EQ(f.list.GetCount(), 0);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixtures.h"
 
+#include "LineGlyphs.h"
 #include "LineKinds.h"
 #include "LineTexts.h"
 #include "ResourceIds.h"
@@ -49,7 +50,7 @@ const char* BitmapName(std::uint16_t id) {
 CListLine& Insert(CMessageList& list, std::string text, std::uint16_t iconId, bool isFolder,
                   std::unique_ptr<CListLine> line, CListLine* parent) {
     CListLine& inserted = *line;
-    if (!list.InsertLine(std::move(text), iconId, isFolder, std::move(line), parent))
+    if (!InsertOne(list, {std::move(text), iconId, isFolder, std::move(line)}, parent))
         throw std::logic_error("the fixture's line was not inserted");
     return inserted;
 }
@@ -70,7 +71,28 @@ void PrintTo(const CRow& row, std::ostream* out) {
 }
 
 CRow RowAt(const CMessageList& list, int index) {
-    return CRow(list.GetItemData(index)->m_glyphs);
+    return CRow(LineGlyphs(*list.GetItemData(index)));
+}
+
+bool InsertOne(CMessageList& list, CNewLine line, CListLine* parent) {
+    std::vector<CNewLine> one;
+    one.push_back(std::move(line));
+    if (parent != nullptr)
+        return list.InsertChildLines(std::move(one), parent);
+    list.InsertTopLevelLines(std::move(one));
+    return true;
+}
+
+bool RemoveLine(CMessageList& list, int index) {
+    // Told before the removal: a line removed with none of those below it
+    // leaves them with a parent that is gone.
+    const CListLine* gone = list.GetItemData(index);
+    const CListLine* parent = gone->m_pParent;
+    const bool only =
+        parent != nullptr && index > 0 && list.GetItemData(index - 1) == parent &&
+        (index + 1 == list.GetCount() || list.GetItemData(index + 1)->m_pParent != parent);
+    list.DeleteLines([gone](const CListLine& line) { return &line == gone; }, false);
+    return only;
 }
 
 std::string TextAt(const CMessageList& list, int index) {
@@ -97,7 +119,7 @@ CListLine& LineNamed(CMessageList& list, const std::string& text) {
     throw std::logic_error("no line " + text);
 }
 
-std::unique_ptr<CListLine> NewLine(std::uint16_t kind, CMessageEntry* entry) {
+std::unique_ptr<CListLine> NewLine(LineKind kind, CMessageEntry* entry) {
     auto line = std::make_unique<CListLine>();
     line->m_nKind = kind;
     line->m_pEntry = entry;
@@ -108,7 +130,7 @@ CListLine& AddCorrespondent(CMessageList& list, const std::string& name) {
     return Insert(list, name, IDB_PERSON, true, NewLine(LINE_CORRESPONDENT), nullptr);
 }
 
-CListLine& AddGroup(CMessageList& list, CListLine& correspondent, std::uint16_t kind) {
+CListLine& AddGroup(CMessageList& list, CListLine& correspondent, LineKind kind) {
     const std::string& name = correspondent.m_strText;
     return kind == LINE_FROM ? Insert(list, FromLineText(name), IDB_ARROW_RIGHT, true,
                                       NewLine(LINE_FROM), &correspondent)

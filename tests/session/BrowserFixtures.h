@@ -2,6 +2,8 @@
 #pragma once
 
 #include "EntryStore.h"
+#include "GlyphRow.h"
+#include "LineKinds.h"
 #include "LineListObserver.h"
 #include "ListLine.h"
 #include "MessageEntry.h"
@@ -15,12 +17,13 @@
 #include <string>
 #include <vector>
 
-// Helpers for the browser's list tests: bitmap rows that print by name,
-// lines put into a list the way the browser puts them and an observer that
-// writes down what the list tells it. The entries and pumps they use come
-// from the test support library.
+// Helpers for the browser's list tests: derived bitmap rows that print by
+// name, lines put into a list the way the browser puts them and an observer
+// that writes down what the list tells it. The entries and pumps they use
+// come from the test support library.
 
-// A line's bitmap row, compared as ids and printed by bitmap name.
+// A line's bitmap row (LineGlyphs.h), compared as ids and printed by bitmap
+// name.
 struct CRow {
     std::vector<std::uint16_t> ids;
 
@@ -41,14 +44,20 @@ void PrintTo(const CRow& row, std::ostream* out);
 // The first line with this text; throws when there is none.
 [[nodiscard]] CListLine& LineNamed(CMessageList& list, const std::string& text);
 
-[[nodiscard]] std::unique_ptr<CListLine> NewLine(std::uint16_t kind,
-                                                 CMessageEntry* entry = nullptr);
+[[nodiscard]] std::unique_ptr<CListLine> NewLine(LineKind kind, CMessageEntry* entry = nullptr);
+
+// One line put in: under parent as its first line, or at the end of the top
+// level (parent null). False when parent is no folder line.
+bool InsertOne(CMessageList& list, CNewLine line, CListLine* parent);
+// Removes the line at index alone; true when it was the last line left
+// below its parent, which then stands without one.
+bool RemoveLine(CMessageList& list, int index);
 
 // A correspondent line at the end of the list, as the list fill adds it.
 CListLine& AddCorrespondent(CMessageList& list, const std::string& name);
 // A group line (LINE_FROM or LINE_SENT_TO) under a correspondent, as the
 // opening of a correspondent inserts it.
-CListLine& AddGroup(CMessageList& list, CListLine& correspondent, std::uint16_t kind);
+CListLine& AddGroup(CMessageList& list, CListLine& correspondent, LineKind kind);
 // A message line under a group, as the opening of a group inserts it.
 CListLine& AddMessage(CMessageList& list, CListLine& group, const std::string& text,
                       CMessageEntry* entry = nullptr);

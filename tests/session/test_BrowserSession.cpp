@@ -125,7 +125,7 @@ TEST(BrowserSessionTest, CloseLineClosesOnlyAnOpenFolderLine) {
 
     EXPECT_TRUE(f.session.CloseLine(f.Line("Ann")));
     EXPECT_EQ(Texts(f.session.List()), (V{"Ann", "Bob"}));
-    EXPECT_FALSE(CMessageList::IsExpanded(f.session.List().GetItemData(0)));
+    EXPECT_FALSE(f.session.List().GetItemData(0)->m_bExpanded);
 }
 
 TEST(BrowserSessionTest, AMarkOutlivesTheLinesThatShowedIt) {
@@ -143,11 +143,11 @@ TEST(BrowserSessionTest, AMarkOutlivesTheLinesThatShowedIt) {
     (void)f.Open("Mail from Ann:");
     const int line = f.Line("08/15/95 Minutes");
     EXPECT_TRUE(f.session.List().GetItemData(line)->m_bMarked);
-    EXPECT_EQ(f.session.List().GetLineIcon(line), IDB_MARKED);
+    EXPECT_EQ(RowAt(f.session.List(), line).ids.back(), IDB_MARKED);
 
     ASSERT_TRUE(f.session.ToggleMark(line));
     EXPECT_TRUE(f.session.Marks().Empty());
-    EXPECT_EQ(f.session.List().GetLineIcon(line), IDB_MESSAGE);
+    EXPECT_EQ(RowAt(f.session.List(), line).ids.back(), IDB_MESSAGE);
 }
 
 TEST(BrowserSessionTest, DeleteAndArchiveTakeTheMarkedMessagesOut) {
@@ -324,26 +324,27 @@ TEST(BrowserSessionTest, TreeKeysOpenCloseAndMoveAlongTheTree) {
 }
 
 TEST(BrowserSessionTest, TheBoxOfAFolderLineIsItsNodeColumn) {
+    // The pixels of each column: GlyphDelegateTest.
     CSessionFixture f;
     f.ScanAndFill();
     (void)f.Open("Ann");
     (void)f.Open("Mail from Ann:");
     const struct {
         const char* line;
-        int x;
+        int column;
         bool onBox;
     } cases[] = {
         {"Ann", 0, true},
-        {"Ann", 17, true},
-        {"Ann", 18, false},
-        {"Mail from Ann:", 17, false},
-        {"Mail from Ann:", 18, true},
-        {"Mail from Ann:", 35, true},
-        {"Mail from Ann:", 36, false},
-        {"08/15/95 Minutes", 36, false},
+        {"Ann", 1, false},
+        {"Mail from Ann:", 0, false},
+        {"Mail from Ann:", 1, true},
+        {"Mail from Ann:", 2, false},
+        {"08/15/95 Minutes", 2, false},
+        {"Ann", -1, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(f.session.IsOnBox(f.Line(c.line), c.x), c.onBox) << c.line << " at " << c.x;
+        EXPECT_EQ(f.session.IsOnBox(f.Line(c.line), c.column), c.onBox)
+            << c.line << " at " << c.column;
 }
 
 TEST(BrowserSessionTest, SeveralMessageLinesAreSelectedAndMarkedTogether) {

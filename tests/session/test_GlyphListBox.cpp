@@ -7,40 +7,17 @@
 #include <gtest/gtest.h>
 
 // The line store under the tree: lines in insertion order, one selected
-// line at most, the geometry of a line, and the observer that a view
-// follows.
+// line at most, and the observer that a view follows.
 
 namespace {
 
 using V = std::vector<std::string>;
 
-TEST(GlyphListBoxTest, GeometryAfterConstruction) {
+TEST(GlyphListBoxTest, EmptyAfterConstruction) {
+    // The geometry a line is drawn with: GlyphDelegateTest.
     const CMessageList list;
-    EXPECT_EQ(list.LineHeight(), 16);
-    EXPECT_EQ(list.GlyphWidth(), 18);
     EXPECT_EQ(list.GetCount(), 0);
     EXPECT_EQ(list.GetCurSel(), -1);
-    EXPECT_EQ(list.ClientHeight(), 0);
-}
-
-TEST(GlyphListBoxTest, GlyphAndTextPositions) {
-    const struct {
-        std::int16_t glyphWidth;
-        std::size_t columns;
-        int glyphLeft;
-        int textLeft;
-    } cases[] = {
-        {18, 0, 0, 4},   {18, 1, 18, 22}, {18, 3, 54, 58},
-        {18, 4, 72, 76}, {20, 3, 60, 64}, {16, 5, 80, 84},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.glyphWidth << " x " << c.columns);
-        CMessageList list;
-        list.SetGlyphWidth(c.glyphWidth);
-        EXPECT_EQ(list.GlyphWidth(), c.glyphWidth);
-        EXPECT_EQ(list.GlyphLeft(c.columns), c.glyphLeft);
-        EXPECT_EQ(list.TextLeft(c.columns), c.textLeft);
-    }
 }
 
 TEST(GlyphListBoxTest, LinesStayInInsertionOrder) {
@@ -110,14 +87,14 @@ TEST(GlyphListBoxTest, SelectionIsClearedWhenItsLineIsRemoved) {
     list.SetCurSel(3); // "first message"
     CRecordingObserver observer;
     list.SetObserver(&observer);
-    EXPECT_FALSE(list.DeleteLine(3));
+    EXPECT_FALSE(RemoveLine(list, 3));
     EXPECT_EQ(list.GetCurSel(), -1);
     EXPECT_EQ(Structural(observer.m_calls),
               (V{"about to remove 3 +1", "removed", "selection 3 -> -1"}));
 
-    // The base removal as well.
+    // A top-level line as well.
     list.SetCurSel(4); // Bob
-    EXPECT_FALSE(list.CGlyphListBox::DeleteLine(4));
+    EXPECT_FALSE(RemoveLine(list, 4));
     EXPECT_EQ(list.GetCurSel(), -1);
 }
 
@@ -125,10 +102,10 @@ TEST(GlyphListBoxTest, SelectionMovesUpWhenLinesAboveGo) {
     CMessageList list;
     const CWorkedExample example(list);
     list.SetCurSel(1);
-    ASSERT_TRUE(list.CollapseSelected()); // two lines go below "Mail from"
-    list.SetCurSel(3);                    // Bob
+    ASSERT_TRUE(list.Collapse(list.GetCurSel())); // two lines go below "Mail from"
+    list.SetCurSel(3);                            // Bob
     EXPECT_EQ(list.GetItemData(3), example.bob);
-    EXPECT_FALSE(list.DeleteLine(2)); // "Mail sent to", above Bob
+    EXPECT_FALSE(RemoveLine(list, 2)); // "Mail sent to", above Bob
     EXPECT_EQ(list.GetCurSel(), 2);
     EXPECT_EQ(list.GetItemData(list.GetCurSel()), example.bob);
 }
@@ -138,7 +115,7 @@ TEST(GlyphListBoxTest, CollapsedLineStaysSelected) {
     const CWorkedExample example(list);
     // A collapse acts on the selected line, which stays selected.
     list.SetCurSel(0);
-    ASSERT_TRUE(list.CollapseSelected());
+    ASSERT_TRUE(list.Collapse(list.GetCurSel()));
     EXPECT_EQ(list.GetItemData(1), example.bob);
     EXPECT_EQ(list.GetCurSel(), 0);
 }
@@ -163,13 +140,12 @@ TEST(GlyphListBoxTest, ResetContentRemovesEveryLineAndTheSelection) {
     EXPECT_EQ(list.GetCount(), 0);
 }
 
-TEST(GlyphListBoxTest, BaseDeleteLineRemovesAndAnswersFalse) {
+TEST(GlyphListBoxTest, RemovingATopLevelLineBetweenOthersAnswersFalse) {
     CMessageList list;
     AddCorrespondent(list, "Ann");
     AddCorrespondent(list, "Bob");
     AddCorrespondent(list, "Cy");
-    CGlyphListBox& base = list;
-    EXPECT_FALSE(base.CGlyphListBox::DeleteLine(1));
+    EXPECT_FALSE(RemoveLine(list, 1));
     EXPECT_EQ(Texts(list), (V{"Ann", "Cy"}));
 }
 
@@ -179,7 +155,7 @@ TEST(GlyphListBoxTest, ObserverHearsEveryChangeAndNothingOnceDetached) {
     list.SetObserver(&observer);
     CListLine& ann = AddCorrespondent(list, "Ann");
     AddGroup(list, ann, LINE_SENT_TO);
-    EXPECT_TRUE(list.DeleteLine(1));
+    EXPECT_TRUE(RemoveLine(list, 1));
     list.ResetContent();
     EXPECT_EQ(Structural(observer.m_calls),
               (V{"about to insert 0 +1", "inserted", "about to insert 1 +1", "inserted",
@@ -191,14 +167,6 @@ TEST(GlyphListBoxTest, ObserverHearsEveryChangeAndNothingOnceDetached) {
     list.SetCurSel(0);
     list.ResetContent();
     EXPECT_TRUE(observer.m_calls.empty());
-}
-
-TEST(GlyphListBoxTest, ClientHeightIsNeverNegative) {
-    CMessageList list;
-    list.SetClientHeight(200);
-    EXPECT_EQ(list.ClientHeight(), 200);
-    list.SetClientHeight(-3);
-    EXPECT_EQ(list.ClientHeight(), 0);
 }
 
 } // namespace
@@ -216,18 +184,18 @@ TEST(GlyphListBoxTest, AnyPickedFollowsTheLinesThatLeave) {
     const CCase cases[] = {
         {"picked line deleted", false,
          [](CMessageList& list, const CWorkedExample& example) {
-             (void)list.DeleteLine(list.FindLine(example.first));
+             (void)RemoveLine(list, list.FindLine(example.first));
          },
          false},
         {"one of two picked lines deleted", true,
          [](CMessageList& list, const CWorkedExample& example) {
-             (void)list.DeleteLine(list.FindLine(example.first));
+             (void)RemoveLine(list, list.FindLine(example.first));
          },
          true},
         {"group of the picked lines collapsed", true,
          [](CMessageList& list, const CWorkedExample& example) {
              list.SetCurSel(list.FindLine(example.from));
-             ASSERT_TRUE(list.CollapseSelected());
+             ASSERT_TRUE(list.Collapse(list.GetCurSel()));
          },
          false},
         {"list emptied", true,

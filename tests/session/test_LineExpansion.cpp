@@ -53,7 +53,7 @@ TEST(ExpandCorrespondentTest, OneKindOfMailGivesOnlyItsGroup) {
         int line;
         V texts;
         CRow group;
-        std::uint16_t kind;
+        LineKind kind;
     } cases[] = {
         {"Ann", 0, {"Ann", "Mail from Ann:", "Bob"}, kClosedFrom, LINE_FROM},
         {"Bob", 1, {"Ann", "Bob", "Mail sent to Bob:"}, kClosedSentTo, LINE_SENT_TO},
@@ -74,6 +74,7 @@ TEST(ExpandCorrespondentTest, OneKindOfMailGivesOnlyItsGroup) {
         EXPECT_EQ(group.m_nKind, c.kind);
         EXPECT_EQ(group.m_pParent, list.GetItemData(c.line));
         EXPECT_EQ(group.m_pEntry, nullptr);
+        EXPECT_EQ(group.m_nMessages, 1U);
     }
 }
 
@@ -327,7 +328,7 @@ TEST(ExpandGroupTest, NewMessageLinesShowTheEnvelope) {
     ASSERT_EQ(
         ExpandGroup(f.list, LineNamed(f.list, "Mail from Ann:"), index, {}, f.pump, f.beforeSort),
         1);
-    EXPECT_EQ(f.list.GetLineIcon(2), IDB_MESSAGE);
+    EXPECT_EQ(RowAt(f.list, 2).ids.back(), IDB_MESSAGE);
 }
 
 // --- The whole tree ----------------------------------------------------------

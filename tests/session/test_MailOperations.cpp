@@ -52,8 +52,7 @@ struct CMailFixture {
             ASSERT_GT(ExpandGroup(list, line, index, marks, NoPump(), [] {}), 0) << text;
     }
     void Collapse(const std::string& text) {
-        list.SetCurSel(list.FindLine(&LineNamed(list, text)));
-        ASSERT_TRUE(list.CollapseSelected()) << text;
+        ASSERT_TRUE(list.Collapse(list.FindLine(&LineNamed(list, text)))) << text;
     }
     // Mark/Clear on the line with this text.
     void Toggle(const std::string& text) {
@@ -64,12 +63,12 @@ struct CMailFixture {
         std::vector<std::uint16_t> icons;
         for (int i = 0; i < list.GetCount(); ++i) {
             if (list.GetItemData(i)->m_nKind == LINE_MESSAGE)
-                icons.push_back(list.GetLineIcon(i));
+                icons.push_back(RowAt(list, i).ids.back());
         }
         return icons;
     }
     [[nodiscard]] std::uint16_t IconOf(const std::string& text) {
-        return list.GetLineIcon(list.FindLine(&LineNamed(list, text)));
+        return RowAt(list, list.FindLine(&LineNamed(list, text))).ids.back();
     }
 };
 
@@ -132,64 +131,101 @@ TEST(MarkClearTest, AGroupOpenedAgainShowsItsMarks) {
 
 // --- Delete ------------------------------------------------------------------
 
-TEST(DeleteMarkedTest, TheOnlyMessageTakesItsGroupAndCorrespondentWithIt) {
-    CMailFixture f;
-    const CMessageEntry& hi = f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Hi"});
-    f.store.Add({"Cy", {"Dee"}, 1995, 8, 15, "Other"});
-    const std::string path = hi.Path();
-    f.ShowMailFromAnn();
-    f.Toggle("08/15/95 Hi");
+// What Delete leaves of the lines when every marked file goes: a message
+// line shown or hidden by a collapse, a group and a correspondent left
+// without mail, and the look of the lines that stay.
+TEST(DeleteMarkedTest, TheLinesLeftWithoutMailGoWithTheirMessages) {
+    struct CCase {
+        const char* name;
+        std::vector<CMail> mails;
+        std::vector<std::string> opened; // after Ann and her "Mail from" group
+        std::size_t marked;              // of mails
+        std::string markedLine;
+        std::vector<std::string> collapsed; // after the mark
+        V texts;
+        // A line whose row is checked afterwards (none when empty), and its row.
+        std::string line;
+        CRow row;
+    };
+    const CCase cases[] = {
+        // Bob's line goes too: his only message was this one, never shown.
+        {"the only message takes its group and correspondent with it",
+         {{"Ann", {"Bob"}, 1995, 8, 15, "Hi"}, {"Cy", {"Dee"}, 1995, 8, 15, "Other"}},
+         {},
+         0,
+         "08/15/95 Hi",
+         {},
+         {"Cy", "Dee"},
+         "",
+         {}},
+        // The newer stands above the older; deleting the lower one leaves
+        // the upper one last.
+        {"the survivor of two shown messages gets the corner",
+         {{"Ann", {"Bob"}, 1995, 8, 15, "Older"}, {"Ann", {"Bob"}, 1995, 8, 16, "Newer"}},
+         {},
+         0,
+         "08/15/95 Older",
+         {},
+         {"Ann", "Mail from Ann:", "08/16/95 Newer", "Bob"},
+         "08/16/95 Newer",
+         {IDB_BLANK, IDB_BLANK, IDB_CORNER, IDB_MESSAGE}},
+        {"a message hidden by collapsing is deleted with its lines",
+         {{"Ann", {"Bob"}, 1995, 8, 15, "Hi"}, {"Cy", {"Dee"}, 1995, 8, 15, "Other"}},
+         {},
+         0,
+         "08/15/95 Hi",
+         {"Mail from Ann:"},
+         {"Cy", "Dee"},
+         "",
+         {}},
+        // "Mail sent to Ann:" goes below her open "Mail from" group: no
+        // connector is left to lead to it.
+        {"a message to its own sender loses both lines",
+         {{"Ann", {"Ann"}, 1995, 8, 15, "Note"}, {"Ann", {"Bob"}, 1995, 8, 16, "Hi"}},
+         {"Mail sent to Ann:"},
+         0,
+         "08/15/95 Note",
+         {},
+         {"Ann", "Mail from Ann:", "08/16/95 Hi", "Bob"},
+         "08/16/95 Hi",
+         {IDB_BLANK, IDB_BLANK, IDB_CORNER, IDB_MESSAGE}},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMailFixture f;
+        std::vector<std::string> paths;
+        for (const CMail& mail : c.mails)
+            paths.push_back(f.store.Add(mail).Path());
+        f.ShowMailFromAnn();
+        for (const std::string& text : c.opened)
+            f.Open(text);
+        f.Toggle(c.markedLine);
+        for (const std::string& text : c.collapsed)
+            f.Collapse(text);
+        const std::size_t before = f.store.Entries().size();
 
-    const COperationReport report = DeleteMarked(f.data, f.real);
-    EXPECT_FALSE(report.Failed());
-    // Bob's line goes too: his only message was this one, never shown.
-    EXPECT_EQ(Texts(f.list), (V{"Cy", "Dee"}));
-    EXPECT_FALSE(fs::exists(path));
-    EXPECT_EQ(f.store.Entries().size(), 1U);
-    EXPECT_TRUE(f.marks.Empty());
-}
-
-TEST(DeleteMarkedTest, TheSurvivorOfTwoShownMessagesGetsTheCorner) {
-    CMailFixture f;
-    f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Older"});
-    f.store.Add({"Ann", {"Bob"}, 1995, 8, 16, "Newer"});
-    f.ShowMailFromAnn();
-    // The newer stands above the older; deleting the lower one leaves the
-    // upper one last.
-    f.Toggle("08/15/95 Older");
-
-    (void)DeleteMarked(f.data, f.real);
-    EXPECT_EQ(Texts(f.list), (V{"Ann", "Mail from Ann:", "08/16/95 Newer", "Bob"}));
-    const CListLine* survivor = &LineNamed(f.list, "08/16/95 Newer");
-    EXPECT_EQ(RowAt(f.list, 2).ids.at(static_cast<std::size_t>(CMessageList::NodeColumn(survivor))),
-              IDB_CORNER);
-}
-
-TEST(DeleteMarkedTest, AMessageHiddenByCollapsingIsDeletedWithItsLines) {
-    CMailFixture f;
-    const CMessageEntry& hi = f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Hi"});
-    f.store.Add({"Cy", {"Dee"}, 1995, 8, 15, "Other"});
-    const std::string path = hi.Path();
-    f.ShowMailFromAnn();
-    f.Toggle("08/15/95 Hi");
-    f.Collapse("Mail from Ann:");
-    ASSERT_EQ(Texts(f.list), (V{"Ann", "Mail from Ann:", "Bob", "Cy", "Dee"}));
-
-    (void)DeleteMarked(f.data, f.real);
-    EXPECT_EQ(Texts(f.list), (V{"Cy", "Dee"}));
-    EXPECT_FALSE(fs::exists(path));
-}
-
-TEST(DeleteMarkedTest, AMessageToItsOwnSenderLosesBothLines) {
-    CMailFixture f;
-    f.store.Add({"Ann", {"Ann"}, 1995, 8, 15, "Note"});
-    f.store.Add({"Ann", {"Bob"}, 1995, 8, 16, "Hi"});
-    f.ShowMailFromAnn();
-    f.Open("Mail sent to Ann:");
-    f.Toggle("08/15/95 Note");
-
-    (void)DeleteMarked(f.data, f.real);
-    EXPECT_EQ(Texts(f.list), (V{"Ann", "Mail from Ann:", "08/16/95 Hi", "Bob"}));
+        const COperationReport report = DeleteMarked(f.data, f.real);
+        EXPECT_FALSE(report.Failed());
+        EXPECT_EQ(Texts(f.list), c.texts);
+        if (!c.line.empty()) {
+            EXPECT_EQ(RowAt(f.list, f.list.FindLine(&LineNamed(f.list, c.line))), c.row);
+        }
+        EXPECT_EQ(f.store.Entries().size(), before - 1);
+        EXPECT_TRUE(f.marks.Empty());
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            EXPECT_EQ(fs::exists(paths[i]), i != c.marked) << paths[i];
+        // Each group line left holds what is left of its group.
+        for (int i = 0; i < f.list.GetCount(); ++i) {
+            const CListLine& line = *f.list.GetItemData(i);
+            if (line.m_nKind != LINE_FROM && line.m_nKind != LINE_SENT_TO)
+                continue;
+            const std::string& name = line.m_pParent->m_strText;
+            EXPECT_EQ(
+                line.m_nMessages,
+                (line.m_nKind == LINE_FROM ? f.index.From(name) : f.index.SentTo(name)).size())
+                << line.m_strText;
+        }
+    }
 }
 
 TEST(DeleteMarkedTest, AFileThatCannotBeRemovedIsReportedAndStaysListedAndMarked) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixtures.h"
+#include "LineGlyphs.h"
 #include "LineKinds.h"
 #include "LineTexts.h"
 #include "MessageList.h"
@@ -9,8 +10,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-// The browser's tree in the bitmap rows of its lines: inserting,
-// deleting, collapsing and the small queries.
+// The browser's tree as the bitmap rows derived from its lines show it:
+// inserting, removing, collapsing and the small queries.
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST(MessageListInsertTest, WorkedExampleRowByRow) {
         const char* text;
         CRow row;
         int parent;
-        std::uint16_t kind;
+        LineKind kind;
     } expected[] = {
         {"Ann", kExpandedCorrespondent, -1, LINE_CORRESPONDENT},
         {"Mail from Ann:", {IDB_BLANK, IDB_MINUS, IDB_FOLDER_OPEN, IDB_ARROW_RIGHT}, 0, LINE_FROM},
@@ -55,32 +56,18 @@ TEST(MessageListInsertTest, WorkedExampleRowByRow) {
     EXPECT_EQ(list.GetItemData(5), example.bob);
 }
 
-TEST(MessageListInsertTest, WorkedExampleTextPositions) {
-    CMessageList list;
-    const CWorkedExample example(list);
-
-    // 4 pixels after the last bitmap: 58 on correspondents, 76 below them.
-    const int expected[] = {58, 76, 76, 76, 76, 58};
-    for (int i = 0; i < list.GetCount(); ++i) {
-        SCOPED_TRACE(TextAt(list, i));
-        EXPECT_EQ(list.TextLeft(list.GetItemData(i)->m_glyphs.size()), expected[i]);
-    }
-    EXPECT_EQ(list.GlyphLeft(0), 0);
-    EXPECT_EQ(list.GlyphLeft(3), 54);
-}
-
-TEST(MessageListInsertTest, TopLevelLineRowAndTextPosition) {
+TEST(MessageListInsertTest, TopLevelLineRow) {
+    // Where the text of these rows stands: GlyphDelegateTest.
     const struct {
         const char* name;
         std::uint16_t icon;
         bool isFolder;
         CRow row;
-        int textLeft;
     } cases[] = {
-        {"folder with the person icon", IDB_PERSON, true, kCollapsedCorrespondent, 58},
-        {"folder without an icon", 0, true, {IDB_PLUS_ROOT, IDB_FOLDER_CLOSED}, 40},
-        {"plain line with an icon", IDB_MESSAGE, false, {IDB_MESSAGE}, 22},
-        {"plain line without an icon", 0, false, {}, 4},
+        {"folder with the person icon", IDB_PERSON, true, kCollapsedCorrespondent},
+        {"folder without an icon", 0, true, {IDB_PLUS_ROOT, IDB_FOLDER_CLOSED}},
+        {"plain line with an icon", IDB_MESSAGE, false, {IDB_MESSAGE}},
+        {"plain line without an icon", 0, false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,14 +75,13 @@ TEST(MessageListInsertTest, TopLevelLineRowAndTextPosition) {
         AddCorrespondent(list, "Zed");
         auto line = NewLine(LINE_CORRESPONDENT);
         CListLine* raw = line.get();
-        EXPECT_TRUE(list.InsertLine("Ann", c.icon, c.isFolder, std::move(line), nullptr));
+        EXPECT_TRUE(InsertOne(list, {"Ann", c.icon, c.isFolder, std::move(line)}, nullptr));
         ASSERT_EQ(list.GetCount(), 2);
         EXPECT_EQ(list.GetItemData(1), raw); // at the end
         EXPECT_EQ(RowAt(list, 1), c.row);
         EXPECT_EQ(TextAt(list, 1), "Ann");
         EXPECT_EQ(raw->m_pParent, nullptr);
         EXPECT_EQ(raw->m_nKind, LINE_CORRESPONDENT); // the caller's kind stays
-        EXPECT_EQ(list.TextLeft(raw->m_glyphs.size()), c.textLeft);
     }
 }
 
@@ -166,18 +152,18 @@ TEST(MessageListInsertTest, UnderALineThatIsNoFolderInsertsNothing) {
 
     // A message line has a tee, not a box: it takes no children.
     EXPECT_FALSE(
-        list.InsertLine("child", IDB_MESSAGE, false, NewLine(LINE_MESSAGE), example.second));
+        InsertOne(list, {"child", IDB_MESSAGE, false, NewLine(LINE_MESSAGE)}, example.second));
     // Neither does a line with no node at all.
     auto plain = NewLine(LINE_MESSAGE);
     CListLine* plainLine = plain.get();
-    EXPECT_TRUE(list.InsertLine("plain", IDB_MESSAGE, false, std::move(plain), nullptr));
-    EXPECT_FALSE(list.InsertLine("child", IDB_MESSAGE, false, NewLine(LINE_MESSAGE), plainLine));
+    EXPECT_TRUE(InsertOne(list, {"plain", IDB_MESSAGE, false, std::move(plain)}, nullptr));
+    EXPECT_FALSE(InsertOne(list, {"child", IDB_MESSAGE, false, NewLine(LINE_MESSAGE)}, plainLine));
 
     EXPECT_EQ(list.GetCount(), count + 1);
     EXPECT_EQ(RowAt(list, 2), secondRow);
 }
 
-TEST(MessageListInsertTest, InsertLineMarksTheParentExpanded) {
+TEST(MessageListInsertTest, InsertingMarksTheParentExpanded) {
     CMessageList list;
     const CWorkedExample example(list);
     // A group below the top level opens its box into IDB_MINUS, the
@@ -186,13 +172,13 @@ TEST(MessageListInsertTest, InsertLineMarksTheParentExpanded) {
     EXPECT_EQ(RowAt(list, 1), (CRow{IDB_BLANK, IDB_MINUS, IDB_FOLDER_OPEN, IDB_ARROW_RIGHT}));
 }
 
-// --- InsertChildLines: the same as InsertLine for each line in turn ---------
+// --- InsertChildLines: the same as one line at a time ------------------------
 
 struct CChild {
     std::string text;
     std::uint16_t icon;
     bool isFolder;
-    std::uint16_t kind;
+    LineKind kind;
 };
 
 // Rows, texts, parents (as indices), kinds and order of every line.
@@ -200,7 +186,7 @@ struct CLineSnapshot {
     CRow row;
     std::string text;
     int parent;
-    std::uint16_t kind;
+    LineKind kind;
     friend bool operator==(const CLineSnapshot&, const CLineSnapshot&) = default;
 };
 void PrintTo(const CLineSnapshot& line, std::ostream* out) {
@@ -243,15 +229,15 @@ std::vector<CNewLine> NewLines(const std::vector<CChild>& children) {
 }
 
 // Puts children under the parent that parentOf picks (and may add first) in
-// two lists made alike: one by one with InsertLine, and at once with
-// InsertChildLines. The lists must come out the same.
+// two lists made alike: one by one, and at once with InsertChildLines. The lists must come out the
+// same.
 void ExpectSameAsOneByOne(const std::function<CListLine*(CEquivalenceFixture&)>& parentOf,
                           const std::vector<CChild>& children) {
     CEquivalenceFixture oneByOne;
     CListLine* parent = parentOf(oneByOne);
     for (const auto& child : children) {
-        ASSERT_TRUE(oneByOne.list.InsertLine(child.text, child.icon, child.isFolder,
-                                             NewLine(child.kind), parent));
+        ASSERT_TRUE(InsertOne(
+            oneByOne.list, {child.text, child.icon, child.isFolder, NewLine(child.kind)}, parent));
     }
     CEquivalenceFixture batch;
     parent = parentOf(batch);
@@ -314,7 +300,7 @@ TEST(MessageListInsertChildLinesTest, UnderALineThatIsNoFolderInsertsNothing) {
     EXPECT_EQ(list.GetCount(), 6);
 }
 
-TEST(MessageListInsertTopLevelLinesTest, SameAsInsertLineForEachAtOnce) {
+TEST(MessageListInsertTopLevelLinesTest, SameAsOneByOneAtOnce) {
     CMessageList oneByOne;
     AddCorrespondent(oneByOne, "Ann");
     AddCorrespondent(oneByOne, "Bob");
@@ -343,12 +329,12 @@ TEST(MessageListDeleteTest, OnlyMessageThenItsGroupThatWasTheOnlyGroup) {
     AddMessage(list, from, "only");
     ASSERT_EQ(list.GetCount(), 4);
 
-    EXPECT_TRUE(list.DeleteLine(2)); // the group has lost its only child
+    EXPECT_TRUE(RemoveLine(list, 2)); // the group has lost its only child
     ASSERT_EQ(list.GetCount(), 3);
     EXPECT_EQ(TextAt(list, 1), "Mail from Ann:");
-    EXPECT_TRUE(list.DeleteLine(1)); // the correspondent has lost its only group
+    EXPECT_TRUE(RemoveLine(list, 1)); // the correspondent has lost its only group
     ASSERT_EQ(list.GetCount(), 2);
-    EXPECT_FALSE(list.DeleteLine(0)); // a top-level line never
+    EXPECT_FALSE(RemoveLine(list, 0)); // a top-level line never
     ASSERT_EQ(list.GetCount(), 1);
     EXPECT_EQ(TextAt(list, 0), "Bob");
 }
@@ -362,8 +348,8 @@ TEST(MessageListDeleteTest, OnlyMessageOfTheUpperGroupThenTheGroupWithASiblingBe
     AddMessage(list, from, "only");
     // Ann, Mail from, only, Mail sent to, Bob
 
-    EXPECT_TRUE(list.DeleteLine(2));
-    EXPECT_FALSE(list.DeleteLine(1)); // "Mail sent to" is still there
+    EXPECT_TRUE(RemoveLine(list, 2));
+    EXPECT_FALSE(RemoveLine(list, 1)); // "Mail sent to" is still there
     ASSERT_EQ(list.GetCount(), 3);
     EXPECT_EQ(TextAt(list, 1), "Mail sent to Ann:");
     EXPECT_EQ(RowAt(list, 1), (CRow{IDB_BLANK, IDB_PLUS, IDB_FOLDER_CLOSED, IDB_ARROW_LEFT}));
@@ -378,8 +364,8 @@ TEST(MessageListDeleteTest, OnlyMessageOfTheLowerGroupThenTheGroupWithASiblingAb
     AddMessage(list, sentTo, "only");
     // Ann, Mail from, Mail sent to, only, Bob
 
-    EXPECT_TRUE(list.DeleteLine(3));
-    EXPECT_FALSE(list.DeleteLine(2)); // "Mail from" stands above it
+    EXPECT_TRUE(RemoveLine(list, 3));
+    EXPECT_FALSE(RemoveLine(list, 2)); // "Mail from" stands above it
     ASSERT_EQ(list.GetCount(), 3);
     EXPECT_EQ(TextAt(list, 1), "Mail from Ann:");
     EXPECT_EQ(TextAt(list, 2), "Bob");
@@ -391,7 +377,7 @@ TEST(MessageListDeleteTest, LastChildBelowASiblingMakesTheSiblingTheCorner) {
     CRecordingObserver observer;
     list.SetObserver(&observer);
 
-    EXPECT_FALSE(list.DeleteLine(3)); // "first message", the corner
+    EXPECT_FALSE(RemoveLine(list, 3)); // "first message", the corner
     ASSERT_EQ(list.GetCount(), 5);
     EXPECT_EQ(list.GetItemData(2), example.second);
     EXPECT_EQ(RowAt(list, 2), (CRow{IDB_BLANK, IDB_VLINE, IDB_CORNER, IDB_MESSAGE}));
@@ -400,14 +386,14 @@ TEST(MessageListDeleteTest, LastChildBelowASiblingMakesTheSiblingTheCorner) {
               (std::vector<std::string>{"about to remove 3 +1", "removed"}));
 
     // The remaining message is now the only child.
-    EXPECT_TRUE(list.DeleteLine(2));
+    EXPECT_TRUE(RemoveLine(list, 2));
     EXPECT_EQ(list.GetCount(), 4);
 }
 
 TEST(MessageListDeleteTest, FirstOfSeveralChildrenChangesNothingElse) {
     CMessageList list;
     const CWorkedExample example(list);
-    EXPECT_FALSE(list.DeleteLine(2)); // "second message", a tee with a sibling below
+    EXPECT_FALSE(RemoveLine(list, 2)); // "second message", a tee with a sibling below
     ASSERT_EQ(list.GetCount(), 5);
     EXPECT_EQ(list.GetItemData(2), example.first);
     EXPECT_EQ(RowAt(list, 2), (CRow{IDB_BLANK, IDB_VLINE, IDB_CORNER, IDB_MESSAGE}));
@@ -421,7 +407,7 @@ TEST(MessageListDeleteTest, MiddleChildLeavesItsNeighboursAlone) {
     for (const char* text : {"1", "2", "3"})
         AddMessage(list, from, text);
     // Ann, Mail from, 3 (tee), 2 (tee), 1 (corner)
-    EXPECT_FALSE(list.DeleteLine(3));
+    EXPECT_FALSE(RemoveLine(list, 3));
     ASSERT_EQ(list.GetCount(), 4);
     EXPECT_EQ(RowAt(list, 2), (CRow{IDB_BLANK, IDB_BLANK, IDB_TEE, IDB_MESSAGE}));
     EXPECT_EQ(RowAt(list, 3), (CRow{IDB_BLANK, IDB_BLANK, IDB_CORNER, IDB_MESSAGE}));
@@ -434,8 +420,8 @@ TEST(MessageListDeleteTest, LastLineOfTheListCountsAsHavingNoFollowingSibling) {
     CListLine& from = AddGroup(list, bob, LINE_FROM);
     AddMessage(list, from, "only");
     // Ann, Bob, Mail from Bob, only: the message is the list's last line.
-    EXPECT_TRUE(list.DeleteLine(3));
-    EXPECT_TRUE(list.DeleteLine(2)); // now the group is the last line
+    EXPECT_TRUE(RemoveLine(list, 3));
+    EXPECT_TRUE(RemoveLine(list, 2)); // now the group is the last line
     ASSERT_EQ(list.GetCount(), 2);
     EXPECT_EQ(TextAt(list, 1), "Bob");
 }
@@ -445,26 +431,17 @@ TEST(MessageListDeleteTest, TopLevelLinesAnswerFalse) {
     AddCorrespondent(list, "Ann");
     AddCorrespondent(list, "Bob");
     AddCorrespondent(list, "Cy");
-    EXPECT_FALSE(list.DeleteLine(2)); // last line
-    EXPECT_FALSE(list.DeleteLine(0)); // first line
+    EXPECT_FALSE(RemoveLine(list, 2)); // last line
+    EXPECT_FALSE(RemoveLine(list, 0)); // first line
     ASSERT_EQ(list.GetCount(), 1);
     EXPECT_EQ(TextAt(list, 0), "Bob");
     EXPECT_EQ(RowAt(list, 0), kCollapsedCorrespondent);
 }
 
-TEST(MessageListDeleteTest, TheBaseVersionRemovesWithoutRepairAndAnswersFalse) {
-    CMessageList list;
-    const CWorkedExample example(list);
-    EXPECT_FALSE(list.CGlyphListBox::DeleteLine(3));
-    ASSERT_EQ(list.GetCount(), 5);
-    EXPECT_EQ(RowAt(list, 2), (CRow{IDB_BLANK, IDB_VLINE, IDB_TEE, IDB_MESSAGE}));
-}
-
-// Many lines removed at once: DeleteLines against DeleteLine on each dead
-// line in turn from the top, as Delete removed them one by one (the parent
-// of a removed only child going next), on a tree of expanded and collapsed
-// lines. The rows, the texts, the selection and the line a range starts
-// from must come out the same.
+// Many lines removed at once against the same removal of each dead line
+// alone in turn from the top (the parent of a removed only child going
+// next), on a tree of expanded and collapsed lines. The rows, the texts, the
+// selection and the line a range starts from must come out the same.
 struct CDeleteLinesCase {
     const char* name;
     std::vector<std::string> dead;
@@ -500,15 +477,15 @@ void DeleteOneByOne(CMessageList& list, const CDeleteLinesCase& c) {
             continue;
         }
         if (!c.withParents) {
-            (void)list.DeleteLine(i);
+            (void)RemoveLine(list, i);
             continue;
         }
-        while (list.DeleteLine(i))
+        while (RemoveLine(list, i))
             --i;
     }
 }
 
-TEST(MessageListDeleteLinesTest, SameAsDeleteLineOnEachInTurn) {
+TEST(MessageListDeleteLinesTest, SameAsEachLineAloneInTurn) {
     const CDeleteLinesCase cases[] = {
         {"a middle message", {"a2"}, true, "a3"},
         {"the last message below a sibling", {"a3"}, true, "a3"},
@@ -568,13 +545,6 @@ TEST(MessageListDeleteLinesTest, MovesTheLinesOncePerRunAndRedrawsTheNewCorner) 
 
 // --- Collapsing --------------------------------------------------------------
 
-TEST(MessageListCollapseTest, NoSelectionAnswersFalse) {
-    CMessageList list;
-    const CWorkedExample example(list);
-    EXPECT_FALSE(list.CollapseSelected());
-    EXPECT_EQ(list.GetCount(), 6);
-}
-
 TEST(MessageListCollapseTest, MessageAndCollapsedLinesChangeNothing) {
     const struct {
         const char* name;
@@ -593,7 +563,7 @@ TEST(MessageListCollapseTest, MessageAndCollapsedLinesChangeNothing) {
         list.SetCurSel(c.selected);
         CRecordingObserver observer;
         list.SetObserver(&observer);
-        EXPECT_FALSE(list.CollapseSelected());
+        EXPECT_FALSE(list.Collapse(list.GetCurSel()));
         EXPECT_EQ(Snapshot(list), before);
         EXPECT_EQ(list.GetCurSel(), c.selected);
         EXPECT_TRUE(observer.m_calls.empty());
@@ -604,7 +574,7 @@ TEST(MessageListCollapseTest, ExpandedGroupLosesItsMessagesOnly) {
     CMessageList list;
     const CWorkedExample example(list);
     list.SetCurSel(1);
-    EXPECT_TRUE(list.CollapseSelected());
+    EXPECT_TRUE(list.Collapse(list.GetCurSel()));
     ASSERT_EQ(list.GetCount(), 4);
     EXPECT_EQ(list.GetItemData(1), example.from);
     EXPECT_EQ(RowAt(list, 1), (CRow{IDB_BLANK, IDB_PLUS, IDB_FOLDER_CLOSED, IDB_ARROW_RIGHT}));
@@ -624,7 +594,7 @@ TEST(MessageListCollapseTest, ExpandedCorrespondentStopsAtTheNextCorrespondent) 
     list.SetCurSel(0);
     observer.m_calls.clear();
 
-    EXPECT_TRUE(list.CollapseSelected());
+    EXPECT_TRUE(list.Collapse(list.GetCurSel()));
     ASSERT_EQ(list.GetCount(), 3);
     EXPECT_EQ(RowAt(list, 0), kCollapsedCorrespondent);
     EXPECT_EQ(list.GetItemData(1), example.bob);
@@ -642,23 +612,23 @@ TEST(MessageListCollapseTest, ExpandedLastLineRemovesToTheEnd) {
     CListLine& from = AddGroup(list, bob, LINE_FROM);
     AddMessage(list, from, "1");
     list.SetCurSel(1);
-    EXPECT_TRUE(list.CollapseSelected());
+    EXPECT_TRUE(list.Collapse(list.GetCurSel()));
     ASSERT_EQ(list.GetCount(), 2);
     EXPECT_EQ(RowAt(list, 1), kCollapsedCorrespondent);
 }
 
 TEST(MessageListCollapseTest, ExpandedLineWithoutChildrenKeepsItsNextSibling) {
     // Decided: only deeper lines go, even when the expanded line has lost
-    // all its children (a DeleteLine whose TRUE the caller did not follow).
+    // all its children (a removal without its parents).
     CMessageList list;
     const CWorkedExample example(list);
     AddMessage(list, *example.sentTo, "sent");
     // Ann, Mail from, second, first, Mail sent to, sent, Bob
-    ASSERT_FALSE(list.DeleteLine(3));
-    ASSERT_TRUE(list.DeleteLine(2));
+    ASSERT_FALSE(RemoveLine(list, 3));
+    ASSERT_TRUE(RemoveLine(list, 2));
     // Ann, Mail from (still open, no child), Mail sent to, sent, Bob
     list.SetCurSel(1);
-    EXPECT_TRUE(list.CollapseSelected());
+    EXPECT_TRUE(list.Collapse(list.GetCurSel()));
     ASSERT_EQ(list.GetCount(), 5);
     EXPECT_EQ(RowAt(list, 1), (CRow{IDB_BLANK, IDB_PLUS, IDB_FOLDER_CLOSED, IDB_ARROW_RIGHT}));
     EXPECT_EQ(list.GetItemData(2), example.sentTo);
@@ -669,9 +639,9 @@ TEST(MessageListCollapseTest, ExpandedLineWithoutChildrenKeepsItsNextSibling) {
     CListLine& ann = AddCorrespondent(other, "Ann");
     AddCorrespondent(other, "Bob");
     AddGroup(other, ann, LINE_FROM);
-    ASSERT_TRUE(other.DeleteLine(1));
+    ASSERT_TRUE(RemoveLine(other, 1));
     other.SetCurSel(0);
-    EXPECT_TRUE(other.CollapseSelected());
+    EXPECT_TRUE(other.Collapse(other.GetCurSel()));
     ASSERT_EQ(other.GetCount(), 2);
     EXPECT_EQ(RowAt(other, 0), kCollapsedCorrespondent);
     EXPECT_EQ(TextAt(other, 1), "Bob");
@@ -682,7 +652,7 @@ TEST(MessageListCollapseTest, ReopeningAfterCollapseBuildsTheSameRows) {
     const CWorkedExample example(list);
     const auto before = Snapshot(list);
     list.SetCurSel(0);
-    ASSERT_TRUE(list.CollapseSelected());
+    ASSERT_TRUE(list.Collapse(list.GetCurSel()));
     AddGroup(list, *example.ann, LINE_SENT_TO);
     CListLine& from = AddGroup(list, *example.ann, LINE_FROM);
     AddMessage(list, from, "first message");
@@ -706,52 +676,38 @@ TEST(MessageListQueryTest, FindLine) {
     EXPECT_EQ(list.FindLine(example.bob), 6);
     EXPECT_EQ(list.FindLine(example.sentTo), 4);
     list.SetCurSel(1);
-    ASSERT_TRUE(list.CollapseSelected());
+    ASSERT_TRUE(list.Collapse(list.GetCurSel()));
     EXPECT_EQ(list.FindLine(example.bob), 4);
     EXPECT_EQ(list.FindLine(example.sentTo), 2);
 }
 
-TEST(MessageListQueryTest, NodeColumn) {
+TEST(MessageListQueryTest, DepthIsTheNodeColumn) {
     CMessageList list;
     const CWorkedExample example(list);
-    EXPECT_EQ(CMessageList::NodeColumn(example.ann), 0);
-    EXPECT_EQ(CMessageList::NodeColumn(example.from), 1);
-    EXPECT_EQ(CMessageList::NodeColumn(example.second), 2);
-    EXPECT_EQ(CMessageList::NodeColumn(example.first), 2);
-    EXPECT_EQ(CMessageList::NodeColumn(example.sentTo), 1);
-
     const struct {
-        const char* name;
-        CRow row;
+        const CListLine* line;
         int column;
     } cases[] = {
-        {"empty row", {}, -1},
-        {"icon only", {IDB_MESSAGE}, -1},
-        {"prefix without a node", {IDB_BLANK, IDB_VLINE, IDB_MESSAGE}, -1},
-        {"plus root", {IDB_PLUS_ROOT}, 0},
-        {"minus root", {IDB_MINUS_ROOT, IDB_FOLDER_OPEN}, 0},
-        {"plus", {IDB_BLANK, IDB_PLUS}, 1},
-        {"minus", {IDB_BLANK, IDB_MINUS}, 1},
-        {"corner", {IDB_BLANK, IDB_BLANK, IDB_CORNER}, 2},
-        {"tee", {IDB_VLINE, IDB_VLINE, IDB_VLINE, IDB_TEE, IDB_MESSAGE}, 3},
-        {"first of two nodes", {IDB_TEE, IDB_CORNER}, 0},
+        {example.ann, 0},   {example.from, 1},   {example.second, 2},
+        {example.first, 2}, {example.sentTo, 1}, {example.bob, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        CListLine line;
-        for (std::uint16_t id : c.row.ids)
-            line.m_glyphs.push_back(id);
-        EXPECT_EQ(CMessageList::NodeColumn(&line), c.column);
+        SCOPED_TRACE(c.line->m_strText);
+        EXPECT_EQ(c.line->m_nDepth, c.column);
+        const CRow row(LineGlyphs(*c.line));
+        const auto node = row.ids.at(static_cast<std::size_t>(c.column));
+        EXPECT_TRUE(node == IDB_PLUS_ROOT || node == IDB_MINUS_ROOT || node == IDB_PLUS ||
+                    node == IDB_MINUS || node == IDB_TEE || node == IDB_CORNER);
     }
 }
 
-TEST(MessageListQueryTest, GetLineIconIsTheLastBitmap) {
+TEST(MessageListQueryTest, TheIconIsTheLastBitmap) {
     CMessageList list;
     const CWorkedExample example(list);
     const std::uint16_t icons[] = {IDB_PERSON,  IDB_ARROW_RIGHT, IDB_MESSAGE,
                                    IDB_MESSAGE, IDB_ARROW_LEFT,  IDB_PERSON};
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(list.GetLineIcon(i), icons[i]) << TextAt(list, i);
+        EXPECT_EQ(RowAt(list, i).ids.back(), icons[i]) << TextAt(list, i);
 }
 
 TEST(MessageListQueryTest, SetMarkedChangesOnlyTheLastBitmapAndTellsAboutThatLine) {
@@ -763,7 +719,7 @@ TEST(MessageListQueryTest, SetMarkedChangesOnlyTheLastBitmapAndTellsAboutThatLin
 
     list.SetMarked(3, true);
     EXPECT_EQ(RowAt(list, 3), (CRow{IDB_BLANK, IDB_VLINE, IDB_CORNER, IDB_MARKED}));
-    EXPECT_EQ(list.GetLineIcon(3), IDB_MARKED);
+    EXPECT_EQ(RowAt(list, 3).ids.back(), IDB_MARKED);
     EXPECT_TRUE(list.GetItemData(3)->m_bMarked);
     EXPECT_EQ(observer.m_calls, (std::vector<std::string>{"changed 3"}));
     for (int i = 0; i < list.GetCount(); ++i) {
@@ -777,24 +733,6 @@ TEST(MessageListQueryTest, SetMarkedChangesOnlyTheLastBitmapAndTellsAboutThatLin
     EXPECT_EQ(Snapshot(list), before);
     EXPECT_FALSE(list.GetItemData(3)->m_bMarked);
     EXPECT_EQ(observer.m_calls, (std::vector<std::string>{"changed 3"}));
-}
-
-TEST(MessageListQueryTest, VisibleLineCountCountsWholeLines) {
-    const struct {
-        int clientHeight;
-        std::uint16_t lineHeight;
-        std::uint16_t count;
-    } cases[] = {
-        {0, 16, 0},    {15, 16, 0},   {16, 16, 1},  {31, 16, 1}, {32, 16, 2},
-        {320, 16, 20}, {333, 16, 20}, {100, 20, 5}, {-5, 16, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.clientHeight << " / " << c.lineHeight);
-        CMessageList list;
-        list.SetLineHeight(c.lineHeight);
-        list.SetClientHeight(c.clientHeight);
-        EXPECT_EQ(list.VisibleLineCount(), c.count);
-    }
 }
 
 } // namespace

@@ -61,4 +61,19 @@ TEST(ScrollRuleTest, NothingScrollsWhenNoLineWentIn) {
         ExpectTopIndex(c);
 }
 
+TEST(ScrollRuleTest, WholeLinesOfAnArea) {
+    const struct {
+        int clientHeight;
+        int lineHeight;
+        int count;
+    } cases[] = {
+        {0, 16, 0},    {15, 16, 0},  {16, 16, 1}, {31, 16, 1}, {32, 16, 2}, {320, 16, 20},
+        {333, 16, 20}, {100, 20, 5}, {-5, 16, 0}, {-3, 16, 0}, {100, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.clientHeight << " / " << c.lineHeight);
+        EXPECT_EQ(WholeLines(c.clientHeight, c.lineHeight), c.count);
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CorrespondentTree.h"
 #include "TestFiles.h"
+#include "TestPumps.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,55 @@ TEST(CorrespondentTreeTest, AGroupWithoutMailIsLeftOut) {
     EXPECT_EQ(CorrespondentGroups(index, "Ann"), (std::vector<CMailGroup>{CMailGroup::From}));
     EXPECT_TRUE(CorrespondentGroups(index, "Bob").empty());
     EXPECT_TRUE(BuildOpenTree({}).empty());
+}
+
+// The names the browser's list shows at its top level, from the index of
+// the entries, as the browser fills it.
+std::vector<std::string> CorrespondentsOf(const CEntryList& entries, IPump& pump) {
+    const CEntryIndex index(entries, pump);
+    return Correspondents(index, pump);
+}
+
+TEST(CorrespondentTreeTest, OneNamePerCorrespondentInNameOrder) {
+    const struct {
+        const char* name;
+        std::vector<CHeaderFields> messages;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"sender and first recipient", {{"Ann", {"Bob"}}}, {"Ann", "Bob"}},
+        {"the sender is also the first recipient", {{"Ann", {"Ann"}}}, {"Ann"}},
+        {"no recipients", {{"Ann", {}}}, {"Ann"}},
+        {"only the first recipient counts", {{"Ann", {"Bob", "Carl"}}}, {"Ann", "Bob"}},
+        {"names differing only in case", {{"ann", {"Ann"}}, {"ANN", {}}}, {"ann", "Ann", "ANN"}},
+        {"an empty name", {{"", {"Bob"}}}, {"", "Bob"}},
+        {"a name in many messages",
+         {{"Zoe", {"Bob"}}, {"Bob", {"Zoe"}}, {"Bob", {}}, {"\xC9mile", {"Zoe"}}},
+         {"Bob", "\xC9mile", "Zoe"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CEntryList entries;
+        for (const auto& fields : c.messages)
+            AddEntry(entries, fields);
+        CNoPump pump;
+        EXPECT_EQ(CorrespondentsOf(entries, pump), c.lines);
+    }
+}
+
+TEST(CorrespondentTreeTest, AnEmptyListGivesNoNamesAndRunsNoPump) {
+    CEntryList entries;
+    CCountingPump pump;
+    EXPECT_TRUE(CorrespondentsOf(entries, pump).empty());
+    EXPECT_EQ(pump.m_nRuns, 0);
+}
+
+TEST(CorrespondentTreeTest, PumpsWhileItIndexesALongList) {
+    CEntryList entries;
+    for (int i = 0; i < 30; ++i)
+        AddEntry(entries, {"Ann", {"Bob"}});
+    CCountingPump pump;
+    EXPECT_EQ(CorrespondentsOf(entries, pump), (std::vector<std::string>{"Ann", "Bob"}));
+    EXPECT_EQ(pump.m_nRuns, 3);
 }
 
 } // namespace

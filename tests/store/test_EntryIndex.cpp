@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BrowserFixtures.h"
 #include "CorrespondentTree.h"
 #include "EntryIndex.h"
-#include "ListFill.h"
+#include "EntryStore.h"
+#include "TestPumps.h"
 
 #include <gtest/gtest.h>
 #include <unordered_set>
@@ -51,7 +51,7 @@ TEST(EntryIndexTest, NamesFillTheListAsTheEntriesDo) {
     using V = std::vector<std::string>;
     EXPECT_EQ(index.Names(), (V{"Cy", "ann", "Bob", "Ann", "\xc9lise", "Zoe"}));
     const V fromNames = Correspondents(index, NoPump());
-    EXPECT_EQ(fromNames, FillMessageList(store.Entries(), NoPump()));
+    EXPECT_EQ(fromNames, (V{"ann", "Ann", "Bob", "Cy", "\xC9lise", "Zoe"}));
     EXPECT_EQ(fromNames.size(), 6U);
 }
 
