@@ -29,7 +29,7 @@ std::span<const CAccelerator> AcceleratorTable() {
     return TABLE;
 }
 
-std::optional<CommandId> AcceleratorCommand(QKeyCombination pressed) {
+std::optional<ECommandId> AcceleratorCommand(QKeyCombination pressed) {
     const QKeyCombination key(pressed.keyboardModifiers() & ~Qt::KeypadModifier, pressed.key());
     const auto* found = std::find_if(TABLE.begin(), TABLE.end(),
                                      [&](const CAccelerator& entry) { return entry.m_key == key; });

@@ -12,7 +12,7 @@
 // command has no handler does nothing at all.
 struct CAccelerator {
     QKeyCombination m_key;
-    CommandId m_command;
+    ECommandId m_command;
 };
 
 // The table, in its order.
@@ -21,4 +21,4 @@ struct CAccelerator {
 // The command of a pressed key; the modifiers must match exactly, except that
 // a key of the numeric keypad counts as its main-keyboard twin. None for a
 // key that is not in the table.
-[[nodiscard]] std::optional<CommandId> AcceleratorCommand(QKeyCombination pressed);
+[[nodiscard]] std::optional<ECommandId> AcceleratorCommand(QKeyCombination pressed);

@@ -30,7 +30,7 @@ QIcon ButtonImage(int index) {
 
 CCommandTable::CCommandTable(QMainWindow& window) : m_window(window) {}
 
-QAction* CCommandTable::Add(CommandId id, const char* text, const char* prompt) {
+QAction* CCommandTable::Add(ECommandId id, const char* text, const char* prompt) {
     auto* action = new QAction(QString::fromLatin1(text), &m_window);
     action->setStatusTip(QString::fromLatin1(prompt));
     action->setData(static_cast<int>(id));
@@ -38,17 +38,17 @@ QAction* CCommandTable::Add(CommandId id, const char* text, const char* prompt) 
     return action;
 }
 
-QAction* CCommandTable::Action(CommandId id) const {
+QAction* CCommandTable::Action(ECommandId id) const {
     return m_actions.value(id, nullptr);
 }
 
-void CCommandTable::AddKeyTable(const std::function<void(CommandId)>& give) {
+void CCommandTable::AddKeyTable(const std::function<void(ECommandId)>& give) {
     for (const CAccelerator& entry : AcceleratorTable()) {
         QAction*& action = m_keyActions[entry.m_command];
         if (action == nullptr) {
             action = new QAction(&m_window);
             action->setShortcutContext(Qt::WindowShortcut);
-            const CommandId command = entry.m_command;
+            const ECommandId command = entry.m_command;
             QObject::connect(action, &QAction::triggered, &m_window,
                              [give, command] { give(command); });
             m_window.addAction(action);
@@ -59,7 +59,7 @@ void CCommandTable::AddKeyTable(const std::function<void(CommandId)>& give) {
     }
 }
 
-QAction* CCommandTable::KeyAction(CommandId id) const {
+QAction* CCommandTable::KeyAction(ECommandId id) const {
     return m_keyActions.value(id, nullptr);
 }
 
@@ -115,7 +115,7 @@ QToolBar* CCommandTable::CreateToolBar() {
 
     // The strip's images go to the buttons in turn; separators take none.
     int image = 0;
-    const auto addButton = [&](CommandId id) {
+    const auto addButton = [&](ECommandId id) {
         QAction* action = Action(id);
         action->setIcon(ButtonImage(image++));
         action->setIconVisibleInMenu(false);

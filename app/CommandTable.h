@@ -24,16 +24,16 @@ public:
     explicit CCommandTable(QMainWindow& window);
 
     // A menu command: its action, with the item's text and its prompt.
-    QAction* Add(CommandId id, const char* text, const char* prompt);
+    QAction* Add(ECommandId id, const char* text, const char* prompt);
     // The menu and toolbar action of a command, or null.
-    [[nodiscard]] QAction* Action(CommandId id) const;
+    [[nodiscard]] QAction* Action(ECommandId id) const;
 
     // One hidden action on the window per command of the key table, holding
     // all of the command's keys; a key runs give with its command. The menu
     // items show their own texts without keys.
-    void AddKeyTable(const std::function<void(CommandId)>& give);
+    void AddKeyTable(const std::function<void(ECommandId)>& give);
     // The hidden action of a command's keys, or null.
-    [[nodiscard]] QAction* KeyAction(CommandId id) const;
+    [[nodiscard]] QAction* KeyAction(ECommandId id) const;
 
     // The menu bar's popups, File to Help, of the actions added.
     void CreateMenus();

@@ -165,7 +165,7 @@ void CMainFrame::CreateActions() {
 }
 
 void CMainFrame::CreateKeyTable() {
-    m_commands.AddKeyTable([this](CommandId command) { OnCommand(command); });
+    m_commands.AddKeyTable([this](ECommandId command) { OnCommand(command); });
 }
 
 void CMainFrame::CreateMenus() {
@@ -389,11 +389,11 @@ void CMainFrame::OnWindowCascade() {
 }
 
 void CMainFrame::OnWindowTileHorz() {
-    TileChildren(TileDirection::Horizontal);
+    TileChildren(ETileDirection::Horizontal);
 }
 
 void CMainFrame::OnWindowTileVert() {
-    TileChildren(TileDirection::Vertical);
+    TileChildren(ETileDirection::Vertical);
 }
 
 QList<QMdiSubWindow*> CMainFrame::ArrangeableChildren() const {
@@ -421,7 +421,7 @@ QRect CMainFrame::ArrangeArea() const {
     return QRect(QPoint(0, 0), m_mdiArea->contentsRect().size());
 }
 
-void CMainFrame::TileChildren(TileDirection direction) {
+void CMainFrame::TileChildren(ETileDirection direction) {
     const QList<QMdiSubWindow*> children = ArrangeableChildren();
     const QList<QRect> places = TileRects(children.size(), ArrangeArea(), direction);
     for (qsizetype i = 0; i < children.size(); ++i) {
@@ -440,17 +440,17 @@ void CMainFrame::OnEditCopy() {
     }
 }
 
-void CMainFrame::OnMdiKey(MdiKeyAction action) {
+void CMainFrame::OnMdiKey(EMdiKeyAction action) {
     switch (action) {
-    case MdiKeyAction::CloseChild:
+    case EMdiKeyAction::CloseChild:
         if (QMdiSubWindow* child = ActiveMdiChild()) {
             child->close();
         }
         break;
-    case MdiKeyAction::NextChild:
+    case EMdiKeyAction::NextChild:
         m_mdiArea->activateNextSubWindow();
         break;
-    case MdiKeyAction::PreviousChild:
+    case EMdiKeyAction::PreviousChild:
         m_mdiArea->activatePreviousSubWindow();
         break;
     }
@@ -460,7 +460,7 @@ void CMainFrame::OnHelp() {
     theApp().ShowHelp(HelpPageUrl(HelpPageFor(ActiveMdiChild())));
 }
 
-void CMainFrame::OnCommand(CommandId id) {
+void CMainFrame::OnCommand(ECommandId id) {
     switch (id) {
     case ID_FILE_NEW:
         theApp().OnFileNew();
@@ -506,8 +506,8 @@ void CMainFrame::OnUpdateViewRefresh(QAction* action) const {
 
 void CMainFrame::OnUpdateOptions() const {
     // An option change rebuilds the browser: not while work runs on it.
-    for (const CommandId id : {ID_OPTIONS_CONFIGURE, ID_OPTIONS_EARLIEST_DATE, ID_OPTIONS_SEARCH,
-                               ID_OPTIONS_INCLUDE_ARCHIVES}) {
+    for (const ECommandId id : {ID_OPTIONS_CONFIGURE, ID_OPTIONS_EARLIEST_DATE, ID_OPTIONS_SEARCH,
+                                ID_OPTIONS_INCLUDE_ARCHIVES}) {
         m_commands.Action(id)->setEnabled(!IsWorkRunning());
     }
 }

@@ -76,9 +76,9 @@ public:
     // The child window that Window and Edit commands act on, or null.
     [[nodiscard]] QMdiSubWindow* ActiveMdiChild() const;
     // The menu and toolbar action of a command, or null.
-    [[nodiscard]] QAction* CommandAction(CommandId id) const { return m_commands.Action(id); }
+    [[nodiscard]] QAction* CommandAction(ECommandId id) const { return m_commands.Action(id); }
     // The hidden action that the keys of a command of the key table give.
-    [[nodiscard]] QAction* KeyAction(CommandId id) const { return m_commands.KeyAction(id); }
+    [[nodiscard]] QAction* KeyAction(ECommandId id) const { return m_commands.KeyAction(id); }
     // The menu bar's popup with this title ("&File" ... "&Help"), or null.
     [[nodiscard]] QMenu* Menu(const QString& title) const { return m_commands.Menu(title); }
 
@@ -157,11 +157,11 @@ private:
     // maximised one is restored first.
     [[nodiscard]] QList<QMdiSubWindow*> ArrangeableChildren() const;
     [[nodiscard]] QRect ArrangeArea() const;
-    void TileChildren(TileDirection direction);
+    void TileChildren(ETileDirection direction);
 
-    void OnCommand(CommandId id);
+    void OnCommand(ECommandId id);
     // Ctrl+F4, Ctrl+F6, Ctrl+Tab and their Shift forms.
-    void OnMdiKey(MdiKeyAction action);
+    void OnMdiKey(EMdiKeyAction action);
     // F1: Help on the page of the active child window, or of the main window.
     void OnHelp();
     void OnEditCopy();

@@ -7,11 +7,11 @@
 namespace {
 
 constexpr std::array<CMdiKey, 5> TABLE{{
-    {Qt::CTRL | Qt::Key_F4, MdiKeyAction::CloseChild},
-    {Qt::CTRL | Qt::Key_F6, MdiKeyAction::NextChild},
-    {Qt::CTRL | Qt::Key_Tab, MdiKeyAction::NextChild},
-    {Qt::CTRL | Qt::SHIFT | Qt::Key_F6, MdiKeyAction::PreviousChild},
-    {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, MdiKeyAction::PreviousChild},
+    {Qt::CTRL | Qt::Key_F4, EMdiKeyAction::CloseChild},
+    {Qt::CTRL | Qt::Key_F6, EMdiKeyAction::NextChild},
+    {Qt::CTRL | Qt::Key_Tab, EMdiKeyAction::NextChild},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_F6, EMdiKeyAction::PreviousChild},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, EMdiKeyAction::PreviousChild},
 }};
 
 } // namespace
@@ -20,7 +20,7 @@ std::span<const CMdiKey> MdiKeyTable() {
     return TABLE;
 }
 
-std::optional<MdiKeyAction> MdiKeyFor(QKeyCombination pressed) {
+std::optional<EMdiKeyAction> MdiKeyFor(QKeyCombination pressed) {
     // Shift+Tab reaches the program as the back-tab key.
     const Qt::Key pressedKey = pressed.key() == Qt::Key_Backtab ? Qt::Key_Tab : pressed.key();
     const QKeyCombination key(pressed.keyboardModifiers() & ~Qt::KeypadModifier, pressedKey);

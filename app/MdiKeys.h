@@ -8,7 +8,7 @@
 // The keys of the multiple-document client area, which the window system
 // gives every such frame besides its own key table: they close the active
 // child window and go from child to child.
-enum class MdiKeyAction {
+enum class EMdiKeyAction {
     CloseChild,
     NextChild,
     PreviousChild,
@@ -16,7 +16,7 @@ enum class MdiKeyAction {
 
 struct CMdiKey {
     QKeyCombination m_key;
-    MdiKeyAction m_action;
+    EMdiKeyAction m_action;
 };
 
 // Ctrl+F4 closes the active child; Ctrl+F6 and Ctrl+Tab go to the next
@@ -25,4 +25,4 @@ struct CMdiKey {
 
 // The action of a pressed key; the modifiers must match exactly, and the
 // back-tab key counts as Tab. None for a key that is not in the table.
-[[nodiscard]] std::optional<MdiKeyAction> MdiKeyFor(QKeyCombination pressed);
+[[nodiscard]] std::optional<EMdiKeyAction> MdiKeyFor(QKeyCombination pressed);

@@ -15,14 +15,14 @@ constexpr const char* RUN_IT_ELSEWHERE = "set DISPLAY or run it under xvfb-run";
 
 } // namespace
 
-ProgramRequest ReadProgramArguments(const std::vector<std::string>& arguments) {
+EProgramRequest ReadProgramArguments(const std::vector<std::string>& arguments) {
     const auto found = std::find_if(arguments.begin(), arguments.end(), [](const std::string& a) {
         return a == "--help" || a == "--version";
     });
     if (found == arguments.end()) {
-        return ProgramRequest::Run;
+        return EProgramRequest::Run;
     }
-    return *found == "--help" ? ProgramRequest::Help : ProgramRequest::Version;
+    return *found == "--help" ? EProgramRequest::Help : EProgramRequest::Version;
 }
 
 std::string UsageText() {

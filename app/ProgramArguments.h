@@ -7,7 +7,7 @@
 // What the command line asks of the program. The program reads no
 // arguments of its own; it only answers the two that every program here
 // answers, and needs no display for them.
-enum class ProgramRequest {
+enum class EProgramRequest {
     Run,     // start the window; the arguments are ignored
     Help,    // print UsageText() and end
     Version, // print VersionText() and end
@@ -15,7 +15,7 @@ enum class ProgramRequest {
 
 // The first of "--help" and "--version" among `arguments` (the program's
 // name not included) decides; anything else is ignored.
-[[nodiscard]] ProgramRequest ReadProgramArguments(const std::vector<std::string>& arguments);
+[[nodiscard]] EProgramRequest ReadProgramArguments(const std::vector<std::string>& arguments);
 
 // The short usage: what the program is, where it reads its settings and the
 // mail store, the two options and the manual page. Ends with a line feed.

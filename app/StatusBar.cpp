@@ -112,7 +112,7 @@ QString CStatusBar::ProgressText() const {
     return m_progress->text();
 }
 
-QString CStatusBar::IndicatorText(CommandId id) const {
+QString CStatusBar::IndicatorText(ECommandId id) const {
     switch (id) {
     case ID_INDICATOR_CAPS:
         return m_caps->text();

@@ -44,7 +44,7 @@ public:
     [[nodiscard]] QToolButton* StopButton() const { return m_stop; }
 
     // The text an indicator pane shows now: ID_INDICATOR_CAPS, _NUM or _SCRL.
-    [[nodiscard]] QString IndicatorText(CommandId id) const;
+    [[nodiscard]] QString IndicatorText(ECommandId id) const;
 
 private:
     [[nodiscard]] QLabel* AddIndicator(const QString& text);

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-QList<QRect> TileRects(qsizetype count, const QRect& area, TileDirection direction) {
+QList<QRect> TileRects(qsizetype count, const QRect& area, ETileDirection direction) {
     QList<QRect> rects;
     if (count <= 0) {
         return rects;
     }
     rects.reserve(count);
-    const bool horizontal = direction == TileDirection::Horizontal;
+    const bool horizontal = direction == ETileDirection::Horizontal;
     const qsizetype length = horizontal ? area.height() : area.width();
     for (qsizetype i = 0; i < count; ++i) {
         // Cutting at i * length / count spreads the remainder over the tiles.

@@ -9,9 +9,9 @@
 // the area; vertical tiling sets them side by side, each as high as the area.
 // The rectangles cover the area exactly, in order from the top or the left;
 // sizes differ by at most one pixel. No windows give no rectangles.
-enum class TileDirection { Horizontal, Vertical };
+enum class ETileDirection { Horizontal, Vertical };
 
-[[nodiscard]] QList<QRect> TileRects(qsizetype count, const QRect& area, TileDirection direction);
+[[nodiscard]] QList<QRect> TileRects(qsizetype count, const QRect& area, ETileDirection direction);
 
 // How Cascade stacks `count` child windows in the client area: each one
 // `step` pixels right of and below the one before (a caption's height), all

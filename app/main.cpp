@@ -36,13 +36,13 @@ void ShowHeldMessages(std::vector<std::pair<QtMsgType, std::string>>& held) {
 int main(int argc, char** argv) {
     switch (
         ReadProgramArguments(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc))) {
-    case ProgramRequest::Help:
+    case EProgramRequest::Help:
         std::fputs(UsageText().c_str(), stdout);
         return 0;
-    case ProgramRequest::Version:
+    case EProgramRequest::Version:
         std::fputs(VersionText().c_str(), stdout);
         return 0;
-    case ProgramRequest::Run:
+    case EProgramRequest::Run:
         break;
     }
     const std::string noDisplay = NoDisplayLine(

@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-int LineOf(const CMessageList& list, LineKind kind, const std::string& text, int from) {
+int LineOf(const CMessageList& list, ELineKind kind, const std::string& text, int from) {
     for (int i = from; i < list.GetCount(); ++i) {
         const CListLine& line = *list.GetItemData(i);
         if (line.m_nKind == kind && line.m_strText == text)

@@ -15,7 +15,7 @@ class CMessageList;
 
 // The first line at or after `from` of this kind and text. Throws
 // std::runtime_error when there is none.
-[[nodiscard]] int LineOf(const CMessageList& list, LineKind kind, const std::string& text,
+[[nodiscard]] int LineOf(const CMessageList& list, ELineKind kind, const std::string& text,
                          int from);
 
 // Lets events run until the list is drawn again. The view is asked to draw,

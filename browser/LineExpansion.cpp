@@ -14,7 +14,7 @@
 
 namespace {
 
-std::unique_ptr<CListLine> NewLine(LineKind kind, CMessageEntry* entry = nullptr) {
+std::unique_ptr<CListLine> NewLine(ELineKind kind, CMessageEntry* entry = nullptr) {
     auto line = std::make_unique<CListLine>();
     line->m_nKind = kind;
     line->m_pEntry = entry;

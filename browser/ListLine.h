@@ -20,7 +20,7 @@ public:
     std::string m_strText;
     CListLine* m_pParent = nullptr;
     CMessageEntry* m_pEntry = nullptr;
-    LineKind m_nKind{};
+    ELineKind m_nKind{};
     std::uint16_t m_nIcon = 0; // the line's own icon (0: none), shown while not marked
     // Kept by the list: where the line stands among the lines of its parent
     // (the top-level lines are the siblings of each other), from 0.

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // Command numbers of the menus, toolbar and keys.
-enum CommandId : std::uint16_t {
+enum ECommandId : std::uint16_t {
     ID_VIEW_BROWSER = 32774,
     ID_OPTIONS_CONFIGURE = 32775,
     ID_OPTIONS_EARLIEST_DATE = 32776,

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // Kinds of the lines of the browser's list.
-enum LineKind : std::uint16_t {
+enum ELineKind : std::uint16_t {
     LINE_CORRESPONDENT = 105,
     LINE_SENT_TO = 106,
     LINE_FROM = 107,

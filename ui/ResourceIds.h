@@ -5,7 +5,7 @@
 
 // Resource numbers of the program: the main window's set, dialogs, controls
 // and the list's bitmaps.
-enum ResourceId : std::uint16_t {
+enum EResourceId : std::uint16_t {
     IDR_MAINFRAME = 2, // menu, accelerators, icon, title, toolbar strip
 
     IDD_ABOUTBOX = 100,

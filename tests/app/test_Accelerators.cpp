@@ -33,7 +33,7 @@ TEST_F(AcceleratorTest, EveryKeyOfTheTableGivesItsCommandInTheWindow) {
     CViewerWnd* viewer = AddViewer();
     const struct {
         QKeyCombination key;
-        std::optional<CommandId> command;
+        std::optional<ECommandId> command;
     } cases[] = {
         {Qt::CTRL | Qt::Key_N, ID_FILE_NEW},
         {Qt::CTRL | Qt::Key_O, ID_FILE_OPEN},
@@ -58,7 +58,7 @@ TEST_F(AcceleratorTest, EveryKeyOfTheTableGivesItsCommandInTheWindow) {
         {QKeyCombination(Qt::Key_Insert), std::nullopt},
     };
     // Every command of the table, so that a key giving the wrong one shows.
-    std::map<CommandId, int> given;
+    std::map<ECommandId, int> given;
     for (const CAccelerator& entry : AcceleratorTable()) {
         QAction* action = frame.KeyAction(entry.m_command);
         ASSERT_NE(action, nullptr);

@@ -62,7 +62,7 @@ TEST_F(MainFrameTest, ProgramsOwnPromptsShowWhileTheirItemIsHighlightedThenReady
     CMainFrame& frame = Start();
     const struct {
         const char* menu;
-        CommandId command;
+        ECommandId command;
         const char* prompt;
     } cases[] = {
         {"&View", ID_VIEW_BROWSER, "Search mail and display EMail browser"},
@@ -103,8 +103,8 @@ TEST_F(MainFrameTest, ToolbarHasItsButtonsAndSeparatorsInOrderWithTheStripsImage
     CMainFrame& frame = Start();
     const QList<QAction*> actions = frame.ToolBar()->actions();
     ASSERT_EQ(actions.size(), 9);
-    const CommandId buttons[] = {ID_VIEW_BROWSER, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ,
-                                 ID_WINDOW_TILE_VERT};
+    const ECommandId buttons[] = {ID_VIEW_BROWSER, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ,
+                                  ID_WINDOW_TILE_VERT};
     EXPECT_EQ(actions[0], frame.CommandAction(buttons[0]));
     for (int i = 1; i <= 5; ++i) {
         EXPECT_TRUE(actions[i]->isSeparator()) << "position " << i + 1;
@@ -124,7 +124,7 @@ TEST_F(MainFrameTest, ViewMenuHidesAndShowsTheBars) {
     CMainFrame& frame = Start();
     QMenu* view = frame.Menu("&View");
     const struct {
-        CommandId command;
+        ECommandId command;
         QWidget* bar;
     } cases[] = {{ID_VIEW_TOOLBAR, frame.ToolBar()}, {ID_VIEW_STATUS_BAR, frame.StatusBar()}};
     for (const auto& c : cases) {
@@ -142,23 +142,23 @@ TEST_F(MainFrameTest, ViewMenuHidesAndShowsTheBars) {
 
 TEST_F(MainFrameTest, WindowCommandsAndButtonsAreEnabledOnlyWithAChild) {
     CMainFrame& frame = Start();
-    const CommandId commands[] = {ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_VERT};
-    const auto enabled = [&](CommandId id) {
+    const ECommandId commands[] = {ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_VERT};
+    const auto enabled = [&](ECommandId id) {
         QAction* action = frame.CommandAction(id);
         const bool button = frame.ToolBar()->widgetForAction(action)->isEnabled();
         EXPECT_EQ(button, action->isEnabled());
         return action->isEnabled();
     };
-    for (CommandId id : commands) {
+    for (ECommandId id : commands) {
         EXPECT_FALSE(enabled(id)) << id;
     }
     QMdiSubWindow* child = AddChild("First");
-    for (CommandId id : commands) {
+    for (ECommandId id : commands) {
         EXPECT_TRUE(enabled(id)) << id;
     }
     child->close();
     Settle();
-    for (CommandId id : commands) {
+    for (ECommandId id : commands) {
         EXPECT_FALSE(enabled(id)) << id;
     }
 }

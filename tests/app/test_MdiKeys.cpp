@@ -18,14 +18,14 @@ namespace {
 TEST(MdiKeyFor, MapsTheClientAreasKeys) {
     const struct {
         QKeyCombination key;
-        std::optional<MdiKeyAction> action;
+        std::optional<EMdiKeyAction> action;
     } cases[] = {
-        {Qt::CTRL | Qt::Key_F4, MdiKeyAction::CloseChild},
-        {Qt::CTRL | Qt::Key_F6, MdiKeyAction::NextChild},
-        {Qt::CTRL | Qt::Key_Tab, MdiKeyAction::NextChild},
-        {Qt::CTRL | Qt::SHIFT | Qt::Key_F6, MdiKeyAction::PreviousChild},
-        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, MdiKeyAction::PreviousChild},
-        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, MdiKeyAction::PreviousChild},
+        {Qt::CTRL | Qt::Key_F4, EMdiKeyAction::CloseChild},
+        {Qt::CTRL | Qt::Key_F6, EMdiKeyAction::NextChild},
+        {Qt::CTRL | Qt::Key_Tab, EMdiKeyAction::NextChild},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_F6, EMdiKeyAction::PreviousChild},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, EMdiKeyAction::PreviousChild},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, EMdiKeyAction::PreviousChild},
         {QKeyCombination(Qt::Key_F4), std::nullopt},
         {Qt::ALT | Qt::Key_F4, std::nullopt},        // the window manager's
         {QKeyCombination(Qt::Key_F6), std::nullopt}, // the key table's, no effect

@@ -53,7 +53,7 @@ void Press(QWidget* dialog, int id) {
 }
 
 // The command's menu item chosen while `act` works the dialog it opens.
-void ChooseOption(CMainFrame& frame, CommandId command, std::function<void(QWidget*)> act) {
+void ChooseOption(CMainFrame& frame, ECommandId command, std::function<void(QWidget*)> act) {
     WhenModal(std::move(act));
     ChooseItem(frame, frame.Menu(QStringLiteral("&Options")), frame.CommandAction(command));
 }
@@ -155,7 +155,7 @@ TEST_F(OptionDialogsTest, AStoredDateThatIsNotValidShowsOkDisabled) {
 // which in the Configuration dialog differs from the order on screen.
 TEST_F(OptionDialogsTest, FocusStartsAndTabsInTemplateOrder) {
     const struct {
-        CommandId command;
+        ECommandId command;
         std::vector<int> order; // from the first focus on
     } cases[] = {
         {ID_OPTIONS_CONFIGURE,
@@ -270,9 +270,9 @@ TEST_F(OptionDialogsTest, CancelWritesNothingAndRescansNothing) {
     DoubleClickLine("Ann Baker");
     const QStringList lines = LineTexts();
     WriteMessage(std::string(IN_BASKET) + "B.plx", "New", "Cid Dunn", "Bea Cole", Day(1996, 1, 2));
-    const std::pair<CommandId, int> cases[] = {{ID_OPTIONS_CONFIGURE, IDC_FILE_CABINET_DIR},
-                                               {ID_OPTIONS_EARLIEST_DATE, IDC_EARLIEST_DATE},
-                                               {ID_OPTIONS_SEARCH, IDC_SEARCH_STRING}};
+    const std::pair<ECommandId, int> cases[] = {{ID_OPTIONS_CONFIGURE, IDC_FILE_CABINET_DIR},
+                                                {ID_OPTIONS_EARLIEST_DATE, IDC_EARLIEST_DATE},
+                                                {ID_OPTIONS_SEARCH, IDC_SEARCH_STRING}};
     for (const auto& [command, field] : cases) {
         ChooseOption(frame, command, [field = field](QWidget* dialog) {
             Retype(Edit(dialog, field), QStringLiteral("1/1/96"));

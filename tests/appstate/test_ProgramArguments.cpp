@@ -10,16 +10,16 @@ namespace {
 TEST(ReadProgramArguments, AnswersHelpAndVersionAndIgnoresTheRest) {
     const struct {
         std::vector<std::string> arguments;
-        ProgramRequest request;
+        EProgramRequest request;
     } cases[] = {
-        {{}, ProgramRequest::Run},
-        {{"--help"}, ProgramRequest::Help},
-        {{"--version"}, ProgramRequest::Version},
-        {{"mail.plx", "-x", "--geometry=1x1"}, ProgramRequest::Run},
-        {{"-platform", "offscreen", "--version"}, ProgramRequest::Version},
-        {{"--version", "--help"}, ProgramRequest::Version}, // the first decides
-        {{"--help", "--version"}, ProgramRequest::Help},
-        {{"-h", "--HELP", "--help=1", "help"}, ProgramRequest::Run},
+        {{}, EProgramRequest::Run},
+        {{"--help"}, EProgramRequest::Help},
+        {{"--version"}, EProgramRequest::Version},
+        {{"mail.plx", "-x", "--geometry=1x1"}, EProgramRequest::Run},
+        {{"-platform", "offscreen", "--version"}, EProgramRequest::Version},
+        {{"--version", "--help"}, EProgramRequest::Version}, // the first decides
+        {{"--help", "--version"}, EProgramRequest::Help},
+        {{"-h", "--HELP", "--help=1", "help"}, EProgramRequest::Run},
     };
     for (const auto& c : cases) {
         std::string line;

@@ -119,7 +119,7 @@ CListLine& LineNamed(CMessageList& list, const std::string& text) {
     throw std::logic_error("no line " + text);
 }
 
-std::unique_ptr<CListLine> NewLine(LineKind kind, CMessageEntry* entry) {
+std::unique_ptr<CListLine> NewLine(ELineKind kind, CMessageEntry* entry) {
     auto line = std::make_unique<CListLine>();
     line->m_nKind = kind;
     line->m_pEntry = entry;
@@ -130,7 +130,7 @@ CListLine& AddCorrespondent(CMessageList& list, const std::string& name) {
     return Insert(list, name, IDB_PERSON, true, NewLine(LINE_CORRESPONDENT), nullptr);
 }
 
-CListLine& AddGroup(CMessageList& list, CListLine& correspondent, LineKind kind) {
+CListLine& AddGroup(CMessageList& list, CListLine& correspondent, ELineKind kind) {
     const std::string& name = correspondent.m_strText;
     return kind == LINE_FROM ? Insert(list, FromLineText(name), IDB_ARROW_RIGHT, true,
                                       NewLine(LINE_FROM), &correspondent)

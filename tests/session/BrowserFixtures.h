@@ -44,7 +44,7 @@ void PrintTo(const CRow& row, std::ostream* out);
 // The first line with this text; throws when there is none.
 [[nodiscard]] CListLine& LineNamed(CMessageList& list, const std::string& text);
 
-[[nodiscard]] std::unique_ptr<CListLine> NewLine(LineKind kind, CMessageEntry* entry = nullptr);
+[[nodiscard]] std::unique_ptr<CListLine> NewLine(ELineKind kind, CMessageEntry* entry = nullptr);
 
 // One line put in: under parent as its first line, or at the end of the top
 // level (parent null). False when parent is no folder line.
@@ -57,7 +57,7 @@ bool RemoveLine(CMessageList& list, int index);
 CListLine& AddCorrespondent(CMessageList& list, const std::string& name);
 // A group line (LINE_FROM or LINE_SENT_TO) under a correspondent, as the
 // opening of a correspondent inserts it.
-CListLine& AddGroup(CMessageList& list, CListLine& correspondent, LineKind kind);
+CListLine& AddGroup(CMessageList& list, CListLine& correspondent, ELineKind kind);
 // A message line under a group, as the opening of a group inserts it.
 CListLine& AddMessage(CMessageList& list, CListLine& group, const std::string& text,
                       CMessageEntry* entry = nullptr);

@@ -53,7 +53,7 @@ TEST(ExpandCorrespondentTest, OneKindOfMailGivesOnlyItsGroup) {
         int line;
         V texts;
         CRow group;
-        LineKind kind;
+        ELineKind kind;
     } cases[] = {
         {"Ann", 0, {"Ann", "Mail from Ann:", "Bob"}, kClosedFrom, LINE_FROM},
         {"Bob", 1, {"Ann", "Bob", "Mail sent to Bob:"}, kClosedSentTo, LINE_SENT_TO},

@@ -29,7 +29,7 @@ TEST(MessageListInsertTest, WorkedExampleRowByRow) {
         const char* text;
         CRow row;
         int parent;
-        LineKind kind;
+        ELineKind kind;
     } expected[] = {
         {"Ann", kExpandedCorrespondent, -1, LINE_CORRESPONDENT},
         {"Mail from Ann:", {IDB_BLANK, IDB_MINUS, IDB_FOLDER_OPEN, IDB_ARROW_RIGHT}, 0, LINE_FROM},
@@ -178,7 +178,7 @@ struct CChild {
     std::string text;
     std::uint16_t icon;
     bool isFolder;
-    LineKind kind;
+    ELineKind kind;
 };
 
 // Rows, texts, parents (as indices), kinds and order of every line.
@@ -186,7 +186,7 @@ struct CLineSnapshot {
     CRow row;
     std::string text;
     int parent;
-    LineKind kind;
+    ELineKind kind;
     friend bool operator==(const CLineSnapshot&, const CLineSnapshot&) = default;
 };
 void PrintTo(const CLineSnapshot& line, std::ostream* out) {
