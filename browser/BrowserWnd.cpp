@@ -96,9 +96,9 @@ void CBrowserWnd::OnCreate() {
     m_pListView->setAccessibleName(QStringLiteral("Correspondents and messages"));
     m_pListView->SetDrawFont(ClientFont());
     m_pListView->setFont(ClientFont());
-    connect(m_pListView, &CMessageListView::lineOpened, this, &CBrowserWnd::OnListDblClk);
-    connect(m_pListView, &CMessageListView::command, this, &CBrowserWnd::OnListCommand);
-    connect(m_pListView, &CMessageListView::linePressed, this, &CBrowserWnd::OnLinePressed);
+    connect(m_pListView, &CMessageListView::LineOpened, this, &CBrowserWnd::OnListDblClk);
+    connect(m_pListView, &CMessageListView::Command, this, &CBrowserWnd::OnListCommand);
+    connect(m_pListView, &CMessageListView::LinePressed, this, &CBrowserWnd::OnLinePressed);
     m_session.Fill(m_pump);
     ShowNotice();
 

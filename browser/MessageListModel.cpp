@@ -99,7 +99,7 @@ void CMessageListModel::OnSelectionChanged(int previous, int current) {
     // place: drawing that one again does no harm.
     RowChanged(previous);
     RowChanged(current);
-    emit selectedLineChanged(current);
+    emit SelectedLineChanged(current);
 }
 
 void CMessageListModel::RowChanged(int row) {

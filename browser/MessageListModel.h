@@ -27,7 +27,7 @@ public:
 
 signals:
     // The list's selected line is now current (-1: none).
-    void selectedLineChanged(int current);
+    void SelectedLineChanged(int current);
 
 private:
     void OnLinesAboutToBeInserted(int first, int count) override;

@@ -39,7 +39,7 @@ CMessageListView::CMessageListView(CMessageList& list, QWidget* parent)
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::WindowText, Qt::black); // the border
     setPalette(colours);
-    connect(m_pModel, &CMessageListModel::selectedLineChanged, this,
+    connect(m_pModel, &CMessageListModel::SelectedLineChanged, this,
             &CMessageListView::FollowSelection);
 }
 
@@ -132,7 +132,7 @@ void CMessageListView::keyPressEvent(QKeyEvent* event) {
     const int page = std::max(VisibleLineCount(), 1);
     const ESelectHow how = MoveHow(event->modifiers());
     if (const auto tree = TreeCommand(*event)) {
-        emit command(*tree);
+        emit Command(*tree);
         event->accept();
         return;
     }
@@ -162,7 +162,7 @@ void CMessageListView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (current >= 0)
-            emit lineOpened();
+            emit LineOpened();
         break;
     default:
         QListView::keyPressEvent(event);
@@ -178,7 +178,7 @@ void CMessageListView::mousePressEvent(QMouseEvent* event) {
         return;
     const QPoint position = event->position().toPoint();
     if (SelectAt(position, ClickHow(event->modifiers())))
-        emit linePressed(
+        emit LinePressed(
             CGlyphDelegate::ColumnAt(position.x() - visualRect(indexAt(position)).left()));
 }
 
@@ -203,7 +203,7 @@ void CMessageListView::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     m_list.SetCurSel(hit.row());
     event->accept();
-    emit lineOpened();
+    emit LineOpened();
 }
 
 void CMessageListView::resizeEvent(QResizeEvent* event) {

@@ -13,7 +13,7 @@ class QLabel;
 // The browser's list on screen: one row per line of a CMessageList, all of
 // the same height, drawn by CGlyphDelegate. It behaves as a list box: a
 // click selects a line, the arrows, Home, End, Page Up and Page Down move the
-// selection, and a double-click or Enter on a line opens it (lineOpened).
+// selection, and a double-click or Enter on a line opens it (LineOpened).
 // With Shift the moves and clicks select a range of message lines, a click
 // with Ctrl (or Ctrl+Space) adds a line or takes it out (LineSelection.h).
 // The tree's keys and Space and Delete come out as commands, a press of the
@@ -64,12 +64,12 @@ public:
 
 signals:
     // A double-click or Enter on the selected line.
-    void lineOpened();
+    void LineOpened();
     // A key's command on the selected line.
-    void command(CMessageListView::ECommand command);
+    void Command(CMessageListView::ECommand command);
     // The left button went down on the line now selected, on this glyph
     // column of it (0 the leftmost bitmap).
-    void linePressed(int column);
+    void LinePressed(int column);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -216,7 +216,7 @@ TEST(MessageListModelTest, SelectionFollowsItsLine) {
     CModelFixture f;
     CMessageListModel model(f.list);
     f.FillCorrespondents();
-    QSignalSpy selected(&model, &CMessageListModel::selectedLineChanged);
+    QSignalSpy selected(&model, &CMessageListModel::SelectedLineChanged);
 
     f.list.SetCurSel(1); // Bob
     ASSERT_EQ(selected.count(), 1);
