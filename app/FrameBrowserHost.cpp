@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrameBrowserHost.h"
 
+#include "AppTexts.h"
 #include "BrowserWnd.h"
 #include "EventPump.h"
 #include "MainFrame.h"
@@ -12,12 +13,6 @@
 
 #include <QMdiArea>
 #include <new>
-
-namespace {
-
-constexpr const char* OUT_OF_MEMORY = "There is not enough memory to list the whole mail store.";
-
-} // namespace
 
 CFrameBrowserHost::CFrameBrowserHost(CMainFrame& frame, CWorkGuard& work, CEventPump& pump)
     : m_frame(frame), m_work(work), m_pump(pump) {}

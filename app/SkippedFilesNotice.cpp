@@ -1,30 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SkippedFilesNotice.h"
 
+#include "AppTexts.h"
 #include "CountText.h"
 #include "NewChild.h"
 
 namespace {
 
 QString Summary(std::size_t count) {
-    return QString::fromStdString(CountedText(count, "file skipped", "files skipped"));
+    return QString::fromStdString(CountedText(count, SKIPPED_FILE, SKIPPED_FILES));
 }
 
 QString Details(const std::vector<CSkippedFile>& skipped) {
     QStringList lines;
-    lines.append(QStringLiteral("These message files are damaged or cannot be read, so the "
-                                "browser does not list them:"));
+    lines.append(QString::fromLatin1(SKIPPED_FILES_INTRO));
     const std::size_t listed = std::min(skipped.size(), CSkippedFilesNotice::LISTED_FILES);
     for (std::size_t i = 0; i < listed; ++i) {
         lines.append(QStringLiteral("%1: %2").arg(PathText(skipped[i].m_strPath),
                                                   QString::fromLocal8Bit(skipped[i].m_strReason)));
     }
     if (skipped.size() > listed)
-        lines.append(QStringLiteral("and %1 more.")
+        lines.append(QString::fromLatin1(SKIPPED_FILES_MORE)
                          .arg(QString::fromStdString(GroupedCount(skipped.size() - listed))));
     lines.append(QString());
-    lines.append(QStringLiteral("\"quorvine-export scan\", run in the same working directory, "
-                                "lists every one of them with its reason."));
+    lines.append(QString::fromLatin1(SKIPPED_FILES_HINT));
     return lines.join(QLatin1Char('\n'));
 }
 

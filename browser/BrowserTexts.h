@@ -3,6 +3,8 @@
 
 // The browser window's own texts.
 inline constexpr const char* BROWSER_TITLE = "EMail Browser";
+// What assistive technology calls the list.
+inline constexpr const char* LIST_ACCESSIBLE_NAME = "Correspondents and messages";
 // The buttons, each with its mnemonic (Alt+M, Alt+D, Alt+A).
 inline constexpr const char* MARK_CLEAR_TEXT = "&Mark/Clear";
 inline constexpr const char* DELETE_TEXT = "&Delete";

@@ -93,7 +93,7 @@ void CBrowserWnd::OnCreate() {
     m_pListView = new CMessageListView(m_session.List(), client);
     m_pListView->setObjectName(QStringLiteral("messageList"));
     SetControlId(*m_pListView, IDC_MESSAGE_LIST);
-    m_pListView->setAccessibleName(QStringLiteral("Correspondents and messages"));
+    m_pListView->setAccessibleName(QString::fromLatin1(LIST_ACCESSIBLE_NAME));
     m_pListView->SetDrawFont(ClientFont());
     m_pListView->setFont(ClientFont());
     connect(m_pListView, &CMessageListView::LineOpened, this, &CBrowserWnd::OnListDblClk);
