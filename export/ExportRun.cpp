@@ -11,7 +11,9 @@
 #include "SideBySide.h"
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <system_error>
@@ -26,6 +28,8 @@ constexpr std::size_t BATCH = 1024;
 // batch on; at most this many format beside the run's own thread.
 constexpr std::size_t MESSAGES_PER_PART = 128;
 constexpr unsigned MOST_FORMATTING_PARTS = 8;
+// Batches taken from the queue and not yet written, at most.
+constexpr std::size_t BATCHES_AHEAD = 3;
 
 // One message read, formatted and shaped by the writer, or why it could
 // not be.
@@ -63,7 +67,8 @@ struct CBatch {
 
     std::vector<CQueuedFile> m_files;
     std::vector<CPrepared> m_prepared;
-    std::atomic<std::size_t> m_nNext{0};
+    std::size_t m_nNext = 0; // the next file not taken
+    std::size_t m_nDone = 0; // files prepared
 };
 
 // The scan's pump on its own thread: it lets nothing through and ends the
@@ -123,39 +128,127 @@ private:
         m_queue.Close(ScanMailStore(m_plan.m_settings, entries, pump, &m_queue));
     }
 
-    // Formats each batch while the one before is written.
+    // The messages are prepared on the side-by-side runner's threads, up to
+    // BATCHES_AHEAD batches ahead of the one being written, so that a slow
+    // message holds up the writing but not the preparing of those after it;
+    // the run's own thread writes each batch in order once it is prepared,
+    // and prepares with the others while it waits.
     void Export() {
-        auto current = std::make_unique<CBatch>(m_queue.Take(BATCH));
-        RunSideBySide(Threads(current->m_files.size()), [&](unsigned) { PrepareFrom(*current); });
-        while (!current->m_files.empty() && !Ended()) {
-            auto next = std::make_unique<CBatch>(m_queue.Take(BATCH));
-            RunSideBySide(Threads(next->m_files.size()), [&](unsigned i) {
-                if (i == 0)
-                    Write(*current);
-                PrepareFrom(*next);
-            });
-            m_observer.OnProgress(
-                {m_result.m_nExported, m_result.m_nSkipped, m_queue.Handed(), m_queue.IsClosed()});
-            current = std::move(next);
-        }
+        std::vector<CQueuedFile> first = m_queue.Take(BATCH);
+        if (first.empty())
+            return;
+        const unsigned threads = Threads(first.size());
+        m_batches.push_back(std::make_unique<CBatch>(std::move(first)));
+        RunSideBySide(threads, [this](unsigned i) {
+            if (i > 0) {
+                PrepareMessages();
+                return;
+            }
+            try {
+                WriteInOrder();
+            } catch (...) {
+                Stop();
+                throw;
+            }
+        });
     }
 
-    // The threads that prepare a batch of this many files, the run's own
-    // among them: as QUORVINE_SCAN_THREADS says, else one beside it for
-    // every MESSAGES_PER_PART files, at most MOST_FORMATTING_PARTS and the
-    // hardware's threads.
+    // The threads that prepare the messages, the run's own among them: as
+    // QUORVINE_SCAN_THREADS says, else one beside it for every
+    // MESSAGES_PER_PART files of the first batch, at most
+    // MOST_FORMATTING_PARTS and the hardware's threads.
     [[nodiscard]] unsigned Threads(std::size_t files) const {
-        if (files == 0)
-            return 1; // the last batch is written alone
         return m_threads.value_or(1 +
                                   SideBySideParts(files, MESSAGES_PER_PART, MOST_FORMATTING_PARTS));
     }
 
-    void PrepareFrom(CBatch& batch) const {
-        for (std::size_t i = batch.m_nNext++; i < batch.m_files.size() && !m_bStop;
-             i = batch.m_nNext++) {
+    void Stop() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_bStop = true;
+        }
+        m_changed.notify_all();
+    }
+
+    // A preparing thread: prepares the next message not taken, of the
+    // oldest batch that has one, and takes a batch from the queue when there
+    // is none, until the queue is empty or the run stops.
+    void PrepareMessages() {
+        std::unique_lock lock(m_mutex);
+        while (!m_bStop) {
+            if (PrepareOne(lock, nullptr))
+                continue;
+            if (m_bEnd)
+                return;
+            if (!m_bFetching && m_batches.size() < BATCHES_AHEAD)
+                Fetch(lock);
+            else
+                m_changed.wait(lock);
+        }
+    }
+
+    // Under the lock: prepares a message not taken yet, of `only` or else of
+    // the oldest batch that has one, with the lock let go meanwhile; false
+    // when there is none.
+    bool PrepareOne(std::unique_lock<std::mutex>& lock, CBatch* only) {
+        for (const std::unique_ptr<CBatch>& owned : m_batches) {
+            CBatch& batch = *owned;
+            if ((only != nullptr && &batch != only) || batch.m_nNext == batch.m_files.size())
+                continue;
+            const std::size_t i = batch.m_nNext++;
+            lock.unlock();
             if (!batch.m_files[i].m_bSkipped)
                 batch.m_prepared[i] = Prepare(batch.m_files[i].m_strPath, *m_pWriter);
+            lock.lock();
+            if (++batch.m_nDone == batch.m_files.size())
+                m_changed.notify_all();
+            return true;
+        }
+        return false;
+    }
+
+    // Under the lock: takes the next batch from the queue, waiting for the
+    // scan with the lock let go.
+    void Fetch(std::unique_lock<std::mutex>& lock) {
+        m_bFetching = true;
+        lock.unlock();
+        std::vector<CQueuedFile> files = m_queue.Take(BATCH);
+        lock.lock();
+        m_bFetching = false;
+        if (files.empty())
+            m_bEnd = true;
+        else
+            m_batches.push_back(std::make_unique<CBatch>(std::move(files)));
+        m_changed.notify_all();
+    }
+
+    // The run's own thread: each batch in order, once prepared.
+    void WriteInOrder() {
+        std::unique_lock lock(m_mutex);
+        while (!m_bStop) {
+            if (m_batches.empty()) {
+                if (m_bEnd)
+                    return;
+                if (!m_bFetching)
+                    Fetch(lock);
+                else
+                    m_changed.wait(lock);
+                continue;
+            }
+            CBatch& batch = *m_batches.front();
+            if (batch.m_nDone < batch.m_files.size()) {
+                if (!PrepareOne(lock, &batch))
+                    m_changed.wait(lock);
+                continue;
+            }
+            lock.unlock();
+            Write(batch);
+            m_observer.OnProgress(
+                {m_result.m_nExported, m_result.m_nSkipped, m_queue.Handed(), m_queue.IsClosed()});
+            lock.lock();
+            m_batches.pop_front();
+            m_bStop = m_bStop || Ended();
+            m_changed.notify_all();
         }
     }
 
@@ -181,10 +274,8 @@ private:
                              *prepared.m_bytes};
             m_pWriter->Write(item);
             ++m_result.m_nExported;
-            if (m_observer.CancelRequested()) {
+            if (m_observer.CancelRequested())
                 m_result.m_end = CExportEnd::Cancelled;
-                m_bStop = true;
-            }
         }
     }
 
@@ -206,7 +297,6 @@ private:
             ++m_result.m_nUnreadable;
             if (directory.m_kind == CStoreDirectoryKind::FileCabinet) {
                 m_result.m_end = CExportEnd::StoreUnreadable;
-                m_bStop = true;
                 return;
             }
         }
@@ -239,9 +329,16 @@ private:
     std::unique_ptr<IMessageWriter> m_pWriter;
     CMessageIds m_ids;
     CExportResult m_result;
-    std::atomic<bool> m_bStop = false;                       // the preparing threads leave the rest
     bool m_bTold = false;                                    // what the scan found was told
     std::vector<std::pair<std::string, std::string>> m_held; // skipped before that
+    // The batches taken from the queue and not yet written, oldest first,
+    // and the state of their line; guarded by m_mutex.
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::unique_ptr<CBatch>> m_batches;
+    bool m_bFetching = false; // a thread waits for the queue
+    bool m_bEnd = false;      // the queue gave its last batch
+    bool m_bStop = false;     // the run ends: what is not prepared is left
 };
 
 } // namespace

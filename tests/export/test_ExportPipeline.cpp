@@ -52,6 +52,22 @@ TEST(ScanQueueTest, HandsOnTheKeptAndSkippedFilesInScanOrder) {
     EXPECT_EQ(expected, FILES);
 }
 
+TEST(ExportRunTest, DirectoriesThatCannotBeListedAreNamedInTheOrderOfTheirNames) {
+    // As the scan reports them: every In-Basket, then every cabinet.
+    const std::vector<CUnreadableDirectory> scanned = {
+        {"/s/ARCHIVE", "gone", CStoreDirectoryKind::Archive},
+        {"/s/FC/basket.in", "denied", CStoreDirectoryKind::Folder},
+        {"/s/FC/Cabinet", "denied", CStoreDirectoryKind::Folder},
+        {"/s/FC/CABINET/b", "denied", CStoreDirectoryKind::Folder},
+        {"/s/FC/CABINET/a", "denied", CStoreDirectoryKind::Folder},
+    };
+    std::vector<std::string> named;
+    for (const CUnreadableDirectory& directory : UnreadableInNamedOrder(scanned))
+        named.push_back(directory.m_strPath);
+    EXPECT_EQ(named, (std::vector<std::string>{"/s/ARCHIVE", "/s/FC/CABINET/a", "/s/FC/CABINET/b",
+                                               "/s/FC/Cabinet", "/s/FC/basket.in"}));
+}
+
 TEST(BackgroundWriterTest, AWriteThatFailsIsReported) {
     const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
