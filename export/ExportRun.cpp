@@ -140,14 +140,13 @@ private:
         const unsigned threads = Threads(first.size());
         m_batches.push_back(std::make_unique<CBatch>(std::move(first)));
         RunSideBySide(threads, [this](unsigned i) {
-            if (i > 0) {
-                PrepareMessages();
-                return;
-            }
             try {
-                WriteInOrder();
+                if (i == 0)
+                    WriteInOrder();
+                else
+                    PrepareMessages();
             } catch (...) {
-                Stop();
+                Stop(); // the others end too, and the failure is rethrown
                 throw;
             }
         });
