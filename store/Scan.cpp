@@ -6,7 +6,6 @@
 #include "EarliestDate.h"
 #include "FileReader.h"
 #include "ListingAhead.h"
-#include "MessageFileError.h"
 #include "ScanThreads.h"
 #include "ScanWorkers.h"
 #include "SettingsKeys.h"

@@ -6,7 +6,6 @@
 #include "ExportRun.h"
 #include "HelpTexts.h"
 #include "ListPrinter.h"
-#include "MessageWriter.h"
 #include "ProfileFile.h"
 #include "ScanLines.h"
 #include "ScanThreads.h"
@@ -15,7 +14,6 @@
 #include "TerminalReport.h"
 #include "Utf8Text.h"
 
-#include <memory>
 #include <optional>
 
 namespace {
