@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportChoices.h"
 
+#include "ExportPlan.h"
 #include "ExportTexts.h"
-#include "MessageWriter.h"
 
 namespace {
 
@@ -36,22 +36,17 @@ CExportCheck CheckExportChoices(const CExportChoices& choices, const CScanSettin
     const std::string& target = choices.m_strTarget;
     if (target.empty())
         return {CExportCheck::Refused, EXPORT_NO_TARGET};
-    try {
-        CheckOutsideStore(target, settings);
-        // With replace, only what is never written over is refused.
-        (void)CheckOutput(choices.m_format, target, true);
-        if (replace)
-            return {};
-        try {
-            (void)CheckOutput(choices.m_format, target, false);
-        } catch (const CExportError&) {
-            const bool oneFile = WritesOneFile(choices.m_format);
-            return {CExportCheck::AskToReplace,
-                    "\"" + target + "\"" +
-                        (oneFile ? EXPORT_REPLACE_FILE : EXPORT_REPLACE_DIRECTORY)};
-        }
-        return {};
-    } catch (const CExportError& error) {
-        return {CExportCheck::Refused, error.what()};
+    const CTargetCheck check = CheckTarget({choices.m_format, target, settings, replace, true});
+    switch (check.m_kind) {
+    case CTargetCheck::Ready:
+        break;
+    case CTargetCheck::Exists:
+        return {
+            CExportCheck::AskToReplace,
+            "\"" + target + "\"" +
+                (WritesOneFile(choices.m_format) ? EXPORT_REPLACE_FILE : EXPORT_REPLACE_DIRECTORY)};
+    case CTargetCheck::Refused:
+        return {CExportCheck::Refused, check.m_strReason};
     }
+    return {};
 }

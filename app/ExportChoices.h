@@ -36,9 +36,10 @@ struct CExportCheck {
     std::string m_strText; // why refused, or the question to ask
 };
 
-// Looks at the target as the exporter does, before anything is written:
-// refused when it is missing, lies in the mail store or is something that is
-// never written over (a directory for a file, a link to nothing...); a
-// target that exists is Ready only once the user has said to replace it.
+// Looks at the target as the exporter's run does (CheckTarget), before
+// anything is written: refused when it is missing, lies in the mail store or
+// is something that is never written over (a directory for a file, a link
+// to nothing...); a target that exists is Ready only once the user has said
+// to replace it.
 [[nodiscard]] CExportCheck CheckExportChoices(const CExportChoices& choices,
                                               const CScanSettings& settings, bool replace);

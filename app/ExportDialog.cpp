@@ -172,14 +172,13 @@ void CExportDialog::OnBrowse() {
 void CExportDialog::OnExport() {
     const CExportChoices choices = Choices();
     const CScanSettings scan = ExportScanSettings(m_settings, choices.m_scope);
-    CExportCheck check = CheckExportChoices(choices, scan, false);
+    // Looked at once here, and once more by the run just before it writes.
+    const CExportCheck check = CheckExportChoices(choices, scan, false);
     if (check.m_kind == CExportCheck::AskToReplace) {
         if (theApp().DoMessageBox(Shown(check.m_strText), QMessageBox::Yes | QMessageBox::No,
                                   QMessageBox::Question, QMessageBox::No) != QMessageBox::Yes)
             return;
-        check = CheckExportChoices(choices, scan, true);
-    }
-    if (check.m_kind != CExportCheck::Ready) {
+    } else if (check.m_kind != CExportCheck::Ready) {
         (void)theApp().DoMessageBox(Shown(check.m_strText));
         return;
     }

@@ -2,8 +2,8 @@
 #include "ExportJob.h"
 
 #include "ExportRun.h"
-#include "MessageWriter.h"
-#include "StoreDirectories.h"
+
+#include <new>
 
 CExportJob::CExportJob(CExportChoices choices, CScanSettings settings)
     : m_choices(std::move(choices)), m_settings(std::move(settings)), m_thread([this] { Run(); }) {}
@@ -28,32 +28,39 @@ void CExportJob::Run() {
 
 CExportOutcome CExportJob::Export() {
     CExportOutcome outcome;
+    const CExportPlan plan{m_choices.m_format, m_choices.m_strTarget, m_settings, true, true};
     try {
-        // A directory that cannot be listed is told as the files are.
-        for (const CDirectoryProblem& problem : FindDirectoryProblems(m_settings)) {
-            if (problem.m_bIsRoot)
-                throw CExportError("cannot list the File Cabinet directory " + problem.m_strPath +
-                                   ": " + problem.m_strReason);
-            m_skipped.push_back(
-                {problem.m_strPath, "cannot list the directory: " + problem.m_strReason});
+        const CExportResult result = RunExport(plan, *this);
+        outcome.m_nExported = result.m_nExported;
+        switch (result.m_end) {
+        case CExportEnd::Exported:
+            break;
+        case CExportEnd::Cancelled:
+            outcome.m_bCancelled = true;
+            break;
+        case CExportEnd::StoreUnreadable:
+            outcome.m_strFailure = m_strStoreUnreadable;
+            break;
+        case CExportEnd::Refused:
+        case CExportEnd::Failed:
+            outcome.m_strFailure = result.m_strFailure;
+            break;
         }
-        const COutputTarget target = CheckOutput(m_choices.m_format, m_choices.m_strTarget, true);
-        const auto writer = MakeMessageWriter(m_choices.m_format, target, m_settings);
-        try {
-            const CExportCounts counts = ExportStore(m_settings, *writer, *this);
-            outcome.m_nExported = counts.m_nExported;
-            outcome.m_bCancelled = counts.m_bCancelled;
-        } catch (const CExportError&) {
-            writer->Abandon();
-            throw;
-        }
-    } catch (const CExportError& error) {
-        outcome.m_strFailure = error.what();
     } catch (const std::bad_alloc&) {
         outcome.m_strFailure = "not enough memory";
     }
     outcome.m_skipped = std::move(m_skipped);
     return outcome;
+}
+
+void CExportJob::OnUnreadableDirectory(const CUnreadableDirectory& directory) {
+    // A directory that cannot be listed is told as the files are.
+    if (directory.m_kind == CStoreDirectoryKind::FileCabinet)
+        m_strStoreUnreadable = "cannot list the File Cabinet directory " + directory.m_strPath +
+                               ": " + directory.m_strReason;
+    else
+        m_skipped.push_back(
+            {directory.m_strPath, "cannot list the directory: " + directory.m_strReason});
 }
 
 void CExportJob::OnSkipped(const std::string& path, const std::string& reason) {

@@ -28,11 +28,11 @@ struct CExportSnapshot {
 };
 
 // One export of the dialog, run on a worker thread of its own with the
-// exporter's pipeline (ExportStore), from the moment it is made. The
-// choices were checked and, if asked, confirmed (CheckExportChoices).
-// Whatever the run does not finish (a cancel, a failure) leaves nothing of
-// its output. The object may be asked from the thread that made it at any
-// time; going, it cancels the run and waits for it.
+// exporter's run (RunExport), from the moment it is made. The choices were
+// checked and, if asked, confirmed (CheckExportChoices): the run writes over
+// what is there. Whatever the run does not finish (a cancel, a failure)
+// leaves nothing of its output. The object may be asked from the thread
+// that made it at any time; going, it cancels the run and waits for it.
 class CExportJob final : private IExportObserver {
 public:
     CExportJob(CExportChoices choices, CScanSettings settings);
@@ -50,6 +50,7 @@ private:
     void Run();
     [[nodiscard]] CExportOutcome Export();
 
+    void OnUnreadableDirectory(const CUnreadableDirectory& directory) override;
     void OnSkipped(const std::string& path, const std::string& reason) override;
     void OnProgress(const CExportProgress& progress) override;
     [[nodiscard]] bool CancelRequested() const override { return m_bCancel; }
@@ -59,6 +60,8 @@ private:
     std::atomic<bool> m_bCancel = false;
     mutable std::mutex m_mutex;
     CExportSnapshot m_snapshot;
-    std::vector<CSkippedFile> m_skipped; // on the worker only
-    std::thread m_thread;                // last: started once the rest is there
+    // On the worker only: what was not read, and why the store cannot be.
+    std::vector<CSkippedFile> m_skipped;
+    std::string m_strStoreUnreadable;
+    std::thread m_thread; // last: started once the rest is there
 };

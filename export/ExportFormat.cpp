@@ -10,23 +10,19 @@ bool WritesOneFile(CExportFormat format) {
     return format == CExportFormat::Mbox;
 }
 
-COutputTarget CheckOutput(CExportFormat format, const std::string& path, bool force) {
-    return WritesOneFile(format) ? CheckFileOutput(path, force) : CheckDirectoryOutput(path, force);
-}
-
-std::unique_ptr<IMessageWriter> MakeMessageWriter(CExportFormat format, const COutputTarget& target,
-                                                  const CScanSettings& settings) {
+std::unique_ptr<IMessageWriter> MakeMessageWriter(CExportFormat format,
+                                                  const COutputTarget& target) {
     switch (format) {
     case CExportFormat::Mbox:
         return std::make_unique<CMboxWriter>(target);
     case CExportFormat::MboxPerFolder:
-        return std::make_unique<CFolderMboxWriter>(target, settings, CFolderLayout::PerFolder);
+        return std::make_unique<CFolderMboxWriter>(target, CFolderLayout::PerFolder);
     case CExportFormat::Maildir:
-        return std::make_unique<CMaildirWriter>(target, settings);
+        return std::make_unique<CMaildirWriter>(target);
     case CExportFormat::Eml:
         return std::make_unique<CEmlWriter>(target);
     case CExportFormat::Thunderbird:
-        return std::make_unique<CFolderMboxWriter>(target, settings, CFolderLayout::Thunderbird);
+        return std::make_unique<CFolderMboxWriter>(target, CFolderLayout::Thunderbird);
     }
     return nullptr;
 }

@@ -3,7 +3,6 @@
 
 #include "MessageWriter.h"
 #include "OutputTarget.h"
-#include "Scan.h"
 
 #include <memory>
 #include <string>
@@ -20,11 +19,7 @@ enum class CExportFormat {
 // Whether the output is one file (else a directory).
 [[nodiscard]] bool WritesOneFile(CExportFormat format);
 
-// Looks at the output the format writes (CheckFileOutput or
-// CheckDirectoryOutput). Throws CExportError.
-[[nodiscard]] COutputTarget CheckOutput(CExportFormat format, const std::string& path, bool force);
-
-// The writer of the format, on an output looked at with CheckOutput.
+// The writer of the format, on an output looked at first (CheckTarget).
 // Throws CExportError when the output cannot be opened or made.
-[[nodiscard]] std::unique_ptr<IMessageWriter>
-MakeMessageWriter(CExportFormat format, const COutputTarget& target, const CScanSettings& settings);
+[[nodiscard]] std::unique_ptr<IMessageWriter> MakeMessageWriter(CExportFormat format,
+                                                                const COutputTarget& target);

@@ -7,22 +7,29 @@
 #include "MessageFileError.h"
 #include "MessageIds.h"
 #include "ScanQueue.h"
+#include "ScanThreads.h"
+#include "SideBySide.h"
 
 #include <algorithm>
-#include <atomic>
-#include <memory>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <system_error>
 #include <thread>
-#include <vector>
 
 namespace {
 
-// Messages are read and formatted in batches of this many, on several
-// threads, while the batch before is written in order.
+// Messages are read and formatted in batches of this many, side by side,
+// while the batch before is written in order.
 constexpr std::size_t BATCH = 1024;
-constexpr unsigned MOST_THREADS = 8;
+// A formatting thread pays for itself from about this many messages of a
+// batch on; at most this many format beside the run's own thread.
+constexpr std::size_t MESSAGES_PER_PART = 128;
+constexpr unsigned MOST_FORMATTING_PARTS = 8;
+// Batches taken from the queue and not yet written, at most.
+constexpr std::size_t BATCHES_AHEAD = 3;
 
 // One message read, formatted and shaped by the writer, or why it could
 // not be.
@@ -52,50 +59,16 @@ CPrepared Prepare(const std::string& path, const IMessageWriter& writer,
     return prepared;
 }
 
-// Prepares the files the scan kept on threads of their own; Join waits for
-// them. A thread the system will not start is one fewer; without any, Join
-// prepares them on the caller's.
-class CBatch {
-public:
-    CBatch(std::vector<CQueuedFile> files, const IMessageWriter& writer)
-        : m_files(std::move(files)), m_writer(writer), m_slots(m_files.size()) {
-        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, MOST_THREADS);
-        try {
-            for (unsigned i = 0; i < threads; ++i)
-                m_threads.emplace_back([this] { Work(); });
-        } catch (const std::system_error&) {
-            // Fewer threads than asked for: those started share the work.
-        }
-    }
-    ~CBatch() { Join(); }
-
-    [[nodiscard]] const std::vector<CQueuedFile>& Files() const { return m_files; }
-
-    std::vector<CPrepared>& Join() {
-        if (m_threads.empty())
-            Work();
-        for (std::thread& thread : m_threads)
-            thread.join();
-        m_threads.clear();
-        return m_slots;
-    }
-
-    CBatch(const CBatch&) = delete;
-    CBatch& operator=(const CBatch&) = delete;
-
-private:
-    void Work() {
-        for (std::size_t i = m_nNext++; i < m_slots.size(); i = m_nNext++) {
-            if (!m_files[i].m_bSkipped)
-                m_slots[i] = Prepare(m_files[i].m_strPath, m_writer);
-        }
-    }
+// The files the scan handed on, and what was made of them; each thread
+// that prepares them takes the next one not taken.
+struct CBatch {
+    explicit CBatch(std::vector<CQueuedFile> files)
+        : m_files(std::move(files)), m_prepared(m_files.size()) {}
 
     std::vector<CQueuedFile> m_files;
-    const IMessageWriter& m_writer;
-    std::vector<CPrepared> m_slots;
-    std::atomic<std::size_t> m_nNext{0};
-    std::vector<std::thread> m_threads;
+    std::vector<CPrepared> m_prepared;
+    std::size_t m_nNext = 0; // the next file not taken
+    std::size_t m_nDone = 0; // files prepared
 };
 
 // The scan's pump on its own thread: it lets nothing through and ends the
@@ -110,59 +83,291 @@ private:
     const IExportObserver& m_observer;
 };
 
-} // namespace
+class CExportPipeline {
+public:
+    CExportPipeline(const CExportPlan& plan, const COutputTarget& target, IExportObserver& observer)
+        : m_plan(plan), m_target(target), m_observer(observer),
+          m_threads(ScanThreadsFromEnvironment()) {}
 
-CExportCounts ExportStore(CScanSettings& settings, IMessageWriter& writer,
-                          IExportObserver& observer) {
-    CScanQueue queue;
-    const auto runScan = [&settings, &queue, &observer] {
-        CEntryList entries;
-        CCancelPump pump(observer);
-        (void)ScanMailStore(settings, entries, pump, &queue);
-        queue.Close();
-    };
-    // Joined on the way out, also when writing fails. Without a thread for
-    // it, the scan runs first and the queue holds every file.
-    std::jthread scan;
-    try {
-        scan = std::jthread(runScan);
-    } catch (const std::system_error&) {
-        runScan();
+    CExportResult Run(const CWriterMaker& makeWriter) {
+        // Joined on the way out, also when writing fails. Without a thread
+        // for it, the scan runs first and the queue holds every file.
+        std::jthread scan;
+        try {
+            scan = std::jthread([this] { Scan(); });
+        } catch (const std::system_error&) {
+            Scan();
+        }
+        std::optional<std::string> failure;
+        try {
+            m_pWriter = makeWriter();
+            Export();
+        } catch (const CExportError& error) {
+            failure = error.what();
+            m_queue.Drop(); // the scan goes on for its report alone
+        }
+        if (scan.joinable())
+            scan.join();
+        if (!m_bTold)
+            TellScanOver();
+        if (!failure && !Ended()) {
+            try {
+                m_pWriter->Finish();
+                return m_result;
+            } catch (const CExportError& error) {
+                failure = error.what();
+            }
+        }
+        return End(failure);
     }
-    CExportCounts counts;
-    CMessageIds ids;
-    auto next = std::make_unique<CBatch>(queue.Take(BATCH), writer);
-    while (!next->Files().empty() && !counts.m_bCancelled) {
-        const std::unique_ptr<CBatch> batch = std::move(next);
-        next = std::make_unique<CBatch>(queue.Take(BATCH), writer);
-        std::vector<CPrepared>& slots = batch->Join();
-        for (std::size_t i = 0; i < slots.size() && !counts.m_bCancelled; ++i) {
-            const CQueuedFile& file = batch->Files()[i];
-            CPrepared& prepared = slots[i];
+
+private:
+    void Scan() {
+        CEntryList entries;
+        CCancelPump pump(m_observer);
+        m_queue.Close(ScanMailStore(m_plan.m_settings, entries, pump, &m_queue));
+    }
+
+    // The messages are prepared on the side-by-side runner's threads, up to
+    // BATCHES_AHEAD batches ahead of the one being written, so that a slow
+    // message holds up the writing but not the preparing of those after it;
+    // the run's own thread writes each batch in order once it is prepared,
+    // and prepares with the others while it waits.
+    void Export() {
+        std::vector<CQueuedFile> first = m_queue.Take(BATCH);
+        if (first.empty())
+            return;
+        const unsigned threads = Threads(first.size());
+        m_batches.push_back(std::make_unique<CBatch>(std::move(first)));
+        RunSideBySide(threads, [this](unsigned i) {
+            try {
+                if (i == 0)
+                    WriteInOrder();
+                else
+                    PrepareMessages();
+            } catch (...) {
+                Stop(); // the others end too, and the failure is rethrown
+                throw;
+            }
+        });
+    }
+
+    // The threads that prepare the messages, the run's own among them: as
+    // QUORVINE_SCAN_THREADS says, else one beside it for every
+    // MESSAGES_PER_PART files of the first batch, at most
+    // MOST_FORMATTING_PARTS and the hardware's threads.
+    [[nodiscard]] unsigned Threads(std::size_t files) const {
+        return m_threads.value_or(1 +
+                                  SideBySideParts(files, MESSAGES_PER_PART, MOST_FORMATTING_PARTS));
+    }
+
+    void Stop() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_bStop = true;
+        }
+        m_changed.notify_all();
+    }
+
+    // A preparing thread: prepares the next message not taken, of the
+    // oldest batch that has one, and takes a batch from the queue when there
+    // is none, until the queue is empty or the run stops.
+    void PrepareMessages() {
+        std::unique_lock lock(m_mutex);
+        while (!m_bStop) {
+            if (PrepareOne(lock, nullptr))
+                continue;
+            if (m_bEnd)
+                return;
+            if (!m_bFetching && m_batches.size() < BATCHES_AHEAD)
+                Fetch(lock);
+            else
+                m_changed.wait(lock);
+        }
+    }
+
+    // Under the lock: prepares a message not taken yet, of `only` or else of
+    // the oldest batch that has one, with the lock let go meanwhile; false
+    // when there is none.
+    bool PrepareOne(std::unique_lock<std::mutex>& lock, CBatch* only) {
+        for (const std::unique_ptr<CBatch>& owned : m_batches) {
+            CBatch& batch = *owned;
+            if ((only != nullptr && &batch != only) || batch.m_nNext == batch.m_files.size())
+                continue;
+            const std::size_t i = batch.m_nNext++;
+            lock.unlock();
+            if (!batch.m_files[i].m_bSkipped)
+                batch.m_prepared[i] = Prepare(batch.m_files[i].m_strPath, *m_pWriter);
+            lock.lock();
+            if (++batch.m_nDone == batch.m_files.size())
+                m_changed.notify_all();
+            return true;
+        }
+        return false;
+    }
+
+    // Under the lock: takes the next batch from the queue, waiting for the
+    // scan with the lock let go.
+    void Fetch(std::unique_lock<std::mutex>& lock) {
+        m_bFetching = true;
+        lock.unlock();
+        std::vector<CQueuedFile> files = m_queue.Take(BATCH);
+        lock.lock();
+        m_bFetching = false;
+        if (files.empty())
+            m_bEnd = true;
+        else
+            m_batches.push_back(std::make_unique<CBatch>(std::move(files)));
+        m_changed.notify_all();
+    }
+
+    // The run's own thread: each batch in order, once prepared.
+    void WriteInOrder() {
+        std::unique_lock lock(m_mutex);
+        while (!m_bStop) {
+            if (m_batches.empty()) {
+                if (m_bEnd)
+                    return;
+                if (!m_bFetching)
+                    Fetch(lock);
+                else
+                    m_changed.wait(lock);
+                continue;
+            }
+            CBatch& batch = *m_batches.front();
+            if (batch.m_nDone < batch.m_files.size()) {
+                if (!PrepareOne(lock, &batch))
+                    m_changed.wait(lock);
+                continue;
+            }
+            lock.unlock();
+            Write(batch);
+            m_observer.OnProgress(
+                {m_result.m_nExported, m_result.m_nSkipped, m_queue.Handed(), m_queue.IsClosed()});
+            lock.lock();
+            m_batches.pop_front();
+            m_bStop = m_bStop || Ended();
+            m_changed.notify_all();
+        }
+    }
+
+    // On the run's thread, in scan order.
+    void Write(CBatch& batch) {
+        if (!m_bTold && (m_target.m_bStandardOutput || m_queue.IsClosed()))
+            TellScanOver();
+        for (std::size_t i = 0; i < batch.m_files.size() && !Ended(); ++i) {
+            const CQueuedFile& file = batch.m_files[i];
+            CPrepared& prepared = batch.m_prepared[i];
             if (prepared.m_bytes) {
                 // A Message-ID another message had already: formatted again
                 // with the numbered one, which seldom happens.
-                const std::string claimed = ids.Claim(prepared.m_strMessageId);
+                const std::string claimed = m_ids.Claim(prepared.m_strMessageId);
                 if (claimed != prepared.m_strMessageId)
-                    prepared = Prepare(file.m_strPath, writer, &claimed);
+                    prepared = Prepare(file.m_strPath, *m_pWriter, &claimed);
             }
             if (!prepared.m_bytes) {
-                observer.OnSkipped(file.m_strPath,
-                                   file.m_bSkipped ? file.m_strReason : prepared.m_strFailure);
-                ++counts.m_nSkipped;
+                Skip(file.m_strPath, file.m_bSkipped ? file.m_strReason : prepared.m_strFailure);
                 continue;
             }
-            CExportItem item{*prepared.m_pHeader, file.m_strPath, *prepared.m_bytes};
-            writer.Write(item);
-            ++counts.m_nExported;
-            counts.m_bCancelled = observer.CancelRequested();
+            CExportItem item{*prepared.m_pHeader, file.m_strPath, *file.m_pFolder,
+                             *prepared.m_bytes};
+            m_pWriter->Write(item);
+            ++m_result.m_nExported;
+            if (m_observer.CancelRequested())
+                m_result.m_end = CExportEnd::Cancelled;
         }
-        observer.OnProgress(
-            {counts.m_nExported, counts.m_nSkipped, queue.Handed(), queue.IsClosed()});
     }
-    if (counts.m_bCancelled)
-        writer.Abandon();
-    else
-        writer.Finish();
-    return counts;
+
+    void Skip(const std::string& path, const std::string& reason) {
+        ++m_result.m_nSkipped;
+        if (m_bTold)
+            m_observer.OnSkipped(path, reason);
+        else
+            m_held.emplace_back(path, reason);
+    }
+
+    // Once the scan is over (waits for it): tells the directories it could
+    // not list, where the target leads, then the files skipped so far.
+    void TellScanOver() {
+        m_bTold = true;
+        for (const CUnreadableDirectory& directory :
+             UnreadableInNamedOrder(m_queue.Report().m_unreadable)) {
+            m_observer.OnUnreadableDirectory(directory);
+            ++m_result.m_nUnreadable;
+            if (directory.m_kind == CStoreDirectoryKind::FileCabinet) {
+                m_result.m_end = CExportEnd::StoreUnreadable;
+                return;
+            }
+        }
+        if (!m_target.m_strNote.empty())
+            m_observer.OnTargetNote(m_target.m_strNote);
+        for (const auto& [path, reason] : m_held)
+            m_observer.OnSkipped(path, reason);
+        m_held.clear();
+    }
+
+    [[nodiscard]] bool Ended() const { return m_result.m_end != CExportEnd::Exported; }
+
+    // A run that does not finish: what it wrote goes, but the files a
+    // failed run wrote whole where the plan keeps them.
+    CExportResult End(const std::optional<std::string>& failure) {
+        if (m_result.m_end == CExportEnd::Exported) {
+            m_result.m_end = CExportEnd::Failed;
+            m_result.m_strFailure = failure.value_or("");
+        }
+        if (m_pWriter && (m_result.m_end != CExportEnd::Failed || m_plan.m_bRemoveOnFailure))
+            m_pWriter->Abandon();
+        return m_result;
+    }
+
+    const CExportPlan& m_plan;
+    const COutputTarget& m_target;
+    IExportObserver& m_observer;
+    const std::optional<unsigned> m_threads; // as the environment tells
+    CScanQueue m_queue;
+    std::unique_ptr<IMessageWriter> m_pWriter;
+    CMessageIds m_ids;
+    CExportResult m_result;
+    bool m_bTold = false;                                    // what the scan found was told
+    std::vector<std::pair<std::string, std::string>> m_held; // skipped before that
+    // The batches taken from the queue and not yet written, oldest first,
+    // and the state of their line; guarded by m_mutex.
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::unique_ptr<CBatch>> m_batches;
+    bool m_bFetching = false; // a thread waits for the queue
+    bool m_bEnd = false;      // the queue gave its last batch
+    bool m_bStop = false;     // the run ends: what is not prepared is left
+};
+
+} // namespace
+
+CExportResult RunExport(const CExportPlan& plan, IExportObserver& observer) {
+    const CTargetCheck check = CheckTarget(plan);
+    if (check.m_kind != CTargetCheck::Ready) {
+        CExportResult refused;
+        refused.m_end = CExportEnd::Refused;
+        refused.m_strFailure = check.m_strReason;
+        return refused;
+    }
+    return ExportStore(
+        plan, check.m_target, [&] { return MakeMessageWriter(plan.m_format, check.m_target); },
+        observer);
+}
+
+CExportResult ExportStore(const CExportPlan& plan, const COutputTarget& target,
+                          const CWriterMaker& makeWriter, IExportObserver& observer) {
+    return CExportPipeline(plan, target, observer).Run(makeWriter);
+}
+
+std::vector<CUnreadableDirectory>
+UnreadableInNamedOrder(std::vector<CUnreadableDirectory> unreadable) {
+    std::stable_sort(unreadable.begin(), unreadable.end(),
+                     [](const CUnreadableDirectory& a, const CUnreadableDirectory& b) {
+                         if (a.m_kind != b.m_kind)
+                             return a.m_kind < b.m_kind;
+                         return a.m_kind == CStoreDirectoryKind::Folder &&
+                                a.m_strPath < b.m_strPath;
+                     });
+    return unreadable;
 }

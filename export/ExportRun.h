@@ -2,25 +2,62 @@
 #pragma once
 
 #include "ExportObserver.h"
+#include "ExportPlan.h"
 #include "MessageWriter.h"
+#include "OutputTarget.h"
 #include "Scan.h"
 
 #include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
-// What an export did.
-struct CExportCounts {
-    std::size_t m_nExported = 0;
-    std::size_t m_nSkipped = 0; // message files that could not be read
-    bool m_bCancelled = false;  // the observer asked for the end; nothing is left
+// How a run ended.
+enum class CExportEnd {
+    Exported,        // every message the scan kept was written, but those skipped
+    Cancelled,       // the observer asked for the end; nothing of the output is left
+    Refused,         // the target check found the target exists or is refused
+    StoreUnreadable, // the File Cabinet directory cannot be listed; nothing is left
+    Failed,          // the output could not be written
 };
 
-// Scans the store on a thread of its own and exports the messages it keeps
-// while it goes on: each is read again as the viewer reads it (header and
-// details), formatted and shaped for writer on several threads, and written
-// in scan order; then the writer is finished. A file the scan skips, or
-// that cannot be read again, is told to the observer with its reason and
-// skipped. When the observer asks for the end, the scan stops and the
-// writer abandons what it wrote. Throws CExportError when the output cannot
-// be written.
-[[nodiscard]] CExportCounts ExportStore(CScanSettings& settings, IMessageWriter& writer,
-                                        IExportObserver& observer);
+// What a run did.
+struct CExportResult {
+    CExportEnd m_end = CExportEnd::Exported;
+    std::size_t m_nExported = 0;
+    std::size_t m_nSkipped = 0;    // message files that could not be read
+    std::size_t m_nUnreadable = 0; // directories the scan could not list
+    // Refused: the target check's reason; Failed: what could not be written.
+    std::string m_strFailure;
+};
+
+// RunExport: the one export run of the command line and the export dialog.
+// Looks at the target once (CheckTarget); when it is ready, scans the store
+// on a thread of its own and exports the messages the scan keeps while it
+// goes on: each is read again as the viewer reads it (header and details),
+// formatted and shaped for the format's writer on several threads side by
+// side, as many as QUORVINE_SCAN_THREADS says when it says so, and written
+// in scan order into the folder the scan found it in; then the writer is
+// finished. A file the scan skips, or that cannot be read again, is told to
+// the observer with its reason and skipped. When the observer asks for the
+// end, the scan stops and the writer abandons what it wrote. Nothing goes to
+// standard output before the scan is over: what is written there cannot be
+// taken back if the File Cabinet directory turns out not to be listable.
+[[nodiscard]] CExportResult RunExport(const CExportPlan& plan, IExportObserver& observer);
+
+// Makes the run's writer, on the run's thread once the scan has begun;
+// throws CExportError when it cannot.
+using CWriterMaker = std::function<std::unique_ptr<IMessageWriter>()>;
+
+// The run past its target check, on the target it found ready, with the
+// writer makeWriter makes.
+[[nodiscard]] CExportResult ExportStore(const CExportPlan& plan, const COutputTarget& target,
+                                        const CWriterMaker& makeWriter, IExportObserver& observer);
+
+// The directories a scan could not list, in the order the exporter names
+// them: the archive directory, the File Cabinet directory, then the store's
+// folders in byte order of their paths (the order of the File Cabinet
+// directory's names, whatever the case of its fixed folders).
+[[nodiscard]] std::vector<CUnreadableDirectory>
+UnreadableInNamedOrder(std::vector<CUnreadableDirectory> unreadable);

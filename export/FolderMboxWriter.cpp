@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FolderMboxWriter.h"
 
-#include "MaildirWriter.h"
 #include "MboxWriter.h"
+#include "OutputFolder.h"
 
 namespace {
 
@@ -10,18 +10,14 @@ namespace {
 constexpr std::size_t FLUSH_SIZE = 1 << 20;
 constexpr std::size_t MOST_PIECES = 1024;
 
-constexpr const char* CABINET = "Cabinet";
-constexpr const char* CABINET_PREFIX = "Cabinet/";
-
 } // namespace
 
 std::string ShapeThunderbirdMessage(const CMailMessage& mail) {
     return ShapeMboxMessage(mail, "X-Mozilla-Status: 0001\n");
 }
 
-CFolderMboxWriter::CFolderMboxWriter(const COutputTarget& target, CScanSettings settings,
-                                     CFolderLayout layout)
-    : m_root(OpenOutputRoot(target, m_made)), m_settings(std::move(settings)), m_layout(layout) {}
+CFolderMboxWriter::CFolderMboxWriter(const COutputTarget& target, CFolderLayout layout)
+    : m_root(OpenOutputRoot(target, m_made)), m_layout(layout) {}
 
 CFolderMboxWriter::~CFolderMboxWriter() {
     m_pWriter.reset(); // before the files it writes are closed and removed
@@ -32,7 +28,7 @@ std::string CFolderMboxWriter::Shape(const CMailMessage& mail) const {
                                                   : ShapeMboxMessage(mail);
 }
 
-CFolderMboxWriter::CFolderFile& CFolderMboxWriter::Begin(const std::string& folder,
+CFolderMboxWriter::CFolderFile& CFolderMboxWriter::Begin(const CStoreFolder& folder,
                                                          const COutputDirectory& directory,
                                                          const std::string& name) {
     auto file = std::make_unique<CFolderFile>(
@@ -40,20 +36,21 @@ CFolderMboxWriter::CFolderFile& CFolderMboxWriter::Begin(const std::string& fold
     return *m_files.emplace(folder, std::move(file)).first->second;
 }
 
-CFolderMboxWriter::CFolderFile& CFolderMboxWriter::File(const std::string& folder) {
+CFolderMboxWriter::CFolderFile& CFolderMboxWriter::File(const CStoreFolder& folder) {
     const auto found = m_files.find(folder);
     if (found != m_files.end())
         return *found->second;
-    if (!folder.starts_with(CABINET_PREFIX))
-        return Begin(folder, m_root, folder);
-    const std::string name = folder.substr(std::string_view(CABINET_PREFIX).size());
+    const std::string name = OutputFolderName(folder.m_kind);
+    if (folder.m_kind != CFolderKind::Cabinet)
+        return Begin(folder, m_root, name);
     if (m_layout == CFolderLayout::PerFolder)
-        return Begin(folder, EnterNoting(m_root, CABINET, m_made), name);
+        return Begin(folder, EnterNoting(m_root, name, m_made), folder.m_strName);
     // A mail program shows the folders of X.sbd under the folder X, which
     // must be there as a file of its own.
-    if (!m_files.contains(CABINET))
-        (void)Begin(CABINET, m_root, CABINET);
-    return Begin(folder, EnterNoting(m_root, std::string(CABINET) + ".sbd", m_made), name);
+    const CStoreFolder cabinet{CFolderKind::Cabinet, {}};
+    if (!m_files.contains(cabinet))
+        (void)Begin(cabinet, m_root, name);
+    return Begin(folder, EnterNoting(m_root, name + ".sbd", m_made), folder.m_strName);
 }
 
 void CFolderMboxWriter::Flush(CFolderFile& file) {
@@ -65,7 +62,7 @@ void CFolderMboxWriter::Flush(CFolderFile& file) {
 }
 
 void CFolderMboxWriter::Write(CExportItem& item) {
-    CFolderFile& file = File(SourceFolder(item.m_strPath, m_settings));
+    CFolderFile& file = File(item.m_folder);
     file.m_nPendingBytes += item.m_strBytes.size();
     file.m_pending.push_back(std::move(item.m_strBytes));
     if (file.m_pending.size() == MOST_PIECES || file.m_nPendingBytes >= FLUSH_SIZE)

@@ -24,7 +24,7 @@ enum class CFolderLayout {
     Thunderbird,
 };
 
-// One mbox file per folder of the store (SourceFolder), each shaped as
+// One mbox file per folder of the store (OutputFolderName), each shaped as
 // CMboxWriter shapes its one file, written under a temporary name in its
 // directory and given its name only when the run is whole. Directories are
 // made and entered relative to the one above them (COutputDirectory); the
@@ -32,7 +32,7 @@ enum class CFolderLayout {
 class CFolderMboxWriter final : public IMessageWriter {
 public:
     // The caller has looked at the output first (CheckDirectoryOutput).
-    CFolderMboxWriter(const COutputTarget& target, CScanSettings settings, CFolderLayout layout);
+    CFolderMboxWriter(const COutputTarget& target, CFolderLayout layout);
     ~CFolderMboxWriter() override;
 
     [[nodiscard]] std::string Shape(const CMailMessage& mail) const override;
@@ -53,17 +53,18 @@ private:
         std::size_t m_nPendingBytes = 0;
     };
 
-    // The file of the folder ("Cabinet/FOLDER"), begun when new.
-    CFolderFile& File(const std::string& folder);
-    CFolderFile& Begin(const std::string& folder, const COutputDirectory& directory,
+    // The file of the store's folder, begun when new.
+    CFolderFile& File(const CStoreFolder& folder);
+    CFolderFile& Begin(const CStoreFolder& folder, const COutputDirectory& directory,
                        const std::string& name);
     void Flush(CFolderFile& file);
 
     CMadeOutputs m_made; // first: the root is noted in it as it is opened
     COutputDirectory m_root;
-    CScanSettings m_settings;
     CFolderLayout m_layout;
-    std::map<std::string, std::unique_ptr<CFolderFile>> m_files;
+    // By folder; the cabinet itself, a file of its own in a Thunderbird
+    // tree, as a cabinet folder without a name.
+    std::map<CStoreFolder, std::unique_ptr<CFolderFile>> m_files;
     std::unique_ptr<CBackgroundWriter> m_pWriter = std::make_unique<CBackgroundWriter>();
 };
 

@@ -5,7 +5,6 @@
 #include "MessageWriter.h"
 #include "OutputDirectory.h"
 #include "OutputTarget.h"
-#include "Scan.h"
 
 #include <cstddef>
 #include <map>
@@ -22,7 +21,7 @@
 class CMaildirWriter final : public IMessageWriter {
 public:
     // The caller has looked at the output first (CheckDirectoryOutput).
-    CMaildirWriter(const COutputTarget& target, CScanSettings settings);
+    explicit CMaildirWriter(const COutputTarget& target);
 
     [[nodiscard]] std::string Shape(const CMailMessage& mail) const override;
     void Write(CExportItem& item) override;
@@ -36,16 +35,11 @@ private:
         COutputDirectory m_cur;
     };
 
-    // The Maildir of the folder ("Cabinet/FOLDER"), made with its three
-    // directories when new.
-    const CMaildir& Folder(const std::string& name);
+    // The Maildir of the store's folder, made with its three directories
+    // when new.
+    const CMaildir& Folder(const CStoreFolder& folder);
 
     COutputDirectory m_root;
-    CScanSettings m_settings;
-    std::map<std::string, CMaildir> m_folders;
+    std::map<CStoreFolder, CMaildir> m_folders;
     std::size_t m_nCount = 0;
 };
-
-// The Maildir folder of a message file, from where the scan found it:
-// "Archive", "In-Basket", "Out-Basket" or "Cabinet/FOLDER".
-[[nodiscard]] std::string SourceFolder(const std::string& path, const CScanSettings& settings);

@@ -3,7 +3,7 @@
 
 #include "MailFormatter.h"
 #include "MessageHeader.h"
-#include "Scan.h"
+#include "StoreLayout.h"
 
 #include <stdexcept>
 #include <string>
@@ -15,11 +15,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// One exported message: the header it was read with, its file's path and
-// the bytes the writer's Shape made of it, which Write may take.
+// One exported message: the header it was read with, its file's path, the
+// folder the scan found it in and the bytes the writer's Shape made of it,
+// which Write may take.
 struct CExportItem {
     const CMessageHeader& m_header;
     const std::string& m_strPath;
+    const CStoreFolder& m_folder;
     std::string& m_strBytes;
 };
 
@@ -41,13 +43,6 @@ public:
     // over as it was. Throws nothing.
     virtual void Abandon() = 0;
 };
-
-// Refuses output that is the File Cabinet directory or the archive
-// directory, lies in the archive directory, straight in the File Cabinet
-// directory or in a store folder of it (its baskets and its cabinet), or is
-// one of them: the exporter never writes into the mail store. Links are
-// followed as far as the path exists.
-void CheckOutsideStore(const std::string& path, const CScanSettings& settings);
 
 // The system's reason for the last failure, with the path: "PATH: reason".
 [[nodiscard]] std::string WriteFailure(const std::string& path);

@@ -10,14 +10,21 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
 
+CTargetCheck Refusal(std::string reason) {
+    return {CTargetCheck::Refused, std::move(reason), {}};
+}
+
 // note, when the output is a link: "OUT is a link to TARGET".
-std::string ExistsAlready(const std::string& shown, const std::string& note) {
+CTargetCheck ExistsAlready(const std::string& shown, const std::string& note) {
     const std::string link = note.empty() ? "" : " (" + note.substr(shown.size() + 4) + ")";
-    return shown + " exists already" + link + "; give --force to write over it";
+    return {CTargetCheck::Exists,
+            shown + " exists already" + link + "; give --force to write over it",
+            {}};
 }
 
 // The directory part of a path and the name after it.
@@ -27,69 +34,88 @@ void Split(const std::string& path, std::string& directory, std::string& name) {
     name = slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The output's own status; false when nothing is there.
-bool StatusOf(const std::string& path, struct stat& status) {
-    if (::lstat(path.c_str(), &status) == 0)
-        return true;
-    if (errno == ENOENT)
-        return false;
-    throw CExportError("cannot look at " + path + ": " + std::strerror(errno));
+// The output's own status, found false when nothing is there; the refusal
+// when it cannot be looked at.
+std::optional<CTargetCheck> StatusOf(const std::string& path, struct stat& status, bool& found) {
+    found = ::lstat(path.c_str(), &status) == 0;
+    if (found || errno == ENOENT)
+        return std::nullopt;
+    return Refusal("cannot look at " + path + ": " + std::strerror(errno));
 }
 
-// "OUT is a link to TARGET"; the status of what it points to in status.
-std::string FollowLink(const std::string& path, struct stat& status) {
-    const std::string link = path + " is a link to " + LinkTarget(AT_FDCWD, path);
+// Follows the link the output is: its note "OUT is a link to TARGET", and the
+// status of what it points to in status; the refusal when it cannot be
+// followed.
+std::optional<CTargetCheck> FollowLink(const std::string& path, struct stat& status,
+                                       std::string& note) {
+    note = path + " is a link to " + LinkTarget(AT_FDCWD, path);
     if (::stat(path.c_str(), &status) != 0)
-        throw CExportError(link + ", which cannot be followed: " + std::strerror(errno));
-    return link;
+        return Refusal(note + ", which cannot be followed: " + std::strerror(errno));
+    return std::nullopt;
 }
 
 } // namespace
 
-COutputTarget CheckFileOutput(const std::string& path, bool force) {
-    COutputTarget target{path, {}, {}, {}, path == "-"};
+CTargetCheck CheckFileOutput(const std::string& path, bool replace) {
+    CTargetCheck check{CTargetCheck::Ready, {}, {path, {}, {}, {}, path == "-"}};
+    COutputTarget& target = check.m_target;
     if (target.m_bStandardOutput)
-        return target;
+        return check;
     struct stat status {};
+    bool found = false;
+    if (auto refused = StatusOf(path, status, found))
+        return *refused;
     std::string file = path;
-    if (StatusOf(path, status)) {
+    if (found) {
         std::string described = path;
         if (S_ISLNK(status.st_mode)) {
-            target.m_strNote = FollowLink(path, status);
+            if (auto refused = FollowLink(path, status, target.m_strNote))
+                return *refused;
             described = target.m_strNote + ", which";
             char resolved[PATH_MAX];
             if (::realpath(path.c_str(), resolved) == nullptr)
-                throw CExportError(target.m_strNote +
-                                   ", which cannot be followed: " + std::strerror(errno));
+                return Refusal(target.m_strNote +
+                               ", which cannot be followed: " + std::strerror(errno));
             file = resolved;
         }
         if (S_ISDIR(status.st_mode))
-            throw CExportError(described + " is a directory");
+            return Refusal(described + " is a directory");
         if (!S_ISREG(status.st_mode))
-            throw CExportError(described + " is " + FileKind(status.st_mode) +
-                               "; only a regular file is written over");
-        if (!force)
-            throw CExportError(ExistsAlready(path, target.m_strNote));
+            return Refusal(described + " is " + FileKind(status.st_mode) +
+                           "; only a regular file is written over");
+        if (!replace)
+            return ExistsAlready(path, target.m_strNote);
     }
     Split(file, target.m_strDirectory, target.m_strName);
     if (target.m_strName.empty() || target.m_strName == "." || target.m_strName == "..")
-        throw CExportError("cannot write " + path + ": not the name of a file");
-    return target;
+        return Refusal("cannot write " + path + ": not the name of a file");
+    return check;
 }
 
-COutputTarget CheckDirectoryOutput(const std::string& path, bool force) {
-    COutputTarget target{path, path, {}, {}, false};
+CTargetCheck CheckDirectoryOutput(const std::string& path, bool replace) {
+    CTargetCheck check{CTargetCheck::Ready, {}, {path, path, {}, {}, false}};
+    COutputTarget& target = check.m_target;
     struct stat status {};
-    if (!StatusOf(path, status))
-        return target;
+    bool found = false;
+    if (auto refused = StatusOf(path, status, found))
+        return *refused;
+    if (!found)
+        return check;
     std::string described = path;
     if (S_ISLNK(status.st_mode)) {
-        target.m_strNote = FollowLink(path, status);
+        if (auto refused = FollowLink(path, status, target.m_strNote))
+            return *refused;
         described = target.m_strNote + ", which";
     }
     if (!S_ISDIR(status.st_mode))
-        throw CExportError(described + " is " + FileKind(status.st_mode) + ", not a directory");
-    if (!force && COutputDirectory::Open(path, path, false).HoldsAnything())
-        throw CExportError(ExistsAlready(path, target.m_strNote));
-    return target;
+        return Refusal(described + " is " + FileKind(status.st_mode) + ", not a directory");
+    if (replace)
+        return check;
+    try {
+        if (COutputDirectory::Open(path, path, false).HoldsAnything())
+            return ExistsAlready(path, target.m_strNote);
+    } catch (const CExportError& error) {
+        return Refusal(error.what());
+    }
+    return check;
 }

@@ -12,15 +12,28 @@ struct COutputTarget {
     bool m_bStandardOutput = false; // mbox "-"
 };
 
-// The mbox output: "-" for standard output, a new file, or (with force) a
+// What a look at an export's output found.
+struct CTargetCheck {
+    enum Kind {
+        Ready,   // m_target says where to write
+        Exists,  // something is there, which only a replace writes over
+        Refused, // never written: m_strReason says why
+    } m_kind = Ready;
+    // Exists: "OUT exists already; give --force to write over it", with
+    // where a link points; Refused: what stands there, or what failed.
+    std::string m_strReason;
+    COutputTarget m_target;
+};
+
+// The mbox output: "-" for standard output, a new file, or (with replace) a
 // regular file to write over; a link the user gives is followed to the
 // regular file it points to. Anything else (a directory, a FIFO, a device,
-// a socket, a link to one or to nothing) is refused with what it is, force
-// or not. Throws CExportError.
-[[nodiscard]] COutputTarget CheckFileOutput(const std::string& path, bool force);
+// a socket, a link to one or to nothing) is refused with what it is,
+// replace or not.
+[[nodiscard]] CTargetCheck CheckFileOutput(const std::string& path, bool replace);
 
 // The Maildir or .eml output: a directory that is missing or empty, or
-// (with force) one that holds something; a link the user gives is followed
-// to the directory it points to. Anything else is refused with what it is.
-// Throws CExportError.
-[[nodiscard]] COutputTarget CheckDirectoryOutput(const std::string& path, bool force);
+// (with replace) one that holds something; a link the user gives is
+// followed to the directory it points to. Anything else is refused with
+// what it is.
+[[nodiscard]] CTargetCheck CheckDirectoryOutput(const std::string& path, bool replace);

@@ -3,15 +3,20 @@
 
 #include <algorithm>
 
-void CScanQueue::OnMessageFile(const std::string& path, CFileOutcome outcome, const CMessageHeader*,
+void CScanQueue::OnMessageFile(const std::string& path, const CStoreFolder& folder,
+                               CFileOutcome outcome, const CMessageHeader*,
                                const std::string& reason) {
     if (outcome != CFileOutcome::Kept && outcome != CFileOutcome::Skipped)
         return;
+    if (!m_pFolder || *m_pFolder != folder)
+        m_pFolder = std::make_shared<const CStoreFolder>(folder);
     const bool skipped = outcome == CFileOutcome::Skipped;
     bool enough = false;
     {
         const std::lock_guard lock(m_mutex);
-        m_files.push_back({path, skipped, skipped ? reason : std::string()});
+        if (m_bDropping)
+            return;
+        m_files.push_back({path, m_pFolder, skipped, skipped ? reason : std::string()});
         ++m_nHanded;
         enough = m_files.size() == m_nWanted;
     }
@@ -20,18 +25,24 @@ void CScanQueue::OnMessageFile(const std::string& path, CFileOutcome outcome, co
         m_changed.notify_one();
 }
 
-void CScanQueue::Close() {
+void CScanQueue::Close(CScanReport report) {
     {
         const std::lock_guard lock(m_mutex);
-        m_bClosed = true;
+        m_report = std::move(report);
     }
-    m_changed.notify_one();
+    m_changed.notify_all();
+}
+
+void CScanQueue::Drop() {
+    const std::lock_guard lock(m_mutex);
+    m_bDropping = true;
+    m_files.clear();
 }
 
 std::vector<CQueuedFile> CScanQueue::Take(std::size_t count) {
     std::unique_lock lock(m_mutex);
     m_nWanted = count;
-    m_changed.wait(lock, [&] { return m_bClosed || m_files.size() >= count; });
+    m_changed.wait(lock, [&] { return m_report || m_files.size() >= count; });
     const auto end = m_files.begin() + static_cast<std::ptrdiff_t>(std::min(count, m_files.size()));
     std::vector<CQueuedFile> taken(std::make_move_iterator(m_files.begin()),
                                    std::make_move_iterator(end));
@@ -46,5 +57,11 @@ std::size_t CScanQueue::Handed() {
 
 bool CScanQueue::IsClosed() {
     const std::lock_guard lock(m_mutex);
-    return m_bClosed;
+    return m_report.has_value();
+}
+
+const CScanReport& CScanQueue::Report() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [&] { return m_report.has_value(); });
+    return *m_report;
 }

@@ -6,29 +6,35 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 // A message file the scan reported: one it kept, to be exported, or one it
-// skipped, with why.
+// skipped, with why; and the folder it lies in, shared by the files of one
+// directory.
 struct CQueuedFile {
     std::string m_strPath;
+    std::shared_ptr<const CStoreFolder> m_pFolder;
     bool m_bSkipped = false;
     std::string m_strReason; // when skipped
 };
 
 // Hands the files a scan reports, in scan order, from the thread that runs
 // the scan to the thread that exports them, so that the export goes on
-// while the scan does. Files the scan leaves out by date or search are not
-// handed on.
+// while the scan does; then the scan's report. Files the scan leaves out by
+// date or search are not handed on.
 class CScanQueue final : public IScanObserver {
 public:
-    void OnMessageFile(const std::string& path, CFileOutcome outcome, const CMessageHeader* header,
-                       const std::string& reason) override;
+    void OnMessageFile(const std::string& path, const CStoreFolder& folder, CFileOutcome outcome,
+                       const CMessageHeader* header, const std::string& reason) override;
 
-    // After the scan's last file.
-    void Close();
+    // After the scan's last file, with its report.
+    void Close(CScanReport report);
+    // From now on the files the scan reports are let go: nobody takes them.
+    void Drop();
 
     // The next files, up to count of them: waits until there are count, or
     // the scan is over. Empty once every file was taken.
@@ -37,6 +43,8 @@ public:
     // How many files were handed on so far, and whether that is all of them.
     [[nodiscard]] std::size_t Handed();
     [[nodiscard]] bool IsClosed();
+    // The scan's report; waits until the scan is over.
+    [[nodiscard]] const CScanReport& Report();
 
 private:
     std::mutex m_mutex;
@@ -44,5 +52,8 @@ private:
     std::deque<CQueuedFile> m_files;
     std::size_t m_nWanted = 0; // how many files Take waits for
     std::size_t m_nHanded = 0;
-    bool m_bClosed = false;
+    bool m_bDropping = false;
+    std::optional<CScanReport> m_report; // once the scan is over
+    // The folder of the files handed on last; only the scan's thread uses it.
+    std::shared_ptr<const CStoreFolder> m_pFolder;
 };

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FuzzMessageFile.h"
 
+#include "EarliestDate.h"
+#include "FileReader.h"
 #include "FuzzInputFile.h"
 #include "MessageDetails.h"
 #include "MessageFile.h"
 #include "MessageFileError.h"
 #include "MessageHeader.h"
+#include "PieceSearch.h"
 #include "RaisedTextSearch.h"
-#include "Scan.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -127,9 +129,8 @@ int FuzzMessageFile(const std::uint8_t* data, std::size_t size) {
         CMessageFile file(path);
         header.emplace(file);
         CheckHeader(*header, file);
-        std::string search = "e";
-        found = ContainsSearchText(file, search);
-        Check(search == "E", "the search text was not upper-cased");
+        CPieceSearch search("E");
+        found = FirstTextContains(file, search);
     } catch (const CMessageFileError&) {
     }
 
@@ -159,22 +160,22 @@ int FuzzMessageFile(const std::uint8_t* data, std::size_t size) {
         Check(!header || !details, "a reader failed on a file both readers accept");
     }
 
-    // The scan of this one file agrees with the readers and the filters.
-    CScanSettings settings;
-    // A string made, not a literal assigned: GCC 12 warns of a false overlap
-    // in the assignment of the literal here.
-    settings.m_strSearch = std::string(1, 'e');
+    // The scan's reading of this one file agrees with the readers and the
+    // filters: what the scan's threads do for every file, read only as far
+    // as an entry needs.
+    const CEarliestDate earliest(CScanSettings().m_strEarliestDate);
     std::optional<CFileOutcome> expected;
-    if (header && !IsOnOrAfterEarliestDate(*header, settings.m_strEarliestDate))
+    if (header && !earliest.Admits(header->m_stamp))
         expected = CFileOutcome::FilteredByDate;
     else if (found)
         expected = *found ? CFileOutcome::Kept : CFileOutcome::FilteredBySearch;
+    const CFileResult result = CFileReader(earliest, "E", false).Read(path);
     CEntryList entries;
     std::optional<CFileOutcome> outcome;
-    try {
-        outcome = ScanMessageFile(path, settings, entries).m_outcome;
-    } catch (const CMessageFileError&) {
-    }
+    if (result.m_outcome != CFileOutcome::Skipped)
+        outcome = result.m_outcome;
+    if (result.m_outcome == CFileOutcome::Kept)
+        entries.Add(path, result.m_entry, {});
     Check(outcome == expected, "the scan and the readers disagree on the file");
     Check(entries.size() == (outcome == CFileOutcome::Kept ? 1u : 0u),
           "the scan kept the wrong number of entries");

@@ -73,8 +73,9 @@ CEntryTexts CEntryList::Texts(std::string_view path, const CStamp& stamp, std::s
     return packed;
 }
 
-CMessageEntry& CEntryList::Add(std::string_view path, const CEntryTexts& texts) {
-    const char* directory = DirectoryRecord(path.substr(0, NameStart(path)));
+CMessageEntry& CEntryList::Add(std::string_view path, const CEntryTexts& texts,
+                               const CStoreFolder& folder) {
+    const char* directory = DirectoryRecord(path.substr(0, NameStart(path)), folder);
     char* record = m_texts.Allocate(texts.m_strRecord.size());
     std::memcpy(record, texts.m_strRecord.data(), texts.m_strRecord.size());
 
@@ -89,14 +90,24 @@ CMessageEntry& CEntryList::Add(std::string_view path, const CEntryTexts& texts) 
     return entry;
 }
 
-const char* CEntryList::DirectoryRecord(std::string_view directory) {
-    if (m_pLastDirectory != nullptr && CMessageEntry::DirectoryIn(m_pLastDirectory) == directory)
+const char* CEntryList::DirectoryRecord(std::string_view directory, const CStoreFolder& folder) {
+    if (m_pLastDirectory != nullptr && CMessageEntry::DirectoryIn(m_pLastDirectory) == directory &&
+        CMessageEntry::FolderKindIn(m_pLastDirectory) == folder.m_kind &&
+        CMessageEntry::FolderNameIn(m_pLastDirectory) == folder.m_strName)
         return m_pLastDirectory;
     const auto length = static_cast<std::uint32_t>(directory.size());
-    char* record = m_texts.Allocate(sizeof length + directory.size());
-    std::memcpy(record, &length, sizeof length);
+    const auto nameLength = static_cast<std::uint32_t>(folder.m_strName.size());
+    char* record = m_texts.Allocate(sizeof length + directory.size() + 1 + sizeof nameLength +
+                                    folder.m_strName.size());
+    char* at = record;
+    std::memcpy(at, &length, sizeof length);
+    at += sizeof length;
     // An empty view may have no data to copy from.
-    directory.copy(record + sizeof length, directory.size());
+    at += directory.copy(at, directory.size());
+    *at++ = static_cast<char>(folder.m_kind);
+    std::memcpy(at, &nameLength, sizeof nameLength);
+    at += sizeof nameLength;
+    folder.m_strName.copy(at, folder.m_strName.size());
     m_pLastDirectory = record;
     return record;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "MessageEntry.h"
+#include "StoreLayout.h"
 #include "TextArena.h"
 
 #include <cstddef>
@@ -79,10 +80,12 @@ public:
     [[nodiscard]] static CEntryTexts Texts(std::string_view path, const CStamp& stamp,
                                            std::string_view subject, std::string_view fromName,
                                            std::optional<std::string_view> recipientName);
-    // Appends the entry of a kept message; texts must be those of path.
-    CMessageEntry& Add(std::string_view path, const CEntryTexts& texts);
-    CMessageEntry& Add(std::string_view path, const CMessageHeader& header) {
-        return Add(path, Texts(path, header));
+    // Appends the entry of a kept message that lies in folder; texts must be
+    // those of path.
+    CMessageEntry& Add(std::string_view path, const CEntryTexts& texts, const CStoreFolder& folder);
+    CMessageEntry& Add(std::string_view path, const CMessageHeader& header,
+                       const CStoreFolder& folder = {}) {
+        return Add(path, Texts(path, header), folder);
     }
     // Takes an entry of this list out of it. The others keep their order
     // and their place; its bytes are freed with the list.
@@ -115,13 +118,15 @@ private:
     }
     // The first slot from slot on that holds an entry still listed.
     [[nodiscard]] std::size_t KeptFrom(std::size_t slot) const;
-    [[nodiscard]] const char* DirectoryRecord(std::string_view directory);
+    [[nodiscard]] const char* DirectoryRecord(std::string_view directory,
+                                              const CStoreFolder& folder);
 
     std::vector<std::unique_ptr<CMessageEntry[]>> m_chunks;
     std::size_t m_nSlots = 0; // entries made, removed ones included
     std::size_t m_nCount = 0; // entries listed
     CTextArena m_texts;
     // The directory record of the entry added last: the scan adds a
-    // directory's files one after the other, so each has one record.
+    // directory's files one after the other, so each directory, and the
+    // folder its messages lie in, has one record.
     const char* m_pLastDirectory = nullptr;
 };

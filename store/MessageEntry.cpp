@@ -16,6 +16,19 @@ std::string_view CMessageEntry::DirectoryIn(const char* record) {
     return {record + sizeof length, length};
 }
 
+CFolderKind CMessageEntry::FolderKindIn(const char* record) {
+    const std::string_view directory = DirectoryIn(record);
+    return static_cast<CFolderKind>(directory.data()[directory.size()]);
+}
+
+std::string_view CMessageEntry::FolderNameIn(const char* record) {
+    const std::string_view directory = DirectoryIn(record);
+    const char* name = directory.data() + directory.size() + 1;
+    std::uint32_t length = 0;
+    std::memcpy(&length, name, sizeof length);
+    return {name + sizeof length, length};
+}
+
 std::string CMessageEntry::Path() const {
     const std::string_view directory = Directory();
     const std::string_view name = FileName();

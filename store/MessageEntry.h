@@ -2,6 +2,7 @@
 #pragma once
 
 #include "MessageStamp.h"
+#include "StoreLayout.h"
 
 #include <cstdint>
 #include <string>
@@ -27,6 +28,11 @@ public:
     [[nodiscard]] std::string_view Directory() const { return DirectoryIn(m_pDirectory); }
     [[nodiscard]] std::string_view FileName() const { return Text(3); }
     [[nodiscard]] std::string Path() const;
+    // The folder the message lies in, as the scan found it: kept with the
+    // directory, so that it costs an entry nothing.
+    [[nodiscard]] CFolderKind FolderKind() const { return FolderKindIn(m_pDirectory); }
+    // A cabinet folder's name; empty for the others.
+    [[nodiscard]] std::string_view FolderName() const { return FolderNameIn(m_pDirectory); }
 
 private:
     friend class CEntryList;
@@ -38,12 +44,16 @@ private:
     static constexpr std::uint8_t REMOVED = 2;
 
     [[nodiscard]] std::string_view Text(std::size_t field) const;
-    // The path a directory record holds.
+    // The path and the folder a directory record holds.
     [[nodiscard]] static std::string_view DirectoryIn(const char* record);
+    [[nodiscard]] static CFolderKind FolderKindIn(const char* record);
+    [[nodiscard]] static std::string_view FolderNameIn(const char* record);
 
     // Made only by the list, which sets every member.
     const unsigned char* m_pTexts;
-    const char* m_pDirectory; // a record of its own: a four-byte length, then the path
+    // A record of its own: a four-byte length, then the path; a byte of the
+    // folder's kind, a four-byte length, then the folder's name.
+    const char* m_pDirectory;
     CStamp m_stamp;
     std::uint8_t m_nFlags;
 };

@@ -6,7 +6,6 @@
 #include "EarliestDate.h"
 #include "FileReader.h"
 #include "ListingAhead.h"
-#include "MessageFileError.h"
 #include "ScanThreads.h"
 #include "ScanWorkers.h"
 #include "SettingsKeys.h"
@@ -15,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -180,10 +180,11 @@ private:
     }
 
     void ScanDirectory(const CStoreDirectory& directory) {
-        // The pieces of one directory share its pump's count.
+        // The pieces of one directory share its pump's count and its folder.
         if (!m_listingPump || m_nPumpDirectory != directory.m_nDirectory) {
             m_listingPump.emplace(m_pump, directory.m_nPumpEvery);
             m_nPumpDirectory = directory.m_nDirectory;
+            m_folders.push_back({directory.m_nDirectory, directory.m_folder});
         }
         CDirectoryPaths paths(directory.m_strPath);
         // The workers open the directory themselves.
@@ -213,6 +214,14 @@ private:
         TakeIn(std::move(file.m_strPath), std::move(file.m_result), file.m_nDirectory);
     }
 
+    // The folder of the directory of this number, whose files are taken in
+    // now: those of the directories before are all in.
+    [[nodiscard]] const CStoreFolder& FolderOf(std::size_t directory) {
+        while (m_folders.front().first != directory)
+            m_folders.pop_front();
+        return m_folders.front().second;
+    }
+
     // What is not moved out of path and result stays with their owner.
     void TakeIn(std::string&& path, CFileResult&& result, std::size_t directory) {
         if (result.m_failure)
@@ -221,28 +230,31 @@ private:
             m_reorder->Before(directory);
         m_pump.ScanProgress(++m_nDone, Listed());
         m_bSearched = m_bSearched || result.m_bSearched;
+        const CStoreFolder& folder = FolderOf(directory);
         switch (result.m_outcome) {
         case CFileOutcome::Kept:
-            m_entries.Add(path, result.m_entry);
-            Tell(path, result.m_outcome, result.m_pHeader.get(), {});
+            m_entries.Add(path, result.m_entry, folder);
+            Tell(path, folder, result.m_outcome, result.m_pHeader.get(), {});
             break;
         case CFileOutcome::FilteredByDate:
-            Tell(path, result.m_outcome, result.m_pHeader.get(), "dated before the earliest date");
+            Tell(path, folder, result.m_outcome, result.m_pHeader.get(),
+                 "dated before the earliest date");
             break;
         case CFileOutcome::FilteredBySearch:
-            Tell(path, result.m_outcome, result.m_pHeader.get(), "the search text is not in it");
+            Tell(path, folder, result.m_outcome, result.m_pHeader.get(),
+                 "the search text is not in it");
             break;
         case CFileOutcome::Skipped:
             m_report.m_skipped.push_back({path, result.m_strReason});
-            Tell(path, result.m_outcome, nullptr, result.m_strReason);
+            Tell(path, folder, result.m_outcome, nullptr, result.m_strReason);
             break;
         }
     }
 
-    void Tell(const std::string& path, CFileOutcome outcome, const CMessageHeader* header,
-              const std::string& reason) {
+    void Tell(const std::string& path, const CStoreFolder& folder, CFileOutcome outcome,
+              const CMessageHeader* header, const std::string& reason) {
         if (m_pObserver != nullptr)
-            m_pObserver->OnMessageFile(path, outcome, header, reason);
+            m_pObserver->OnMessageFile(path, folder, outcome, header, reason);
     }
 
     const CScanSettings& m_settings;
@@ -262,6 +274,9 @@ private:
     std::size_t m_nDone = 0;                   // of the files listed, those taken in
     std::optional<CListingPump> m_listingPump; // of the directory being listed
     std::size_t m_nPumpDirectory = 0;
+    // The folders of the directories handed on whose files are not all
+    // taken in yet, by their numbers.
+    std::deque<std::pair<std::size_t, CStoreFolder>> m_folders;
     // Puts each directory's results in byte order, for a listing in pieces.
     std::optional<CDirectoryReorder> m_reorder;
     std::optional<CScanWorkers> m_workers;   // none for a scan on this thread alone
@@ -280,30 +295,4 @@ CScanReport ScanMailStore(const CScanSettings& settings, CEntryList& entries, IP
         scan.Stopped();
     }
     return scan.TakeReport();
-}
-
-CMessageFileScan ScanMessageFile(const std::string& path, const CScanSettings& settings,
-                                 CEntryList& entries) {
-    const std::string raised = Raised(settings.m_strSearch);
-    CFileResult result =
-        CFileReader(CEarliestDate(settings.m_strEarliestDate), raised, false).Read(path);
-    if (result.m_failure)
-        std::rethrow_exception(result.m_failure);
-    if (result.m_outcome == CFileOutcome::Skipped)
-        throw CMessageFileError(path, result.m_strReason);
-    if (result.m_outcome == CFileOutcome::Kept)
-        entries.Add(path, result.m_entry);
-    return {result.m_outcome, result.m_bSearched ? raised : settings.m_strSearch};
-}
-
-bool IsOnOrAfterEarliestDate(const CMessageHeader& header, const std::string& earliestDate) {
-    return CEarliestDate(earliestDate).Admits(header.m_stamp);
-}
-
-bool ContainsSearchText(CMessageFile& file, std::string& search) {
-    if (search.empty())
-        return true;
-    Win1252ToUpper(search);
-    CPieceSearch pieces(search);
-    return FirstTextContains(file, pieces);
 }

@@ -4,11 +4,10 @@
 #include "EntryList.h"
 #include "MessageHeader.h"
 #include "Pump.h"
+#include "StoreLayout.h"
 
 #include <string>
 #include <vector>
-
-class CMessageFile;
 
 // What the scan needs of the settings, taken from its caller as a value.
 // Directories may lack their trailing separator: one is put in between.
@@ -32,10 +31,12 @@ enum class CFileOutcome { Kept, FilteredByDate, FilteredBySearch, Skipped };
 class IScanObserver {
 public:
     virtual ~IScanObserver() = default;
-    // header is null when the file was skipped, and only valid during the
-    // call; reason is empty when kept, else says why the file is not listed.
-    virtual void OnMessageFile(const std::string& path, CFileOutcome outcome,
-                               const CMessageHeader* header, const std::string& reason) = 0;
+    // folder is the one the file lies in. header is null when the file was
+    // skipped; both are only valid during the call. reason is empty when
+    // kept, else says why the file is not listed.
+    virtual void OnMessageFile(const std::string& path, const CStoreFolder& folder,
+                               CFileOutcome outcome, const CMessageHeader* header,
+                               const std::string& reason) = 0;
 };
 
 struct CSkippedFile {
@@ -48,13 +49,14 @@ struct CSkippedFile {
 struct CUnreadableDirectory {
     std::string m_strPath;
     std::string m_strReason;
+    CStoreDirectoryKind m_kind = CStoreDirectoryKind::Folder;
 };
 
 struct CScanReport {
     std::vector<CSkippedFile> m_skipped; // in scan order
     // The directories the scan would read but could not list, in scan order:
     // the archive directory (when switched on), the File Cabinet directory,
-    // then its folders.
+    // then its folders; each says which of those it is.
     std::vector<CUnreadableDirectory> m_unreadable;
     // How many message files the listings named, filtered or not (of a
     // stopped scan, those listed until then).
@@ -70,14 +72,15 @@ struct CScanReport {
 };
 
 // ScanMailStore: appends an entry per kept message to entries, in the order
-// archive (when switched on), In-Basket, Out-Basket, File Cabinet folders.
-// Within a directory, names come in byte order: with an observer the files
-// are read and taken in so; without one they are read as the system lists
-// them, from the first names listed on, and each directory's entries and
-// skipped files are put in byte order once its last file is in. ".plx" and the store's
-// folder names match without regard to case; names starting with "." are
-// hidden and never read. Never stops at a bad file: it is skipped and
-// recorded in the report. Each directory is listed when its turn comes, so
+// archive (when switched on), In-Basket, Out-Basket, File Cabinet folders;
+// each entry keeps the folder it lies in. Within a directory, names come in
+// byte order: with an observer the files are read and taken in so; without
+// one they are read as the system lists them, from the first names listed
+// on, and each directory's entries and skipped files are put in byte order
+// once its last file is in. The store is laid out as StoreLayout.h says:
+// ".plx" and the store's folder names match without regard to case; names
+// starting with "." are hidden and never read. Never stops at a bad file: it
+// is skipped and recorded in the report. Each directory is listed when its turn comes, so
 // that the first files are read while later directories are still unlisted:
 // the pump is told, after each file taken in, how many files are done of
 // those listed so far (ScanProgress), a total that grows until the last
@@ -92,28 +95,3 @@ struct CScanReport {
 // in the report.
 [[nodiscard]] CScanReport ScanMailStore(const CScanSettings& settings, CEntryList& entries,
                                         IPump& pump, IScanObserver* observer = nullptr);
-
-// What the scan made of one message file.
-struct CMessageFileScan {
-    CFileOutcome m_outcome;
-    std::string m_strSearch; // as in CScanReport
-};
-
-// ScanMessageFile: reads one file's header and appends its entry when it
-// passes both filters. Throws CMessageFileError for a file that cannot be
-// read, as the scan skips it.
-[[nodiscard]] CMessageFileScan ScanMessageFile(const std::string& path,
-                                               const CScanSettings& settings, CEntryList& entries);
-
-// True when the message's day is not before the earliest date text, read as
-// CEarliestDate reads it (a scan reads it once for all its files).
-[[nodiscard]] bool IsOnOrAfterEarliestDate(const CMessageHeader& header,
-                                           const std::string& earliestDate);
-
-// True when search is empty (nothing read) or occurs in the message text,
-// compared in capitals: the text's a-z are raised, and search is upper-cased
-// in place with accented letters. A message whose first part has no loaded
-// text does not match. The text is read in pieces of bounded size, whatever
-// its length. The file must be open; throws CMessageFileError when the
-// details or the text are cut.
-[[nodiscard]] bool ContainsSearchText(CMessageFile& file, std::string& search);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreListing.h"
 
-#include "AsciiCase.h"
 #include "ByteOrderSort.h"
 #include "SettingsKeys.h"
 
@@ -12,18 +11,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// The store's fixed names, matched without regard to case.
-constexpr std::string_view MESSAGE_EXTENSION = ".plx";
-constexpr std::string_view IN_BASKET = "basket.in";
-constexpr std::string_view OUT_BASKET = "basket.out";
-constexpr std::string_view FILE_CABINET = "cabinet";
-
-bool IsMessageFileName(std::string_view name) {
-    return name.size() > MESSAGE_EXTENSION.size() &&
-           EqualsIgnoringAsciiCase(name.substr(name.size() - MESSAGE_EXTENSION.size()),
-                                   MESSAGE_EXTENSION);
-}
 
 std::string JoinPath(const std::string& directory, std::string_view name) {
     std::string path = directory;
@@ -58,11 +45,12 @@ CEntryType TypeOf(const std::string& directory, const dirent& item) {
 }
 
 // Opens directory for listing; null when it cannot be listed, and then it
-// is added to unreadable with the reason.
-DIR* OpenListing(const std::string& directory, std::vector<CUnreadableDirectory>& unreadable) {
+// is added to unreadable with the reason and what it is to the store.
+DIR* OpenListing(const std::string& directory, CStoreDirectoryKind kind,
+                 std::vector<CUnreadableDirectory>& unreadable) {
     DIR* listing = ::opendir(directory.empty() ? "." : directory.c_str());
     if (listing == nullptr)
-        unreadable.push_back({directory, std::strerror(errno)});
+        unreadable.push_back({directory, std::strerror(errno), kind});
     return listing;
 }
 
@@ -75,7 +63,7 @@ bool ReadNames(DIR* listing, const std::string& directory, CEntryType type,
         const dirent* item = ::readdir(listing);
         if (item == nullptr)
             return true;
-        if (item->d_name[0] == '.')
+        if (IsHiddenName(item->d_name))
             continue;
         if (type == CEntryType::File && !IsMessageFileName(item->d_name))
             continue;
@@ -88,9 +76,10 @@ bool ReadNames(DIR* listing, const std::string& directory, CEntryType type,
 // The names in directory of the given type, as ReadNames takes them, in
 // byte order. A directory that cannot be listed has none.
 std::vector<std::string> ListDirectory(const std::string& directory, CEntryType type,
+                                       CStoreDirectoryKind kind,
                                        std::vector<CUnreadableDirectory>& unreadable) {
     std::vector<std::string> names;
-    DIR* listing = OpenListing(directory, unreadable);
+    DIR* listing = OpenListing(directory, kind, unreadable);
     if (listing == nullptr)
         return names;
     (void)ReadNames(listing, directory, type, names, SIZE_MAX);
@@ -103,8 +92,9 @@ std::vector<std::string> ListDirectory(const std::string& directory, CEntryType 
 
 CStoreListing::CStoreListing(const CScanSettings& settings, CListingOrder order) : m_order(order) {
     if (settings.m_bIncludeArchives)
-        m_pending.push_back({settings.m_strArchiveDir, CKind::Files, 1});
-    m_pending.push_back({settings.m_strFileCabinetDir, CKind::FileCabinet, 1});
+        m_pending.push_back(
+            {settings.m_strArchiveDir, CKind::Files, 1, FolderOfDirectory(std::nullopt)});
+    m_pending.push_back({settings.m_strFileCabinetDir, CKind::FileCabinet, 1, {}});
 }
 
 CStoreListing::~CStoreListing() {
@@ -127,18 +117,22 @@ std::optional<CStoreDirectory> CStoreListing::Next() {
             continue;
         }
         const std::size_t number = m_nDirectories++;
+        const CStoreDirectoryKind kind = next.m_folder.m_kind == CFolderKind::Archive
+                                             ? CStoreDirectoryKind::Archive
+                                             : CStoreDirectoryKind::Folder;
         if (m_order == CListingOrder::InPieces) {
-            m_pOpen = OpenListing(next.m_strPath, m_unreadable);
-            m_open = {std::move(next.m_strPath), next.m_nPumpEvery, {}, number};
+            m_pOpen = OpenListing(next.m_strPath, kind, m_unreadable);
+            m_open = {
+                std::move(next.m_strPath), std::move(next.m_folder), next.m_nPumpEvery, {}, number};
             if (std::optional<CStoreDirectory> piece = NextPiece())
                 return piece;
             continue;
         }
         std::vector<std::string> names =
-            ListDirectory(next.m_strPath, CEntryType::File, m_unreadable);
+            ListDirectory(next.m_strPath, CEntryType::File, kind, m_unreadable);
         if (!names.empty())
-            return CStoreDirectory{std::move(next.m_strPath), next.m_nPumpEvery, std::move(names),
-                                   number};
+            return CStoreDirectory{std::move(next.m_strPath), std::move(next.m_folder),
+                                   next.m_nPumpEvery, std::move(names), number};
     }
     return std::nullopt;
 }
@@ -146,7 +140,8 @@ std::optional<CStoreDirectory> CStoreListing::Next() {
 std::optional<CStoreDirectory> CStoreListing::NextPiece() {
     if (m_pOpen == nullptr)
         return std::nullopt;
-    CStoreDirectory piece{m_open.m_strPath, m_open.m_nPumpEvery, {}, m_open.m_nDirectory};
+    CStoreDirectory piece{
+        m_open.m_strPath, m_open.m_folder, m_open.m_nPumpEvery, {}, m_open.m_nDirectory};
     piece.m_names.reserve(PIECE_NAMES);
     if (ReadNames(m_pOpen, piece.m_strPath, CEntryType::File, piece.m_names, PIECE_NAMES)) {
         ::closedir(m_pOpen);
@@ -159,17 +154,18 @@ std::optional<CStoreDirectory> CStoreListing::NextPiece() {
 
 void CStoreListing::ExpandFileCabinet(const std::string& root) {
     const std::vector<std::string> folders =
-        ListDirectory(root, CEntryType::Directory, m_unreadable);
+        ListDirectory(root, CEntryType::Directory, CStoreDirectoryKind::FileCabinet, m_unreadable);
     std::vector<CPending> found;
-    const struct {
-        std::string_view m_strName;
-        CKind m_kind;
-    } kinds[] = {
-        {IN_BASKET, CKind::Files}, {OUT_BASKET, CKind::Files}, {FILE_CABINET, CKind::Cabinet}};
-    for (const auto& kind : kinds) {
+    // Every basket.in first, whatever its case, then every basket.out...
+    for (const CFixedFolder& fixed : FIXED_FOLDERS) {
         for (const auto& folder : folders) {
-            if (EqualsIgnoringAsciiCase(folder, kind.m_strName))
-                found.push_back({JoinPath(root, folder), kind.m_kind, 1});
+            if (FixedFolderKind(folder) != fixed.m_kind)
+                continue;
+            if (fixed.m_kind == CFolderKind::Cabinet)
+                found.push_back({JoinPath(root, folder), CKind::Cabinet, 1, {}});
+            else
+                found.push_back(
+                    {JoinPath(root, folder), CKind::Files, 1, FolderOfDirectory(fixed.m_kind)});
         }
     }
     m_pending.insert(m_pending.begin(), found.begin(), found.end());
@@ -177,7 +173,9 @@ void CStoreListing::ExpandFileCabinet(const std::string& root) {
 
 void CStoreListing::ExpandCabinet(const std::string& cabinet) {
     std::vector<CPending> found;
-    for (const auto& folder : ListDirectory(cabinet, CEntryType::Directory, m_unreadable))
-        found.push_back({JoinPath(cabinet, folder), CKind::Files, 2});
+    for (const auto& folder :
+         ListDirectory(cabinet, CEntryType::Directory, CStoreDirectoryKind::Folder, m_unreadable))
+        found.push_back({JoinPath(cabinet, folder), CKind::Files, 2,
+                         FolderOfDirectory(CFolderKind::Cabinet, folder)});
     m_pending.insert(m_pending.begin(), found.begin(), found.end());
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Scan.h"
+#include "StoreLayout.h"
 
 #include <cstddef>
 #include <deque>
@@ -25,6 +26,7 @@ enum class CListingOrder {
 // every every-th further file.
 struct CStoreDirectory {
     std::string m_strPath;
+    CStoreFolder m_folder; // the folder its messages lie in
     unsigned m_nPumpEvery = 1;
     std::vector<std::string> m_names;
     // Counts the directories of the listing from 0: every piece of one
@@ -36,8 +38,8 @@ struct CStoreDirectory {
 // (when switched on), the In-Baskets, the Out-Baskets, then the folders of
 // each cabinet. A directory is listed only when the one before it has been
 // handed on, so that a scan reads the first files while the later
-// directories are still unlisted. ".plx" and the store's folder names match
-// without regard to case; names starting with "." are hidden and left out.
+// directories are still unlisted. The store is laid out as StoreLayout.h
+// says; hidden names are left out.
 class CStoreListing {
 public:
     static constexpr std::size_t PIECE_NAMES = 1024;
@@ -62,6 +64,7 @@ private:
         std::string m_strPath;
         CKind m_kind;
         unsigned m_nPumpEvery;
+        CStoreFolder m_folder; // of Files
     };
 
     // The File Cabinet's (or a cabinet's) folders, as the directories that
@@ -79,5 +82,5 @@ private:
     std::size_t m_nDirectories = 0; // directories opened so far
     // The directory being listed in pieces, while it has names left.
     DIR* m_pOpen = nullptr;
-    CStoreDirectory m_open; // its path, pump rate and number
+    CStoreDirectory m_open; // its path, folder, pump rate and number
 };

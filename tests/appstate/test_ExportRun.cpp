@@ -174,4 +174,17 @@ TEST_F(ExportChoicesTest, AJobThatCannotWriteFailsAndLeavesNothing) {
     EXPECT_FALSE(fs::exists(Path("missing")));
 }
 
+TEST_F(ExportChoicesTest, AJobOnAStoreThatCannotBeListedFailsAndLeavesNothing) {
+    sw::WriteMessageFile(Path("ARCHIVE/old.plx"),
+                         sw::MakeMessage("Old", {"Ann Baker", "70000,101"}, {"Bob", "71111,111"},
+                                         sw::Stamp::At(1993, 1, 2), sw::BodyTextFromUtf8({"Hi"})));
+    CScanSettings settings = ExportScanSettings(*m_settings, CExportScope::WholeStore);
+    settings.m_strFileCabinetDir = Path("NOWHERE/");
+    CExportJob job({CExportFormat::Maildir, Path("Mail"), CExportScope::WholeStore}, settings);
+    const CExportOutcome outcome = Finished(job).m_outcome;
+    EXPECT_EQ(outcome.m_strFailure, "cannot list the File Cabinet directory " + Path("NOWHERE/") +
+                                        ": No such file or directory");
+    EXPECT_FALSE(fs::exists(Path("Mail"))) << "nothing of the archive is left";
+}
+
 } // namespace

@@ -205,6 +205,49 @@ TEST_F(ExportCommandTest, ADirectoryThatCannotBeListedIsNamed) {
     EXPECT_FALSE(fs::exists(Dir() + "/out")) << "nothing written without a store";
 }
 
+TEST_F(ExportCommandTest, AStoreThatCannotBeListedPrintsNothingOfItsArchive) {
+    // The archive is read before the File Cabinet directory is listed.
+    for (const char* command : {"scan", "list", "mbox"}) {
+        SCOPED_TRACE(command);
+        std::vector<std::string> arguments = {command, "--include-archives", "--cabinet",
+                                              Dir() + "/NOWHERE"};
+        if (std::string(command) == "mbox")
+            arguments.push_back("-");
+        EXPECT_EQ(Run(arguments), EXPORT_FAILED);
+        EXPECT_EQ(m_out.str(), "");
+        EXPECT_EQ(m_err.str(), "quorvine-export: cannot list the File Cabinet directory " + Dir() +
+                                   "/NOWHERE: No such file or directory\n");
+    }
+}
+
+TEST_F(ExportCommandTest, DirectoriesThatCannotBeListedAreNamedFirstThenTheLinkThenTheFiles) {
+    // More than a batch of messages, so that the first are written while the
+    // scan goes on: what it found is still told in this order.
+    for (int i = 0; i < 1500; ++i)
+        Write("CSERVE/FCABINET/cabinet/Bulk/" + std::to_string(i) + ".plx", Message("Bulk", 1999));
+    m_dir.Write("real.mbox", "older mail");
+    fs::create_symlink(Dir() + "/real.mbox", Dir() + "/link.mbox");
+    EXPECT_EQ(Run({"mbox", "--force", "--include-archives", "--archive", Dir() + "/GONE",
+                   Dir() + "/link.mbox"}),
+              EXPORT_FILES_SKIPPED);
+    const std::vector<std::string> starts = {
+        "quorvine-export: cannot list the directory " + Dir() +
+            "/GONE: No such file or directory\n",
+        "quorvine-export: " + Dir() + "/link.mbox is a link to " + Dir() +
+            "/real.mbox: writing there\n",
+        "quorvine-export: " + Path("FCABINET/basket.in/c.plx") + ": " + CUT_HEADER + "; skipped\n",
+        "quorvine-export: " + Path("FCABINET/cabinet/Work/e.plx") + ": cut short",
+        "quorvine-export: 1502 exported, 2 skipped\n",
+    };
+    std::istringstream lines(m_err.str());
+    std::string line;
+    for (const std::string& start : starts) {
+        ASSERT_TRUE(std::getline(lines, line)) << m_err.str();
+        EXPECT_EQ((line + "\n").rfind(start, 0), 0u) << line;
+    }
+    EXPECT_FALSE(std::getline(lines, line)) << line;
+}
+
 TEST_F(ExportCommandTest, TheProgramUsesTheDefaultsOfAWorkingDirectoryWithoutSettings) {
     fs::remove(m_dir.Path() / "QUORVINE.INI");
     fs::remove(m_dir.Path() / "CSERVE/FCABINET/basket.in/c.plx");

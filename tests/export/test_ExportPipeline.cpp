@@ -26,10 +26,10 @@ TEST(ScanQueueTest, HandsOnTheKeptAndSkippedFilesInScanOrder) {
             const auto outcome = i % 100 == 7   ? CFileOutcome::Skipped
                                  : i % 100 == 8 ? CFileOutcome::FilteredByDate
                                                 : CFileOutcome::Kept;
-            queue.OnMessageFile(std::to_string(i), outcome, nullptr,
-                                outcome == CFileOutcome::Kept ? "" : "why");
+            queue.OnMessageFile(std::to_string(i), {CFolderKind::Cabinet, std::to_string(i / 1000)},
+                                outcome, nullptr, outcome == CFileOutcome::Kept ? "" : "why");
         }
-        queue.Close();
+        queue.Close({});
     });
     std::vector<CQueuedFile> taken;
     std::vector<std::size_t> sizes;
@@ -44,11 +44,28 @@ TEST(ScanQueueTest, HandsOnTheKeptAndSkippedFilesInScanOrder) {
         if (expected % 100 == 8)
             ++expected; // left out by the date: not handed on
         EXPECT_EQ(file.m_strPath, std::to_string(expected));
+        EXPECT_EQ(file.m_pFolder->m_strName, std::to_string(expected / 1000));
         EXPECT_EQ(file.m_bSkipped, expected % 100 == 7);
         EXPECT_EQ(file.m_strReason, file.m_bSkipped ? "why" : "");
         ++expected;
     }
     EXPECT_EQ(expected, FILES);
+}
+
+TEST(ExportRunTest, DirectoriesThatCannotBeListedAreNamedInTheOrderOfTheirNames) {
+    // As the scan reports them: every In-Basket, then every cabinet.
+    const std::vector<CUnreadableDirectory> scanned = {
+        {"/s/ARCHIVE", "gone", CStoreDirectoryKind::Archive},
+        {"/s/FC/basket.in", "denied", CStoreDirectoryKind::Folder},
+        {"/s/FC/Cabinet", "denied", CStoreDirectoryKind::Folder},
+        {"/s/FC/CABINET/b", "denied", CStoreDirectoryKind::Folder},
+        {"/s/FC/CABINET/a", "denied", CStoreDirectoryKind::Folder},
+    };
+    std::vector<std::string> named;
+    for (const CUnreadableDirectory& directory : UnreadableInNamedOrder(scanned))
+        named.push_back(directory.m_strPath);
+    EXPECT_EQ(named, (std::vector<std::string>{"/s/ARCHIVE", "/s/FC/CABINET/a", "/s/FC/CABINET/b",
+                                               "/s/FC/Cabinet", "/s/FC/basket.in"}));
 }
 
 TEST(BackgroundWriterTest, AWriteThatFailsIsReported) {
@@ -75,8 +92,9 @@ namespace {
 // Cancels the run once the writer has taken a given number of messages.
 class CCancellingWriter final : public IMessageWriter {
 public:
-    CCancellingWriter(std::unique_ptr<IMessageWriter> writer, std::size_t after)
-        : m_pWriter(std::move(writer)), m_nAfter(after) {}
+    CCancellingWriter(std::unique_ptr<IMessageWriter> writer, std::size_t after,
+                      std::atomic<bool>& cancel)
+        : m_pWriter(std::move(writer)), m_nAfter(after), m_bCancel(cancel) {}
 
     [[nodiscard]] std::string Shape(const CMailMessage& mail) const override {
         return m_pWriter->Shape(mail);
@@ -89,25 +107,37 @@ public:
     void Finish() override { m_pWriter->Finish(); }
     void Abandon() noexcept override { m_pWriter->Abandon(); }
 
-    [[nodiscard]] bool Cancelled() const { return m_bCancel; }
-
 private:
     std::unique_ptr<IMessageWriter> m_pWriter;
     std::size_t m_nAfter;
     std::size_t m_nWritten = 0;
-    std::atomic<bool> m_bCancel = false;
+    std::atomic<bool>& m_bCancel;
 };
 
 class CCancelObserver final : public IExportObserver {
 public:
-    explicit CCancelObserver(const CCancellingWriter& writer) : m_writer(writer) {}
+    void OnUnreadableDirectory(const CUnreadableDirectory&) override {}
     void OnSkipped(const std::string&, const std::string&) override {}
     void OnProgress(const CExportProgress&) override {}
-    [[nodiscard]] bool CancelRequested() const override { return m_writer.Cancelled(); }
+    [[nodiscard]] bool CancelRequested() const override { return m_bCancel; }
 
-private:
-    const CCancellingWriter& m_writer;
+    std::atomic<bool> m_bCancel = false;
 };
+
+// Runs the plan with its format's writer, cancelled once the writer has
+// taken `after` messages.
+CExportResult RunCancelled(const CExportPlan& plan, std::size_t after) {
+    const CTargetCheck check = CheckTarget(plan);
+    EXPECT_EQ(check.m_kind, CTargetCheck::Ready) << check.m_strReason;
+    CCancelObserver observer;
+    return ExportStore(
+        plan, check.m_target,
+        [&] {
+            return std::make_unique<CCancellingWriter>(
+                MakeMessageWriter(plan.m_format, check.m_target), after, observer.m_bCancel);
+        },
+        observer);
+}
 
 TEST(ExportCancelTest, ACancelledRunLeavesNothingOfItsOutput) {
     const struct {
@@ -127,12 +157,9 @@ TEST(ExportCancelTest, ACancelledRunLeavesNothingOfItsOutput) {
         settings.m_strArchiveDir = store.Path("ARCHIVE");
         settings.m_bIncludeArchives = true;
         fs::create_directory(store.Dir() + "/out");
-        CCancellingWriter writer(
-            MakeMessageWriter(c.format, CheckOutput(c.format, output, false), settings), 3);
-        CCancelObserver observer(writer);
-        const CExportCounts counts = ExportStore(settings, writer, observer);
-        EXPECT_TRUE(counts.m_bCancelled);
-        EXPECT_EQ(counts.m_nExported, 3u) << "it stops at once";
+        const CExportResult result = RunCancelled({c.format, output, settings, false, false}, 3);
+        EXPECT_EQ(result.m_end, CExportEnd::Cancelled);
+        EXPECT_EQ(result.m_nExported, 3u) << "it stops at once";
         EXPECT_TRUE(fs::is_empty(store.Dir() + "/out")) << "nothing left, no temporary either";
     }
 }
@@ -145,14 +172,10 @@ TEST(ExportCancelTest, ACancelledRunLeavesWhatWasThereBefore) {
     std::ofstream(store.Dir() + "/mail.mbox") << "an older mbox";
     CScanSettings settings;
     settings.m_strFileCabinetDir = store.Path("FCABINET");
-    for (const auto& [format, path] :
-         {std::pair{CExportFormat::Maildir, output},
-          std::pair{CExportFormat::Mbox, store.Dir() + "/mail.mbox"}}) {
-        CCancellingWriter writer(
-            MakeMessageWriter(format, CheckOutput(format, path, true), settings), 2);
-        CCancelObserver observer(writer);
-        EXPECT_TRUE(ExportStore(settings, writer, observer).m_bCancelled);
-    }
+    for (const auto& [format, path] : {std::pair{CExportFormat::Maildir, output},
+                                       std::pair{CExportFormat::Mbox, store.Dir() + "/mail.mbox"}})
+        EXPECT_EQ(RunCancelled({format, path, settings, true, false}, 2).m_end,
+                  CExportEnd::Cancelled);
     EXPECT_EQ(FileBytes(output + "/mine.txt"), "kept");
     EXPECT_TRUE(fs::is_empty(output + "/In-Basket/cur"));
     EXPECT_TRUE(fs::is_directory(output + "/In-Basket/cur")) << "it was there before";

@@ -2,15 +2,18 @@
 #include "EmlWriter.h"
 #include "MailBody.h"
 #include "MailHeaders.h"
-#include "MaildirWriter.h"
 #include "MboxWriter.h"
 #include "MessageFile.h"
 #include "MessageIds.h"
+#include "OutputFolder.h"
+#include "Scan.h"
 #include "StoreWriter.h"
 #include "TestFiles.h"
+#include "TestPumps.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -192,22 +195,45 @@ TEST(ExportNamesTest, EmlNamesHoldOnlyWhatFileNamesCan) {
     }
 }
 
+// The folder of each file as the scan tells the exporter.
+class CFolderObserver final : public IScanObserver {
+public:
+    void OnMessageFile(const std::string& path, const CStoreFolder& folder, CFileOutcome,
+                       const CMessageHeader*, const std::string&) override {
+        std::string name = OutputFolderName(folder.m_kind);
+        if (folder.m_kind == CFolderKind::Cabinet)
+            name += "/" + folder.m_strName;
+        m_folders[path] = name;
+    }
+    std::map<std::string, std::string> m_folders;
+};
+
 TEST(ExportNamesTest, EachMessageGoesToTheMaildirOfItsBox) {
+    CTempDir dir;
     CScanSettings settings;
-    settings.m_strFileCabinetDir = "/m/FC";
-    settings.m_strArchiveDir = "/m/AR/";
+    settings.m_strFileCabinetDir = (dir.Path() / "m/FC").string();
+    settings.m_strArchiveDir = (dir.Path() / "m/AR/").string();
     settings.m_bIncludeArchives = true;
     const struct {
         const char* path;
         const char* folder;
     } cases[] = {
-        {"/m/AR/x.plx", "Archive"},
-        {"/m/FC/basket.in/x.plx", "In-Basket"},
-        {"/m/FC/BASKET.OUT/x.plx", "Out-Basket"},
-        {"/m/FC/cabinet/Work Notes/x.plx", "Cabinet/Work Notes"},
+        {"m/AR/x.plx", "Archive"},
+        {"m/FC/basket.in/x.plx", "In-Basket"},
+        {"m/FC/BASKET.OUT/x.plx", "Out-Basket"},
+        {"m/FC/cabinet/Work Notes/x.plx", "Cabinet/Work Notes"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SourceFolder(c.path, settings), c.folder) << c.path;
+        storewriter::WriteMessageFile(
+            dir.Path() / c.path,
+            storewriter::MakeMessage("", {"A", "1,1"}, {"B", "2,2"},
+                                     storewriter::Stamp::At(1995, 8, 15, 14, 30),
+                                     storewriter::Text::Raw("Hi")));
+    CEntryList entries;
+    CFolderObserver observer;
+    (void)ScanMailStore(settings, entries, NoPump(), &observer);
+    for (const auto& c : cases)
+        EXPECT_EQ(observer.m_folders[(dir.Path() / c.path).string()], c.folder) << c.path;
 }
 
 } // namespace

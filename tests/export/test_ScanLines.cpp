@@ -53,7 +53,7 @@ TEST(ScanLinesTest, WritesOneTabSeparatedLinePerFile) {
         SCOPED_TRACE(c.name);
         std::ostringstream out;
         CScanLinePrinter printer(out);
-        printer.OnMessageFile(c.path, c.outcome, c.header, c.reason);
+        printer.OnMessageFile(c.path, {CFolderKind::InBasket, ""}, c.outcome, c.header, c.reason);
         printer.Flush();
         EXPECT_EQ(out.str(), c.line);
     }

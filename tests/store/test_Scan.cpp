@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AllocationCeiling.h"
+#include "EarliestDate.h"
 #include "MessageFile.h"
 #include "MessageFileError.h"
 #include "Scan.h"
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace fs = std::filesystem;
 namespace sw = storewriter;
@@ -61,13 +63,14 @@ public:
         CFileOutcome outcome;
         std::string subject; // of the header, when there was one
         std::string reason;
+        CStoreFolder folder;
     };
 
-    void OnMessageFile(const std::string& path, CFileOutcome outcome, const CMessageHeader* header,
-                       const std::string& reason) override {
+    void OnMessageFile(const std::string& path, const CStoreFolder& folder, CFileOutcome outcome,
+                       const CMessageHeader* header, const std::string& reason) override {
         EXPECT_EQ(header == nullptr, outcome == CFileOutcome::Skipped);
         EXPECT_EQ(reason.empty(), outcome == CFileOutcome::Kept);
-        m_lines.push_back({path, outcome, header ? header->m_strSubject : "", reason});
+        m_lines.push_back({path, outcome, header ? header->m_strSubject : "", reason, folder});
     }
     std::vector<Line> m_lines;
 };
@@ -89,6 +92,44 @@ TEST_F(ScanTest, VisitsArchiveBasketsAndFoldersInOrderAndNamesInByteOrder) {
     settings.m_bIncludeArchives = true;
     EXPECT_EQ(ScanPaths(settings),
               (std::vector<std::string>{archived, inUpper, inA, inB, out, alpha, work, zeta}));
+}
+
+TEST_F(ScanTest, EveryEntryAndTheObserverKnowTheFolderOfTheFile) {
+    const struct {
+        const char* path;
+        CStoreFolder folder;
+    } cases[] = {
+        {"ARCHIVE/x.plx", {CFolderKind::Archive, ""}},
+        {"FCABINET/basket.in/x.plx", {CFolderKind::InBasket, ""}},
+        {"FCABINET/BASKET.IN/y.plx", {CFolderKind::InBasket, ""}},
+        {"FCABINET/BASKET.OUT/x.plx", {CFolderKind::OutBasket, ""}},
+        {"FCABINET/cabinet/Work Notes/x.plx", {CFolderKind::Cabinet, "Work Notes"}},
+        {"FCABINET/Cabinet/Work Notes/y.plx", {CFolderKind::Cabinet, "Work Notes"}},
+        {"FCABINET/cabinet/zeta/x.plx", {CFolderKind::Cabinet, "zeta"}},
+    };
+    for (const auto& c : cases)
+        Add(c.path);
+    CScanSettings settings = Settings();
+    settings.m_bIncludeArchives = true;
+    for (const unsigned threads : {1u, 4u}) {
+        SCOPED_TRACE(threads);
+        settings.m_nThreads = threads;
+        for (const bool observed : {false, true}) {
+            SCOPED_TRACE(observed);
+            CEntryList entries;
+            CRecordingObserver observer;
+            (void)ScanMailStore(settings, entries, NoPump(), observed ? &observer : nullptr);
+            std::map<std::string, CStoreFolder> folders;
+            for (const CMessageEntry* entry : entries)
+                folders[entry->Path()] = {entry->FolderKind(), std::string(entry->FolderName())};
+            ASSERT_EQ(folders.size(), std::size(cases));
+            for (const auto& c : cases)
+                EXPECT_EQ(folders[(m_dir.Path() / c.path).string()], c.folder) << c.path;
+            for (const auto& line : observer.m_lines)
+                EXPECT_EQ(line.folder, folders[line.path]) << line.path;
+            EXPECT_EQ(observer.m_lines.size(), observed ? std::size(cases) : 0u);
+        }
+    }
 }
 
 TEST_F(ScanTest, ReadsOnlyMessageFilesOfTheStoresOwnFolders) {
@@ -319,23 +360,26 @@ TEST(EarliestDateTest, ComparesTheMessagesDayWithTheEarliestDate) {
         SCOPED_TRACE(std::string(c.earliest) + " for year byte " + std::to_string(c.yearByte) +
                      ", " + std::to_string(c.month) + "/" + std::to_string(c.day));
         const auto header = MakeHeader({"Ann", {}, c.yearByte, c.month, c.day});
-        EXPECT_EQ(IsOnOrAfterEarliestDate(*header, c.earliest), c.passes);
+        EXPECT_EQ(CEarliestDate(c.earliest).Admits(header->m_stamp), c.passes);
     }
 }
 
 class SearchTest : public ScanTest {
 protected:
-    // Whether the message is listed under the search text; the text as the
-    // scan leaves it.
+    // Whether the scan of a store of this message alone lists it under the
+    // search text; the text as the scan leaves it. Throws CMessageFileError
+    // when the scan skips the file, which cannot be read.
     bool Listed(const sw::Message& message, std::string& search) {
         CScanSettings settings = Settings();
         settings.m_strSearch = search;
         const std::string path = Add("FCABINET/basket.in/m.plx", message);
         CEntryList entries;
-        const CMessageFileScan scan = ScanMessageFile(path, settings, entries);
-        EXPECT_EQ(entries.size(), scan.m_outcome == CFileOutcome::Kept ? 1u : 0u);
-        search = scan.m_strSearch;
-        return scan.m_outcome == CFileOutcome::Kept;
+        const CScanReport report = ScanMailStore(settings, entries, NoPump());
+        if (!report.m_skipped.empty())
+            throw CMessageFileError(path, report.m_skipped.front().m_strReason);
+        EXPECT_LE(entries.size(), 1u);
+        search = report.m_strSearch;
+        return entries.size() == 1;
     }
 };
 

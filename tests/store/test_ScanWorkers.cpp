@@ -52,9 +52,10 @@ struct CScanRecord {
 class CLineObserver final : public IScanObserver {
 public:
     explicit CLineObserver(std::vector<std::string>& lines) : m_lines(lines) {}
-    void OnMessageFile(const std::string& path, CFileOutcome outcome, const CMessageHeader* header,
-                       const std::string& reason) override {
-        m_lines.push_back(path + " " + std::to_string(static_cast<int>(outcome)) + " " +
+    void OnMessageFile(const std::string& path, const CStoreFolder& folder, CFileOutcome outcome,
+                       const CMessageHeader* header, const std::string& reason) override {
+        m_lines.push_back(path + " " + std::to_string(static_cast<int>(folder.m_kind)) +
+                          folder.m_strName + " " + std::to_string(static_cast<int>(outcome)) + " " +
                           (header ? header->m_strSubject : "-") + " " + reason);
     }
 
@@ -129,7 +130,11 @@ protected:
         const CScanReport report =
             ScanMailStore(settings, entries, pump, observed ? &observer : nullptr);
         for (const auto& entry : entries)
-            record.entries.push_back(entry->Path().append(" ").append(entry->Subject()));
+            record.entries.push_back(entry->Path()
+                                         .append(" ")
+                                         .append(entry->Subject())
+                                         .append(" ")
+                                         .append(entry->FolderName()));
         for (const auto& skipped : report.m_skipped)
             record.skipped.push_back(skipped.m_strPath + " " + skipped.m_strReason);
         record.search = report.m_strSearch;
@@ -246,7 +251,7 @@ public:
         m_events += 'P';
         m_bElsewhere |= std::this_thread::get_id() != m_thread;
     }
-    void OnMessageFile(const std::string&, CFileOutcome, const CMessageHeader*,
+    void OnMessageFile(const std::string&, const CStoreFolder&, CFileOutcome, const CMessageHeader*,
                        const std::string&) override {
         m_events += 'F';
     }

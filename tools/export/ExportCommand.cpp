@@ -3,22 +3,17 @@
 
 #include "CommandLine.h"
 #include "CorrespondentTree.h"
-#include "ExportFormat.h"
 #include "ExportRun.h"
 #include "HelpTexts.h"
 #include "ListPrinter.h"
-#include "MessageWriter.h"
-#include "OutputTarget.h"
 #include "ProfileFile.h"
 #include "ScanLines.h"
 #include "ScanThreads.h"
 #include "ShowText.h"
-#include "StoreDirectories.h"
 #include "StoredSettings.h"
 #include "TerminalReport.h"
 #include "Utf8Text.h"
 
-#include <memory>
 #include <optional>
 
 namespace {
@@ -35,7 +30,6 @@ struct CRun {
 struct CStore {
     CEntryList m_entries;
     CScanReport m_report;
-    bool m_bDirectoriesRead = true; // every directory could be listed
 };
 
 CScanSettings SettingsOf(const CRun& run) {
@@ -43,38 +37,36 @@ CScanSettings SettingsOf(const CRun& run) {
     return MakeScanSettings(ReadStoredSettings(profile), run.m_line.m_store);
 }
 
-// Names every directory that cannot be listed; false when the File Cabinet
-// directory is one of them, which leaves nothing to read.
-bool CheckDirectories(const CScanSettings& settings, std::ostream& err, bool& allRead) {
+// Names every directory the scan could not list; false when the File
+// Cabinet directory is one of them, which leaves nothing to read.
+bool NameUnreadable(const CScanReport& report, std::ostream& err) {
     bool rootRead = true;
-    for (const CDirectoryProblem& problem : FindDirectoryProblems(settings)) {
-        err << "quorvine-export: cannot list the " << (problem.m_bIsRoot ? "File Cabinet " : "")
-            << "directory "
-            << VisibleText(problem.m_strPath.empty() ? std::string(".") : problem.m_strPath) << ": "
-            << problem.m_strReason << "\n";
-        allRead = false;
-        rootRead = rootRead && !problem.m_bIsRoot;
+    for (const CUnreadableDirectory& directory : UnreadableInNamedOrder(report.m_unreadable)) {
+        err << UnreadableLine(directory);
+        rootRead = rootRead && directory.m_kind != CStoreDirectoryKind::FileCabinet;
     }
     return rootRead;
 }
 
 std::optional<CStore> ReadStore(const CRun& run, IScanObserver* observer = nullptr) {
-    CScanSettings settings = SettingsOf(run);
+    const CScanSettings settings = SettingsOf(run);
     CStore store;
-    if (!CheckDirectories(settings, run.m_err, store.m_bDirectoriesRead))
-        return std::nullopt;
     CNoPump pump;
     store.m_report = ScanMailStore(settings, store.m_entries, pump, observer);
+    if (!NameUnreadable(store.m_report, run.m_err))
+        return std::nullopt;
     return store;
 }
 
 int StatusOf(const CStore& store, std::size_t skipped) {
-    return store.m_bDirectoriesRead && skipped == 0 ? EXPORT_OK : EXPORT_FILES_SKIPPED;
+    return store.m_report.m_unreadable.empty() && skipped == 0 ? EXPORT_OK : EXPORT_FILES_SKIPPED;
 }
 
 int RunScan(const CRun& run) {
     CScanLinePrinter printer(run.m_out);
     const auto store = ReadStore(run, &printer);
+    if (!store)
+        printer.Discard();
     printer.Flush();
     run.m_out.flush();
     return store ? StatusOf(*store, store->m_report.m_skipped.size()) : EXPORT_FAILED;
@@ -120,28 +112,28 @@ CExportFormat FormatOf(const CCommandLine& line) {
 }
 
 int RunExport(const CRun& run) {
-    // The output is looked at before the store is read: a refusal costs
-    // nothing.
     const std::string& output = run.m_line.m_operands.front();
-    CScanSettings settings = SettingsOf(run);
-    const CExportFormat format = FormatOf(run.m_line);
-    if (!WritesOneFile(format) || output != "-")
-        CheckOutsideStore(output, settings);
-    if (format == CExportFormat::MboxPerFolder && output == "-")
+    const CExportPlan plan{FormatOf(run.m_line), output, SettingsOf(run), run.m_line.m_bForce,
+                           false};
+    if (plan.m_format == CExportFormat::MboxPerFolder && output == "-")
         throw CUsageError("mbox --per-folder writes a directory, not standard output");
-    const COutputTarget target = CheckOutput(format, output, run.m_line.m_bForce);
-    bool allRead = true;
-    if (!CheckDirectories(settings, run.m_err, allRead))
-        return EXPORT_FAILED;
-    if (!target.m_strNote.empty())
-        run.m_err << "quorvine-export: " << VisibleText(target.m_strNote) << ": writing there\n";
-    const auto writer = MakeMessageWriter(format, target, settings);
     CTerminalReport report(run.m_err, run.m_bProgress);
-    const CExportCounts counts = ExportStore(settings, *writer, report);
+    const CExportResult result = ::RunExport(plan, report);
+    switch (result.m_end) {
+    case CExportEnd::Refused:
+    case CExportEnd::Failed:
+        run.m_err << "quorvine-export: " << VisibleText(result.m_strFailure) << "\n";
+        return EXPORT_FAILED;
+    case CExportEnd::StoreUnreadable:
+        return EXPORT_FAILED;
+    case CExportEnd::Exported:
+    case CExportEnd::Cancelled:
+        break;
+    }
     report.End();
-    run.m_err << "quorvine-export: " << counts.m_nExported << " exported, " << counts.m_nSkipped
+    run.m_err << "quorvine-export: " << result.m_nExported << " exported, " << result.m_nSkipped
               << " skipped\n";
-    return allRead && counts.m_nSkipped == 0 ? EXPORT_OK : EXPORT_FILES_SKIPPED;
+    return result.m_nUnreadable == 0 && result.m_nSkipped == 0 ? EXPORT_OK : EXPORT_FILES_SKIPPED;
 }
 
 struct CCommand {
@@ -237,8 +229,5 @@ int RunExportCommand(const std::vector<std::string>& arguments, const std::strin
         return command->run({line, workingDir, out, err, progress});
     } catch (const CUsageError& error) {
         return Usage(err, error.what(), command->m_pName);
-    } catch (const CExportError& error) {
-        err << "quorvine-export: " << VisibleText(error.what()) << "\n";
-        return EXPORT_FAILED;
     }
 }

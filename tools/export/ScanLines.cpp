@@ -40,8 +40,10 @@ std::string FormatStamp(const CStamp& stamp) {
     return text;
 }
 
-void CScanLinePrinter::OnMessageFile(const std::string& path, CFileOutcome outcome,
-                                     const CMessageHeader* header, const std::string& reason) {
+void CScanLinePrinter::OnMessageFile(const std::string& path, const CStoreFolder& folder,
+                                     CFileOutcome outcome, const CMessageHeader* header,
+                                     const std::string& reason) {
+    m_bHolding = m_bHolding && folder.m_kind == CFolderKind::Archive;
     switch (outcome) {
     case CFileOutcome::Kept:
         m_lines += "OK\t";
@@ -71,7 +73,7 @@ void CScanLinePrinter::OnMessageFile(const std::string& path, CFileOutcome outco
         m_lines += outcome == CFileOutcome::FilteredByDate ? "\tdate\n" : "\tsearch\n";
         break;
     }
-    if (m_lines.size() >= BLOCK)
+    if (m_lines.size() >= BLOCK && !m_bHolding)
         Flush();
 }
 

@@ -15,6 +15,9 @@
 // line keeps its fields; other control characters, and bytes of a path that
 // are not UTF-8, as visible escapes (VisibleText).
 // The lines go out a block at a time, the rest with Flush or at the end.
+// Those of the archive wait until a file of the File Cabinet directory shows
+// that it could be listed, or the caller, knowing it could not, discards
+// them: a store that cannot be read prints nothing.
 class CScanLinePrinter final : public IScanObserver {
 public:
     explicit CScanLinePrinter(std::ostream& out) : m_out(out) {}
@@ -22,18 +25,21 @@ public:
     CScanLinePrinter(const CScanLinePrinter&) = delete;
     CScanLinePrinter& operator=(const CScanLinePrinter&) = delete;
 
-    void OnMessageFile(const std::string& path, CFileOutcome outcome, const CMessageHeader* header,
-                       const std::string& reason) override;
+    void OnMessageFile(const std::string& path, const CStoreFolder& folder, CFileOutcome outcome,
+                       const CMessageHeader* header, const std::string& reason) override;
 
     // Writes the lines not written yet.
     void Flush();
+    // Forgets them.
+    void Discard() { m_lines.clear(); }
 
 private:
     void AppendField(std::string_view text);
     void AppendTextField(const std::string& win1252);
 
     std::ostream& m_out;
-    std::string m_lines; // not written yet
+    std::string m_lines;    // not written yet
+    bool m_bHolding = true; // no file of the File Cabinet directory yet
 };
 
 // The message's stamp as "YYYY-MM-DD HH:MM", the year in full.

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StoreLayout.h"
+
+#include "AsciiCase.h"
+
+std::optional<CFolderKind> FixedFolderKind(std::string_view name) {
+    for (const CFixedFolder& fixed : FIXED_FOLDERS) {
+        if (EqualsIgnoringAsciiCase(name, fixed.m_strName))
+            return fixed.m_kind;
+    }
+    return std::nullopt;
+}
+
+CStoreFolder FolderOfDirectory(std::optional<CFolderKind> fixed, std::string_view name) {
+    if (!fixed)
+        return {CFolderKind::Archive, {}};
+    if (*fixed == CFolderKind::Cabinet)
+        return {CFolderKind::Cabinet, std::string(name)};
+    return {*fixed, {}};
+}
+
+bool IsMessageFileName(std::string_view name) {
+    return name.size() > MESSAGE_EXTENSION.size() &&
+           EqualsIgnoringAsciiCase(name.substr(name.size() - MESSAGE_EXTENSION.size()),
+                                   MESSAGE_EXTENSION);
+}
