@@ -13,17 +13,17 @@ constexpr const char* EVERY_DATE = "1/1/70";
 
 const std::array<CExportFormatChoice, 4>& ExportFormatChoices() {
     static const std::array<CExportFormatChoice, 4> choices = {{
-        {CExportFormat::Mbox, EXPORT_FORMAT_MBOX},
-        {CExportFormat::Maildir, EXPORT_FORMAT_MAILDIR},
-        {CExportFormat::Eml, EXPORT_FORMAT_EML},
-        {CExportFormat::Thunderbird, EXPORT_FORMAT_THUNDERBIRD},
+        {EExportFormat::Mbox, EXPORT_FORMAT_MBOX},
+        {EExportFormat::Maildir, EXPORT_FORMAT_MAILDIR},
+        {EExportFormat::Eml, EXPORT_FORMAT_EML},
+        {EExportFormat::Thunderbird, EXPORT_FORMAT_THUNDERBIRD},
     }};
     return choices;
 }
 
-CScanSettings ExportScanSettings(const CAppSettings& settings, CExportScope scope) {
+CScanSettings ExportScanSettings(const CAppSettings& settings, EExportScope scope) {
     CScanSettings scan = settings.ScanSettings();
-    if (scope == CExportScope::WholeStore) {
+    if (scope == EExportScope::WholeStore) {
         scan.m_bIncludeArchives = true;
         scan.m_strEarliestDate = EVERY_DATE;
         scan.m_strSearch.clear();
@@ -35,18 +35,18 @@ CExportCheck CheckExportChoices(const CExportChoices& choices, const CScanSettin
                                 bool replace) {
     const std::string& target = choices.m_strTarget;
     if (target.empty())
-        return {CExportCheck::Refused, EXPORT_NO_TARGET};
+        return {CExportCheck::EKind::Refused, EXPORT_NO_TARGET};
     const CTargetCheck check = CheckTarget({choices.m_format, target, settings, replace, true});
     switch (check.m_kind) {
-    case CTargetCheck::Ready:
+    case CTargetCheck::EKind::Ready:
         break;
-    case CTargetCheck::Exists:
+    case CTargetCheck::EKind::Exists:
         return {
-            CExportCheck::AskToReplace,
+            CExportCheck::EKind::AskToReplace,
             "\"" + target + "\"" +
                 (WritesOneFile(choices.m_format) ? EXPORT_REPLACE_FILE : EXPORT_REPLACE_DIRECTORY)};
-    case CTargetCheck::Refused:
-        return {CExportCheck::Refused, check.m_strReason};
+    case CTargetCheck::EKind::Refused:
+        return {CExportCheck::EKind::Refused, check.m_strReason};
     }
     return {};
 }

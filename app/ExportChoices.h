@@ -9,18 +9,18 @@
 #include <string>
 
 // What the export dialog exports: what the browser lists now, or all of it.
-enum class CExportScope { Listed, WholeStore };
+enum class EExportScope { Listed, WholeStore };
 
 // The user's choices in the export dialog.
 struct CExportChoices {
-    CExportFormat m_format = CExportFormat::Mbox;
+    EExportFormat m_format = EExportFormat::Mbox;
     std::string m_strTarget; // a file for one mbox, else a directory
-    CExportScope m_scope = CExportScope::Listed;
+    EExportScope m_scope = EExportScope::Listed;
 };
 
 // The formats the dialog offers, in its order, with their texts.
 struct CExportFormatChoice {
-    CExportFormat m_format;
+    EExportFormat m_format;
     const char* m_pText;
 };
 [[nodiscard]] const std::array<CExportFormatChoice, 4>& ExportFormatChoices();
@@ -28,11 +28,11 @@ struct CExportFormatChoice {
 // The settings the run scans with: the browser's own for Listed; for the
 // whole store the same directories with the archive, no earliest date and
 // no search.
-[[nodiscard]] CScanSettings ExportScanSettings(const CAppSettings& settings, CExportScope scope);
+[[nodiscard]] CScanSettings ExportScanSettings(const CAppSettings& settings, EExportScope scope);
 
 // What stands between the choices and a run.
 struct CExportCheck {
-    enum Kind { Ready, Refused, AskToReplace } m_kind = Ready;
+    enum class EKind { Ready, Refused, AskToReplace } m_kind = EKind::Ready;
     std::string m_strText; // why refused, or the question to ask
 };
 

@@ -23,7 +23,7 @@
 
 namespace {
 
-enum Page { CHOICES_PAGE, PROGRESS_PAGE, SUMMARY_PAGE };
+enum EPage { CHOICES_PAGE, PROGRESS_PAGE, SUMMARY_PAGE };
 
 QString Shown(const std::string& text) {
     return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
@@ -152,7 +152,7 @@ CExportChoices CExportDialog::Choices() const {
     choices.m_format =
         ExportFormatChoices()[static_cast<std::size_t>(m_pFormat->currentIndex())].m_format;
     choices.m_strTarget = m_pTarget->text().toLocal8Bit().toStdString();
-    choices.m_scope = m_pScope->checkedId() == 1 ? CExportScope::WholeStore : CExportScope::Listed;
+    choices.m_scope = m_pScope->checkedId() == 1 ? EExportScope::WholeStore : EExportScope::Listed;
     return choices;
 }
 
@@ -174,11 +174,11 @@ void CExportDialog::OnExport() {
     const CScanSettings scan = ExportScanSettings(m_settings, choices.m_scope);
     // Looked at once here, and once more by the run just before it writes.
     const CExportCheck check = CheckExportChoices(choices, scan, false);
-    if (check.m_kind == CExportCheck::AskToReplace) {
+    if (check.m_kind == CExportCheck::EKind::AskToReplace) {
         if (theApp().DoMessageBox(Shown(check.m_strText), QMessageBox::Yes | QMessageBox::No,
                                   QMessageBox::Question, QMessageBox::No) != QMessageBox::Yes)
             return;
-    } else if (check.m_kind != CExportCheck::Ready) {
+    } else if (check.m_kind != CExportCheck::EKind::Ready) {
         (void)theApp().DoMessageBox(Shown(check.m_strText));
         return;
     }

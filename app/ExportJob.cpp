@@ -33,16 +33,16 @@ CExportOutcome CExportJob::Export() {
         const CExportResult result = RunExport(plan, *this);
         outcome.m_nExported = result.m_nExported;
         switch (result.m_end) {
-        case CExportEnd::Exported:
+        case EExportEnd::Exported:
             break;
-        case CExportEnd::Cancelled:
+        case EExportEnd::Cancelled:
             outcome.m_bCancelled = true;
             break;
-        case CExportEnd::StoreUnreadable:
+        case EExportEnd::StoreUnreadable:
             outcome.m_strFailure = m_strStoreUnreadable;
             break;
-        case CExportEnd::Refused:
-        case CExportEnd::Failed:
+        case EExportEnd::Refused:
+        case EExportEnd::Failed:
             outcome.m_strFailure = result.m_strFailure;
             break;
         }
@@ -55,7 +55,7 @@ CExportOutcome CExportJob::Export() {
 
 void CExportJob::OnUnreadableDirectory(const CUnreadableDirectory& directory) {
     // A directory that cannot be listed is told as the files are.
-    if (directory.m_kind == CStoreDirectoryKind::FileCabinet)
+    if (directory.m_kind == EStoreDirectoryKind::FileCabinet)
         m_strStoreUnreadable = "cannot list the File Cabinet directory " + directory.m_strPath +
                                ": " + directory.m_strReason;
     else

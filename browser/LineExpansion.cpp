@@ -21,8 +21,8 @@ std::unique_ptr<CListLine> NewLine(ELineKind kind, CMessageEntry* entry = nullpt
     return line;
 }
 
-CNewLine GroupLine(CMailGroup group, const std::string& name, const CEntryIndex& index) {
-    const bool from = group == CMailGroup::From;
+CNewLine GroupLine(EMailGroup group, const std::string& name, const CEntryIndex& index) {
+    const bool from = group == EMailGroup::From;
     auto line = NewLine(from ? LINE_FROM : LINE_SENT_TO);
     line->m_nMessages = static_cast<std::uint32_t>(GroupEntries(index, name, group).size());
     return {GroupLineText(group, name), from ? IDB_ARROW_RIGHT : IDB_ARROW_LEFT, true,
@@ -47,7 +47,7 @@ void FillCorrespondents(CMessageList& list, const CEntryIndex& index, IPump& pum
 
 int ExpandCorrespondent(CMessageList& list, CListLine& line, const CEntryIndex& index) {
     const std::string& name = line.m_strText;
-    const std::vector<CMailGroup> shown = CorrespondentGroups(index, name);
+    const std::vector<EMailGroup> shown = CorrespondentGroups(index, name);
     std::vector<CNewLine> groups;
     // Each goes in directly below the correspondent: the lowest first.
     for (auto group = shown.rbegin(); group != shown.rend(); ++group)
@@ -59,7 +59,7 @@ int ExpandGroup(CMessageList& list, CListLine& line, const CEntryIndex& index,
                 const CMarkSet& marks, IPump& pump, const std::function<void()>& beforeSort) {
     if (line.m_pParent == nullptr)
         return 0;
-    const CMailGroup group = line.m_nKind == LINE_SENT_TO ? CMailGroup::SentTo : CMailGroup::From;
+    const EMailGroup group = line.m_nKind == LINE_SENT_TO ? EMailGroup::SentTo : EMailGroup::From;
     const std::vector<CMessageEntry*>& entries =
         GroupEntries(index, line.m_pParent->m_strText, group);
     if (entries.empty())

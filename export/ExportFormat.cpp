@@ -6,23 +6,23 @@
 #include "MaildirWriter.h"
 #include "MboxWriter.h"
 
-bool WritesOneFile(CExportFormat format) {
-    return format == CExportFormat::Mbox;
+bool WritesOneFile(EExportFormat format) {
+    return format == EExportFormat::Mbox;
 }
 
-std::unique_ptr<IMessageWriter> MakeMessageWriter(CExportFormat format,
+std::unique_ptr<IMessageWriter> MakeMessageWriter(EExportFormat format,
                                                   const COutputTarget& target) {
     switch (format) {
-    case CExportFormat::Mbox:
+    case EExportFormat::Mbox:
         return std::make_unique<CMboxWriter>(target);
-    case CExportFormat::MboxPerFolder:
-        return std::make_unique<CFolderMboxWriter>(target, CFolderLayout::PerFolder);
-    case CExportFormat::Maildir:
+    case EExportFormat::MboxPerFolder:
+        return std::make_unique<CFolderMboxWriter>(target, EFolderLayout::PerFolder);
+    case EExportFormat::Maildir:
         return std::make_unique<CMaildirWriter>(target);
-    case CExportFormat::Eml:
+    case EExportFormat::Eml:
         return std::make_unique<CEmlWriter>(target);
-    case CExportFormat::Thunderbird:
-        return std::make_unique<CFolderMboxWriter>(target, CFolderLayout::Thunderbird);
+    case EExportFormat::Thunderbird:
+        return std::make_unique<CFolderMboxWriter>(target, EFolderLayout::Thunderbird);
     }
     return nullptr;
 }

@@ -8,7 +8,7 @@
 #include <string>
 
 // The forms an export writes the store in.
-enum class CExportFormat {
+enum class EExportFormat {
     Mbox,          // one mbox file
     MboxPerFolder, // an mbox file per folder of the store
     Maildir,       // Maildir folders
@@ -17,9 +17,9 @@ enum class CExportFormat {
 };
 
 // Whether the output is one file (else a directory).
-[[nodiscard]] bool WritesOneFile(CExportFormat format);
+[[nodiscard]] bool WritesOneFile(EExportFormat format);
 
 // The writer of the format, on an output looked at first (CheckTarget).
 // Throws CExportError when the output cannot be opened or made.
-[[nodiscard]] std::unique_ptr<IMessageWriter> MakeMessageWriter(CExportFormat format,
+[[nodiscard]] std::unique_ptr<IMessageWriter> MakeMessageWriter(EExportFormat format,
                                                                 const COutputTarget& target);

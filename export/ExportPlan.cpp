@@ -44,7 +44,7 @@ bool LiesInStore(const std::string& path, const CScanSettings& settings) {
 CTargetCheck CheckTarget(const CExportPlan& plan) {
     const std::string& target = plan.m_strTarget;
     if ((!WritesOneFile(plan.m_format) || target != "-") && LiesInStore(target, plan.m_settings))
-        return {CTargetCheck::Refused,
+        return {CTargetCheck::EKind::Refused,
                 target + " lies in the mail store, which the exporter never writes into",
                 {}};
     return WritesOneFile(plan.m_format) ? CheckFileOutput(target, plan.m_bReplace)

@@ -10,7 +10,7 @@
 // What to export where: the one description of a run, whether the command
 // line or the export dialog asks for it.
 struct CExportPlan {
-    CExportFormat m_format = CExportFormat::Mbox;
+    EExportFormat m_format = EExportFormat::Mbox;
     // A file for one mbox ("-": standard output), else a directory.
     std::string m_strTarget;
     CScanSettings m_settings; // what the run's scan reads

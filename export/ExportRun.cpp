@@ -274,7 +274,7 @@ private:
             m_pWriter->Write(item);
             ++m_result.m_nExported;
             if (m_observer.CancelRequested())
-                m_result.m_end = CExportEnd::Cancelled;
+                m_result.m_end = EExportEnd::Cancelled;
         }
     }
 
@@ -294,8 +294,8 @@ private:
              UnreadableInNamedOrder(m_queue.Report().m_unreadable)) {
             m_observer.OnUnreadableDirectory(directory);
             ++m_result.m_nUnreadable;
-            if (directory.m_kind == CStoreDirectoryKind::FileCabinet) {
-                m_result.m_end = CExportEnd::StoreUnreadable;
+            if (directory.m_kind == EStoreDirectoryKind::FileCabinet) {
+                m_result.m_end = EExportEnd::StoreUnreadable;
                 return;
             }
         }
@@ -306,16 +306,16 @@ private:
         m_held.clear();
     }
 
-    [[nodiscard]] bool Ended() const { return m_result.m_end != CExportEnd::Exported; }
+    [[nodiscard]] bool Ended() const { return m_result.m_end != EExportEnd::Exported; }
 
     // A run that does not finish: what it wrote goes, but the files a
     // failed run wrote whole where the plan keeps them.
     CExportResult End(const std::optional<std::string>& failure) {
-        if (m_result.m_end == CExportEnd::Exported) {
-            m_result.m_end = CExportEnd::Failed;
+        if (m_result.m_end == EExportEnd::Exported) {
+            m_result.m_end = EExportEnd::Failed;
             m_result.m_strFailure = failure.value_or("");
         }
-        if (m_pWriter && (m_result.m_end != CExportEnd::Failed || m_plan.m_bRemoveOnFailure))
+        if (m_pWriter && (m_result.m_end != EExportEnd::Failed || m_plan.m_bRemoveOnFailure))
             m_pWriter->Abandon();
         return m_result;
     }
@@ -344,9 +344,9 @@ private:
 
 CExportResult RunExport(const CExportPlan& plan, IExportObserver& observer) {
     const CTargetCheck check = CheckTarget(plan);
-    if (check.m_kind != CTargetCheck::Ready) {
+    if (check.m_kind != CTargetCheck::EKind::Ready) {
         CExportResult refused;
-        refused.m_end = CExportEnd::Refused;
+        refused.m_end = EExportEnd::Refused;
         refused.m_strFailure = check.m_strReason;
         return refused;
     }
@@ -366,7 +366,7 @@ UnreadableInNamedOrder(std::vector<CUnreadableDirectory> unreadable) {
                      [](const CUnreadableDirectory& a, const CUnreadableDirectory& b) {
                          if (a.m_kind != b.m_kind)
                              return a.m_kind < b.m_kind;
-                         return a.m_kind == CStoreDirectoryKind::Folder &&
+                         return a.m_kind == EStoreDirectoryKind::Folder &&
                                 a.m_strPath < b.m_strPath;
                      });
     return unreadable;

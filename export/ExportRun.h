@@ -14,7 +14,7 @@
 #include <vector>
 
 // How a run ended.
-enum class CExportEnd {
+enum class EExportEnd {
     Exported,        // every message the scan kept was written, but those skipped
     Cancelled,       // the observer asked for the end; nothing of the output is left
     Refused,         // the target check found the target exists or is refused
@@ -24,7 +24,7 @@ enum class CExportEnd {
 
 // What a run did.
 struct CExportResult {
-    CExportEnd m_end = CExportEnd::Exported;
+    EExportEnd m_end = EExportEnd::Exported;
     std::size_t m_nExported = 0;
     std::size_t m_nSkipped = 0;    // message files that could not be read
     std::size_t m_nUnreadable = 0; // directories the scan could not list

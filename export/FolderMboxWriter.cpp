@@ -16,7 +16,7 @@ std::string ShapeThunderbirdMessage(const CMailMessage& mail) {
     return ShapeMboxMessage(mail, "X-Mozilla-Status: 0001\n");
 }
 
-CFolderMboxWriter::CFolderMboxWriter(const COutputTarget& target, CFolderLayout layout)
+CFolderMboxWriter::CFolderMboxWriter(const COutputTarget& target, EFolderLayout layout)
     : m_root(OpenOutputRoot(target, m_made)), m_layout(layout) {}
 
 CFolderMboxWriter::~CFolderMboxWriter() {
@@ -24,7 +24,7 @@ CFolderMboxWriter::~CFolderMboxWriter() {
 }
 
 std::string CFolderMboxWriter::Shape(const CMailMessage& mail) const {
-    return m_layout == CFolderLayout::Thunderbird ? ShapeThunderbirdMessage(mail)
+    return m_layout == EFolderLayout::Thunderbird ? ShapeThunderbirdMessage(mail)
                                                   : ShapeMboxMessage(mail);
 }
 
@@ -41,13 +41,13 @@ CFolderMboxWriter::CFolderFile& CFolderMboxWriter::File(const CStoreFolder& fold
     if (found != m_files.end())
         return *found->second;
     const std::string name = OutputFolderName(folder.m_kind);
-    if (folder.m_kind != CFolderKind::Cabinet)
+    if (folder.m_kind != EFolderKind::Cabinet)
         return Begin(folder, m_root, name);
-    if (m_layout == CFolderLayout::PerFolder)
+    if (m_layout == EFolderLayout::PerFolder)
         return Begin(folder, EnterNoting(m_root, name, m_made), folder.m_strName);
     // A mail program shows the folders of X.sbd under the folder X, which
     // must be there as a file of its own.
-    const CStoreFolder cabinet{CFolderKind::Cabinet, {}};
+    const CStoreFolder cabinet{EFolderKind::Cabinet, {}};
     if (!m_files.contains(cabinet))
         (void)Begin(cabinet, m_root, name);
     return Begin(folder, EnterNoting(m_root, name + ".sbd", m_made), folder.m_strName);

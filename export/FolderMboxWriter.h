@@ -15,7 +15,7 @@
 #include <vector>
 
 // How the mbox files of the store's folders lie in the output directory.
-enum class CFolderLayout {
+enum class EFolderLayout {
     // In-Basket  Out-Basket  Archive  Cabinet/FOLDER
     PerFolder,
     // As a mail program keeps local folders: In-Basket  Out-Basket  Archive
@@ -32,7 +32,7 @@ enum class CFolderLayout {
 class CFolderMboxWriter final : public IMessageWriter {
 public:
     // The caller has looked at the output first (CheckDirectoryOutput).
-    CFolderMboxWriter(const COutputTarget& target, CFolderLayout layout);
+    CFolderMboxWriter(const COutputTarget& target, EFolderLayout layout);
     ~CFolderMboxWriter() override;
 
     [[nodiscard]] std::string Shape(const CMailMessage& mail) const override;
@@ -61,7 +61,7 @@ private:
 
     CMadeOutputs m_made; // first: the root is noted in it as it is opened
     COutputDirectory m_root;
-    CFolderLayout m_layout;
+    EFolderLayout m_layout;
     // By folder; the cabinet itself, a file of its own in a Thunderbird
     // tree, as a cabinet folder without a name.
     std::map<CStoreFolder, std::unique_ptr<CFolderFile>> m_files;

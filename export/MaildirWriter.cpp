@@ -15,7 +15,7 @@ const CMaildirWriter::CMaildir& CMaildirWriter::Folder(const CStoreFolder& folde
     if (found != m_folders.end())
         return found->second;
     COutputDirectory directory = EnterNoting(m_root, OutputFolderName(folder.m_kind), m_made);
-    if (folder.m_kind == CFolderKind::Cabinet)
+    if (folder.m_kind == EFolderKind::Cabinet)
         directory = EnterNoting(directory, folder.m_strName, m_made);
     (void)EnterNoting(directory, "new", m_made);
     CMaildir box{EnterNoting(directory, "tmp", m_made), EnterNoting(directory, "cur", m_made)};

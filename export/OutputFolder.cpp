@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OutputFolder.h"
 
-const char* OutputFolderName(CFolderKind kind) {
+const char* OutputFolderName(EFolderKind kind) {
     switch (kind) {
-    case CFolderKind::Archive:
+    case EFolderKind::Archive:
         return "Archive";
-    case CFolderKind::InBasket:
+    case EFolderKind::InBasket:
         return "In-Basket";
-    case CFolderKind::OutBasket:
+    case EFolderKind::OutBasket:
         return "Out-Basket";
-    case CFolderKind::Cabinet:
+    case EFolderKind::Cabinet:
         break;
     }
     return "Cabinet";

@@ -16,13 +16,13 @@
 namespace {
 
 CTargetCheck Refusal(std::string reason) {
-    return {CTargetCheck::Refused, std::move(reason), {}};
+    return {CTargetCheck::EKind::Refused, std::move(reason), {}};
 }
 
 // note, when the output is a link: "OUT is a link to TARGET".
 CTargetCheck ExistsAlready(const std::string& shown, const std::string& note) {
     const std::string link = note.empty() ? "" : " (" + note.substr(shown.size() + 4) + ")";
-    return {CTargetCheck::Exists,
+    return {CTargetCheck::EKind::Exists,
             shown + " exists already" + link + "; give --force to write over it",
             {}};
 }
@@ -57,7 +57,7 @@ std::optional<CTargetCheck> FollowLink(const std::string& path, struct stat& sta
 } // namespace
 
 CTargetCheck CheckFileOutput(const std::string& path, bool replace) {
-    CTargetCheck check{CTargetCheck::Ready, {}, {path, {}, {}, {}, path == "-"}};
+    CTargetCheck check{CTargetCheck::EKind::Ready, {}, {path, {}, {}, {}, path == "-"}};
     COutputTarget& target = check.m_target;
     if (target.m_bStandardOutput)
         return check;
@@ -93,7 +93,7 @@ CTargetCheck CheckFileOutput(const std::string& path, bool replace) {
 }
 
 CTargetCheck CheckDirectoryOutput(const std::string& path, bool replace) {
-    CTargetCheck check{CTargetCheck::Ready, {}, {path, path, {}, {}, false}};
+    CTargetCheck check{CTargetCheck::EKind::Ready, {}, {path, path, {}, {}, false}};
     COutputTarget& target = check.m_target;
     struct stat status {};
     bool found = false;

@@ -14,11 +14,11 @@ struct COutputTarget {
 
 // What a look at an export's output found.
 struct CTargetCheck {
-    enum Kind {
+    enum class EKind {
         Ready,   // m_target says where to write
         Exists,  // something is there, which only a replace writes over
         Refused, // never written: m_strReason says why
-    } m_kind = Ready;
+    } m_kind = EKind::Ready;
     // Exists: "OUT exists already; give --force to write over it", with
     // where a link points; Refused: what stands there, or what failed.
     std::string m_strReason;

@@ -4,13 +4,13 @@
 #include <algorithm>
 
 void CScanQueue::OnMessageFile(const std::string& path, const CStoreFolder& folder,
-                               CFileOutcome outcome, const CMessageHeader*,
+                               EFileOutcome outcome, const CMessageHeader*,
                                const std::string& reason) {
-    if (outcome != CFileOutcome::Kept && outcome != CFileOutcome::Skipped)
+    if (outcome != EFileOutcome::Kept && outcome != EFileOutcome::Skipped)
         return;
     if (!m_pFolder || *m_pFolder != folder)
         m_pFolder = std::make_shared<const CStoreFolder>(folder);
-    const bool skipped = outcome == CFileOutcome::Skipped;
+    const bool skipped = outcome == EFileOutcome::Skipped;
     bool enough = false;
     {
         const std::lock_guard lock(m_mutex);

@@ -28,7 +28,7 @@ struct CQueuedFile {
 // date or search are not handed on.
 class CScanQueue final : public IScanObserver {
 public:
-    void OnMessageFile(const std::string& path, const CStoreFolder& folder, CFileOutcome outcome,
+    void OnMessageFile(const std::string& path, const CStoreFolder& folder, EFileOutcome outcome,
                        const CMessageHeader* header, const std::string& reason) override;
 
     // After the scan's last file, with its report.

@@ -164,20 +164,20 @@ int FuzzMessageFile(const std::uint8_t* data, std::size_t size) {
     // filters: what the scan's threads do for every file, read only as far
     // as an entry needs.
     const CEarliestDate earliest(CScanSettings().m_strEarliestDate);
-    std::optional<CFileOutcome> expected;
+    std::optional<EFileOutcome> expected;
     if (header && !earliest.Admits(header->m_stamp))
-        expected = CFileOutcome::FilteredByDate;
+        expected = EFileOutcome::FilteredByDate;
     else if (found)
-        expected = *found ? CFileOutcome::Kept : CFileOutcome::FilteredBySearch;
+        expected = *found ? EFileOutcome::Kept : EFileOutcome::FilteredBySearch;
     const CFileResult result = CFileReader(earliest, "E", false).Read(path);
     CEntryList entries;
-    std::optional<CFileOutcome> outcome;
-    if (result.m_outcome != CFileOutcome::Skipped)
+    std::optional<EFileOutcome> outcome;
+    if (result.m_outcome != EFileOutcome::Skipped)
         outcome = result.m_outcome;
-    if (result.m_outcome == CFileOutcome::Kept)
+    if (result.m_outcome == EFileOutcome::Kept)
         entries.Add(path, result.m_entry, {});
     Check(outcome == expected, "the scan and the readers disagree on the file");
-    Check(entries.size() == (outcome == CFileOutcome::Kept ? 1u : 0u),
+    Check(entries.size() == (outcome == EFileOutcome::Kept ? 1u : 0u),
           "the scan kept the wrong number of entries");
     if (!entries.empty())
         Check(ListsHeader(**entries.begin(), path, *header),

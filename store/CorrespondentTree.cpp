@@ -12,21 +12,21 @@ std::vector<std::string> Correspondents(const CEntryIndex& index, IPump& pump) {
     return names;
 }
 
-std::vector<CMailGroup> CorrespondentGroups(const CEntryIndex& index, const std::string& name) {
-    std::vector<CMailGroup> groups;
-    for (const CMailGroup group : {CMailGroup::From, CMailGroup::SentTo})
+std::vector<EMailGroup> CorrespondentGroups(const CEntryIndex& index, const std::string& name) {
+    std::vector<EMailGroup> groups;
+    for (const EMailGroup group : {EMailGroup::From, EMailGroup::SentTo})
         if (!GroupEntries(index, name, group).empty())
             groups.push_back(group);
     return groups;
 }
 
-std::string GroupLineText(CMailGroup group, const std::string& name) {
-    return group == CMailGroup::From ? FromLineText(name) : SentToLineText(name);
+std::string GroupLineText(EMailGroup group, const std::string& name) {
+    return group == EMailGroup::From ? FromLineText(name) : SentToLineText(name);
 }
 
 const std::vector<CMessageEntry*>& GroupEntries(const CEntryIndex& index, const std::string& name,
-                                                CMailGroup group) {
-    return group == CMailGroup::From ? index.From(name) : index.SentTo(name);
+                                                EMailGroup group) {
+    return group == EMailGroup::From ? index.From(name) : index.SentTo(name);
 }
 
 std::vector<CMessageEntry*> NewestFirst(std::vector<CMessageEntry*> entries, IPump& pump) {
@@ -42,7 +42,7 @@ std::vector<CTreeLine> BuildOpenTree(const CEntryList& entries) {
     std::vector<CTreeLine> lines;
     for (const std::string& name : Correspondents(index, pump)) {
         lines.push_back({0, {}, name, nullptr});
-        for (const CMailGroup group : CorrespondentGroups(index, name)) {
+        for (const EMailGroup group : CorrespondentGroups(index, name)) {
             lines.push_back({1, group, GroupLineText(group, name), nullptr});
             for (const CMessageEntry* entry : NewestFirst(GroupEntries(index, name, group), pump))
                 lines.push_back(

@@ -14,7 +14,7 @@
 // so the two cannot differ.
 
 // Which of a correspondent's mail a group holds.
-enum class CMailGroup {
+enum class EMailGroup {
     From,   // "Mail from NAME:": the entries NAME sent
     SentTo, // "Mail sent to NAME:": the entries whose first recipient is NAME
 };
@@ -26,16 +26,16 @@ enum class CMailGroup {
 
 // The groups below a correspondent, top to bottom: "Mail from" above "Mail
 // sent to", each only when it holds some entry.
-[[nodiscard]] std::vector<CMailGroup> CorrespondentGroups(const CEntryIndex& index,
+[[nodiscard]] std::vector<EMailGroup> CorrespondentGroups(const CEntryIndex& index,
                                                           const std::string& name);
 
 // "Mail from NAME:" or "Mail sent to NAME:" (Windows-1252).
-[[nodiscard]] std::string GroupLineText(CMailGroup group, const std::string& name);
+[[nodiscard]] std::string GroupLineText(EMailGroup group, const std::string& name);
 
 // The entries of a group in entry list order; none when the index has no
 // such mail.
 [[nodiscard]] const std::vector<CMessageEntry*>&
-GroupEntries(const CEntryIndex& index, const std::string& name, CMailGroup group);
+GroupEntries(const CEntryIndex& index, const std::string& name, EMailGroup group);
 
 // A group's entries in the order they are shown: newest first; of two of the
 // same day, the one later in the entry list first. Sorts, letting the pump
@@ -46,7 +46,7 @@ GroupEntries(const CEntryIndex& index, const std::string& name, CMailGroup group
 // One line of the tree with every line opened.
 struct CTreeLine {
     int m_nDepth = 0;                        // 0 correspondent, 1 group, 2 message
-    CMailGroup m_group{};                    // of a group line and of its messages
+    EMailGroup m_group{};                    // of a group line and of its messages
     std::string m_strText;                   // as the browser shows it, Windows-1252
     const CMessageEntry* m_pEntry = nullptr; // the message of a message line
 };

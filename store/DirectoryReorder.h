@@ -11,7 +11,7 @@
 #include <vector>
 
 // For a scan that reads each directory in the order the system lists it
-// (CListingOrder::InPieces): once the last file of a directory is taken in,
+// (EListingOrder::InPieces): once the last file of a directory is taken in,
 // puts what the scan made of that directory, its entries and its skipped
 // files, in byte order of the file names, so that the results are those of
 // a scan that took the names in byte order. A large directory's entries are

@@ -12,15 +12,15 @@ public:
     void Subject(std::string_view text) { m_fields.m_subject.Keep(text); }
     void FromName(std::string_view text) { m_fields.m_fromName.Keep(text); }
     void FromAddress(std::string_view) {}
-    void ListStart(CHeaderList, unsigned, std::uint64_t) {}
-    void EntryName(CHeaderList list, std::string_view text) {
-        if (list == CHeaderList::Recipients && !m_fields.m_bHasRecipient) {
+    void ListStart(EHeaderList, unsigned, std::uint64_t) {}
+    void EntryName(EHeaderList list, std::string_view text) {
+        if (list == EHeaderList::Recipients && !m_fields.m_bHasRecipient) {
             m_fields.m_recipientName.Keep(text);
             m_fields.m_bHasRecipient = true;
         }
     }
-    void EntryAddress(CHeaderList, std::string_view) {}
-    void EntryExtra(CHeaderList, std::uint32_t) {}
+    void EntryAddress(EHeaderList, std::string_view) {}
+    void EntryExtra(EHeaderList, std::uint32_t) {}
     void ExtraWord(std::uint16_t) {}
     void Block(std::uint16_t, std::uint16_t) {}
 

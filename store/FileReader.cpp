@@ -24,17 +24,17 @@ CFileResult CFileReader::Read(const std::string& path, CFilePlace place) {
         if (m_bKeepHeaders) {
             result.m_pHeader = std::make_unique<CMessageHeader>(file);
             Test(file, result.m_pHeader->m_stamp, result);
-            if (result.m_outcome == CFileOutcome::Kept)
+            if (result.m_outcome == EFileOutcome::Kept)
                 result.m_entry = CEntryList::Texts(path, *result.m_pHeader);
         } else {
             // Nobody wants the whole header: only what the entry keeps.
             const CEntryFields fields(file);
             Test(file, fields.Stamp(), result);
-            if (result.m_outcome == CFileOutcome::Kept)
+            if (result.m_outcome == EFileOutcome::Kept)
                 result.m_entry = fields.Texts(path);
         }
     } catch (const CMessageFileError& error) {
-        result.m_outcome = CFileOutcome::Skipped;
+        result.m_outcome = EFileOutcome::Skipped;
         result.m_pHeader.reset();
         result.m_strReason = error.Reason();
     } catch (...) {
@@ -46,17 +46,17 @@ CFileResult CFileReader::Read(const std::string& path, CFilePlace place) {
 
 void CFileReader::Test(CMessageFile& file, const CStamp& stamp, CFileResult& result) {
     if (!m_earliest.Admits(stamp)) {
-        result.m_outcome = CFileOutcome::FilteredByDate;
+        result.m_outcome = EFileOutcome::FilteredByDate;
         return;
     }
     result.m_bSearched = m_search.has_value();
     result.m_outcome = !m_search || FirstTextContains(file, *m_search)
-                           ? CFileOutcome::Kept
-                           : CFileOutcome::FilteredBySearch;
+                           ? EFileOutcome::Kept
+                           : EFileOutcome::FilteredBySearch;
 }
 
 bool FirstTextContains(CMessageFile& file, CPieceSearch& search) {
-    const CMessageDetails details(file, CPartContents::Locate);
+    const CMessageDetails details(file, EPartContents::Locate);
     if (details.m_parts.empty() || !CMessagePart::CarriesContent(details.m_parts.front()->m_nType))
         return false;
     const CMessagePart& text = *details.m_parts.front();

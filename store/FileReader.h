@@ -16,7 +16,7 @@
 
 // What became of one message file, before the scan takes it in.
 struct CFileResult {
-    CFileOutcome m_outcome = CFileOutcome::Skipped;
+    EFileOutcome m_outcome = EFileOutcome::Skipped;
     std::unique_ptr<CMessageHeader> m_pHeader; // null when skipped or not kept
     CEntryTexts m_entry;                       // a kept file's, packed where it was read
     std::string m_strReason;                   // why a skipped file cannot be read

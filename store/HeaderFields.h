@@ -9,7 +9,7 @@
 #include <string_view>
 
 // The two address lists of the header block.
-enum class CHeaderList { Recipients, Second };
+enum class EHeaderList { Recipients, Second };
 
 // The one reader of a message file's header block. It tells each field, in
 // file order, to a sink, which keeps what it wants of it: the whole header
@@ -22,9 +22,9 @@ enum class CHeaderList { Recipients, Second };
 //
 // The sink's calls, in this order, the lists' only while the block holds
 // more: Stamps(first, second); Subject, FromName, FromAddress (each a
-// view); ListStart(CHeaderList::Recipients, count, most); for each of its
+// view); ListStart(EHeaderList::Recipients, count, most); for each of its
 // entries EntryName(list, view), EntryAddress(list, view), EntryExtra(list,
-// long); ExtraWord(word); ListStart(CHeaderList::Second, ...) and its
+// long); ExtraWord(word); ListStart(EHeaderList::Second, ...) and its
 // entries; last Block(read, length), the bytes of the block read and its
 // length. `most` is how many entries the bytes held could hold at most, so
 // that a damaged count reserves nothing large.
@@ -37,7 +37,7 @@ namespace header_fields {
 inline constexpr std::uint64_t LEADING_BLOCK_LENGTH_OFFSET = 7;
 
 template <class Sink>
-void ReadList(const CMessageFile& file, CBlockReader& block, CHeaderList list, unsigned count,
+void ReadList(const CMessageFile& file, CBlockReader& block, EHeaderList list, unsigned count,
               Sink& sink, const char* what) {
     sink.ListStart(list, count, MostAddressEntries(file));
     for (unsigned i = 0; i < count; ++i) {
@@ -67,13 +67,13 @@ template <class Sink> void ReadHeaderFields(CMessageFile& file, Sink& sink) {
 
     if (IsGroupPresent(read, length)) {
         const std::uint8_t count = block.Byte("the recipient count");
-        ReadList(file, block, CHeaderList::Recipients, count, sink, "the recipients");
+        ReadList(file, block, EHeaderList::Recipients, count, sink, "the recipients");
     }
     if (IsGroupPresent(read, length))
         sink.ExtraWord(block.Word("the header's extra word"));
     if (IsGroupPresent(read, length)) {
         const std::uint16_t count = block.Word("the header's second address count");
-        ReadList(file, block, CHeaderList::Second, count, sink, "the header's second address list");
+        ReadList(file, block, EHeaderList::Second, count, sink, "the header's second address list");
     }
     sink.Block(read, length);
 }

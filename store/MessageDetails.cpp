@@ -21,7 +21,7 @@ std::unique_ptr<CMessagePart> ReadPartDescriptor(CBlockReader& block) {
 
 } // namespace
 
-CMessageDetails::CMessageDetails(CMessageFile& file, CPartContents contents) {
+CMessageDetails::CMessageDetails(CMessageFile& file, EPartContents contents) {
     file.SeekToBegin(LEADING_BLOCK_LENGTH_OFFSET, "the leading block's length");
     m_nBlockLength = file.ReadWord("the leading block's length");
     file.SeekForward(m_nBlockLength, "the leading block");
@@ -66,7 +66,7 @@ CMessageDetails::CMessageDetails(CMessageFile& file, CPartContents contents) {
         if (!CMessagePart::CarriesContent(part->m_nType))
             continue;
         part->m_nContentOffset = file.Position();
-        if (contents == CPartContents::Load)
+        if (contents == EPartContents::Load)
             part->m_pContent = file.ReadContent(part->m_dwLength, "a part's content");
         else
             file.SeekForward(part->m_dwLength, "a part's content");

@@ -15,7 +15,7 @@ class CMessageFile;
 // What the details reader does with the parts' contents: load them, or only
 // note where they start and check that the file holds them (for the search,
 // which reads the text itself in pieces).
-enum class CPartContents { Load, Locate };
+enum class EPartContents { Load, Locate };
 
 // The details block of a message file with the loaded contents of its text
 // parts. Built only by the details reader, for the search and the viewer.
@@ -26,7 +26,7 @@ public:
     // the file after the last content read. Throws CMessageFileError when the
     // file is too short for a field or a content it needs, or a content to
     // be loaded is too large for the memory left.
-    explicit CMessageDetails(CMessageFile& file, CPartContents contents = CPartContents::Load);
+    explicit CMessageDetails(CMessageFile& file, EPartContents contents = EPartContents::Load);
 
     std::uint16_t m_nBlockRead = 0;
     std::uint16_t m_nBlockLength = 0;

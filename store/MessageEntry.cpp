@@ -16,9 +16,9 @@ std::string_view CMessageEntry::DirectoryIn(const char* record) {
     return {record + sizeof length, length};
 }
 
-CFolderKind CMessageEntry::FolderKindIn(const char* record) {
+EFolderKind CMessageEntry::FolderKindIn(const char* record) {
     const std::string_view directory = DirectoryIn(record);
-    return static_cast<CFolderKind>(directory.data()[directory.size()]);
+    return static_cast<EFolderKind>(directory.data()[directory.size()]);
 }
 
 std::string_view CMessageEntry::FolderNameIn(const char* record) {

@@ -30,7 +30,7 @@ public:
     [[nodiscard]] std::string Path() const;
     // The folder the message lies in, as the scan found it: kept with the
     // directory, so that it costs an entry nothing.
-    [[nodiscard]] CFolderKind FolderKind() const { return FolderKindIn(m_pDirectory); }
+    [[nodiscard]] EFolderKind FolderKind() const { return FolderKindIn(m_pDirectory); }
     // A cabinet folder's name; empty for the others.
     [[nodiscard]] std::string_view FolderName() const { return FolderNameIn(m_pDirectory); }
 
@@ -46,7 +46,7 @@ private:
     [[nodiscard]] std::string_view Text(std::size_t field) const;
     // The path and the folder a directory record holds.
     [[nodiscard]] static std::string_view DirectoryIn(const char* record);
-    [[nodiscard]] static CFolderKind FolderKindIn(const char* record);
+    [[nodiscard]] static EFolderKind FolderKindIn(const char* record);
     [[nodiscard]] static std::string_view FolderNameIn(const char* record);
 
     // Made only by the list, which sets every member.

@@ -19,21 +19,21 @@ public:
     void Subject(std::string_view text) { m_header.m_strSubject = text; }
     void FromName(std::string_view text) { m_header.m_strFromName = text; }
     void FromAddress(std::string_view text) { m_header.m_strFromAddress = text; }
-    void ListStart(CHeaderList list, unsigned count, std::uint64_t most) {
-        if (list == CHeaderList::Recipients)
+    void ListStart(EHeaderList list, unsigned count, std::uint64_t most) {
+        if (list == EHeaderList::Recipients)
             m_header.m_nRecipientCount = static_cast<std::uint8_t>(count);
         else
             m_header.m_nSecondAddressCount = static_cast<std::uint16_t>(count);
         Entries(list).reserve(static_cast<std::size_t>(std::min<std::uint64_t>(count, most)));
     }
-    void EntryName(CHeaderList list, std::string_view text) {
+    void EntryName(EHeaderList list, std::string_view text) {
         Entries(list).push_back(std::make_unique<CAddressEntry>());
         Entries(list).back()->m_strName = text;
     }
-    void EntryAddress(CHeaderList list, std::string_view text) {
+    void EntryAddress(EHeaderList list, std::string_view text) {
         Entries(list).back()->m_strAddress = text;
     }
-    void EntryExtra(CHeaderList list, std::uint32_t extra) {
+    void EntryExtra(EHeaderList list, std::uint32_t extra) {
         Entries(list).back()->m_dwExtra = extra;
     }
     void ExtraWord(std::uint16_t word) { m_header.m_wExtra = word; }
@@ -43,8 +43,8 @@ public:
     }
 
 private:
-    std::vector<std::unique_ptr<CAddressEntry>>& Entries(CHeaderList list) {
-        return list == CHeaderList::Recipients ? m_header.m_recipients : m_header.m_secondAddresses;
+    std::vector<std::unique_ptr<CAddressEntry>>& Entries(EHeaderList list) {
+        return list == EHeaderList::Recipients ? m_header.m_recipients : m_header.m_secondAddresses;
     }
 
     CMessageHeader& m_header;

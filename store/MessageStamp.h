@@ -7,7 +7,7 @@
 // The six-byte time stamp of a message file. Byte 0 is not interpreted.
 using CStamp = std::array<std::uint8_t, 6>;
 
-enum StampByte : std::size_t {
+enum EStampByte : std::size_t {
     STAMP_MINUTE = 1,
     STAMP_HOUR = 2,
     STAMP_DAY = 3,

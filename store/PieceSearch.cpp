@@ -18,13 +18,13 @@ CPieceSearch::CPieceSearch(std::string_view needle, const std::atomic<bool>* sto
       m_nCarryMax(m_needle.empty() ? 0 : m_needle.size() - 1),
       m_pPiece(std::make_unique_for_overwrite<char[]>(m_nCarryMax + PIECE)), m_pStop(stop) {}
 
-CPieceSearch::CPieceResult CPieceSearch::Search(const char* bytes, std::size_t count) const {
+CPieceSearch::EPieceResult CPieceSearch::Search(const char* bytes, std::size_t count) const {
     // The text ends at its first zero byte: nothing after it is looked at.
     const auto* zero = static_cast<const char*>(std::memchr(bytes, 0, count));
     const std::size_t length = zero != nullptr ? static_cast<std::size_t>(zero - bytes) : count;
     if (ContainsRaisedText(bytes, length, m_needle))
-        return CPieceResult::Found;
-    return zero != nullptr ? CPieceResult::Ended : CPieceResult::Continue;
+        return EPieceResult::Found;
+    return zero != nullptr ? EPieceResult::Ended : EPieceResult::Continue;
 }
 
 void CPieceSearch::Carry(const char* searched, std::size_t count) {
@@ -40,9 +40,9 @@ bool CPieceSearch::Contains(CMessageFile& file, std::uint64_t offset, std::uint3
     const auto held =
         static_cast<std::size_t>(std::min<std::uint64_t>(length, file.HeldRemaining()));
     const char* first = file.Take(held, CONTENT);
-    CPieceResult result = Search(first, held);
+    EPieceResult result = Search(first, held);
     Carry(first, held);
-    for (std::uint64_t left = length - held; result == CPieceResult::Continue && left > 0;) {
+    for (std::uint64_t left = length - held; result == EPieceResult::Continue && left > 0;) {
         if (m_pStop != nullptr && m_pStop->load(std::memory_order_relaxed))
             return false;
         const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(left, PIECE));
@@ -51,5 +51,5 @@ bool CPieceSearch::Contains(CMessageFile& file, std::uint64_t offset, std::uint3
         result = Search(m_pPiece.get(), m_nCarry + count);
         Carry(m_pPiece.get(), m_nCarry + count);
     }
-    return result == CPieceResult::Found;
+    return result == EPieceResult::Found;
 }

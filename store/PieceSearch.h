@@ -32,8 +32,8 @@ public:
     [[nodiscard]] bool Contains(CMessageFile& file, std::uint64_t offset, std::uint32_t length);
 
 private:
-    enum class CPieceResult { Found, Ended, Continue };
-    [[nodiscard]] CPieceResult Search(const char* bytes, std::size_t count) const;
+    enum class EPieceResult { Found, Ended, Continue };
+    [[nodiscard]] EPieceResult Search(const char* bytes, std::size_t count) const;
     // Keeps the last bytes of what was searched in front of the piece buffer.
     void Carry(const char* searched, std::size_t count);
 

@@ -105,7 +105,7 @@ public:
           // The observer is told of every file in byte order, as it is taken
           // in; without one, only the results must come out so.
           m_listing(settings,
-                    observer != nullptr ? CListingOrder::ByteOrder : CListingOrder::InPieces) {
+                    observer != nullptr ? EListingOrder::ByteOrder : EListingOrder::InPieces) {
         if (observer == nullptr)
             m_reorder.emplace(m_entries, m_report.m_skipped);
         const std::optional<unsigned> told =
@@ -232,26 +232,26 @@ private:
         m_bSearched = m_bSearched || result.m_bSearched;
         const CStoreFolder& folder = FolderOf(directory);
         switch (result.m_outcome) {
-        case CFileOutcome::Kept:
+        case EFileOutcome::Kept:
             m_entries.Add(path, result.m_entry, folder);
             Tell(path, folder, result.m_outcome, result.m_pHeader.get(), {});
             break;
-        case CFileOutcome::FilteredByDate:
+        case EFileOutcome::FilteredByDate:
             Tell(path, folder, result.m_outcome, result.m_pHeader.get(),
                  "dated before the earliest date");
             break;
-        case CFileOutcome::FilteredBySearch:
+        case EFileOutcome::FilteredBySearch:
             Tell(path, folder, result.m_outcome, result.m_pHeader.get(),
                  "the search text is not in it");
             break;
-        case CFileOutcome::Skipped:
+        case EFileOutcome::Skipped:
             m_report.m_skipped.push_back({path, result.m_strReason});
             Tell(path, folder, result.m_outcome, nullptr, result.m_strReason);
             break;
         }
     }
 
-    void Tell(const std::string& path, const CStoreFolder& folder, CFileOutcome outcome,
+    void Tell(const std::string& path, const CStoreFolder& folder, EFileOutcome outcome,
               const CMessageHeader* header, const std::string& reason) {
         if (m_pObserver != nullptr)
             m_pObserver->OnMessageFile(path, folder, outcome, header, reason);

@@ -25,7 +25,7 @@ struct CScanSettings {
 };
 
 // What became of one message file the scan found.
-enum class CFileOutcome { Kept, FilteredByDate, FilteredBySearch, Skipped };
+enum class EFileOutcome { Kept, FilteredByDate, FilteredBySearch, Skipped };
 
 // Told about every message file in scan order (export, diagnostics).
 class IScanObserver {
@@ -35,7 +35,7 @@ public:
     // skipped; both are only valid during the call. reason is empty when
     // kept, else says why the file is not listed.
     virtual void OnMessageFile(const std::string& path, const CStoreFolder& folder,
-                               CFileOutcome outcome, const CMessageHeader* header,
+                               EFileOutcome outcome, const CMessageHeader* header,
                                const std::string& reason) = 0;
 };
 
@@ -49,7 +49,7 @@ struct CSkippedFile {
 struct CUnreadableDirectory {
     std::string m_strPath;
     std::string m_strReason;
-    CStoreDirectoryKind m_kind = CStoreDirectoryKind::Folder;
+    EStoreDirectoryKind m_kind = EStoreDirectoryKind::Folder;
 };
 
 struct CScanReport {

@@ -3,7 +3,7 @@
 
 #include "AsciiCase.h"
 
-std::optional<CFolderKind> FixedFolderKind(std::string_view name) {
+std::optional<EFolderKind> FixedFolderKind(std::string_view name) {
     for (const CFixedFolder& fixed : FIXED_FOLDERS) {
         if (EqualsIgnoringAsciiCase(name, fixed.m_strName))
             return fixed.m_kind;
@@ -11,11 +11,11 @@ std::optional<CFolderKind> FixedFolderKind(std::string_view name) {
     return std::nullopt;
 }
 
-CStoreFolder FolderOfDirectory(std::optional<CFolderKind> fixed, std::string_view name) {
+CStoreFolder FolderOfDirectory(std::optional<EFolderKind> fixed, std::string_view name) {
     if (!fixed)
-        return {CFolderKind::Archive, {}};
-    if (*fixed == CFolderKind::Cabinet)
-        return {CFolderKind::Cabinet, std::string(name)};
+        return {EFolderKind::Archive, {}};
+    if (*fixed == EFolderKind::Cabinet)
+        return {EFolderKind::Cabinet, std::string(name)};
     return {*fixed, {}};
 }
 

@@ -17,19 +17,19 @@
 inline constexpr std::string_view MESSAGE_EXTENSION = ".plx";
 
 // The folders a message can lie in.
-enum class CFolderKind : std::uint8_t { Archive, InBasket, OutBasket, Cabinet };
+enum class EFolderKind : std::uint8_t { Archive, InBasket, OutBasket, Cabinet };
 
 // The folder a message lies in: its kind and, for a folder of the cabinet,
 // its name (its directory's name, the file system's own bytes).
 struct CStoreFolder {
-    CFolderKind m_kind = CFolderKind::Archive;
+    EFolderKind m_kind = EFolderKind::Archive;
     std::string m_strName; // empty but for a cabinet folder
 
     [[nodiscard]] auto operator<=>(const CStoreFolder&) const = default;
 };
 
 // What a directory the scan lists is to the store.
-enum class CStoreDirectoryKind : std::uint8_t {
+enum class EStoreDirectoryKind : std::uint8_t {
     Archive,
     FileCabinet, // nothing of the store but the archive can be read without it
     Folder,      // a fixed folder or a folder of the cabinet
@@ -39,24 +39,24 @@ enum class CStoreDirectoryKind : std::uint8_t {
 // holds folders, not messages: each of its directories is a cabinet folder.
 struct CFixedFolder {
     std::string_view m_strName;
-    CFolderKind m_kind;
+    EFolderKind m_kind;
 };
 
 // In scan order.
 inline constexpr CFixedFolder FIXED_FOLDERS[] = {
-    {"basket.in", CFolderKind::InBasket},
-    {"basket.out", CFolderKind::OutBasket},
-    {"cabinet", CFolderKind::Cabinet},
+    {"basket.in", EFolderKind::InBasket},
+    {"basket.out", EFolderKind::OutBasket},
+    {"cabinet", EFolderKind::Cabinet},
 };
 
 // Which fixed folder a directory straight in the File Cabinet directory is,
 // by its name; none for a name that is not the store's.
-[[nodiscard]] std::optional<CFolderKind> FixedFolderKind(std::string_view name);
+[[nodiscard]] std::optional<EFolderKind> FixedFolderKind(std::string_view name);
 
 // The folder of the messages straight in a directory of the store: the
 // archive directory (no fixed folder), a basket (its fixed folder's kind),
 // or a directory of the cabinet (kind Cabinet, with the directory's name).
-[[nodiscard]] CStoreFolder FolderOfDirectory(std::optional<CFolderKind> fixed,
+[[nodiscard]] CStoreFolder FolderOfDirectory(std::optional<EFolderKind> fixed,
                                              std::string_view name = {});
 
 // Whether a name is one of a message file: something before ".plx".

@@ -20,33 +20,33 @@ std::string JoinPath(const std::string& directory, std::string_view name) {
     return path;
 }
 
-enum class CEntryType { File, Directory, Other };
+enum class EEntryType { File, Directory, Other };
 
-CEntryType TypeOf(const std::string& directory, const dirent& item) {
+EEntryType TypeOf(const std::string& directory, const dirent& item) {
     switch (item.d_type) {
     case DT_REG:
-        return CEntryType::File;
+        return EEntryType::File;
     case DT_DIR:
-        return CEntryType::Directory;
+        return EEntryType::Directory;
     case DT_LNK:
     case DT_UNKNOWN:
         break;
     default:
-        return CEntryType::Other;
+        return EEntryType::Other;
     }
     struct stat status {};
     if (::stat(JoinPath(directory, item.d_name).c_str(), &status) != 0)
         // A link to nothing, or a name gone meanwhile: reading it as a file
         // tells the user why it cannot be listed.
-        return item.d_type == DT_LNK ? CEntryType::File : CEntryType::Other;
+        return item.d_type == DT_LNK ? EEntryType::File : EEntryType::Other;
     if (S_ISREG(status.st_mode))
-        return CEntryType::File;
-    return S_ISDIR(status.st_mode) ? CEntryType::Directory : CEntryType::Other;
+        return EEntryType::File;
+    return S_ISDIR(status.st_mode) ? EEntryType::Directory : EEntryType::Other;
 }
 
 // Opens directory for listing; null when it cannot be listed, and then it
 // is added to unreadable with the reason and what it is to the store.
-DIR* OpenListing(const std::string& directory, CStoreDirectoryKind kind,
+DIR* OpenListing(const std::string& directory, EStoreDirectoryKind kind,
                  std::vector<CUnreadableDirectory>& unreadable) {
     DIR* listing = ::opendir(directory.empty() ? "." : directory.c_str());
     if (listing == nullptr)
@@ -57,7 +57,7 @@ DIR* OpenListing(const std::string& directory, CStoreDirectoryKind kind,
 // Appends the next names in directory of the given type (for files, message
 // files only), hidden ones left out, until `most` are there or the listing
 // ends; true when it ended.
-bool ReadNames(DIR* listing, const std::string& directory, CEntryType type,
+bool ReadNames(DIR* listing, const std::string& directory, EEntryType type,
                std::vector<std::string>& names, std::size_t most) {
     while (names.size() < most) {
         const dirent* item = ::readdir(listing);
@@ -65,7 +65,7 @@ bool ReadNames(DIR* listing, const std::string& directory, CEntryType type,
             return true;
         if (IsHiddenName(item->d_name))
             continue;
-        if (type == CEntryType::File && !IsMessageFileName(item->d_name))
+        if (type == EEntryType::File && !IsMessageFileName(item->d_name))
             continue;
         if (TypeOf(directory, *item) == type)
             names.emplace_back(item->d_name);
@@ -75,8 +75,8 @@ bool ReadNames(DIR* listing, const std::string& directory, CEntryType type,
 
 // The names in directory of the given type, as ReadNames takes them, in
 // byte order. A directory that cannot be listed has none.
-std::vector<std::string> ListDirectory(const std::string& directory, CEntryType type,
-                                       CStoreDirectoryKind kind,
+std::vector<std::string> ListDirectory(const std::string& directory, EEntryType type,
+                                       EStoreDirectoryKind kind,
                                        std::vector<CUnreadableDirectory>& unreadable) {
     std::vector<std::string> names;
     DIR* listing = OpenListing(directory, kind, unreadable);
@@ -90,11 +90,11 @@ std::vector<std::string> ListDirectory(const std::string& directory, CEntryType 
 
 } // namespace
 
-CStoreListing::CStoreListing(const CScanSettings& settings, CListingOrder order) : m_order(order) {
+CStoreListing::CStoreListing(const CScanSettings& settings, EListingOrder order) : m_order(order) {
     if (settings.m_bIncludeArchives)
         m_pending.push_back(
-            {settings.m_strArchiveDir, CKind::Files, 1, FolderOfDirectory(std::nullopt)});
-    m_pending.push_back({settings.m_strFileCabinetDir, CKind::FileCabinet, 1, {}});
+            {settings.m_strArchiveDir, EKind::Files, 1, FolderOfDirectory(std::nullopt)});
+    m_pending.push_back({settings.m_strFileCabinetDir, EKind::FileCabinet, 1, {}});
 }
 
 CStoreListing::~CStoreListing() {
@@ -108,19 +108,19 @@ std::optional<CStoreDirectory> CStoreListing::Next() {
     while (!m_pending.empty()) {
         CPending next = std::move(m_pending.front());
         m_pending.pop_front();
-        if (next.m_kind == CKind::FileCabinet) {
+        if (next.m_kind == EKind::FileCabinet) {
             ExpandFileCabinet(next.m_strPath);
             continue;
         }
-        if (next.m_kind == CKind::Cabinet) {
+        if (next.m_kind == EKind::Cabinet) {
             ExpandCabinet(next.m_strPath);
             continue;
         }
         const std::size_t number = m_nDirectories++;
-        const CStoreDirectoryKind kind = next.m_folder.m_kind == CFolderKind::Archive
-                                             ? CStoreDirectoryKind::Archive
-                                             : CStoreDirectoryKind::Folder;
-        if (m_order == CListingOrder::InPieces) {
+        const EStoreDirectoryKind kind = next.m_folder.m_kind == EFolderKind::Archive
+                                             ? EStoreDirectoryKind::Archive
+                                             : EStoreDirectoryKind::Folder;
+        if (m_order == EListingOrder::InPieces) {
             m_pOpen = OpenListing(next.m_strPath, kind, m_unreadable);
             m_open = {
                 std::move(next.m_strPath), std::move(next.m_folder), next.m_nPumpEvery, {}, number};
@@ -129,7 +129,7 @@ std::optional<CStoreDirectory> CStoreListing::Next() {
             continue;
         }
         std::vector<std::string> names =
-            ListDirectory(next.m_strPath, CEntryType::File, kind, m_unreadable);
+            ListDirectory(next.m_strPath, EEntryType::File, kind, m_unreadable);
         if (!names.empty())
             return CStoreDirectory{std::move(next.m_strPath), std::move(next.m_folder),
                                    next.m_nPumpEvery, std::move(names), number};
@@ -143,7 +143,7 @@ std::optional<CStoreDirectory> CStoreListing::NextPiece() {
     CStoreDirectory piece{
         m_open.m_strPath, m_open.m_folder, m_open.m_nPumpEvery, {}, m_open.m_nDirectory};
     piece.m_names.reserve(PIECE_NAMES);
-    if (ReadNames(m_pOpen, piece.m_strPath, CEntryType::File, piece.m_names, PIECE_NAMES)) {
+    if (ReadNames(m_pOpen, piece.m_strPath, EEntryType::File, piece.m_names, PIECE_NAMES)) {
         ::closedir(m_pOpen);
         m_pOpen = nullptr;
     }
@@ -154,18 +154,18 @@ std::optional<CStoreDirectory> CStoreListing::NextPiece() {
 
 void CStoreListing::ExpandFileCabinet(const std::string& root) {
     const std::vector<std::string> folders =
-        ListDirectory(root, CEntryType::Directory, CStoreDirectoryKind::FileCabinet, m_unreadable);
+        ListDirectory(root, EEntryType::Directory, EStoreDirectoryKind::FileCabinet, m_unreadable);
     std::vector<CPending> found;
     // Every basket.in first, whatever its case, then every basket.out...
     for (const CFixedFolder& fixed : FIXED_FOLDERS) {
         for (const auto& folder : folders) {
             if (FixedFolderKind(folder) != fixed.m_kind)
                 continue;
-            if (fixed.m_kind == CFolderKind::Cabinet)
-                found.push_back({JoinPath(root, folder), CKind::Cabinet, 1, {}});
+            if (fixed.m_kind == EFolderKind::Cabinet)
+                found.push_back({JoinPath(root, folder), EKind::Cabinet, 1, {}});
             else
                 found.push_back(
-                    {JoinPath(root, folder), CKind::Files, 1, FolderOfDirectory(fixed.m_kind)});
+                    {JoinPath(root, folder), EKind::Files, 1, FolderOfDirectory(fixed.m_kind)});
         }
     }
     m_pending.insert(m_pending.begin(), found.begin(), found.end());
@@ -174,8 +174,8 @@ void CStoreListing::ExpandFileCabinet(const std::string& root) {
 void CStoreListing::ExpandCabinet(const std::string& cabinet) {
     std::vector<CPending> found;
     for (const auto& folder :
-         ListDirectory(cabinet, CEntryType::Directory, CStoreDirectoryKind::Folder, m_unreadable))
-        found.push_back({JoinPath(cabinet, folder), CKind::Files, 2,
-                         FolderOfDirectory(CFolderKind::Cabinet, folder)});
+         ListDirectory(cabinet, EEntryType::Directory, EStoreDirectoryKind::Folder, m_unreadable))
+        found.push_back({JoinPath(cabinet, folder), EKind::Files, 2,
+                         FolderOfDirectory(EFolderKind::Cabinet, folder)});
     m_pending.insert(m_pending.begin(), found.begin(), found.end());
 }

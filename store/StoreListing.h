@@ -12,7 +12,7 @@
 #include <vector>
 
 // How a listing gives a directory's names.
-enum class CListingOrder {
+enum class EListingOrder {
     ByteOrder, // each directory whole, its names in byte order
     // Each directory in pieces of at most CStoreListing::PIECE_NAMES names,
     // in the order the system lists them: the scan reads the first names
@@ -45,7 +45,7 @@ public:
     static constexpr std::size_t PIECE_NAMES = 1024;
 
     explicit CStoreListing(const CScanSettings& settings,
-                           CListingOrder order = CListingOrder::ByteOrder);
+                           EListingOrder order = EListingOrder::ByteOrder);
     ~CStoreListing();
     CStoreListing(const CStoreListing&) = delete;
     CStoreListing& operator=(const CStoreListing&) = delete;
@@ -59,10 +59,10 @@ public:
     [[nodiscard]] std::vector<CUnreadableDirectory>& Unreadable() { return m_unreadable; }
 
 private:
-    enum class CKind { Files, FileCabinet, Cabinet };
+    enum class EKind { Files, FileCabinet, Cabinet };
     struct CPending {
         std::string m_strPath;
-        CKind m_kind;
+        EKind m_kind;
         unsigned m_nPumpEvery;
         CStoreFolder m_folder; // of Files
     };
@@ -76,7 +76,7 @@ private:
     // last is given.
     [[nodiscard]] std::optional<CStoreDirectory> NextPiece();
 
-    CListingOrder m_order;
+    EListingOrder m_order;
     std::deque<CPending> m_pending; // in scan order
     std::vector<CUnreadableDirectory> m_unreadable;
     std::size_t m_nDirectories = 0; // directories opened so far

@@ -73,11 +73,11 @@ protected:
 
 TEST_F(ExportChoicesTest, TheWholeStoreHasEveryDateTheArchiveAndNoSearch) {
     m_settings->SetSearch("HELLO");
-    const CScanSettings listed = ExportScanSettings(*m_settings, CExportScope::Listed);
+    const CScanSettings listed = ExportScanSettings(*m_settings, EExportScope::Listed);
     EXPECT_EQ(listed.m_strEarliestDate, "1/1/96");
     EXPECT_EQ(listed.m_strSearch, "HELLO");
     EXPECT_FALSE(listed.m_bIncludeArchives);
-    const CScanSettings whole = ExportScanSettings(*m_settings, CExportScope::WholeStore);
+    const CScanSettings whole = ExportScanSettings(*m_settings, EExportScope::WholeStore);
     EXPECT_EQ(whole.m_strEarliestDate, "1/1/70");
     EXPECT_EQ(whole.m_strSearch, "");
     EXPECT_TRUE(whole.m_bIncludeArchives);
@@ -91,39 +91,39 @@ TEST_F(ExportChoicesTest, ATargetIsCheckedBeforeAnythingIsWritten) {
     fs::create_symlink(Path("nowhere"), Path("dangling"));
     const std::string full = Path("full");
     const struct {
-        CExportFormat format;
+        EExportFormat format;
         std::string target;
         bool replace;
-        CExportCheck::Kind kind;
+        CExportCheck::EKind kind;
         std::string text;
     } cases[] = {
-        {CExportFormat::Mbox, "", false, CExportCheck::Refused,
+        {EExportFormat::Mbox, "", false, CExportCheck::EKind::Refused,
          "Choose the file or folder to export to."},
-        {CExportFormat::Mbox, Path("new.mbox"), false, CExportCheck::Ready, ""},
-        {CExportFormat::Mbox, Path("old.mbox"), false, CExportCheck::AskToReplace,
+        {EExportFormat::Mbox, Path("new.mbox"), false, CExportCheck::EKind::Ready, ""},
+        {EExportFormat::Mbox, Path("old.mbox"), false, CExportCheck::EKind::AskToReplace,
          "\"" + Path("old.mbox") + "\" exists already.\r\nDo you want to replace it?"},
-        {CExportFormat::Mbox, Path("old.mbox"), true, CExportCheck::Ready, ""},
-        {CExportFormat::Mbox, full, true, CExportCheck::Refused, full + " is a directory"},
-        {CExportFormat::Maildir, Path("new"), false, CExportCheck::Ready, ""},
-        {CExportFormat::Thunderbird, full, false, CExportCheck::AskToReplace,
+        {EExportFormat::Mbox, Path("old.mbox"), true, CExportCheck::EKind::Ready, ""},
+        {EExportFormat::Mbox, full, true, CExportCheck::EKind::Refused, full + " is a directory"},
+        {EExportFormat::Maildir, Path("new"), false, CExportCheck::EKind::Ready, ""},
+        {EExportFormat::Thunderbird, full, false, CExportCheck::EKind::AskToReplace,
          "\"" + full +
              "\" holds files already.\r\nDo you want to export into it, replacing files "
              "of the same names?"},
-        {CExportFormat::Eml, full, true, CExportCheck::Ready, ""},
-        {CExportFormat::Eml, Path("old.mbox"), true, CExportCheck::Refused,
+        {EExportFormat::Eml, full, true, CExportCheck::EKind::Ready, ""},
+        {EExportFormat::Eml, Path("old.mbox"), true, CExportCheck::EKind::Refused,
          Path("old.mbox") + " is a regular file, not a directory"},
-        {CExportFormat::Maildir, Path("dangling"), true, CExportCheck::Refused,
+        {EExportFormat::Maildir, Path("dangling"), true, CExportCheck::EKind::Refused,
          Path("dangling") + " is a link to " + Path("nowhere") +
              ", which cannot be followed: No such file or directory"},
-        {CExportFormat::Eml, Path("FCABINET/basket.in/out"), true, CExportCheck::Refused,
+        {EExportFormat::Eml, Path("FCABINET/basket.in/out"), true, CExportCheck::EKind::Refused,
          Path("FCABINET/basket.in/out") +
              " lies in the mail store, which the exporter never writes into"},
     };
-    const CScanSettings scan = ExportScanSettings(*m_settings, CExportScope::Listed);
+    const CScanSettings scan = ExportScanSettings(*m_settings, EExportScope::Listed);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);
         const CExportCheck check =
-            CheckExportChoices({c.format, c.target, CExportScope::Listed}, scan, c.replace);
+            CheckExportChoices({c.format, c.target, EExportScope::Listed}, scan, c.replace);
         EXPECT_EQ(check.m_kind, c.kind);
         EXPECT_EQ(check.m_strText, c.text);
     }
@@ -145,8 +145,8 @@ CExportSnapshot Finished(const CExportJob& job) {
 
 TEST_F(ExportChoicesTest, AJobExportsOnItsThreadAndTellsWhatItDid) {
     const std::string target = Path("mail.mbox");
-    CExportJob listed({CExportFormat::Mbox, target, CExportScope::Listed},
-                      ExportScanSettings(*m_settings, CExportScope::Listed));
+    CExportJob listed({EExportFormat::Mbox, target, EExportScope::Listed},
+                      ExportScanSettings(*m_settings, EExportScope::Listed));
     const CExportSnapshot done = Finished(listed);
     EXPECT_EQ(done.m_outcome.m_nExported, 1u) << "1990 and 1995 are before the earliest date";
     EXPECT_TRUE(done.m_outcome.m_skipped.empty());
@@ -156,8 +156,8 @@ TEST_F(ExportChoicesTest, AJobExportsOnItsThreadAndTellsWhatItDid) {
     EXPECT_TRUE(fs::is_regular_file(target));
 
     fs::remove_all(Path("ARCHIVE"));
-    CExportJob whole({CExportFormat::Eml, Path("eml"), CExportScope::WholeStore},
-                     ExportScanSettings(*m_settings, CExportScope::WholeStore));
+    CExportJob whole({EExportFormat::Eml, Path("eml"), EExportScope::WholeStore},
+                     ExportScanSettings(*m_settings, EExportScope::WholeStore));
     const CExportOutcome outcome = Finished(whole).m_outcome;
     EXPECT_EQ(outcome.m_nExported, 3u);
     ASSERT_EQ(outcome.m_skipped.size(), 1u) << "the archive that cannot be listed is told";
@@ -166,8 +166,8 @@ TEST_F(ExportChoicesTest, AJobExportsOnItsThreadAndTellsWhatItDid) {
 }
 
 TEST_F(ExportChoicesTest, AJobThatCannotWriteFailsAndLeavesNothing) {
-    CExportJob job({CExportFormat::Mbox, Path("missing/mail.mbox"), CExportScope::Listed},
-                   ExportScanSettings(*m_settings, CExportScope::Listed));
+    CExportJob job({EExportFormat::Mbox, Path("missing/mail.mbox"), EExportScope::Listed},
+                   ExportScanSettings(*m_settings, EExportScope::Listed));
     const CExportOutcome outcome = Finished(job).m_outcome;
     EXPECT_EQ(outcome.m_strFailure,
               "cannot write " + Path("missing/mail.mbox") + ": No such file or directory");
@@ -178,9 +178,9 @@ TEST_F(ExportChoicesTest, AJobOnAStoreThatCannotBeListedFailsAndLeavesNothing) {
     sw::WriteMessageFile(Path("ARCHIVE/old.plx"),
                          sw::MakeMessage("Old", {"Ann Baker", "70000,101"}, {"Bob", "71111,111"},
                                          sw::Stamp::At(1993, 1, 2), sw::BodyTextFromUtf8({"Hi"})));
-    CScanSettings settings = ExportScanSettings(*m_settings, CExportScope::WholeStore);
+    CScanSettings settings = ExportScanSettings(*m_settings, EExportScope::WholeStore);
     settings.m_strFileCabinetDir = Path("NOWHERE/");
-    CExportJob job({CExportFormat::Maildir, Path("Mail"), CExportScope::WholeStore}, settings);
+    CExportJob job({EExportFormat::Maildir, Path("Mail"), EExportScope::WholeStore}, settings);
     const CExportOutcome outcome = Finished(job).m_outcome;
     EXPECT_EQ(outcome.m_strFailure, "cannot list the File Cabinet directory " + Path("NOWHERE/") +
                                         ": No such file or directory");

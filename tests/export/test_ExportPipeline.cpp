@@ -23,11 +23,11 @@ TEST(ScanQueueTest, HandsOnTheKeptAndSkippedFilesInScanOrder) {
     constexpr int FILES = 2500;
     std::thread scan([&queue] {
         for (int i = 0; i < FILES; ++i) {
-            const auto outcome = i % 100 == 7   ? CFileOutcome::Skipped
-                                 : i % 100 == 8 ? CFileOutcome::FilteredByDate
-                                                : CFileOutcome::Kept;
-            queue.OnMessageFile(std::to_string(i), {CFolderKind::Cabinet, std::to_string(i / 1000)},
-                                outcome, nullptr, outcome == CFileOutcome::Kept ? "" : "why");
+            const auto outcome = i % 100 == 7   ? EFileOutcome::Skipped
+                                 : i % 100 == 8 ? EFileOutcome::FilteredByDate
+                                                : EFileOutcome::Kept;
+            queue.OnMessageFile(std::to_string(i), {EFolderKind::Cabinet, std::to_string(i / 1000)},
+                                outcome, nullptr, outcome == EFileOutcome::Kept ? "" : "why");
         }
         queue.Close({});
     });
@@ -55,11 +55,11 @@ TEST(ScanQueueTest, HandsOnTheKeptAndSkippedFilesInScanOrder) {
 TEST(ExportRunTest, DirectoriesThatCannotBeListedAreNamedInTheOrderOfTheirNames) {
     // As the scan reports them: every In-Basket, then every cabinet.
     const std::vector<CUnreadableDirectory> scanned = {
-        {"/s/ARCHIVE", "gone", CStoreDirectoryKind::Archive},
-        {"/s/FC/basket.in", "denied", CStoreDirectoryKind::Folder},
-        {"/s/FC/Cabinet", "denied", CStoreDirectoryKind::Folder},
-        {"/s/FC/CABINET/b", "denied", CStoreDirectoryKind::Folder},
-        {"/s/FC/CABINET/a", "denied", CStoreDirectoryKind::Folder},
+        {"/s/ARCHIVE", "gone", EStoreDirectoryKind::Archive},
+        {"/s/FC/basket.in", "denied", EStoreDirectoryKind::Folder},
+        {"/s/FC/Cabinet", "denied", EStoreDirectoryKind::Folder},
+        {"/s/FC/CABINET/b", "denied", EStoreDirectoryKind::Folder},
+        {"/s/FC/CABINET/a", "denied", EStoreDirectoryKind::Folder},
     };
     std::vector<std::string> named;
     for (const CUnreadableDirectory& directory : UnreadableInNamedOrder(scanned))
@@ -128,7 +128,7 @@ public:
 // taken `after` messages.
 CExportResult RunCancelled(const CExportPlan& plan, std::size_t after) {
     const CTargetCheck check = CheckTarget(plan);
-    EXPECT_EQ(check.m_kind, CTargetCheck::Ready) << check.m_strReason;
+    EXPECT_EQ(check.m_kind, CTargetCheck::EKind::Ready) << check.m_strReason;
     CCancelObserver observer;
     return ExportStore(
         plan, check.m_target,
@@ -141,13 +141,13 @@ CExportResult RunCancelled(const CExportPlan& plan, std::size_t after) {
 
 TEST(ExportCancelTest, ACancelledRunLeavesNothingOfItsOutput) {
     const struct {
-        CExportFormat format;
+        EExportFormat format;
         const char* output;
-    } cases[] = {{CExportFormat::Mbox, "out/mail.mbox"},
-                 {CExportFormat::MboxPerFolder, "out/folders"},
-                 {CExportFormat::Maildir, "out/Mail"},
-                 {CExportFormat::Eml, "out/eml"},
-                 {CExportFormat::Thunderbird, "out/Local Folders"}};
+    } cases[] = {{EExportFormat::Mbox, "out/mail.mbox"},
+                 {EExportFormat::MboxPerFolder, "out/folders"},
+                 {EExportFormat::Maildir, "out/Mail"},
+                 {EExportFormat::Eml, "out/eml"},
+                 {EExportFormat::Thunderbird, "out/Local Folders"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.output);
         CExportStore store;
@@ -158,7 +158,7 @@ TEST(ExportCancelTest, ACancelledRunLeavesNothingOfItsOutput) {
         settings.m_bIncludeArchives = true;
         fs::create_directory(store.Dir() + "/out");
         const CExportResult result = RunCancelled({c.format, output, settings, false, false}, 3);
-        EXPECT_EQ(result.m_end, CExportEnd::Cancelled);
+        EXPECT_EQ(result.m_end, EExportEnd::Cancelled);
         EXPECT_EQ(result.m_nExported, 3u) << "it stops at once";
         EXPECT_TRUE(fs::is_empty(store.Dir() + "/out")) << "nothing left, no temporary either";
     }
@@ -172,10 +172,10 @@ TEST(ExportCancelTest, ACancelledRunLeavesWhatWasThereBefore) {
     std::ofstream(store.Dir() + "/mail.mbox") << "an older mbox";
     CScanSettings settings;
     settings.m_strFileCabinetDir = store.Path("FCABINET");
-    for (const auto& [format, path] : {std::pair{CExportFormat::Maildir, output},
-                                       std::pair{CExportFormat::Mbox, store.Dir() + "/mail.mbox"}})
+    for (const auto& [format, path] : {std::pair{EExportFormat::Maildir, output},
+                                       std::pair{EExportFormat::Mbox, store.Dir() + "/mail.mbox"}})
         EXPECT_EQ(RunCancelled({format, path, settings, true, false}, 2).m_end,
-                  CExportEnd::Cancelled);
+                  EExportEnd::Cancelled);
     EXPECT_EQ(FileBytes(output + "/mine.txt"), "kept");
     EXPECT_TRUE(fs::is_empty(output + "/In-Basket/cur"));
     EXPECT_TRUE(fs::is_directory(output + "/In-Basket/cur")) << "it was there before";

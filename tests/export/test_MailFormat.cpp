@@ -198,10 +198,10 @@ TEST(ExportNamesTest, EmlNamesHoldOnlyWhatFileNamesCan) {
 // The folder of each file as the scan tells the exporter.
 class CFolderObserver final : public IScanObserver {
 public:
-    void OnMessageFile(const std::string& path, const CStoreFolder& folder, CFileOutcome,
+    void OnMessageFile(const std::string& path, const CStoreFolder& folder, EFileOutcome,
                        const CMessageHeader*, const std::string&) override {
         std::string name = OutputFolderName(folder.m_kind);
-        if (folder.m_kind == CFolderKind::Cabinet)
+        if (folder.m_kind == EFolderKind::Cabinet)
             name += "/" + folder.m_strName;
         m_folders[path] = name;
     }

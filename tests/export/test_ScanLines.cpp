@@ -31,29 +31,29 @@ TEST(ScanLinesTest, WritesOneTabSeparatedLinePerFile) {
     const struct {
         const char* name;
         std::string path;
-        CFileOutcome outcome;
+        EFileOutcome outcome;
         const CMessageHeader* header;
         std::string reason;
         std::string line;
     } cases[] = {
-        {"kept", "in/a.plx", CFileOutcome::Kept, plain.get(), "",
+        {"kept", "in/a.plx", EFileOutcome::Kept, plain.get(), "",
          "OK\tin/a.plx\t2000-01-03 09:05\tAnn\tBob\tHi\n"},
-        {"kept, no recipient, texts in UTF-8", "in/b.plx", CFileOutcome::Kept, accented.get(), "",
+        {"kept, no recipient, texts in UTF-8", "in/b.plx", EFileOutcome::Kept, accented.get(), "",
          "OK\tin/b.plx\t2000-01-03 09:05\tRené\t\tGrüße €\n"},
-        {"tabs and line breaks inside fields", "in/c.plx", CFileOutcome::Kept, tabbed.get(), "",
+        {"tabs and line breaks inside fields", "in/c.plx", EFileOutcome::Kept, tabbed.get(), "",
          "OK\tin/c.plx\t2000-01-03 09:05\tA B\tC D\tline  break\n"},
-        {"skipped", "in/d.plx", CFileOutcome::Skipped, nullptr, "cut short in the subject",
+        {"skipped", "in/d.plx", EFileOutcome::Skipped, nullptr, "cut short in the subject",
          "SKIP\tin/d.plx\tcut short in the subject\n"},
-        {"before the earliest date", "in/e.plx", CFileOutcome::FilteredByDate, plain.get(),
+        {"before the earliest date", "in/e.plx", EFileOutcome::FilteredByDate, plain.get(),
          "dated before the earliest date", "FILTERED\tin/e.plx\tdate\n"},
-        {"without the search text", "in/f.plx", CFileOutcome::FilteredBySearch, plain.get(),
+        {"without the search text", "in/f.plx", EFileOutcome::FilteredBySearch, plain.get(),
          "the search text is not in it", "FILTERED\tin/f.plx\tsearch\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::ostringstream out;
         CScanLinePrinter printer(out);
-        printer.OnMessageFile(c.path, {CFolderKind::InBasket, ""}, c.outcome, c.header, c.reason);
+        printer.OnMessageFile(c.path, {EFolderKind::InBasket, ""}, c.outcome, c.header, c.reason);
         printer.Flush();
         EXPECT_EQ(out.str(), c.line);
     }

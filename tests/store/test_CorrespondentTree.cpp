@@ -13,7 +13,7 @@ namespace {
 std::string Describe(const CTreeLine& line) {
     std::string text = std::to_string(line.m_nDepth) + " ";
     if (line.m_nDepth > 0)
-        text += line.m_group == CMailGroup::From ? "F " : "S ";
+        text += line.m_group == EMailGroup::From ? "F " : "S ";
     text += line.m_strText;
     if (line.m_pEntry != nullptr)
         text.append(" | ").append(line.m_pEntry->Subject());
@@ -52,7 +52,7 @@ TEST(CorrespondentTreeTest, AGroupWithoutMailIsLeftOut) {
     AddEntry(entries, {"Ann", {}, 25, 8, 15, "to nobody"});
     CNoPump pump;
     const CEntryIndex index(entries, pump);
-    EXPECT_EQ(CorrespondentGroups(index, "Ann"), (std::vector<CMailGroup>{CMailGroup::From}));
+    EXPECT_EQ(CorrespondentGroups(index, "Ann"), (std::vector<EMailGroup>{EMailGroup::From}));
     EXPECT_TRUE(CorrespondentGroups(index, "Bob").empty());
     EXPECT_TRUE(BuildOpenTree({}).empty());
 }

@@ -60,16 +60,16 @@ class CRecordingObserver final : public IScanObserver {
 public:
     struct Line {
         std::string path;
-        CFileOutcome outcome;
+        EFileOutcome outcome;
         std::string subject; // of the header, when there was one
         std::string reason;
         CStoreFolder folder;
     };
 
-    void OnMessageFile(const std::string& path, const CStoreFolder& folder, CFileOutcome outcome,
+    void OnMessageFile(const std::string& path, const CStoreFolder& folder, EFileOutcome outcome,
                        const CMessageHeader* header, const std::string& reason) override {
-        EXPECT_EQ(header == nullptr, outcome == CFileOutcome::Skipped);
-        EXPECT_EQ(reason.empty(), outcome == CFileOutcome::Kept);
+        EXPECT_EQ(header == nullptr, outcome == EFileOutcome::Skipped);
+        EXPECT_EQ(reason.empty(), outcome == EFileOutcome::Kept);
         m_lines.push_back({path, outcome, header ? header->m_strSubject : "", reason, folder});
     }
     std::vector<Line> m_lines;
@@ -99,13 +99,13 @@ TEST_F(ScanTest, EveryEntryAndTheObserverKnowTheFolderOfTheFile) {
         const char* path;
         CStoreFolder folder;
     } cases[] = {
-        {"ARCHIVE/x.plx", {CFolderKind::Archive, ""}},
-        {"FCABINET/basket.in/x.plx", {CFolderKind::InBasket, ""}},
-        {"FCABINET/BASKET.IN/y.plx", {CFolderKind::InBasket, ""}},
-        {"FCABINET/BASKET.OUT/x.plx", {CFolderKind::OutBasket, ""}},
-        {"FCABINET/cabinet/Work Notes/x.plx", {CFolderKind::Cabinet, "Work Notes"}},
-        {"FCABINET/Cabinet/Work Notes/y.plx", {CFolderKind::Cabinet, "Work Notes"}},
-        {"FCABINET/cabinet/zeta/x.plx", {CFolderKind::Cabinet, "zeta"}},
+        {"ARCHIVE/x.plx", {EFolderKind::Archive, ""}},
+        {"FCABINET/basket.in/x.plx", {EFolderKind::InBasket, ""}},
+        {"FCABINET/BASKET.IN/y.plx", {EFolderKind::InBasket, ""}},
+        {"FCABINET/BASKET.OUT/x.plx", {EFolderKind::OutBasket, ""}},
+        {"FCABINET/cabinet/Work Notes/x.plx", {EFolderKind::Cabinet, "Work Notes"}},
+        {"FCABINET/Cabinet/Work Notes/y.plx", {EFolderKind::Cabinet, "Work Notes"}},
+        {"FCABINET/cabinet/zeta/x.plx", {EFolderKind::Cabinet, "zeta"}},
     };
     for (const auto& c : cases)
         Add(c.path);
@@ -187,7 +187,7 @@ TEST_F(ScanTest, SkipsFilesThatCannotBeReadAndListsTheRest) {
     EXPECT_EQ(report.m_skipped[1].m_strPath, dangling);
     EXPECT_EQ(report.m_skipped[1].m_strReason, "cannot be opened: No such file or directory");
     ASSERT_EQ(observer.m_lines.size(), 4u);
-    EXPECT_EQ(observer.m_lines[1].outcome, CFileOutcome::Skipped);
+    EXPECT_EQ(observer.m_lines[1].outcome, EFileOutcome::Skipped);
     EXPECT_EQ(observer.m_lines[1].reason, report.m_skipped[0].m_strReason);
 }
 
@@ -207,14 +207,14 @@ TEST_F(ScanTest, TellsTheObserverWhatBecameOfEveryFile) {
 
     ASSERT_EQ(observer.m_lines.size(), 4u);
     EXPECT_EQ(observer.m_lines[0].path, kept);
-    EXPECT_EQ(observer.m_lines[0].outcome, CFileOutcome::Kept);
+    EXPECT_EQ(observer.m_lines[0].outcome, EFileOutcome::Kept);
     EXPECT_EQ(observer.m_lines[0].subject, "Subject");
     EXPECT_EQ(observer.m_lines[1].path, old);
-    EXPECT_EQ(observer.m_lines[1].outcome, CFileOutcome::FilteredByDate);
+    EXPECT_EQ(observer.m_lines[1].outcome, EFileOutcome::FilteredByDate);
     EXPECT_EQ(observer.m_lines[2].path, other);
-    EXPECT_EQ(observer.m_lines[2].outcome, CFileOutcome::FilteredBySearch);
+    EXPECT_EQ(observer.m_lines[2].outcome, EFileOutcome::FilteredBySearch);
     EXPECT_EQ(observer.m_lines[3].path, damaged);
-    EXPECT_EQ(observer.m_lines[3].outcome, CFileOutcome::Skipped);
+    EXPECT_EQ(observer.m_lines[3].outcome, EFileOutcome::Skipped);
     EXPECT_EQ(
         observer.m_lines[3].reason.rfind("cut short in a part's content: 100 bytes needed", 0), 0u)
         << observer.m_lines[3].reason;

@@ -52,7 +52,7 @@ struct CScanRecord {
 class CLineObserver final : public IScanObserver {
 public:
     explicit CLineObserver(std::vector<std::string>& lines) : m_lines(lines) {}
-    void OnMessageFile(const std::string& path, const CStoreFolder& folder, CFileOutcome outcome,
+    void OnMessageFile(const std::string& path, const CStoreFolder& folder, EFileOutcome outcome,
                        const CMessageHeader* header, const std::string& reason) override {
         m_lines.push_back(path + " " + std::to_string(static_cast<int>(folder.m_kind)) +
                           folder.m_strName + " " + std::to_string(static_cast<int>(outcome)) + " " +
@@ -251,7 +251,7 @@ public:
         m_events += 'P';
         m_bElsewhere |= std::this_thread::get_id() != m_thread;
     }
-    void OnMessageFile(const std::string&, const CStoreFolder&, CFileOutcome, const CMessageHeader*,
+    void OnMessageFile(const std::string&, const CStoreFolder&, EFileOutcome, const CMessageHeader*,
                        const std::string&) override {
         m_events += 'F';
     }

@@ -16,7 +16,7 @@ struct CListed {
     std::vector<std::size_t> pieceSizes;
 };
 
-CListed ListAll(const CScanSettings& settings, CListingOrder order) {
+CListed ListAll(const CScanSettings& settings, EListingOrder order) {
     CStoreListing listing(settings, order);
     CListed listed;
     while (std::optional<CStoreDirectory> directory = listing.Next()) {
@@ -50,8 +50,8 @@ TEST(StoreListingTest, InPiecesGivesEachDirectorysNamesOnceUnderOneNumber) {
     settings.m_strArchiveDir = (dir.Path() / "ARCHIVE").string();
     settings.m_bIncludeArchives = true;
 
-    const CListed whole = ListAll(settings, CListingOrder::ByteOrder);
-    CListed pieces = ListAll(settings, CListingOrder::InPieces);
+    const CListed whole = ListAll(settings, EListingOrder::ByteOrder);
+    CListed pieces = ListAll(settings, EListingOrder::InPieces);
     ASSERT_EQ(whole.names.size(), 3u) << "archive, In-Basket, one folder";
     EXPECT_EQ(whole.names.at(0).size(), LARGE);
     EXPECT_TRUE(std::is_sorted(whole.names.at(0).begin(), whole.names.at(0).end()));

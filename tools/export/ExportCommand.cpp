@@ -43,7 +43,7 @@ bool NameUnreadable(const CScanReport& report, std::ostream& err) {
     bool rootRead = true;
     for (const CUnreadableDirectory& directory : UnreadableInNamedOrder(report.m_unreadable)) {
         err << UnreadableLine(directory);
-        rootRead = rootRead && directory.m_kind != CStoreDirectoryKind::FileCabinet;
+        rootRead = rootRead && directory.m_kind != EStoreDirectoryKind::FileCabinet;
     }
     return rootRead;
 }
@@ -101,33 +101,33 @@ int RunShow(const CRun& run) {
     return EXPORT_OK;
 }
 
-CExportFormat FormatOf(const CCommandLine& line) {
+EExportFormat FormatOf(const CCommandLine& line) {
     if (line.m_strCommand == "mbox")
-        return line.m_bPerFolder ? CExportFormat::MboxPerFolder : CExportFormat::Mbox;
+        return line.m_bPerFolder ? EExportFormat::MboxPerFolder : EExportFormat::Mbox;
     if (line.m_strCommand == "maildir")
-        return CExportFormat::Maildir;
+        return EExportFormat::Maildir;
     if (line.m_strCommand == "thunderbird")
-        return CExportFormat::Thunderbird;
-    return CExportFormat::Eml;
+        return EExportFormat::Thunderbird;
+    return EExportFormat::Eml;
 }
 
 int RunExport(const CRun& run) {
     const std::string& output = run.m_line.m_operands.front();
     const CExportPlan plan{FormatOf(run.m_line), output, SettingsOf(run), run.m_line.m_bForce,
                            false};
-    if (plan.m_format == CExportFormat::MboxPerFolder && output == "-")
+    if (plan.m_format == EExportFormat::MboxPerFolder && output == "-")
         throw CUsageError("mbox --per-folder writes a directory, not standard output");
     CTerminalReport report(run.m_err, run.m_bProgress);
     const CExportResult result = ::RunExport(plan, report);
     switch (result.m_end) {
-    case CExportEnd::Refused:
-    case CExportEnd::Failed:
+    case EExportEnd::Refused:
+    case EExportEnd::Failed:
         run.m_err << "quorvine-export: " << VisibleText(result.m_strFailure) << "\n";
         return EXPORT_FAILED;
-    case CExportEnd::StoreUnreadable:
+    case EExportEnd::StoreUnreadable:
         return EXPORT_FAILED;
-    case CExportEnd::Exported:
-    case CExportEnd::Cancelled:
+    case EExportEnd::Exported:
+    case EExportEnd::Cancelled:
         break;
     }
     report.End();

@@ -6,7 +6,7 @@
 #include <vector>
 
 // Exit codes of quorvine-export.
-enum ExportExit : int {
+enum EExportExit : int {
     EXPORT_OK = 0,            // every message file and directory was read
     EXPORT_FILES_SKIPPED = 1, // some could not be read: named on standard error
     EXPORT_USAGE = 2,         // the command line was not understood

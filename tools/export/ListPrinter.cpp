@@ -86,7 +86,7 @@ void PrintTreeJson(const std::vector<CTreeLine>& lines, std::ostream& out) {
         } else if (line.m_nDepth == 1) {
             if (open >= 1)
                 out << "]},";
-            out << "\n  {\"kind\": \"" << (line.m_group == CMailGroup::From ? "from" : "sent-to")
+            out << "\n  {\"kind\": \"" << (line.m_group == EMailGroup::From ? "from" : "sent-to")
                 << "\", \"line\": " << Text(line.m_strText) << ", \"messages\": [";
         } else {
             out << (open == 2 ? ",\n    " : "\n    ");

@@ -41,11 +41,11 @@ std::string FormatStamp(const CStamp& stamp) {
 }
 
 void CScanLinePrinter::OnMessageFile(const std::string& path, const CStoreFolder& folder,
-                                     CFileOutcome outcome, const CMessageHeader* header,
+                                     EFileOutcome outcome, const CMessageHeader* header,
                                      const std::string& reason) {
-    m_bHolding = m_bHolding && folder.m_kind == CFolderKind::Archive;
+    m_bHolding = m_bHolding && folder.m_kind == EFolderKind::Archive;
     switch (outcome) {
-    case CFileOutcome::Kept:
+    case EFileOutcome::Kept:
         m_lines += "OK\t";
         AppendField(path);
         m_lines += '\t';
@@ -59,18 +59,18 @@ void CScanLinePrinter::OnMessageFile(const std::string& path, const CStoreFolder
         AppendTextField(header->m_strSubject);
         m_lines += '\n';
         break;
-    case CFileOutcome::Skipped:
+    case EFileOutcome::Skipped:
         m_lines += "SKIP\t";
         AppendField(path);
         m_lines += '\t';
         AppendField(reason);
         m_lines += '\n';
         break;
-    case CFileOutcome::FilteredByDate:
-    case CFileOutcome::FilteredBySearch:
+    case EFileOutcome::FilteredByDate:
+    case EFileOutcome::FilteredBySearch:
         m_lines += "FILTERED\t";
         AppendField(path);
-        m_lines += outcome == CFileOutcome::FilteredByDate ? "\tdate\n" : "\tsearch\n";
+        m_lines += outcome == EFileOutcome::FilteredByDate ? "\tdate\n" : "\tsearch\n";
         break;
     }
     if (m_lines.size() >= BLOCK && !m_bHolding)

@@ -25,7 +25,7 @@ public:
     CScanLinePrinter(const CScanLinePrinter&) = delete;
     CScanLinePrinter& operator=(const CScanLinePrinter&) = delete;
 
-    void OnMessageFile(const std::string& path, const CStoreFolder& folder, CFileOutcome outcome,
+    void OnMessageFile(const std::string& path, const CStoreFolder& folder, EFileOutcome outcome,
                        const CMessageHeader* header, const std::string& reason) override;
 
     // Writes the lines not written yet.

@@ -10,7 +10,7 @@ constexpr const char* CLEAR_LINE = "\r\033[K";
 } // namespace
 
 std::string UnreadableLine(const CUnreadableDirectory& directory) {
-    const bool fileCabinet = directory.m_kind == CStoreDirectoryKind::FileCabinet;
+    const bool fileCabinet = directory.m_kind == EStoreDirectoryKind::FileCabinet;
     return std::string("quorvine-export: cannot list the ") + (fileCabinet ? "File Cabinet " : "") +
            "directory " +
            VisibleText(directory.m_strPath.empty() ? std::string(".") : directory.m_strPath) +
