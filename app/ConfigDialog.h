@@ -5,12 +5,12 @@
 
 #include <string>
 
-// Options > Configure Directories (dialog 118, "Quorvine Configuration"):
-// the three directories, each in a field of its own. On screen the fields
-// stand as Compuserve, File Cabinet, Archive directory; the Tab order, as
-// the template gives it, runs OK, Cancel, Compuserve, Archive, File Cabinet,
-// and the focus starts on OK. The texts are taken as typed: adding the
-// separator is the command's part.
+// Options > Configure Directories ("Quorvine Configuration"): the three
+// directories, each in a field of its own. On screen the fields stand as
+// Compuserve, File Cabinet, Archive directory; the Tab order, as the template
+// gives it, runs OK, Cancel, Compuserve, Archive, File Cabinet, and the focus
+// starts on OK. The texts are taken as typed: adding the separator is the
+// command's part.
 class CConfigDialog : public CDialog {
     Q_OBJECT
 

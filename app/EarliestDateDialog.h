@@ -5,11 +5,11 @@
 
 #include <string>
 
-// Options > Set Earliest Date (dialog 121, "Earliest Message Date"): the
-// earliest date in one field. OK is available only while the field holds a
-// valid date (EarliestDateCheck.h); a date typed with dashes is rewritten
-// with slashes as soon as it is valid. The member follows the field at every
-// change, valid or not.
+// Options > Set Earliest Date ("Earliest Message Date"): the earliest date in
+// one field. OK is available only while the field holds a valid date
+// (EarliestDateCheck.h); a date typed with dashes is rewritten with slashes as
+// soon as it is valid. The member follows the field at every change, valid or
+// not.
 class CEarliestDateDialog : public CDialog {
     Q_OBJECT
 

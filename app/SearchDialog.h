@@ -5,9 +5,9 @@
 
 #include <string>
 
-// Options > Search for String (dialog 122, "Message Search Strings"): the
-// message content search text in one field, where the focus starts. An
-// empty text means no search.
+// Options > Search for String ("Message Search Strings"): the message content
+// search text in one field, where the focus starts. An empty text means no
+// search.
 class CSearchDialog : public CDialog {
     Q_OBJECT
 

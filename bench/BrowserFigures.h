@@ -26,12 +26,12 @@ struct CBrowserFigures {
     CPairedTimes refreshKeepOpen;
 };
 
-// Starts the main frame on the store, opens and closes the browser `runs`
-// times alternating with the baseline, then opens it once more to scroll
-// through it and to open and close the largest group, and then refreshes
-// it with the largest group open, alternating with opening it anew. Needs the application
-// object, which main makes. Throws std::runtime_error when the browser does
-// not list every message, the program shows a message box, or a window is
-// not painted within ten seconds.
+// Starts the main frame on the store, opens and closes the browser `runs` times
+// alternating with the baseline, then opens it once more to scroll through it
+// and to open and close the largest group, and then refreshes it with the
+// largest group open, alternating with opening it anew. Needs the application
+// object, which main makes. Throws std::runtime_error when the browser does not
+// list every message, the program shows a message box, or a window is not
+// painted within ten seconds.
 [[nodiscard]] CBrowserFigures MeasureBrowserFigures(CMailBrowserApp& app, const CBenchStore& store,
                                                     int runs);

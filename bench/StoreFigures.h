@@ -18,11 +18,12 @@ struct CScanFigure {
     CBaselineResult baseline;
 };
 
-// Opening the browser: ScanMailStore on `threads` threads over the whole
-// store (archive included, every date passing), then the browser's fill: the
-// entry index and a line for each correspondent, against listing the same
-// directories and reading the first 4 KiB of every file on one thread. Throws std::runtime_error
-// when the scan does not list every message: the figure would be about other work.
+// Opening the browser: ScanMailStore on `threads` threads over the whole store
+// (archive included, every date passing), then the browser's fill: the entry
+// index and a line for each correspondent, against listing the same directories
+// and reading the first 4 KiB of every file on one thread. Throws
+// std::runtime_error when the scan does not list every message: the figure
+// would be about other work.
 [[nodiscard]] CScanFigure MeasureScanAndFill(const CBenchStore& store, int runs, unsigned threads);
 
 // The scan with the search text, against listing the directories and

@@ -14,10 +14,10 @@ struct CMailMessage {
     std::string m_strMessageId; // "<left@right>"
 };
 
-// Headers From, To (every recipient), Subject, Date, Message-ID, the MIME
-// ones and X-Quorvine-Path (the message file's path); the body is the text
-// the viewer shows, in UTF-8. The Message-ID is the one the message itself
-// gives (MessageIdOf) unless m_strMessageId is given. Needs nothing of the other
+// Headers From, To (every recipient), Subject, Date, Message-ID, the MIME ones
+// and X-Quorvine-Path (the message file's path); the body is the text the
+// viewer shows, in UTF-8. The Message-ID is the one the message itself gives
+// (MessageIdOf) unless m_strMessageId is given. Needs nothing of the other
 // messages, so that messages are formatted side by side.
 [[nodiscard]] CMailMessage FormatMail(const CMessageHeader& header, const CMessageDetails& details,
                                       const std::string& path,

@@ -28,7 +28,7 @@
 // The toolbar strip: 176 x 15, one 16 x 15 image per button.
 [[nodiscard]] const QPixmap& ToolbarStrip();
 
-// The program's icon (icon 2), for the windows and the About box.
+// The program's icon, for the windows and the About box.
 [[nodiscard]] QIcon ProgramIcon();
 
 // The help pages' contents page.

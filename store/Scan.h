@@ -72,26 +72,25 @@ struct CScanReport {
 };
 
 // ScanMailStore: appends an entry per kept message to entries, in the order
-// archive (when switched on), In-Basket, Out-Basket, File Cabinet folders;
-// each entry keeps the folder it lies in. Within a directory, names come in
-// byte order: with an observer the files are read and taken in so; without
-// one they are read as the system lists them, from the first names listed
-// on, and each directory's entries and skipped files are put in byte order
-// once its last file is in. The store is laid out as StoreLayout.h says:
-// ".plx" and the store's folder names match without regard to case; names
-// starting with "." are hidden and never read. Never stops at a bad file: it
-// is skipped and recorded in the report. Each directory is listed when its turn comes, so
-// that the first files are read while later directories are still unlisted:
-// the pump is told, after each file taken in, how many files are done of
-// those listed so far (ScanProgress), a total that grows until the last
-// directory is listed. With several threads, the directories after the
-// first ones are listed ahead on a thread of their own, and the files are
-// read and tested on worker threads, a bounded window of them at a time, and
-// taken in strictly in scan order, so that the entries, the report and the
-// observer's calls (all made on the calling thread) are those of a scan on
-// one thread. The pump runs on the calling thread between files and while
-// it waits for one; when it reports a stop asked for, the scan ends there
-// with what it took in so far, its threads stopped and joined, and says so
-// in the report.
+// archive (when switched on), In-Basket, Out-Basket, File Cabinet folders; each
+// entry keeps the folder it lies in. Within a directory, names come in byte
+// order: with an observer the files are read and taken in so; without one they
+// are read as the system lists them, from the first names listed on, and each
+// directory's entries and skipped files are put in byte order once its last
+// file is in. The store is laid out as StoreLayout.h says: ".plx" and the
+// store's folder names match without regard to case; names starting with "."
+// are hidden and never read. Never stops at a bad file: it is skipped and
+// recorded in the report. Each directory is listed when its turn comes, so that
+// the first files are read while later directories are still unlisted: the pump
+// is told, after each file taken in, how many files are done of those listed so
+// far (ScanProgress), a total that grows until the last directory is listed.
+// With several threads, the directories after the first ones are listed ahead
+// on a thread of their own, and the files are read and tested on worker
+// threads, a bounded window of them at a time, and taken in strictly in scan
+// order, so that the entries, the report and the observer's calls (all made on
+// the calling thread) are those of a scan on one thread. The pump runs on the
+// calling thread between files and while it waits for one; when it reports a
+// stop asked for, the scan ends there with what it took in so far, its threads
+// stopped and joined, and says so in the report.
 [[nodiscard]] CScanReport ScanMailStore(const CScanSettings& settings, CEntryList& entries,
                                         IPump& pump, IScanObserver* observer = nullptr);

@@ -228,9 +228,9 @@ std::vector<CNewLine> NewLines(const std::vector<CChild>& children) {
     return lines;
 }
 
-// Puts children under the parent that parentOf picks (and may add first) in
-// two lists made alike: one by one, and at once with InsertChildLines. The lists must come out the
-// same.
+// Puts children under the parent that parentOf picks (and may add first) in two
+// lists made alike: one by one, and at once with InsertChildLines. The lists
+// must come out the same.
 void ExpectSameAsOneByOne(const std::function<CListLine*(CEquivalenceFixture&)>& parentOf,
                           const std::vector<CChild>& children) {
     CEquivalenceFixture oneByOne;

@@ -14,9 +14,9 @@ enum EExportExit : int {
 };
 
 // Runs quorvine-export with the arguments after the program's name. The
-// settings file is QUORVINE.INI in m_strWorkingDir. What a command prints goes to
-// out; complaints, reports and summaries to err, and with progress (err is
-// a terminal) a line that tells how far an export has come.
+// settings file is QUORVINE.INI in m_strWorkingDir. What a command prints goes
+// to out; complaints, reports and summaries to err, and with progress (err is a
+// terminal) a line that tells how far an export has come.
 [[nodiscard]] int RunExportCommand(const std::vector<std::string>& arguments,
                                    const std::string& workingDir, std::ostream& out,
                                    std::ostream& err, bool progress = false);

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-// The --help and --version texts of quorvine-export: the whole program's, and each
-// command's. Every command and option named here is in the manual page.
+// The --help and --version texts of quorvine-export: the whole program's, and
+// each command's. Every command and option named here is in the manual page.
 [[nodiscard]] std::string_view ProgramHelp();
 // Empty for a command that does not exist.
 [[nodiscard]] std::string_view CommandHelp(std::string_view command);
