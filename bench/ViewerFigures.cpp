@@ -42,7 +42,7 @@ double ReadOnce(const std::string& path) {
     const CStopwatch watch;
     CMessageFile file(path);
     const CMessageHeader header(file);
-    const CMessageDetails details(file);
+    const CMessageDetails details(file, EPartContents::LoadShown);
     const CViewerContents contents = MakeViewerContents(header, details);
     const double ms = watch.Milliseconds();
     if (contents.m_strBody.empty())
