@@ -87,6 +87,18 @@ std::string CEmlWriter::Shape(const CMailMessage& mail) const {
     return WithCrLf(mail.m_strHeaders) + WithCrLf(mail.m_strBody);
 }
 
+std::string CEmlWriter::ShapeHead(const CMailMessage& mail) const {
+    return WithCrLf(mail.m_strHeaders);
+}
+
+std::string CEmlWriter::ShapeLines(const std::string& lines) const {
+    return WithCrLf(lines);
+}
+
+std::string CEmlWriter::ShapeEnd() const {
+    return {};
+}
+
 void CEmlWriter::Write(CExportItem& item) {
     const std::string base = EmlBaseName(item.m_header);
     std::string name = base + ".eml";
@@ -94,7 +106,7 @@ void CEmlWriter::Write(CExportItem& item) {
         name = base + "-" + std::to_string(repeat) + ".eml";
     const std::string shown = m_directory.Shown(name);
     CTemporaryFile file = m_directory.CreateTemporary();
-    file.Write(item.m_strBytes, shown);
+    WriteEachPiece(item, [&file, &shown](std::string& bytes) { file.Write(bytes, shown); });
     file.SetTime(StampSeconds(item.m_header.m_stamp), shown);
     file.Place(m_directory, name, shown);
     m_made.AddFile(m_directory, name);

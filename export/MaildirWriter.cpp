@@ -26,6 +26,18 @@ std::string CMaildirWriter::Shape(const CMailMessage& mail) const {
     return mail.m_strHeaders + mail.m_strBody;
 }
 
+std::string CMaildirWriter::ShapeHead(const CMailMessage& mail) const {
+    return mail.m_strHeaders;
+}
+
+std::string CMaildirWriter::ShapeLines(const std::string& lines) const {
+    return lines;
+}
+
+std::string CMaildirWriter::ShapeEnd() const {
+    return {};
+}
+
 void CMaildirWriter::Write(CExportItem& item) {
     const CMaildir& box = Folder(item.m_folder);
     const long long seconds = StampSeconds(item.m_header.m_stamp);
@@ -33,7 +45,7 @@ void CMaildirWriter::Write(CExportItem& item) {
     std::snprintf(name, sizeof name, "%lld.Q%06zu.quorvine:2,S", seconds, ++m_nCount);
     const std::string shown = box.m_cur.Shown(name);
     CTemporaryFile file = box.m_tmp.CreateTemporary();
-    file.Write(item.m_strBytes, shown);
+    WriteEachPiece(item, [&file, &shown](std::string& bytes) { file.Write(bytes, shown); });
     file.SetTime(seconds, shown);
     file.Place(box.m_cur, name, shown);
     m_made.AddFile(box.m_cur, name);

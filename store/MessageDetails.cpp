@@ -68,8 +68,11 @@ CMessageDetails::CMessageDetails(CMessageFile& file, EPartContents contents) {
         if (!CMessagePart::CarriesContent(part->m_nType))
             continue;
         part->m_nContentOffset = file.Position();
-        const bool shown = contents == EPartContents::LoadShown && part == m_parts.front();
-        if (contents == EPartContents::Load || shown) {
+        const bool text = part == m_parts.front();
+        const bool shown = text && contents == EPartContents::LoadShown;
+        const bool held =
+            text && contents == EPartContents::LoadHeldText && part->m_dwLength <= HELD_TEXT_LENGTH;
+        if (contents == EPartContents::Load || shown || held) {
             const std::uint32_t most = shown ? SHOWN_TEXT_LENGTH : UINT32_MAX;
             part->m_pContent = file.ReadContent(part->m_dwLength, "a part's content", most);
             part->m_nLoaded = std::min(part->m_dwLength, most);

@@ -99,6 +99,13 @@ public:
     [[nodiscard]] std::string Shape(const CMailMessage& mail) const override {
         return m_pWriter->Shape(mail);
     }
+    [[nodiscard]] std::string ShapeHead(const CMailMessage& mail) const override {
+        return m_pWriter->ShapeHead(mail);
+    }
+    [[nodiscard]] std::string ShapeLines(const std::string& lines) const override {
+        return m_pWriter->ShapeLines(lines);
+    }
+    [[nodiscard]] std::string ShapeEnd() const override { return m_pWriter->ShapeEnd(); }
     void Write(CExportItem& item) override {
         m_pWriter->Write(item);
         if (++m_nWritten == m_nAfter)
