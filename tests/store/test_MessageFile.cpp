@@ -173,6 +173,9 @@ TEST(MessageFileTest, TellsTheSizeOfALargerFileThatNoReadNeeded) {
 // The system gives at most about 2 GiB a read, less than asked: a content
 // longer than that still arrives whole, its last bytes where they belong.
 TEST(MessageFileTest, AContentOverTwoGiBIsReadWhole) {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the thread sanitizer would shadow the 2 GiB read at once several times over";
+#endif
     constexpr std::uint64_t LENGTH = (2ULL << 30) + 4096;
     const CTempDir dir;
     const std::string path =
