@@ -6,31 +6,6 @@
 #include "MessageFile.h"
 #include "MessageFileError.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
-namespace {
-
-// The file about to be read, as the system tells it before it is opened, so
-// that whatever is written to it or put in its place after the scan read it
-// differs from what the scan saw. Nothing when it cannot be told: the open
-// then fails too, or the entry matches no file.
-CSeenFile SeenBeforeReading(const std::string& path, CFilePlace place) {
-    const bool inPlace = place.m_nDirectory >= 0;
-    struct stat status {};
-    if (::fstatat(inPlace ? place.m_nDirectory : AT_FDCWD,
-                  path.c_str() + (inPlace ? place.m_nNameOffset : 0), &status, 0) != 0)
-        return {};
-    CFileStatus seen;
-    seen.m_id = {static_cast<std::uint64_t>(status.st_dev),
-                 static_cast<std::uint64_t>(status.st_ino)};
-    seen.m_nSize = static_cast<std::uint64_t>(status.st_size);
-    seen.m_modified = {status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
-    return CSeenFile::Of(seen);
-}
-
-} // namespace
-
 CFileReader::CFileReader(const CEarliestDate& earliest, std::string raisedSearch, bool keepHeaders,
                          const std::atomic<bool>* stop)
     : m_earliest(earliest), m_bKeepHeaders(keepHeaders) {
@@ -42,11 +17,15 @@ CFileReader::CFileReader(const CEarliestDate& earliest, std::string raisedSearch
 
 CFileResult CFileReader::Read(const std::string& path, CFilePlace place) {
     CFileResult result;
-    const CSeenFile seen = SeenBeforeReading(path, place);
     try {
         CMessageFile file(path, place,
                           m_pFirstRead ? std::span<char>(m_pFirstRead.get(), SEARCH_FIRST_READ)
                                        : std::span<char>());
+        // The file read, as the system tells it right after its start was
+        // read: whatever is written to it or put in its place afterwards
+        // differs from what the scan saw. Asked of the open descriptor, it
+        // costs no walk along the path, and the file's size is then known.
+        const CSeenFile seen = CSeenFile::Of(file.Status());
         if (m_bKeepHeaders) {
             result.m_pHeader = std::make_unique<CMessageHeader>(file);
             Test(file, result.m_pHeader->m_stamp, result);
