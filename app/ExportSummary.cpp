@@ -14,14 +14,14 @@ std::string ProgressText(const CExportProgress& progress) {
 CExportSummary SummariseExport(const CExportOutcome& outcome, const std::string& target,
                                bool oneFile) {
     CExportSummary summary;
+    summary.m_details = outcome.m_left;
     for (const CSkippedFile& skipped : outcome.m_skipped)
         summary.m_details.push_back(skipped.m_strPath + ": " + skipped.m_strReason);
-    if (outcome.m_bCancelled) {
-        summary.m_strHeadline = EXPORT_CANCELLED;
-        return summary;
-    }
-    if (!outcome.m_strFailure.empty()) {
-        summary.m_strHeadline = EXPORT_FAILED + outcome.m_strFailure;
+    if (outcome.m_bCancelled || !outcome.m_strFailure.empty()) {
+        summary.m_strHeadline =
+            (outcome.m_bCancelled ? std::string(EXPORT_CANCELLED)
+                                  : EXPORT_FAILED + outcome.m_strFailure + ".") +
+            (outcome.m_left.empty() ? EXPORT_TAKEN_BACK : EXPORT_NOT_TAKEN_BACK);
         return summary;
     }
     summary.m_strHeadline = CountedText(outcome.m_nExported, "message", "messages") +

@@ -3,6 +3,7 @@
 
 #include "DateKey.h"
 #include "MailHeaders.h"
+#include "OutputMode.h"
 #include "TemporaryFile.h"
 #include "Win1252.h"
 
@@ -105,9 +106,9 @@ void CEmlWriter::Write(CExportItem& item) {
     for (int repeat = 2; !m_used.insert(FoldedName(name)).second; ++repeat)
         name = base + "-" + std::to_string(repeat) + ".eml";
     const std::string shown = m_directory.Shown(name);
-    CTemporaryFile file = m_directory.CreateTemporary();
+    m_made.NoteHeld(m_directory.Shown(), item.m_nFolderMode);
+    CTemporaryFile file = m_directory.CreateTemporary(ExportedFileMode(item.m_nMode));
     WriteEachPiece(item, [&file, &shown](std::string& bytes) { file.Write(bytes, shown); });
     file.SetTime(StampSeconds(item.m_header.m_stamp), shown);
-    file.Place(m_directory, name, shown);
-    m_made.AddFile(m_directory, name);
+    m_made.Place(file, m_directory, name, shown);
 }

@@ -12,11 +12,14 @@
 #include "SideBySide.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <new>
 #include <optional>
+#include <sys/stat.h>
 #include <system_error>
 #include <thread>
 
@@ -41,6 +44,7 @@ struct CPrepared {
     std::optional<std::string> m_bytes;
     std::string m_strMessageId;
     std::string m_strFailure;
+    mode_t m_nMode = 0; // the message file's permission bits
 };
 
 // The message text of located records, which holds no loaded content.
@@ -50,12 +54,22 @@ const CMessagePart* LocatedText(const CMessageDetails& details) {
                : details.m_parts[0].get();
 }
 
+// The permission bits of the message file, which what holds it in the
+// output is no more open than.
+mode_t MessageMode(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        throw CMessageFileError(path, std::string("cannot be examined: ") + std::strerror(errno));
+    return status.st_mode & 0777;
+}
+
 // m_strMessageId, when given, is the Message-ID to use.
 CPrepared Prepare(const std::string& path, const IMessageWriter& writer,
                   const std::string* messageId = nullptr) {
     CPrepared prepared;
     try {
         CMessageFile file(path);
+        prepared.m_nMode = MessageMode(path);
         prepared.m_pHeader = std::make_unique<CMessageHeader>(file);
         auto details = std::make_unique<CMessageDetails>(file, EPartContents::LoadHeldText);
         const CMessagePart* text = LocatedText(*details);
@@ -128,6 +142,7 @@ public:
         if (!failure && !Ended()) {
             try {
                 m_pWriter->Finish();
+                m_result.m_left = m_pWriter->Left();
                 return m_result;
             } catch (const CExportError& error) {
                 failure = error.what();
@@ -288,13 +303,19 @@ private:
                 Skip(file.m_strPath, file.m_bSkipped ? file.m_strReason : prepared.m_strFailure);
                 continue;
             }
-            CExportItem item{*prepared.m_pHeader, file.m_strPath, *file.m_pFolder,
-                             *prepared.m_bytes};
-            m_pWriter->Write(item);
-            ++m_result.m_nExported;
-            if (m_observer.CancelRequested())
-                m_result.m_end = EExportEnd::Cancelled;
+            CExportItem item{*prepared.m_pHeader, file.m_strPath,   *file.m_pFolder,
+                             *prepared.m_bytes,   prepared.m_nMode, file.m_nFolderMode};
+            Hand(item);
         }
+    }
+
+    // Gives the writer one message; a cancel asked for meanwhile ends the
+    // run after it.
+    void Hand(CExportItem& item) {
+        m_pWriter->Write(item);
+        ++m_result.m_nExported;
+        if (m_observer.CancelRequested())
+            m_result.m_end = EExportEnd::Cancelled;
     }
 
     // A message whose text is too long to be held whole, on the run's
@@ -343,11 +364,9 @@ private:
             ended = true;
             return true;
         };
-        CExportItem item{header, path, *queued.m_pFolder, bytes, &more};
-        m_pWriter->Write(item);
-        ++m_result.m_nExported;
-        if (m_observer.CancelRequested())
-            m_result.m_end = EExportEnd::Cancelled;
+        CExportItem item{
+            header, path, *queued.m_pFolder, bytes, prepared.m_nMode, queued.m_nFolderMode, &more};
+        Hand(item);
     }
 
     void Skip(const std::string& path, const std::string& reason) {
@@ -380,15 +399,18 @@ private:
 
     [[nodiscard]] bool Ended() const { return m_result.m_end != EExportEnd::Exported; }
 
-    // A run that does not finish: what it wrote goes, but the files a
-    // failed run wrote whole where the plan keeps them.
+    // A run that does not finish, cancelled or failed: what it wrote goes
+    // and what it replaced is put back. Half an export kept would pass for
+    // the whole, and the files it had replaced would be lost.
     CExportResult End(const std::optional<std::string>& failure) {
         if (m_result.m_end == EExportEnd::Exported) {
             m_result.m_end = EExportEnd::Failed;
             m_result.m_strFailure = failure.value_or("");
         }
-        if (m_pWriter && (m_result.m_end != EExportEnd::Failed || m_plan.m_bRemoveOnFailure))
+        if (m_pWriter) {
             m_pWriter->Abandon();
+            m_result.m_left = m_pWriter->Left();
+        }
         return m_result;
     }
 

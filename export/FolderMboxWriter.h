@@ -5,6 +5,7 @@
 #include "MadeOutputs.h"
 #include "MessageWriter.h"
 #include "OutputDirectory.h"
+#include "OutputMode.h"
 #include "OutputTarget.h"
 #include "TemporaryFile.h"
 
@@ -26,7 +27,10 @@ enum class EFolderLayout {
 
 // One mbox file per folder of the store (OutputFolderName), each shaped as
 // CMboxWriter shapes its one file, written under a temporary name in its
-// directory and given its name only when the run is whole. Directories are
+// directory and given its name only when the run is whole: each name is
+// looked at before any file is replaced, and the files replaced are put
+// back when the run still fails (CMadeOutputs). Each file is no more open
+// than the most private message it holds. Directories are
 // made and entered relative to the one above them (COutputDirectory); the
 // bytes go out on one thread of the writer's own for every file.
 class CFolderMboxWriter final : public IMessageWriter {
@@ -42,6 +46,7 @@ public:
     void Write(CExportItem& item) override;
     void Finish() override;
     void Abandon() noexcept override;
+    [[nodiscard]] std::vector<std::string> Left() const override { return m_made.Left(); }
 
     CFolderMboxWriter(const CFolderMboxWriter&) = delete;
     CFolderMboxWriter& operator=(const CFolderMboxWriter&) = delete;
@@ -54,6 +59,7 @@ private:
         CTemporaryFile m_file;
         std::vector<std::string> m_pending;
         std::size_t m_nPendingBytes = 0;
+        mode_t m_nHeldMode = ANY_MODE; // its messages' modes, ANDed
     };
 
     // The file of the store's folder, begun when new.
@@ -61,6 +67,11 @@ private:
     CFolderFile& Begin(const CStoreFolder& folder, const COutputDirectory& directory,
                        const std::string& name);
     void Flush(CFolderFile& file);
+    // The item's modes, for the file that holds it and the directories above.
+    void NoteHeld(CFolderFile& file, const CExportItem& item);
+    // Gives every file its mode and its name, replacing none before each
+    // name is found fit.
+    void Place();
 
     CMadeOutputs m_made; // first: the root is noted in it as it is opened
     COutputDirectory m_root;

@@ -1,24 +1,106 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MadeOutputs.h"
 
+#include "MessageWriter.h"
+#include "TemporaryFile.h"
+
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-void CMadeOutputs::AddFile(const COutputDirectory& directory, const std::string& name) {
-    m_made.push_back({directory, name, false});
+namespace {
+
+std::string Reason() {
+    return std::strerror(errno);
 }
+
+// Whether one of the paths is the other or lies within it.
+bool OnOnePath(const std::string& a, const std::string& b) {
+    const std::string& shorter = a.size() < b.size() ? a : b;
+    const std::string& longer = a.size() < b.size() ? b : a;
+    return longer.compare(0, shorter.size(), shorter) == 0 &&
+           (longer.size() == shorter.size() || longer[shorter.size()] == '/');
+}
+
+} // namespace
 
 void CMadeOutputs::AddDirectory(const COutputDirectory& directory, const std::string& name) {
-    m_made.push_back({directory, name, true});
+    m_made.push_back({directory, name, directory.Shown(name), true, {}, false, ANY_MODE});
 }
 
-void CMadeOutputs::RemoveAll() {
-    for (auto made = m_made.rbegin(); made != m_made.rend(); ++made)
-        ::unlinkat(made->m_directory.Fd(), made->m_strName.c_str(),
-                   made->m_bIsDirectory ? AT_REMOVEDIR : 0);
+void CMadeOutputs::AddRoot(const COutputDirectory& root, const std::string& path) {
+    m_root = root;
+    m_strRoot = path;
+}
+
+void CMadeOutputs::Place(CTemporaryFile& file, const COutputDirectory& into,
+                         const std::string& name, const std::string& shown) {
+    CMade& made = m_made.emplace_back(CMade{into, name, shown, false, {}, false, 0});
+    if (into.CheckReplaceable(name))
+        made.m_strAside = into.MoveAside(name);
+    file.PlaceNew(into, name, shown);
+    made.m_bPlaced = true;
+}
+
+void CMadeOutputs::NoteHeld(const std::string& path, mode_t mode) {
+    mode_t& seen = m_held.try_emplace(path, ANY_MODE).first->second;
+    if ((seen & ~mode) == 0)
+        return; // nothing more to take away
+    seen &= mode;
+    m_nRootMode &= mode;
+    for (CMade& made : m_made) {
+        if (made.m_bIsDirectory && OnOnePath(made.m_strShown, path))
+            made.m_nMode &= mode;
+    }
+}
+
+void CMadeOutputs::Keep() {
+    for (const CMade& made : m_made) {
+        if (made.m_bIsDirectory && ::fchmodat(made.m_directory.Fd(), made.m_strName.c_str(),
+                                              ExportedDirectoryMode(made.m_nMode), 0) != 0)
+            throw CExportError("cannot set the mode of " + made.m_strShown + ": " + Reason());
+    }
+    if (m_root && ::fchmod(m_root->Fd(), ExportedDirectoryMode(m_nRootMode)) != 0)
+        throw CExportError("cannot set the mode of " + m_root->Shown() + ": " + Reason());
+    for (const CMade& made : m_made) {
+        if (!made.m_strAside.empty() &&
+            ::unlinkat(made.m_directory.Fd(), made.m_strAside.c_str(), 0) != 0)
+            m_left.push_back(made.m_directory.Shown(made.m_strAside) + ", what " + made.m_strShown +
+                             " held before, could not be removed: " + Reason());
+    }
     m_made.clear();
-    if (!m_strRoot.empty())
-        ::rmdir(m_strRoot.c_str());
+    m_root.reset();
+}
+
+void CMadeOutputs::RemoveAll() noexcept {
+    for (auto made = m_made.rbegin(); made != m_made.rend(); ++made)
+        TakeBack(*made);
+    m_made.clear();
+    RemoveRoot();
+}
+
+void CMadeOutputs::TakeBack(const CMade& made) noexcept {
+    const int fd = made.m_directory.Fd();
+    if (made.m_bIsDirectory) {
+        if (::unlinkat(fd, made.m_strName.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+            m_left.push_back(made.m_strShown + ", made by the export, is left: " + Reason());
+    } else if (!made.m_strAside.empty()) {
+        // Over the run's file, if it is there: the name is never missing.
+        if (::renameat(fd, made.m_strAside.c_str(), fd, made.m_strName.c_str()) != 0)
+            m_left.push_back(made.m_strShown + " could not be put back; what it held is kept as " +
+                             made.m_directory.Shown(made.m_strAside) + ": " + Reason());
+    } else if (made.m_bPlaced && ::unlinkat(fd, made.m_strName.c_str(), 0) != 0) {
+        m_left.push_back(made.m_strShown +
+                         ", written by the export, could not be removed: " + Reason());
+    }
+}
+
+void CMadeOutputs::RemoveRoot() noexcept {
+    if (m_root && ::rmdir(m_strRoot.c_str()) != 0 && errno != ENOENT)
+        m_left.push_back(m_root->Shown() + ", made by the export, is left: " + Reason());
+    m_root.reset();
     m_strRoot.clear();
 }
 
@@ -27,7 +109,7 @@ COutputDirectory OpenOutputRoot(const COutputTarget& target, CMadeOutputs& made)
     COutputDirectory root =
         COutputDirectory::Open(target.m_strDirectory, target.m_strShown, true, &madeRoot);
     if (madeRoot)
-        made.AddRoot(target.m_strDirectory);
+        made.AddRoot(root, target.m_strDirectory);
     return root;
 }
 

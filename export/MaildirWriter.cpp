@@ -3,6 +3,7 @@
 
 #include "MailHeaders.h"
 #include "OutputFolder.h"
+#include "OutputMode.h"
 #include "TemporaryFile.h"
 
 #include <cstdio>
@@ -18,7 +19,8 @@ const CMaildirWriter::CMaildir& CMaildirWriter::Folder(const CStoreFolder& folde
     if (folder.m_kind == EFolderKind::Cabinet)
         directory = EnterNoting(directory, folder.m_strName, m_made);
     (void)EnterNoting(directory, "new", m_made);
-    CMaildir box{EnterNoting(directory, "tmp", m_made), EnterNoting(directory, "cur", m_made)};
+    CMaildir box{EnterNoting(directory, "tmp", m_made), EnterNoting(directory, "cur", m_made),
+                 directory.Shown()};
     return m_folders.emplace(folder, std::move(box)).first->second;
 }
 
@@ -44,9 +46,9 @@ void CMaildirWriter::Write(CExportItem& item) {
     char name[64];
     std::snprintf(name, sizeof name, "%lld.Q%06zu.quorvine:2,S", seconds, ++m_nCount);
     const std::string shown = box.m_cur.Shown(name);
-    CTemporaryFile file = box.m_tmp.CreateTemporary();
+    m_made.NoteHeld(box.m_strShown, item.m_nFolderMode);
+    CTemporaryFile file = box.m_tmp.CreateTemporary(ExportedFileMode(item.m_nMode));
     WriteEachPiece(item, [&file, &shown](std::string& bytes) { file.Write(bytes, shown); });
     file.SetTime(seconds, shown);
-    file.Place(box.m_cur, name, shown);
-    m_made.AddFile(box.m_cur, name);
+    m_made.Place(file, box.m_cur, name, shown);
 }

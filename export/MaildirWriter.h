@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 // A Maildir per box of the store under one directory:
 //   In-Basket/  Out-Basket/  Archive/  Cabinet/FOLDER/   (each tmp/ new/ cur/)
@@ -28,14 +29,16 @@ public:
     [[nodiscard]] std::string ShapeLines(const std::string& lines) const override;
     [[nodiscard]] std::string ShapeEnd() const override;
     void Write(CExportItem& item) override;
-    void Finish() override {}
+    void Finish() override { m_made.Keep(); }
     void Abandon() noexcept override { m_made.RemoveAll(); }
+    [[nodiscard]] std::vector<std::string> Left() const override { return m_made.Left(); }
 
 private:
     CMadeOutputs m_made; // first: the root is noted in it as it is opened
     struct CMaildir {
         COutputDirectory m_tmp;
         COutputDirectory m_cur;
+        std::string m_strShown; // the folder's own directory, above the three
     };
 
     // The Maildir of the store's folder, made with its three directories

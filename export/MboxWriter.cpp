@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MboxWriter.h"
 
+#include "OutputMode.h"
+
 #include <unistd.h>
 
 namespace {
@@ -87,6 +89,7 @@ std::string ShapeMboxMessage(const CMailMessage& mail, std::string_view extraHea
 }
 
 void CMboxWriter::Write(CExportItem& item) {
+    m_nHeldMode &= item.m_nMode;
     WriteEachPiece(item, [this](std::string& bytes) {
         m_nPendingBytes += bytes.size();
         m_pending.push_back(std::move(bytes));
@@ -102,8 +105,10 @@ void CMboxWriter::Finish() {
     m_pWriter->Give(std::move(m_pending));
     m_pWriter->Drain();
     m_pWriter.reset();
-    if (m_file)
+    if (m_file) {
+        m_file->SetMode(ExportedFileMode(m_nHeldMode), m_shown);
         m_file->Place(*m_directory, m_name, m_shown);
+    }
 }
 
 void CMboxWriter::Abandon() noexcept {

@@ -44,14 +44,30 @@ void CTemporaryFile::SetTime(long long seconds, const std::string& shown) const 
         throw CExportError("cannot set the time of " + shown + ": " + std::strerror(errno));
 }
 
+void CTemporaryFile::SetMode(mode_t mode, const std::string& shown) const {
+    if (::fchmod(m_fd, mode) != 0)
+        throw CExportError("cannot set the mode of " + shown + ": " + std::strerror(errno));
+}
+
 void CTemporaryFile::Place(const COutputDirectory& into, const std::string& name,
                            const std::string& shown) {
-    const int fd = m_fd;
-    m_fd = -1;
-    if (::close(fd) != 0)
-        throw CExportError(WriteFailure(shown));
+    Close(shown);
     into.CheckReplaceable(name);
     if (::renameat(m_directory.Fd(), m_name.c_str(), into.Fd(), name.c_str()) != 0)
         throw CExportError(WriteFailure(shown));
     m_bPlaced = true;
+}
+
+void CTemporaryFile::PlaceNew(const COutputDirectory& into, const std::string& name,
+                              const std::string& shown) {
+    Close(shown);
+    into.RenameNew(m_directory, m_name, name, shown);
+    m_bPlaced = true;
+}
+
+void CTemporaryFile::Close(const std::string& shown) {
+    const int fd = m_fd;
+    m_fd = -1;
+    if (fd >= 0 && ::close(fd) != 0)
+        throw CExportError(WriteFailure(shown));
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 // A file of the output while it is written, under a hidden temporary name
 // in its directory (COutputDirectory::CreateTemporary). It takes its own
@@ -25,12 +26,19 @@ public:
     void Write(std::string_view data, const std::string& shown) const;
     // The file's modification (and access) time, in seconds since 1970.
     void SetTime(long long seconds, const std::string& shown) const;
+    // The file's permission bits.
+    void SetMode(mode_t mode, const std::string& shown) const;
     // Closes the file and gives it the name in the directory into, replacing
     // a regular file of that name (nothing else). shown names it in
     // failures.
     void Place(const COutputDirectory& into, const std::string& name, const std::string& shown);
+    // The same where nothing stands at the name (CMadeOutputs::Place moved
+    // what did aside): anything there now is a failure, never replaced.
+    void PlaceNew(const COutputDirectory& into, const std::string& name, const std::string& shown);
 
 private:
+    void Close(const std::string& shown);
+
     COutputDirectory m_directory;
     std::string m_name;
     int m_fd;

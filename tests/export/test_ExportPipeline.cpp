@@ -3,7 +3,9 @@
 #include "ExportFormat.h"
 #include "ExportRun.h"
 #include "ExportStore.h"
+#include "MessageDetails.h"
 #include "MessageWriter.h"
+#include "OutputTree.h"
 #include "ScanQueue.h"
 
 #include <atomic>
@@ -113,6 +115,7 @@ public:
     }
     void Finish() override { m_pWriter->Finish(); }
     void Abandon() noexcept override { m_pWriter->Abandon(); }
+    [[nodiscard]] std::vector<std::string> Left() const override { return m_pWriter->Left(); }
 
 private:
     std::unique_ptr<IMessageWriter> m_pWriter;
@@ -146,25 +149,32 @@ CExportResult RunCancelled(const CExportPlan& plan, std::size_t after) {
         observer);
 }
 
+// Every format, each to an output under out/.
+const struct {
+    EExportFormat format;
+    const char* output;
+} EVERY_FORMAT[] = {{EExportFormat::Mbox, "out/mail.mbox"},
+                    {EExportFormat::MboxPerFolder, "out/folders"},
+                    {EExportFormat::Maildir, "out/Mail"},
+                    {EExportFormat::Eml, "out/eml"},
+                    {EExportFormat::Thunderbird, "out/Local Folders"}};
+
+CScanSettings WholeStore(const CExportStore& store) {
+    CScanSettings settings;
+    settings.m_strFileCabinetDir = store.Path("FCABINET");
+    settings.m_strArchiveDir = store.Path("ARCHIVE");
+    settings.m_bIncludeArchives = true;
+    return settings;
+}
+
 TEST(ExportCancelTest, ACancelledRunLeavesNothingOfItsOutput) {
-    const struct {
-        EExportFormat format;
-        const char* output;
-    } cases[] = {{EExportFormat::Mbox, "out/mail.mbox"},
-                 {EExportFormat::MboxPerFolder, "out/folders"},
-                 {EExportFormat::Maildir, "out/Mail"},
-                 {EExportFormat::Eml, "out/eml"},
-                 {EExportFormat::Thunderbird, "out/Local Folders"}};
-    for (const auto& c : cases) {
+    for (const auto& c : EVERY_FORMAT) {
         SCOPED_TRACE(c.output);
         CExportStore store;
         const std::string output = store.Dir() + "/" + c.output;
-        CScanSettings settings;
-        settings.m_strFileCabinetDir = store.Path("FCABINET");
-        settings.m_strArchiveDir = store.Path("ARCHIVE");
-        settings.m_bIncludeArchives = true;
+        const CScanSettings settings = WholeStore(store);
         fs::create_directory(store.Dir() + "/out");
-        const CExportResult result = RunCancelled({c.format, output, settings, false, false}, 3);
+        const CExportResult result = RunCancelled({c.format, output, settings, false}, 3);
         EXPECT_EQ(result.m_end, EExportEnd::Cancelled);
         EXPECT_EQ(result.m_nExported, 3u) << "it stops at once";
         EXPECT_TRUE(fs::is_empty(store.Dir() + "/out")) << "nothing left, no temporary either";
@@ -181,13 +191,41 @@ TEST(ExportCancelTest, ACancelledRunLeavesWhatWasThereBefore) {
     settings.m_strFileCabinetDir = store.Path("FCABINET");
     for (const auto& [format, path] : {std::pair{EExportFormat::Maildir, output},
                                        std::pair{EExportFormat::Mbox, store.Dir() + "/mail.mbox"}})
-        EXPECT_EQ(RunCancelled({format, path, settings, true, false}, 2).m_end,
-                  EExportEnd::Cancelled);
+        EXPECT_EQ(RunCancelled({format, path, settings, true}, 2).m_end, EExportEnd::Cancelled);
     EXPECT_EQ(FileBytes(output + "/mine.txt"), "kept");
     EXPECT_TRUE(fs::is_empty(output + "/In-Basket/cur"));
     EXPECT_TRUE(fs::is_directory(output + "/In-Basket/cur")) << "it was there before";
     EXPECT_FALSE(fs::exists(output + "/Out-Basket"));
     EXPECT_EQ(FileBytes(store.Dir() + "/mail.mbox"), "an older mbox");
+}
+
+TEST(ExportCancelTest, ACancelledReplaceLeavesEveryFileAsItWas) {
+    // The target holds an export of the same store, under the names the run
+    // writes again, and a file of the user's own. One message is written in
+    // pieces; the cancel comes after each message in turn.
+    for (const auto& c : EVERY_FORMAT) {
+        SCOPED_TRACE(c.output);
+        CExportStore store;
+        store.Write("FCABINET/basket.in/long.plx", LongMessage(2 * HELD_TEXT_LENGTH));
+        const std::string output = store.Dir() + "/" + c.output;
+        const std::string out = store.Dir() + "/out";
+        const CScanSettings settings = WholeStore(store);
+        fs::create_directory(out);
+        CCancelObserver never;
+        const CExportResult whole = RunExport({c.format, output, settings, false}, never);
+        ASSERT_EQ(whole.m_end, EExportEnd::Exported);
+        RewriteAsOlder(out);
+        std::ofstream(out + "/mine.txt") << "the user's own";
+        const auto before = OutputTree(out);
+
+        for (std::size_t after = 1; after <= whole.m_nExported; ++after) {
+            SCOPED_TRACE(after);
+            const CExportResult result = RunCancelled({c.format, output, settings, true}, after);
+            EXPECT_EQ(result.m_end, EExportEnd::Cancelled);
+            EXPECT_EQ(result.m_left, std::vector<std::string>{});
+            EXPECT_EQ(OutputTree(out), before) << "every file as it was, byte for byte";
+        }
+    }
 }
 
 } // namespace
