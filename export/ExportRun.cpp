@@ -11,7 +11,9 @@
 #include "SideBySide.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <new>
@@ -57,6 +59,16 @@ CPrepared Prepare(const std::string& path, const IMessageWriter& writer,
         prepared.m_strFailure = "too large for the memory left";
     }
     return prepared;
+}
+
+// Whether a message file could not be read because the process, or the
+// system, had no file descriptor left: a fault of the run, not of the file.
+bool OutOfDescriptors(const std::string& reason) {
+    for (const int error : {EMFILE, ENFILE}) {
+        if (reason.ends_with(std::string(": ") + std::strerror(error)))
+            return true;
+    }
+    return false;
 }
 
 // The files the scan handed on, and what was made of them; each thread
@@ -278,7 +290,11 @@ private:
         }
     }
 
+    // Throws CExportError when the reason is the run's own.
     void Skip(const std::string& path, const std::string& reason) {
+        if (OutOfDescriptors(reason))
+            throw CExportError("no file descriptor was left to read " + path +
+                               " (the limit of open files is too low): " + reason);
         ++m_result.m_nSkipped;
         if (m_bTold)
             m_observer.OnSkipped(path, reason);

@@ -1,8 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MadeOutputs.h"
 
+#include "MessageWriter.h"
+
 #include <fcntl.h>
+#include <iterator>
 #include <unistd.h>
+
+void CMadeOutputs::Remove(const CMade& made) {
+    try {
+        ::unlinkat(made.m_directory.Fd(), made.m_strName.c_str(),
+                   made.m_bIsDirectory ? AT_REMOVEDIR : 0);
+    } catch (const CExportError&) {
+        // Its directory cannot be opened again, or is another one now:
+        // what stands there is not the run's to remove.
+    }
+}
 
 void CMadeOutputs::AddFile(const COutputDirectory& directory, const std::string& name) {
     m_made.push_back({directory, name, false});
@@ -13,9 +26,15 @@ void CMadeOutputs::AddDirectory(const COutputDirectory& directory, const std::st
 }
 
 void CMadeOutputs::RemoveAll() {
-    for (auto made = m_made.rbegin(); made != m_made.rend(); ++made)
-        ::unlinkat(made->m_directory.Fd(), made->m_strName.c_str(),
-                   made->m_bIsDirectory ? AT_REMOVEDIR : 0);
+    for (auto made = m_made.rbegin(); made != m_made.rend(); ++made) {
+        Remove(*made);
+        // A directory let go of is opened again to be emptied, and let go
+        // again after its last entry, so that no more are open than while
+        // the run wrote.
+        const auto next = std::next(made);
+        if (next == m_made.rend() || !next->m_directory.SameAs(made->m_directory))
+            made->m_directory.Close();
+    }
     m_made.clear();
     if (!m_strRoot.empty())
         ::rmdir(m_strRoot.c_str());

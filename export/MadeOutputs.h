@@ -26,6 +26,8 @@ private:
         std::string m_strName;
         bool m_bIsDirectory;
     };
+    static void Remove(const CMade& made);
+
     std::vector<CMade> m_made;
     std::string m_strRoot;
 };

@@ -22,8 +22,39 @@ CTemporaryFile::CTemporaryFile(CTemporaryFile&& other) noexcept
 CTemporaryFile::~CTemporaryFile() {
     if (m_fd >= 0)
         ::close(m_fd);
-    if (!m_bPlaced)
-        ::unlinkat(m_directory.Fd(), m_name.c_str(), 0);
+    try {
+        if (!m_bPlaced)
+            ::unlinkat(m_directory.Fd(), m_name.c_str(), 0);
+    } catch (const CExportError&) {
+        // Its directory is gone or was replaced: nothing of it to remove.
+    }
+}
+
+void CTemporaryFile::Close(const std::string& shown) {
+    struct stat status {};
+    if (::fstat(m_fd, &status) != 0)
+        throw CExportError(WriteFailure(shown));
+    m_nDevice = status.st_dev;
+    m_nInode = status.st_ino;
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0)
+        throw CExportError(WriteFailure(shown));
+}
+
+void CTemporaryFile::Reopen(const std::string& shown) {
+    const int fd =
+        ::openat(m_directory.Fd(), m_name.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        throw CExportError("cannot open the temporary file of " + shown +
+                           " again: " + std::strerror(errno));
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || status.st_dev != m_nDevice || status.st_ino != m_nInode) {
+        ::close(fd);
+        throw CExportError("the temporary file of " + shown +
+                           " was replaced while the export wrote it");
+    }
+    m_fd = fd;
 }
 
 void CTemporaryFile::Write(std::string_view data, const std::string& shown) const {
@@ -46,9 +77,10 @@ void CTemporaryFile::SetTime(long long seconds, const std::string& shown) const 
 
 void CTemporaryFile::Place(const COutputDirectory& into, const std::string& name,
                            const std::string& shown) {
+    // Closed already when Close let go of it.
     const int fd = m_fd;
     m_fd = -1;
-    if (::close(fd) != 0)
+    if (fd >= 0 && ::close(fd) != 0)
         throw CExportError(WriteFailure(shown));
     into.CheckReplaceable(name);
     if (::renameat(m_directory.Fd(), m_name.c_str(), into.Fd(), name.c_str()) != 0)
