@@ -16,6 +16,9 @@ CExportSummary SummariseExport(const CExportOutcome& outcome, const std::string&
     CExportSummary summary;
     for (const CSkippedFile& skipped : outcome.m_skipped)
         summary.m_details.push_back(skipped.m_strPath + ": " + skipped.m_strReason);
+    for (const CPassedOverFolder& folder : outcome.m_passedOver)
+        summary.m_details.push_back(folder.m_strPath + ": " + folder.m_strReason + "; " +
+                                    EXPORT_PASSED_OVER);
     if (outcome.m_bCancelled) {
         summary.m_strHeadline = EXPORT_CANCELLED;
         return summary;
@@ -26,7 +29,12 @@ CExportSummary SummariseExport(const CExportOutcome& outcome, const std::string&
     }
     summary.m_strHeadline = CountedText(outcome.m_nExported, "message", "messages") +
                             " exported, " + CountedText(outcome.m_skipped.size(), "file", "files") +
-                            " skipped.";
+                            " skipped";
+    if (!outcome.m_passedOver.empty())
+        summary.m_strHeadline += ", " +
+                                 CountedText(outcome.m_passedOver.size(), "folder", "folders") +
+                                 " " + EXPORT_PASSED_OVER;
+    summary.m_strHeadline += ".";
     summary.m_strTarget = target;
     const std::filesystem::path path(target);
     summary.m_strFolder = oneFile ? path.parent_path().string() : target;

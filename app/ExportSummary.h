@@ -13,10 +13,14 @@
 
 // What the dialog says once a run is over.
 struct CExportSummary {
-    std::string m_strHeadline;          // "100,000 messages exported, 3 files skipped."
-    std::vector<std::string> m_details; // one line per file skipped: "PATH: reason"
-    std::string m_strTarget;            // where the export went; empty when nothing is left
-    std::string m_strFolder;            // the directory to open in the file manager
+    // "100,000 messages exported, 3 files skipped.", and ", 2 folders passed
+    // over" before the stop when the scan passed over any.
+    std::string m_strHeadline;
+    // One line per file skipped ("PATH: reason"), then one per folder
+    // passed over ("PATH: a hidden folder; passed over").
+    std::vector<std::string> m_details;
+    std::string m_strTarget; // where the export went; empty when nothing is left
+    std::string m_strFolder; // the directory to open in the file manager
 };
 
 // The summary of a finished run into target (a file for one mbox).

@@ -25,3 +25,6 @@ inline constexpr const char* EXPORT_REPLACE_DIRECTORY =
 
 inline constexpr const char* EXPORT_CANCELLED = "The export was cancelled; nothing of it was kept.";
 inline constexpr const char* EXPORT_FAILED = "The export failed: ";
+// Of a folder of the store the scan found and did not read: "PATH: a
+// hidden folder; passed over", "2 folders passed over".
+inline constexpr const char* EXPORT_PASSED_OVER = "passed over";

@@ -303,7 +303,8 @@ private:
     }
 
     // Once the scan is over (waits for it): tells the directories it could
-    // not list, where the target leads, then the files skipped so far.
+    // not list, the folders it passed over, where the target leads, then the
+    // files skipped so far.
     void TellScanOver() {
         m_bTold = true;
         for (const CUnreadableDirectory& directory :
@@ -314,6 +315,10 @@ private:
                 m_result.m_end = EExportEnd::StoreUnreadable;
                 return;
             }
+        }
+        for (const CPassedOverFolder& folder : m_queue.Report().m_passedOver) {
+            m_observer.OnPassedOver(folder);
+            ++m_result.m_nPassedOver;
         }
         if (!m_target.m_strNote.empty())
             m_observer.OnTargetNote(m_target.m_strNote);

@@ -117,6 +117,7 @@ private:
 class CCancelObserver final : public IExportObserver {
 public:
     void OnUnreadableDirectory(const CUnreadableDirectory&) override {}
+    void OnPassedOver(const CPassedOverFolder&) override {}
     void OnSkipped(const std::string&, const std::string&) override {}
     void OnProgress(const CExportProgress&) override {}
     [[nodiscard]] bool CancelRequested() const override { return m_bCancel; }
