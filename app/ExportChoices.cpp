@@ -36,7 +36,7 @@ CExportCheck CheckExportChoices(const CExportChoices& choices, const CScanSettin
     const std::string& target = choices.m_strTarget;
     if (target.empty())
         return {CExportCheck::EKind::Refused, EXPORT_NO_TARGET};
-    const CTargetCheck check = CheckTarget({choices.m_format, target, settings, replace, true});
+    const CTargetCheck check = CheckTarget({choices.m_format, target, settings, replace});
     switch (check.m_kind) {
     case CTargetCheck::EKind::Ready:
         break;

@@ -28,10 +28,11 @@ void CExportJob::Run() {
 
 CExportOutcome CExportJob::Export() {
     CExportOutcome outcome;
-    const CExportPlan plan{m_choices.m_format, m_choices.m_strTarget, m_settings, true, true};
+    const CExportPlan plan{m_choices.m_format, m_choices.m_strTarget, m_settings, true};
     try {
         const CExportResult result = RunExport(plan, *this);
         outcome.m_nExported = result.m_nExported;
+        outcome.m_left = result.m_left;
         switch (result.m_end) {
         case EExportEnd::Exported:
             break;

@@ -13,12 +13,16 @@
 #include <vector>
 
 // How an export ended.
+// A run that is cancelled or fails leaves what was there before: its files
+// go and the files it replaced are put back, but for what m_left names.
 struct CExportOutcome {
     std::size_t m_nExported = 0;
     std::vector<CSkippedFile> m_skipped;         // files and directories not read, with why
-    bool m_bCancelled = false;                   // nothing of the output is left
-    std::string m_strFailure;                    // the output could not be written; nothing is left
+    bool m_bCancelled = false;                   // the output is taken back
+    std::string m_strFailure;                    // the output could not be written; taken back
     std::vector<CPassedOverFolder> m_passedOver; // folders of the store not read, with why
+    // What the run could not take back or clear away, one line each.
+    std::vector<std::string> m_left;
 };
 
 // What the dialog shows of a run at one moment.
@@ -32,15 +36,15 @@ struct CExportSnapshot {
 // exporter's run (RunExport), from the moment it is made. The choices were
 // checked and, if asked, confirmed (CheckExportChoices): the run writes over
 // what is there. Whatever the run does not finish (a cancel, a failure)
-// leaves nothing of its output. The object may be asked from the thread
-// that made it at any time; going, it cancels the run and waits for it.
+// leaves nothing of its output, and what it replaced as it was. The object may be asked from the
+// thread that made it at any time; going, it cancels the run and waits for it.
 class CExportJob final : private IExportObserver {
 public:
     CExportJob(CExportChoices choices, CScanSettings settings);
     ~CExportJob() override;
 
-    // Asks the run to end; it does at its next message, and removes what
-    // it wrote.
+    // Asks the run to end; it does at its next message, removes what it
+    // wrote and puts back what it replaced.
     void Cancel() { m_bCancel = true; }
     [[nodiscard]] CExportSnapshot Snapshot() const;
 

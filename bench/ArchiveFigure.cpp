@@ -18,6 +18,14 @@ namespace {
 
 constexpr std::size_t MESSAGE_BYTES = 2048; // about a message file of the store
 
+CSeenFile Seen(IFileSystem& fs, const std::string& path) {
+    const int fd = fs.OpenRead(path);
+    const std::optional<CFileStatus> status = fd < 0 ? std::nullopt : fs.StatusOf(fd);
+    Expect(status.has_value(), "archive figure: cannot look at " + path);
+    (void)fs.Close(fd);
+    return CSeenFile::Of(*status);
+}
+
 // A folder of message files and an empty archive directory beside it.
 class CArchiveScene {
 public:
@@ -44,11 +52,16 @@ public:
     [[nodiscard]] double TimeArchive() const {
         Prepare();
         CPosixFileSystem posix;
-        const std::string archiveDir = m_archive.string() + "/";
+        // What the scan sees of each file, taken before the clock starts.
+        std::vector<CSeenFile> seen;
+        for (const std::string& name : m_names)
+            seen.push_back(Seen(posix, (m_folder / name).string()));
         const CStopwatch watch;
-        for (const std::string& name : m_names) {
+        const CArchiveDirectory archive(m_archive.string(), posix);
+        for (std::size_t i = 0; i < m_names.size(); ++i) {
+            const std::string& name = m_names[i];
             const CArchiveResult result =
-                ArchiveMessage((m_folder / name).string(), archiveDir, posix);
+                ArchiveMessage((m_folder / name).string(), seen[i], archive, posix);
             Expect(result.m_outcome == EArchiveOutcome::Moved,
                    "archive figure: " + name + ": " + ArchiveFailureReason(result));
         }

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -75,12 +76,15 @@ void MarkHalfShown(CBrowserWnd& browser, int& next, int wanted, int corresponden
     }
 }
 
-// The links of the marked messages become files of their own, written
-// out to the disk as an old message file is, so that Delete frees them as
-// it frees a real message file.
-void Detach(const std::vector<CMessageEntry*>& marked) {
+// The marked messages' files become files of their own, so that Delete
+// frees them as it frees a real message file: the store the copy's files are
+// linked to gets a copy of each in its place, written out to the disk as an
+// old message file is. The copy's files stay the very files the browser's
+// scan saw, as Delete wants them.
+void Detach(const std::vector<CMessageEntry*>& marked, const fs::path& store,
+            const fs::path& copy) {
     for (const CMessageEntry* entry : marked) {
-        const fs::path path = entry->Path();
+        const fs::path path = store / fs::path(entry->Path()).lexically_relative(copy);
         const fs::path own = path.string() + ".own";
         fs::copy_file(path, own);
         fs::rename(own, path);
@@ -107,12 +111,13 @@ double RemoveCopies(const std::vector<CMessageEntry*>& marked) {
 
 // One run into times: marks, then the baseline, then Delete until painted.
 void DeleteRun(CBrowserWnd& browser, CPaintWatch& paints, int& next, int wanted, int correspondents,
-               CDeleteFigure& figure, CPairedTimes& times) {
+               const std::pair<fs::path, fs::path>& stores, CDeleteFigure& figure,
+               CPairedTimes& times) {
     MarkHalfShown(browser, next, wanted, correspondents);
     figure.marked = static_cast<int>(browser.Marked().size());
     figure.shown = ShownMarked(browser.List());
     times.baselineMs.push_back(RemoveCopies(browser.Marked()));
-    Detach(browser.Marked());
+    Detach(browser.Marked(), stores.first, stores.second);
     const std::size_t entries = browser.Entries().size();
     Redrawn(browser, paints, "marking");
     const double ms = Timed(browser, paints, "deleting", [&] { browser.OnDelete(); });
@@ -143,11 +148,12 @@ CDeleteFigure MeasureDelete(CMailBrowserApp& app, const CBenchStore& store, int 
     CBrowserWnd& browser = *frame.BrowserWnd();
     CDeleteFigure figure;
     int next = 1; // correspondent 0 sends the largest group
+    const std::pair<fs::path, fs::path> stores{store.Dir(), copy.Dir()};
     CPairedTimes untimed;
-    DeleteRun(browser, paints, next, wanted, shape.correspondents, figure, untimed);
+    DeleteRun(browser, paints, next, wanted, shape.correspondents, stores, figure, untimed);
     CPairedTimes times;
     for (int i = 0; i < runs; ++i)
-        DeleteRun(browser, paints, next, wanted, shape.correspondents, figure, times);
+        DeleteRun(browser, paints, next, wanted, shape.correspondents, stores, figure, times);
     bench.ExpectNoMessage("while messages were marked and deleted");
     figure.ms = times.MeasuredMedian();
     figure.baselineMs = times.BaselineMedian();

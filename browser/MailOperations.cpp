@@ -5,7 +5,6 @@
 #include "MessageRemoval.h"
 #include "SafeArchive.h"
 
-#include <cstring>
 #include <functional>
 #include <optional>
 #include <unordered_set>
@@ -128,16 +127,19 @@ bool ToggleMark(CMessageList& list, int s, CMarkSet& marks) {
 
 COperationReport DeleteMarked(CMailData& data, IFileSystem& fs) {
     return ApplyToMarked(data, [&fs](CMessageEntry& entry) -> std::optional<std::string> {
-        const CRemovalResult removal = RemoveMessageFile(entry.Path(), fs);
+        const CRemovalResult removal = RemoveMessageFile(entry.Path(), entry.Seen(), fs);
         if (removal.Gone())
             return std::nullopt;
-        return std::strerror(removal.m_nError);
+        return RemovalFailureReason(removal);
     });
 }
 
 COperationReport ArchiveMarked(CMailData& data, const std::string& archiveDir, IFileSystem& fs) {
+    // Opened once: every message goes into the one directory, whatever
+    // another program does to its path meanwhile.
+    const CArchiveDirectory archive(archiveDir, fs);
     return ApplyToMarked(data, [&](CMessageEntry& entry) -> std::optional<std::string> {
-        const CArchiveResult result = ArchiveMessage(entry.Path(), archiveDir, fs);
+        const CArchiveResult result = ArchiveMessage(entry.Path(), entry.Seen(), archive, fs);
         if (result.m_outcome != EArchiveOutcome::Failed)
             return std::nullopt;
         return ArchiveFailureReason(result);

@@ -12,7 +12,10 @@
 // What Mark/Clear, Delete and Archive do to the browser's entries, marks and
 // lines. Only messages whose file is gone (removed, or already removed by
 // another program) or archived leave the browser; a failed one keeps its
-// file, its entry, its lines and its mark.
+// file, its entry, its lines and its mark. Delete and Archive act on a file
+// only while it is the plain file the scan saw (the entry's Seen()): one
+// that another program changed or replaced since, or a FIFO or a device in
+// its place, is a failure with its reason and is left as it is.
 
 // The browser's data the operations change. The index must be of entries;
 // it follows them.
@@ -47,8 +50,8 @@ struct COperationReport {
 // program removed it) counts as removed.
 [[nodiscard]] COperationReport DeleteMarked(CMailData& data, IFileSystem& fs);
 
-// Moves the file of every marked entry into archiveDir as Delete removes
-// them; an entry whose file already lies there leaves the browser with its
-// file untouched.
+// Moves the file of every marked entry into archiveDir, opened once for all
+// of them, as Delete removes them; an entry whose file already lies there leaves the browser with
+// its file untouched.
 [[nodiscard]] COperationReport ArchiveMarked(CMailData& data, const std::string& archiveDir,
                                              IFileSystem& fs);

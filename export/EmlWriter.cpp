@@ -3,6 +3,7 @@
 
 #include "DateKey.h"
 #include "MailHeaders.h"
+#include "OutputMode.h"
 #include "TemporaryFile.h"
 #include "Win1252.h"
 
@@ -75,9 +76,9 @@ std::string CEmlWriter::Shape(const CMailMessage& mail) const {
 void CEmlWriter::Write(CExportItem& item) {
     const std::string name = m_names.Claim(EmlBaseName(item.m_header), ".eml");
     const std::string shown = m_directory.Shown(name);
-    CTemporaryFile file = m_directory.CreateTemporary();
+    m_made.NoteHeld(m_directory.Shown(), item.m_nFolderMode);
+    CTemporaryFile file = m_directory.CreateTemporary(ExportedFileMode(item.m_nMode));
     file.Write(item.m_strBytes, shown);
     file.SetTime(StampSeconds(item.m_header.m_stamp), shown);
-    file.Place(m_directory, name, shown);
-    m_made.AddFile(m_directory, name);
+    m_made.Place(file, m_directory, name, shown);
 }

@@ -8,6 +8,7 @@
 #include "OutputTarget.h"
 
 #include <string>
+#include <vector>
 
 // One .eml file per message in one directory, with CR LF line ends, named
 // from the message's date and subject: "1995-08-15 1430 Minutes.eml". A
@@ -23,8 +24,9 @@ public:
 
     [[nodiscard]] std::string Shape(const CMailMessage& mail) const override;
     void Write(CExportItem& item) override;
-    void Finish() override {}
+    void Finish() override { m_made.Keep(); }
     void Abandon() noexcept override { m_made.RemoveAll(); }
+    [[nodiscard]] std::vector<std::string> Left() const override { return m_made.Left(); }
 
 private:
     CMadeOutputs m_made; // first: the root is noted in it as it is opened

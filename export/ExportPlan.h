@@ -14,11 +14,10 @@ struct CExportPlan {
     // A file for one mbox ("-": standard output), else a directory.
     std::string m_strTarget;
     CScanSettings m_settings; // what the run's scan reads
-    // A target that exists is written over (--force, or the user said so).
+    // A target that exists is written over (--force, or the user said so):
+    // its files of the names the run writes are replaced once the run is
+    // whole, and stay as they were when it is not.
     bool m_bReplace = false;
-    // A run that cannot write takes away what it wrote, as a cancelled run
-    // does; without, the files it wrote whole stay.
-    bool m_bRemoveOnFailure = false;
 };
 
 // Looks at the plan's target before anything is written: refused when it

@@ -18,6 +18,7 @@
 #include <mutex>
 #include <new>
 #include <optional>
+#include <sys/stat.h>
 #include <system_error>
 #include <thread>
 
@@ -40,7 +41,17 @@ struct CPrepared {
     std::optional<std::string> m_bytes;
     std::string m_strMessageId;
     std::string m_strFailure;
+    mode_t m_nMode = 0; // the message file's permission bits
 };
+
+// The permission bits of the message file, which what holds it in the
+// output is no more open than.
+mode_t MessageMode(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        throw CMessageFileError(path, std::string("cannot be examined: ") + std::strerror(errno));
+    return status.st_mode & 0777;
+}
 
 // m_strMessageId, when given, is the Message-ID to use.
 CPrepared Prepare(const std::string& path, const IMessageWriter& writer,
@@ -48,6 +59,7 @@ CPrepared Prepare(const std::string& path, const IMessageWriter& writer,
     CPrepared prepared;
     try {
         CMessageFile file(path);
+        prepared.m_nMode = MessageMode(path);
         prepared.m_pHeader = std::make_unique<CMessageHeader>(file);
         const CMessageDetails details(file);
         const CMailMessage mail = FormatMail(*prepared.m_pHeader, details, path, messageId);
@@ -125,6 +137,7 @@ public:
         if (!failure && !Ended()) {
             try {
                 m_pWriter->Finish();
+                m_result.m_left = m_pWriter->Left();
                 return m_result;
             } catch (const CExportError& error) {
                 failure = error.what();
@@ -281,8 +294,8 @@ private:
                 Skip(file.m_strPath, file.m_bSkipped ? file.m_strReason : prepared.m_strFailure);
                 continue;
             }
-            CExportItem item{*prepared.m_pHeader, file.m_strPath, *file.m_pFolder,
-                             *prepared.m_bytes};
+            CExportItem item{*prepared.m_pHeader, file.m_strPath,   *file.m_pFolder,
+                             *prepared.m_bytes,   prepared.m_nMode, file.m_nFolderMode};
             m_pWriter->Write(item);
             ++m_result.m_nExported;
             if (m_observer.CancelRequested())
@@ -329,15 +342,18 @@ private:
 
     [[nodiscard]] bool Ended() const { return m_result.m_end != EExportEnd::Exported; }
 
-    // A run that does not finish: what it wrote goes, but the files a
-    // failed run wrote whole where the plan keeps them.
+    // A run that does not finish, cancelled or failed: what it wrote goes
+    // and what it replaced is put back. Half an export kept would pass for
+    // the whole, and the files it had replaced would be lost.
     CExportResult End(const std::optional<std::string>& failure) {
         if (m_result.m_end == EExportEnd::Exported) {
             m_result.m_end = EExportEnd::Failed;
             m_result.m_strFailure = failure.value_or("");
         }
-        if (m_pWriter && (m_result.m_end != EExportEnd::Failed || m_plan.m_bRemoveOnFailure))
+        if (m_pWriter) {
             m_pWriter->Abandon();
+            m_result.m_left = m_pWriter->Left();
+        }
         return m_result;
     }
 

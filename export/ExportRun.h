@@ -14,12 +14,14 @@
 #include <vector>
 
 // How a run ended.
+// A run that does not end Exported leaves the target as it was before, but
+// for what its result's m_left names.
 enum class EExportEnd {
     Exported,        // every message the scan kept was written, but those skipped
     Cancelled,       // the observer asked for the end; nothing of the output is left
     Refused,         // the target check found the target exists or is refused
     StoreUnreadable, // the File Cabinet directory cannot be listed; nothing is left
-    Failed,          // the output could not be written
+    Failed,          // the output could not be written; nothing of it is left
 };
 
 // What a run did.
@@ -31,6 +33,9 @@ struct CExportResult {
     std::size_t m_nPassedOver = 0; // folders the scan found and did not read
     // Refused: the target check's reason; Failed: what could not be written.
     std::string m_strFailure;
+    // What the run could not take back (a run that did not finish), or
+    // could not clear away (one that did), one line each: "PATH ...: why".
+    std::vector<std::string> m_left;
 };
 
 // RunExport: the one export run of the command line and the export dialog.
@@ -42,7 +47,8 @@ struct CExportResult {
 // in scan order into the folder the scan found it in; then the writer is
 // finished. A file the scan skips, or that cannot be read again, is told to
 // the observer with its reason and skipped. When the observer asks for the
-// end, the scan stops and the writer abandons what it wrote. Nothing goes to
+// end, or the output cannot be written, the scan stops and the writer
+// abandons what it wrote, putting back what it replaced. Nothing goes to
 // standard output before the scan is over: what is written there cannot be
 // taken back if the File Cabinet directory turns out not to be listable.
 [[nodiscard]] CExportResult RunExport(const CExportPlan& plan, IExportObserver& observer);

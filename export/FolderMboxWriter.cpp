@@ -3,6 +3,7 @@
 
 #include "MboxWriter.h"
 #include "OutputFolder.h"
+#include "OutputMode.h"
 
 namespace {
 
@@ -31,9 +32,10 @@ std::string CFolderMboxWriter::Shape(const CMailMessage& mail) const {
 CFolderMboxWriter::CFolderFile& CFolderMboxWriter::Begin(const CStoreFolder& folder,
                                                          const COutputDirectory& directory,
                                                          const std::string& name) {
+    directory.CheckReplaceable(name); // fails before the folder is written
     MakeRoom();
-    auto file = std::make_unique<CFolderFile>(
-        CFolderFile{directory, name, directory.Shown(name), directory.CreateTemporary(), {}, 0});
+    auto file = std::make_unique<CFolderFile>(CFolderFile{
+        directory, name, directory.Shown(name), directory.CreateTemporary(), {}, 0, 0, ANY_MODE});
     ++m_nOpen;
     return Use(*m_files.emplace(folder, std::move(file)).first->second);
 }
@@ -98,8 +100,21 @@ void CFolderMboxWriter::Flush(CFolderFile& file) {
     file.m_nPendingBytes = 0;
 }
 
+void CFolderMboxWriter::NoteHeld(CFolderFile& file, const CExportItem& item) {
+    file.m_nHeldMode &= item.m_nMode;
+    m_made.NoteHeld(file.m_strShown, item.m_nFolderMode);
+    // The cabinet's own file in a Thunderbird tree, empty, stands for the
+    // folders under it: as private as their mail.
+    if (item.m_folder.m_kind != EFolderKind::Cabinet)
+        return;
+    const auto cabinet = m_files.find(CStoreFolder{EFolderKind::Cabinet, {}});
+    if (cabinet != m_files.end())
+        cabinet->second->m_nHeldMode &= item.m_nMode;
+}
+
 void CFolderMboxWriter::Write(CExportItem& item) {
     CFolderFile& file = File(item.m_folder);
+    NoteHeld(file, item);
     file.m_nPendingBytes += item.m_strBytes.size();
     file.m_pending.push_back(std::move(item.m_strBytes));
     if (file.m_pending.size() == MOST_PIECES || file.m_nPendingBytes >= FLUSH_SIZE)
@@ -111,8 +126,25 @@ void CFolderMboxWriter::Finish() {
         Flush(*file);
     m_pWriter->Drain();
     m_pWriter.reset();
+    Place();
+    m_made.Keep();
+}
+
+void CFolderMboxWriter::Place() {
+    // Every name is looked at before any file is replaced.
     for (auto& [folder, file] : m_files)
-        file->m_file.Place(file->m_directory, file->m_strName, file->m_strShown);
+        file->m_directory.CheckReplaceable(file->m_strName);
+    for (auto& [folder, file] : m_files)
+        PlaceFile(*file);
+}
+
+void CFolderMboxWriter::PlaceFile(CFolderFile& file) {
+    // Its mode is set on its descriptor, as it is placed: never on a name
+    // that could be another file by then.
+    if (!file.m_file.IsOpen())
+        file.m_file.Reopen(file.m_strShown);
+    file.m_file.SetMode(ExportedFileMode(file.m_nHeldMode), file.m_strShown);
+    m_made.Place(file.m_file, file.m_directory, file.m_strName, file.m_strShown);
 }
 
 void CFolderMboxWriter::Abandon() noexcept {

@@ -5,6 +5,7 @@
 #include "MadeOutputs.h"
 #include "MessageWriter.h"
 #include "OutputDirectory.h"
+#include "OutputMode.h"
 #include "OutputNames.h"
 #include "OutputTarget.h"
 #include "TemporaryFile.h"
@@ -28,7 +29,10 @@ enum class EFolderLayout {
 
 // One mbox file per folder of the store (OutputFolderName), each shaped as
 // CMboxWriter shapes its one file, written under a temporary name in its
-// directory and given its name only when the run is whole. Directories are
+// directory and given its name only when the run is whole: each name is
+// looked at before any file is replaced, and the files replaced are put
+// back when the run still fails (CMadeOutputs). Each file is no more open
+// than the most private message it holds. Directories are
 // made and entered relative to the one above them (COutputDirectory); the
 // bytes go out on one thread of the writer's own for every file. A cabinet
 // folder's file is named as COutputNames makes names unique, in a
@@ -45,6 +49,7 @@ public:
     void Write(CExportItem& item) override;
     void Finish() override;
     void Abandon() noexcept override;
+    [[nodiscard]] std::vector<std::string> Left() const override { return m_made.Left(); }
 
     CFolderMboxWriter(const CFolderMboxWriter&) = delete;
     CFolderMboxWriter& operator=(const CFolderMboxWriter&) = delete;
@@ -59,7 +64,8 @@ private:
         CTemporaryFile m_file;
         std::vector<std::string> m_pending;
         std::size_t m_nPendingBytes = 0;
-        std::size_t m_nUsed = 0; // when last written to
+        std::size_t m_nUsed = 0;       // when last written to
+        mode_t m_nHeldMode = ANY_MODE; // its messages' modes, ANDed
     };
 
     // The file of the store's folder, begun when new.
@@ -75,6 +81,14 @@ private:
     const COutputDirectory& CabinetDirectory();
     // The name of a cabinet folder's file.
     [[nodiscard]] std::string CabinetFileName(const CStoreFolder& folder);
+    // The item's modes, for the file that holds it and the directories above.
+    void NoteHeld(CFolderFile& file, const CExportItem& item);
+    // Gives every file its mode and its name, replacing none before each
+    // name is found fit.
+    void Place();
+    // Gives one file its mode, opened again for it when it was let go, and
+    // its name.
+    void PlaceFile(CFolderFile& file);
 
     CMadeOutputs m_made; // first: the root is noted in it as it is opened
     COutputDirectory m_root;

@@ -3,6 +3,7 @@
 
 #include "MailHeaders.h"
 #include "OutputFolder.h"
+#include "OutputMode.h"
 #include "TemporaryFile.h"
 
 #include <cstdio>
@@ -40,7 +41,8 @@ const CMaildirWriter::CMaildir& CMaildirWriter::Make(const CStoreFolder& folder)
     (void)EnterNoting(directory, "new", m_made);
     COutputDirectory tmp = EnterNoting(directory, "tmp", m_made);
     COutputDirectory cur = EnterNoting(directory, "cur", m_made);
-    CMaildir box{std::move(directory), std::move(tmp), std::move(cur)};
+    std::string shown = directory.Shown();
+    CMaildir box{std::move(directory), std::move(tmp), std::move(cur), std::move(shown)};
     return m_folders.emplace(folder, std::move(box)).first->second;
 }
 
@@ -54,9 +56,9 @@ void CMaildirWriter::Write(CExportItem& item) {
     char name[64];
     std::snprintf(name, sizeof name, "%lld.Q%06zu.quorvine:2,S", seconds, ++m_nCount);
     const std::string shown = box.m_cur.Shown(name);
-    CTemporaryFile file = box.m_tmp.CreateTemporary();
+    m_made.NoteHeld(box.m_strShown, item.m_nFolderMode);
+    CTemporaryFile file = box.m_tmp.CreateTemporary(ExportedFileMode(item.m_nMode));
     file.Write(item.m_strBytes, shown);
     file.SetTime(seconds, shown);
-    file.Place(box.m_cur, name, shown);
-    m_made.AddFile(box.m_cur, name);
+    m_made.Place(file, box.m_cur, name, shown);
 }

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 // A Maildir per box of the store under one directory:
 //   In-Basket/  Out-Basket/  Archive/  Cabinet/FOLDER/   (each tmp/ new/ cur/)
@@ -30,8 +31,9 @@ public:
 
     [[nodiscard]] std::string Shape(const CMailMessage& mail) const override;
     void Write(CExportItem& item) override;
-    void Finish() override {}
+    void Finish() override { m_made.Keep(); }
     void Abandon() noexcept override { m_made.RemoveAll(); }
+    [[nodiscard]] std::vector<std::string> Left() const override { return m_made.Left(); }
 
 private:
     CMadeOutputs m_made; // first: the root is noted in it as it is opened
@@ -39,6 +41,7 @@ private:
         COutputDirectory m_box;
         COutputDirectory m_tmp;
         COutputDirectory m_cur;
+        std::string m_strShown; // the folder's own directory, above the three
     };
 
     // The Maildir of the store's folder, made with its three directories

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MboxWriter.h"
 
+#include "OutputMode.h"
+
 #include <unistd.h>
 
 namespace {
@@ -64,6 +66,7 @@ std::string ShapeMboxMessage(const CMailMessage& mail, std::string_view extraHea
 }
 
 void CMboxWriter::Write(CExportItem& item) {
+    m_nHeldMode &= item.m_nMode;
     m_nPendingBytes += item.m_strBytes.size();
     m_pending.push_back(std::move(item.m_strBytes));
     if (m_pending.size() == MOST_PIECES || m_nPendingBytes >= FLUSH_SIZE) {
@@ -77,8 +80,10 @@ void CMboxWriter::Finish() {
     m_pWriter->Give(std::move(m_pending));
     m_pWriter->Drain();
     m_pWriter.reset();
-    if (m_file)
+    if (m_file) {
+        m_file->SetMode(ExportedFileMode(m_nHeldMode), m_shown);
         m_file->Place(*m_directory, m_name, m_shown);
+    }
 }
 
 void CMboxWriter::Abandon() noexcept {

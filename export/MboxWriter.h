@@ -4,6 +4,7 @@
 #include "BackgroundWriter.h"
 #include "MessageWriter.h"
 #include "OutputDirectory.h"
+#include "OutputMode.h"
 #include "OutputTarget.h"
 #include "TemporaryFile.h"
 
@@ -19,9 +20,10 @@
 // empty line after each message, LF line ends. It is written under a
 // temporary name beside the output and takes the output's name only when
 // whole, so that a failed run leaves no half file; or straight to standard
-// output. Messages are kept until about a megabyte of them can go out in
-// one call, straight from where they were shaped, on a thread of the
-// writer's own.
+// output. The file is private to the user while it is written, and then no
+// more open than the most private message it holds. Messages are kept until
+// about a megabyte of them can go out in one call, straight from where they
+// were shaped, on a thread of the writer's own.
 class CMboxWriter final : public IMessageWriter {
 public:
     // The caller has looked at the output first (CheckFileOutput).
@@ -43,6 +45,7 @@ private:
     std::optional<CTemporaryFile> m_file;
     std::vector<std::string> m_pending;
     std::size_t m_nPendingBytes = 0;
+    mode_t m_nHeldMode = ANY_MODE; // the messages' modes, ANDed
     std::unique_ptr<CBackgroundWriter> m_pWriter;
 };
 

@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <sys/types.h>
+#include <vector>
 
 // The export cannot go on: output that exists, a file that cannot be
 // written. The text says what and where.
@@ -17,12 +19,17 @@ public:
 
 // One exported message: the header it was read with, its file's path, the
 // folder the scan found it in and the bytes the writer's Shape made of it,
-// which Write may take.
+// which Write may take; and how open the message is to other users, so that
+// what holds it is no more open: the permission bits of its file and of its
+// folder (its directory's, in a cabinet folder ANDed with the cabinet
+// directory's).
 struct CExportItem {
     const CMessageHeader& m_header;
     const std::string& m_strPath;
     const CStoreFolder& m_folder;
     std::string& m_strBytes;
+    mode_t m_nMode;
+    mode_t m_nFolderMode;
 };
 
 // Where an export puts its messages: an mbox file, a Maildir, .eml files,
@@ -38,10 +45,14 @@ public:
     virtual void Write(CExportItem& item) = 0;
     // After the last message: nothing of the output is missing any more.
     virtual void Finish() = 0;
-    // Instead of Finish, when the run is cancelled: removes every file and
-    // directory the writer made, and leaves a file it would have written
-    // over as it was. Throws nothing.
+    // Instead of Finish, when the run is cancelled or fails: removes every
+    // file and directory the writer made, and puts back each file it wrote
+    // over (CMadeOutputs), so that what was there before is as it was.
+    // Throws nothing.
     virtual void Abandon() = 0;
+    // What Finish or Abandon could not do, one line each: what is left that
+    // should not be.
+    [[nodiscard]] virtual std::vector<std::string> Left() const { return {}; }
 };
 
 // The system's reason for the last failure, with the path: "PATH: reason".

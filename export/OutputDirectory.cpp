@@ -3,6 +3,7 @@
 
 #include "FileKind.h"
 #include "MessageWriter.h"
+#include "OutputMode.h"
 #include "TemporaryFile.h"
 
 #include <cerrno>
@@ -10,14 +11,16 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/random.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int DIRECTORY_FLAGS = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-constexpr mode_t DIRECTORY_MODE = 0777; // less the user's umask
-constexpr mode_t FILE_MODE = 0644;
+// The directories above the output that the run makes for it: as the user
+// makes directories, less the umask.
+constexpr mode_t DIRECTORY_MODE = 0777;
 
 std::string Reason() {
     return std::strerror(errno);
@@ -35,13 +38,13 @@ std::string Refusal(int directoryFd, const std::string& name, const std::string&
 }
 
 // Opens the directory name in the parent without following a link, making
-// it first when it is missing (made then says so); -1 with errno when it
-// cannot.
-int OpenOrMake(int parentFd, const std::string& name, bool& made) {
+// it first with the mode when it is missing (made then says so); -1 with
+// errno when it cannot.
+int OpenOrMake(int parentFd, const std::string& name, mode_t mode, bool& made) {
     const int flags = DIRECTORY_FLAGS | O_NOFOLLOW;
     int fd = ::openat(parentFd, name.c_str(), flags);
     if (fd < 0 && errno == ENOENT) {
-        made = ::mkdirat(parentFd, name.c_str(), DIRECTORY_MODE) == 0;
+        made = ::mkdirat(parentFd, name.c_str(), mode) == 0;
         if (!made && errno != EEXIST)
             return -1;
         fd = ::openat(parentFd, name.c_str(), flags);
@@ -56,6 +59,17 @@ std::string RandomName() {
     char name[32];
     std::snprintf(name, sizeof name, ".quorvine-%016llx", value);
     return name;
+}
+
+// Renames from to to, both in the directory, only when nothing stands at
+// to: false with errno (EEXIST) when something does. A file system that
+// cannot rename so is asked for a plain rename.
+bool RenameNoReplace(int fromFd, const std::string& from, int toFd, const std::string& to) {
+    if (::renameat2(fromFd, from.c_str(), toFd, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL)
+        return false;
+    return ::renameat(fromFd, from.c_str(), toFd, to.c_str()) == 0;
 }
 
 } // namespace
@@ -91,10 +105,19 @@ int COutputDirectory::Fd() const {
 int COutputDirectory::Reopened(const CHeld& held) {
     const std::string& shown = held.m_strShown;
     const CHeld& parent = *held.m_pParent;
-    const int parentFd = parent.m_nFd >= 0 ? parent.m_nFd : Reopened(parent);
+    // A directory above that was let go is opened only to find this one,
+    // and let go again: each stays as bounded as the writer left it.
+    const bool parentOpen = parent.m_nFd >= 0;
+    const int parentFd = parentOpen ? parent.m_nFd : Reopened(parent);
     const int fd = ::openat(parentFd, held.m_strName.c_str(), DIRECTORY_FLAGS | O_NOFOLLOW);
+    const int reason = errno;
+    if (!parentOpen) {
+        ::close(parentFd);
+        parent.m_nFd = -1;
+    }
     if (fd < 0)
-        throw CExportError("cannot open the directory " + shown + " again: " + Reason());
+        throw CExportError("cannot open the directory " + shown +
+                           " again: " + std::strerror(reason));
     struct stat status {};
     if (::fstat(fd, &status) != 0 || status.st_dev != held.m_nDevice ||
         status.st_ino != held.m_nInode) {
@@ -139,8 +162,10 @@ COutputDirectory COutputDirectory::Open(const std::string& path, const std::stri
             continue;
         int next = ::openat(fd, part.c_str(), DIRECTORY_FLAGS);
         madeLast = false;
+        // The output's own directory is private until the run is whole.
+        const bool last = given.find_first_not_of('/', start) == std::string::npos;
         if (next < 0 && errno == ENOENT)
-            next = OpenOrMake(fd, part, madeLast);
+            next = OpenOrMake(fd, part, last ? PRIVATE_DIRECTORY_MODE : DIRECTORY_MODE, madeLast);
         const int reason = errno;
         ::close(fd);
         errno = reason;
@@ -158,7 +183,7 @@ COutputDirectory COutputDirectory::Enter(const std::string& name, bool* made) co
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
         throw CExportError("cannot make the directory " + shown + ": not a name of one directory");
     bool madeNow = false;
-    const int fd = OpenOrMake(Fd(), name, madeNow);
+    const int fd = OpenOrMake(Fd(), name, PRIVATE_DIRECTORY_MODE, madeNow);
     if (made != nullptr)
         *made = madeNow;
     if (fd >= 0)
@@ -171,11 +196,11 @@ COutputDirectory COutputDirectory::Enter(const std::string& name, bool* made) co
     throw CExportError("cannot make the directory " + shown + ": " + std::strerror(reason));
 }
 
-CTemporaryFile COutputDirectory::CreateTemporary() const {
+CTemporaryFile COutputDirectory::CreateTemporary(mode_t mode) const {
     for (;;) {
         std::string name = RandomName();
         const int fd = ::openat(Fd(), name.c_str(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, FILE_MODE);
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0)
             return {*this, std::move(name), fd};
         if (errno != EEXIST)
@@ -183,15 +208,32 @@ CTemporaryFile COutputDirectory::CreateTemporary() const {
     }
 }
 
-void COutputDirectory::CheckReplaceable(const std::string& name) const {
+bool COutputDirectory::CheckReplaceable(const std::string& name) const {
     struct stat status {};
     if (::fstatat(Fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT)
-            return;
+            return false;
         throw CExportError("cannot write " + Shown(name) + ": " + Reason());
     }
     if (!S_ISREG(status.st_mode))
         throw CExportError(Refusal(Fd(), name, Shown(name), status, "a regular file"));
+    return true;
+}
+
+std::string COutputDirectory::MoveAside(const std::string& name) const {
+    for (;;) {
+        std::string aside = RandomName();
+        if (RenameNoReplace(Fd(), name, Fd(), aside))
+            return aside;
+        if (errno != EEXIST)
+            throw CExportError("cannot move " + Shown(name) + " aside: " + Reason());
+    }
+}
+
+void COutputDirectory::RenameNew(const COutputDirectory& from, const std::string& fromName,
+                                 const std::string& name, const std::string& shown) const {
+    if (!RenameNoReplace(from.Fd(), fromName, Fd(), name))
+        throw CExportError(WriteFailure(shown));
 }
 
 bool COutputDirectory::HoldsAnything() const {

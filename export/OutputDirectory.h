@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "OutputMode.h"
+
 #include <memory>
 #include <string>
 #include <sys/types.h>
@@ -28,17 +30,27 @@ public:
                                                bool make, bool* made = nullptr);
 
     // The directory name in this one, made when missing (made, when given,
-    // tells whether it was); refused when the name is anything but a
-    // directory.
+    // tells whether it was), private to the user until the run gives it its
+    // mode; refused when the name is anything but a directory.
     [[nodiscard]] COutputDirectory Enter(const std::string& name, bool* made = nullptr) const;
 
     // A new file in this directory under a hidden name no one can guess,
-    // created only when nothing of that name exists.
-    [[nodiscard]] CTemporaryFile CreateTemporary() const;
+    // created only when nothing of that name exists, with the mode (less
+    // the umask).
+    [[nodiscard]] CTemporaryFile CreateTemporary(mode_t mode = PRIVATE_FILE_MODE) const;
 
     // Refuses the name when something stands there that is not a regular
-    // file: that is never written over.
-    void CheckReplaceable(const std::string& name) const;
+    // file: that is never written over. True when a regular file is there.
+    bool CheckReplaceable(const std::string& name) const;
+
+    // Renames the file name to a hidden name beside it no one can guess,
+    // which it returns.
+    [[nodiscard]] std::string MoveAside(const std::string& name) const;
+
+    // Renames fromName in from to name in this directory, which nothing may
+    // stand at; shown names the file in a failure.
+    void RenameNew(const COutputDirectory& from, const std::string& fromName,
+                   const std::string& name, const std::string& shown) const;
 
     // Whether the directory holds anything.
     [[nodiscard]] bool HoldsAnything() const;

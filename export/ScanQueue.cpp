@@ -2,6 +2,25 @@
 #include "ScanQueue.h"
 
 #include <algorithm>
+#include <sys/stat.h>
+
+namespace {
+
+// The permission bits of the directory; the user's alone when it cannot be
+// looked at.
+mode_t DirectoryMode(const std::string& directory) {
+    struct stat status {};
+    if (::stat(directory.c_str(), &status) != 0)
+        return 0700;
+    return status.st_mode & 0777;
+}
+
+std::string DirectoryOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+} // namespace
 
 void CScanQueue::OnMessageFile(const std::string& path, const CStoreFolder& folder,
                                EFileOutcome outcome, const CMessageHeader*,
@@ -10,13 +29,21 @@ void CScanQueue::OnMessageFile(const std::string& path, const CStoreFolder& fold
         return;
     if (!m_pFolder || *m_pFolder != folder)
         m_pFolder = std::make_shared<const CStoreFolder>(folder);
+    std::string directory = DirectoryOf(path);
+    if (directory != m_strDirectory) {
+        m_nFolderMode = DirectoryMode(directory);
+        if (folder.m_kind == EFolderKind::Cabinet)
+            m_nFolderMode &= DirectoryMode(DirectoryOf(directory));
+        m_strDirectory = std::move(directory);
+    }
     const bool skipped = outcome == EFileOutcome::Skipped;
     bool enough = false;
     {
         const std::lock_guard lock(m_mutex);
         if (m_bDropping)
             return;
-        m_files.push_back({path, m_pFolder, skipped, skipped ? reason : std::string()});
+        m_files.push_back(
+            {path, m_pFolder, skipped, skipped ? reason : std::string(), m_nFolderMode});
         ++m_nHanded;
         enough = m_files.size() == m_nWanted;
     }

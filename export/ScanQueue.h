@@ -10,16 +10,19 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 // A message file the scan reported: one it kept, to be exported, or one it
 // skipped, with why; and the folder it lies in, shared by the files of one
-// directory.
+// directory, with the folder's permission bits (its directory's, in a
+// cabinet folder ANDed with the cabinet directory's).
 struct CQueuedFile {
     std::string m_strPath;
     std::shared_ptr<const CStoreFolder> m_pFolder;
     bool m_bSkipped = false;
     std::string m_strReason; // when skipped
+    mode_t m_nFolderMode = 0;
 };
 
 // Hands the files a scan reports, in scan order, from the thread that runs
@@ -54,6 +57,9 @@ private:
     std::size_t m_nHanded = 0;
     bool m_bDropping = false;
     std::optional<CScanReport> m_report; // once the scan is over
-    // The folder of the files handed on last; only the scan's thread uses it.
+    // The folder of the files handed on last, its directory and their
+    // mode; only the scan's thread uses them.
     std::shared_ptr<const CStoreFolder> m_pFolder;
+    std::string m_strDirectory; // none yet: no path's
+    mode_t m_nFolderMode = 0;
 };

@@ -14,7 +14,7 @@ CTemporaryFile::CTemporaryFile(COutputDirectory directory, std::string name, int
 
 CTemporaryFile::CTemporaryFile(CTemporaryFile&& other) noexcept
     : m_directory(other.m_directory), m_name(std::move(other.m_name)), m_fd(other.m_fd),
-      m_bPlaced(other.m_bPlaced) {
+      m_bPlaced(other.m_bPlaced), m_nDevice(other.m_nDevice), m_nInode(other.m_nInode) {
     other.m_fd = -1;
     other.m_bPlaced = true;
 }
@@ -31,6 +31,8 @@ CTemporaryFile::~CTemporaryFile() {
 }
 
 void CTemporaryFile::Close(const std::string& shown) {
+    if (m_fd < 0)
+        return; // let go of already
     struct stat status {};
     if (::fstat(m_fd, &status) != 0)
         throw CExportError(WriteFailure(shown));
@@ -75,15 +77,23 @@ void CTemporaryFile::SetTime(long long seconds, const std::string& shown) const 
         throw CExportError("cannot set the time of " + shown + ": " + std::strerror(errno));
 }
 
+void CTemporaryFile::SetMode(mode_t mode, const std::string& shown) const {
+    if (::fchmod(m_fd, mode) != 0)
+        throw CExportError("cannot set the mode of " + shown + ": " + std::strerror(errno));
+}
+
 void CTemporaryFile::Place(const COutputDirectory& into, const std::string& name,
                            const std::string& shown) {
-    // Closed already when Close let go of it.
-    const int fd = m_fd;
-    m_fd = -1;
-    if (fd >= 0 && ::close(fd) != 0)
-        throw CExportError(WriteFailure(shown));
+    Close(shown);
     into.CheckReplaceable(name);
     if (::renameat(m_directory.Fd(), m_name.c_str(), into.Fd(), name.c_str()) != 0)
         throw CExportError(WriteFailure(shown));
+    m_bPlaced = true;
+}
+
+void CTemporaryFile::PlaceNew(const COutputDirectory& into, const std::string& name,
+                              const std::string& shown) {
+    Close(shown);
+    into.RenameNew(m_directory, m_name, name, shown);
     m_bPlaced = true;
 }

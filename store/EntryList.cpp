@@ -64,7 +64,7 @@ CEntryTexts CEntryList::Texts(std::string_view path, const CStamp& stamp, std::s
         assert(text.size() <= MAX_TEXT);
         size += text.size();
     }
-    CEntryTexts packed{stamp, recipientName.has_value(), {}};
+    CEntryTexts packed{{}, stamp, recipientName.has_value(), {}};
     packed.m_strRecord.reserve(size);
     for (const std::string_view text : texts)
         packed.m_strRecord += static_cast<char>(text.size());
@@ -85,6 +85,7 @@ CMessageEntry& CEntryList::Add(std::string_view path, const CEntryTexts& texts,
     ++m_nCount;
     entry.m_pTexts = reinterpret_cast<const unsigned char*>(record);
     entry.m_pDirectory = directory;
+    entry.m_seen = texts.m_seen;
     entry.m_stamp = texts.m_stamp;
     entry.m_nFlags = texts.m_bHasRecipient ? CMessageEntry::HAS_RECIPIENT : 0;
     return entry;

@@ -19,6 +19,7 @@ class CMessageHeader;
 // worker packs it while the header is at hand in its cache; the scan's
 // thread then copies it into the list in one piece.
 struct CEntryTexts {
+    CSeenFile m_seen{}; // what the scan saw of the file, none for an entry made otherwise
     CStamp m_stamp{};
     bool m_bHasRecipient = false;
     std::string m_strRecord; // the texts' record (MessageEntry.h)
@@ -84,8 +85,10 @@ public:
     // those of path.
     CMessageEntry& Add(std::string_view path, const CEntryTexts& texts, const CStoreFolder& folder);
     CMessageEntry& Add(std::string_view path, const CMessageHeader& header,
-                       const CStoreFolder& folder = {}) {
-        return Add(path, Texts(path, header), folder);
+                       const CStoreFolder& folder = {}, const CSeenFile& seen = {}) {
+        CEntryTexts texts = Texts(path, header);
+        texts.m_seen = seen;
+        return Add(path, texts, folder);
     }
     // Takes an entry of this list out of it. The others keep their order
     // and their place; its bytes are freed with the list.

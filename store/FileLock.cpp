@@ -15,10 +15,12 @@ constexpr std::chrono::milliseconds RETRY_EVERY{5};
 
 } // namespace
 
-CFileLock::CFileLock(const std::string& lockPath, std::chrono::milliseconds wait) {
+CFileLock::CFileLock(const std::string& lockPath, std::chrono::milliseconds wait, ELockKind kind) {
     // Read access is enough for the lock, so a lock file made by another
     // user serves as well.
-    m_fd = open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    const int create = kind == ELockKind::Exclusive ? O_CREAT : 0;
+    m_fd = open(lockPath.c_str(),
+                O_RDONLY | create | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (m_fd < 0) {
         m_nError = errno;
         return;
@@ -26,7 +28,8 @@ CFileLock::CFileLock(const std::string& lockPath, std::chrono::milliseconds wait
     // flock locks belong to the open file, so threads of one program that
     // open the lock file each exclude one another too.
     const auto deadline = std::chrono::steady_clock::now() + wait;
-    while (flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+    const int operation = kind == ELockKind::Shared ? LOCK_SH : LOCK_EX;
+    while (flock(m_fd, operation | LOCK_NB) != 0) {
         if (errno == EINTR)
             continue;
         if (errno != EWOULDBLOCK)

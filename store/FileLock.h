@@ -8,17 +8,24 @@
 // positive errno values and the file reasons of ReplaceFile.h).
 inline constexpr int LOCK_TIMED_OUT = -3;
 
-// An advisory, exclusive lock held on a lock file for the object's life:
-// programs (and threads) that take the same lock file's lock run one after
-// the other. The lock file is made when missing and stays in place, since
-// removing it would let a second holder lock a new file while the first
-// still holds the old one.
+// Who holds a lock beside others: a writer alone, readers together. Only a
+// writer makes the lock file; a reader finds none (ENOENT) before the first
+// write.
+enum class ELockKind { Exclusive, Shared };
+
+// An advisory lock held on a lock file for the object's life: programs (and
+// threads) that take the same lock file's lock exclusively run one after the
+// other, and after those that take it shared. The lock file is made when
+// missing and stays in place, since removing it would let a second holder
+// lock a new file while the first still holds the old one. A symbolic link
+// in its place is never followed (ELOOP): nothing is made where it leads.
 class CFileLock {
 public:
     // Waits at most wait for the lock, so that a program that holds it and
     // never lets go cannot stop this one; Error() tells when it could not be
     // had.
-    CFileLock(const std::string& lockPath, std::chrono::milliseconds wait);
+    CFileLock(const std::string& lockPath, std::chrono::milliseconds wait,
+              ELockKind kind = ELockKind::Exclusive);
     ~CFileLock();
     CFileLock(const CFileLock&) = delete;
     CFileLock& operator=(const CFileLock&) = delete;

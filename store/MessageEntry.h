@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FileSystem.h"
 #include "MessageStamp.h"
 #include "StoreLayout.h"
 
@@ -33,6 +34,9 @@ public:
     [[nodiscard]] EFolderKind FolderKind() const { return FolderKindIn(m_pDirectory); }
     // A cabinet folder's name; empty for the others.
     [[nodiscard]] std::string_view FolderName() const { return FolderNameIn(m_pDirectory); }
+    // The file as the scan saw it when it read it, so that Delete and
+    // Archive act on that file only.
+    [[nodiscard]] const CSeenFile& Seen() const { return m_seen; }
 
 private:
     friend class CEntryList;
@@ -54,6 +58,7 @@ private:
     // A record of its own: a four-byte length, then the path; a byte of the
     // folder's kind, a four-byte length, then the folder's name.
     const char* m_pDirectory;
+    CSeenFile m_seen;
     CStamp m_stamp;
     std::uint8_t m_nFlags;
 };

@@ -34,20 +34,24 @@ CMessageFile::CMessageFile(std::string path, CFilePlace place, std::span<char> f
     if (m_fd < 0)
         throw CMessageFileError(m_strPath, SystemError("cannot be opened", errno));
     try {
+        // Asked before the first read: whatever is written to the file after
+        // it changes what the system tells of it.
+        struct stat status {};
+        if (::fstat(m_fd, &status) != 0)
+            throw CMessageFileError(m_strPath, SystemError("cannot be examined", errno));
+        m_status.m_id = {static_cast<std::uint64_t>(status.st_dev),
+                         static_cast<std::uint64_t>(status.st_ino)};
+        m_status.m_nSize = static_cast<std::uint64_t>(status.st_size);
+        m_status.m_modified = {status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+        m_status.m_nMode = status.st_mode;
+        m_nSize = m_status.m_nSize;
         m_nLoaded = ReadFromDisk(m_pData, 0, firstRead.empty() ? INITIAL_READ : firstRead.size());
+        // A file that grew meanwhile holds at least what was read.
+        m_nSize = std::max<std::uint64_t>(m_nSize, m_nLoaded);
     } catch (...) {
         ::close(m_fd);
         throw;
     }
-}
-
-std::uint64_t CMessageFile::AskSize() const {
-    struct stat status {};
-    if (::fstat(m_fd, &status) != 0)
-        throw CMessageFileError(m_strPath, SystemError("cannot be examined", errno));
-    m_nSize = std::max<std::uint64_t>(static_cast<std::uint64_t>(status.st_size), m_nLoaded);
-    m_bSizeKnown = true;
-    return m_nSize;
 }
 
 CMessageFile::~CMessageFile() {
@@ -70,12 +74,9 @@ std::size_t CMessageFile::ReadFromDisk(char* into, std::uint64_t offset, std::si
         if (got == 0 || done < count)
             break;
     }
-    // A short read tells the size: of a whole file read at once, or of one
-    // that shrank since its size was asked.
-    if (done < count && (!m_bSizeKnown || m_nSize > offset + done)) {
+    // A short read tells the size of a file that shrank since it was opened.
+    if (done < count && m_nSize > offset + done)
         m_nSize = offset + done;
-        m_bSizeKnown = true;
-    }
     return done;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FileSystem.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -23,9 +25,8 @@ struct CFilePlace {
 // block of nearly every message; a block known to run past them is loaded
 // whole with a second read, and any other field beyond them loads more, in
 // steps that at least double what is held. A large content is read straight
-// into its own buffer. The file's size is asked of the system only when a
-// read or a seek goes past the bytes held, or a caller asks for it: most
-// headers are parsed without that call.
+// into its own buffer. The file's size and identity are asked of the
+// system once, as it is opened (Status).
 class CMessageFile {
 public:
     static constexpr std::size_t INITIAL_READ = 4096;
@@ -42,7 +43,10 @@ public:
 
     // Total size of the file in bytes. Throws CMessageFileError when the
     // system cannot tell it.
-    [[nodiscard]] std::uint64_t Size() const { return m_bSizeKnown ? m_nSize : AskSize(); }
+    [[nodiscard]] std::uint64_t Size() const { return m_nSize; }
+    // The file as the system told it when it was opened, before its start
+    // was read (device, inode, size, time, mode).
+    [[nodiscard]] const CFileStatus& Status() const { return m_status; }
     // Bytes between the current position and the end of the file.
     [[nodiscard]] std::uint64_t Remaining() const { return Size() - m_nPos; }
     // Bytes between the current position and the end of those held: never
@@ -105,12 +109,10 @@ public:
     [[nodiscard]] std::unique_ptr<char[]> ReadContent(std::uint32_t length, const char* what);
 
 private:
-    // Whether count bytes follow the position: the size is asked only for
-    // more than the bytes held.
+    // Whether count bytes follow the position.
     [[nodiscard]] bool IsThere(std::uint64_t count) const {
         return count <= HeldRemaining() || count <= Remaining();
     }
-    std::uint64_t AskSize() const;
     // Loads at least up to offset end, which lies past the loaded bytes.
     void LoadBeyond(std::uint64_t end, const char* what);
     // Loads the bytes from m_nLoaded up to end, moving them to the heap.
@@ -126,9 +128,9 @@ private:
     char* m_pData = nullptr;
     std::size_t m_nLoaded = 0;
     std::unique_ptr<char[]> m_pMore;
-    // Known once asked for, or once a read came up short at the end.
-    mutable std::uint64_t m_nSize = 0;
-    mutable bool m_bSizeKnown = false;
+    CFileStatus m_status;
+    // As the system told it, less where a read came up short at the end.
+    std::uint64_t m_nSize = 0;
     std::uint64_t m_nPos = 0;
     int m_fd = -1;
     char m_first[INITIAL_READ];

@@ -35,15 +35,20 @@ CFileStatus FromStat(const struct stat& status) {
     return result;
 }
 
+static_assert(IFileSystem::WORKING_DIRECTORY == AT_FDCWD);
+
 } // namespace
 
 int CPosixFileSystem::OpenRead(const std::string& path) {
-    return Retried([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); });
+    return Retried(
+        [&] { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
 }
 
-int CPosixFileSystem::CreateNew(const std::string& path) {
-    return Retried(
-        [&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
+int CPosixFileSystem::CreateNew(int dir, const std::string& name, std::uint32_t mode) {
+    return Retried([&] {
+        return ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        static_cast<mode_t>(mode));
+    });
 }
 
 int CPosixFileSystem::OpenDirectory(const std::string& path) {
@@ -67,20 +72,20 @@ bool CPosixFileSystem::Close(int fd) {
     return ::close(fd) == 0 || errno == EINTR;
 }
 
-bool CPosixFileSystem::LinkNoReplace(const std::string& from, const std::string& to) {
-    if (::link(from.c_str(), to.c_str()) == 0)
+bool CPosixFileSystem::LinkNoReplace(int dir, const std::string& from, const std::string& to) {
+    if (::linkat(dir, from.c_str(), dir, to.c_str(), 0) == 0)
         return true;
     if (!LinksUnsupported(errno))
         return false;
-    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+    return ::renameat2(dir, from.c_str(), dir, to.c_str(), RENAME_NOREPLACE) == 0;
 }
 
-bool CPosixFileSystem::Link(const std::string& from, const std::string& to) {
-    return Retried([&] { return ::link(from.c_str(), to.c_str()); }) == 0;
+bool CPosixFileSystem::Link(const std::string& from, int dir, const std::string& to) {
+    return Retried([&] { return ::linkat(AT_FDCWD, from.c_str(), dir, to.c_str(), 0); }) == 0;
 }
 
-bool CPosixFileSystem::Remove(const std::string& path) {
-    return ::unlink(path.c_str()) == 0;
+bool CPosixFileSystem::Remove(int dir, const std::string& name) {
+    return ::unlinkat(dir, name.c_str(), 0) == 0;
 }
 
 std::optional<CFileId> CPosixFileSystem::Identity(const std::string& path) {
@@ -91,9 +96,9 @@ std::optional<CFileId> CPosixFileSystem::Identity(const std::string& path) {
                    static_cast<std::uint64_t>(status.st_ino)};
 }
 
-std::optional<CFileStatus> CPosixFileSystem::Status(const std::string& path) {
+std::optional<CFileStatus> CPosixFileSystem::Status(int dir, const std::string& name) {
     struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0)
+    if (::fstatat(dir, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return std::nullopt;
     return FromStat(status);
 }

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -190,11 +191,30 @@ bool Refused(std::string_view section, std::span<const CProfileKey> keys) {
 CProfileFile::CProfileFile(std::string path, std::chrono::milliseconds lockWait)
     : m_strPath(std::move(path)), m_lockWait(lockWait) {}
 
+std::optional<std::string> CProfileFile::ReadShared(int& error) const {
+    // A rewrite in place changes the bytes one after the other: a reader
+    // takes the lock shared, so that it sees the file only whole. Where the
+    // lock file cannot be had (a link planted there, none made yet) no
+    // writer has it either; a writer makes it before it writes, so a read
+    // made without it is good while there is still none afterwards.
+    const std::string lockPath = FileWhereItLives(m_strPath) + ".lock";
+    for (;;) {
+        const CFileLock lock(lockPath, m_lockWait, ELockKind::Shared);
+        if (lock.Error() == LOCK_TIMED_OUT) {
+            error = LOCK_TIMED_OUT;
+            return std::nullopt;
+        }
+        auto content = ReadWholeFile(m_strPath, error);
+        if (lock.Error() != ENOENT || access(lockPath.c_str(), F_OK) != 0) {
+            return content;
+        }
+    }
+}
+
 std::string CProfileFile::GetString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue) const {
-    // A write replaces the file in one step, so a read needs no lock.
     int error = 0;
-    const auto content = ReadWholeFile(m_strPath, error);
+    const auto content = ReadShared(error);
     if (!content) {
         return std::string(defaultValue);
     }
@@ -208,7 +228,7 @@ std::string CProfileFile::GetString(std::string_view section, std::string_view k
 
 int CProfileFile::ReadError() const {
     int error = 0;
-    (void)ReadWholeFile(m_strPath, error);
+    (void)ReadShared(error);
     return error;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,7 +46,10 @@ inline constexpr std::chrono::milliseconds PROFILE_LOCK_WAIT{2000};
 // sharing the file never lose each other's keys: each write reads, changes
 // and replaces the file while it holds the lock of the lock file beside it
 // (the file's name with ".lock" added). A write waits at most lockWait for
-// the lock, then fails with LOCK_TIMED_OUT.
+// the lock, then fails with LOCK_TIMED_OUT. A read takes the same lock
+// shared, so that a file rewritten in place (see RewriteFile) is never read
+// half rewritten; it too waits at most lockWait, then gives the defaults
+// (ReadError: LOCK_TIMED_OUT).
 class CProfileFile {
 public:
     explicit CProfileFile(std::string path, std::chrono::milliseconds lockWait = PROFILE_LOCK_WAIT);
@@ -74,6 +78,10 @@ public:
     CProfileWrite WriteStrings(std::string_view section, std::span<const CProfileKey> keys) const;
 
 private:
+    // The whole file as ReadWholeFile reads it, under the lock shared with
+    // other readers; LOCK_TIMED_OUT when a writer held it past the wait.
+    [[nodiscard]] std::optional<std::string> ReadShared(int& error) const;
+
     std::string m_strPath;
     std::chrono::milliseconds m_lockWait;
 };

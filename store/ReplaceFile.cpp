@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReplaceFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -110,11 +114,50 @@ void SyncDirectoryOf(const std::string& path) {
 
 constexpr int KEEP_IN_PLACE = -1000; // the replacement could not keep the owner
 
+// A replacement is written beside the file under its name, a dot, six
+// letters or digits of mkstemps' and this suffix, so that one left by a
+// program killed while it wrote is known by its name.
+constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
+constexpr std::size_t TEMPORARY_LETTERS = 6;
+
+bool IsTemporaryOf(std::string_view name, std::string_view file) {
+    if (name.size() != file.size() + 1 + TEMPORARY_LETTERS + TEMPORARY_SUFFIX.size() ||
+        !name.starts_with(file) || name[file.size()] != '.' || !name.ends_with(TEMPORARY_SUFFIX))
+        return false;
+    const std::string_view letters = name.substr(file.size() + 1, TEMPORARY_LETTERS);
+    return std::all_of(letters.begin(), letters.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Removes the plain files beside path that are its replacements left by a
+// killed program: while the caller holds the file's lock, no other writer's
+// replacement is under way.
+void RemoveLeftTemporaries(const std::string& path) {
+    const std::string directory = DirectoryOf(path);
+    const auto slash = path.find_last_of('/');
+    const std::string_view file =
+        std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+    DIR* listing = opendir(directory.c_str());
+    if (listing == nullptr) {
+        return; // the write itself then tells why the directory fails it
+    }
+    const int dir = dirfd(listing);
+    while (const dirent* item = readdir(listing)) {
+        struct stat info {};
+        if (IsTemporaryOf(item->d_name, file) &&
+            fstatat(dir, item->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)) {
+            (void)unlinkat(dir, item->d_name, 0);
+        }
+    }
+    closedir(listing);
+}
+
 // Writes content beside path and renames it over path.
 int ReplaceAtomically(const std::string& path, const std::optional<struct stat>& old,
                       const std::string& content) {
-    std::string temp = path + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
+    std::string temp =
+        path + "." + std::string(TEMPORARY_LETTERS, 'X') + std::string(TEMPORARY_SUFFIX);
+    const int fd = mkstemps(temp.data(), static_cast<int>(TEMPORARY_SUFFIX.size()));
     if (fd < 0) {
         return errno;
     }
@@ -202,6 +245,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, int& error) {
 }
 
 int RewriteFile(const std::string& path, const std::string& content) {
+    RemoveLeftTemporaries(path);
     const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0 && errno != ENOENT) {
         return errno; // the program may not write it

@@ -46,7 +46,8 @@ inline constexpr int FILE_TOO_LARGE = -2;
 // is rewritten in place instead, so that every name keeps seeing it and it
 // keeps its owner; the room is taken before the first byte changes, so that
 // a full disk leaves it whole. path must be no symbolic link (see
-// FileWhereItLives); the caller holds the file's lock. 0, or the errno of
-// the step that failed; the old file is then untouched and no temporary
-// file is left.
+// FileWhereItLives); the caller holds the file's lock, so the replacements
+// a killed program left beside path (known by their names) are removed
+// first. 0, or the errno of the step that failed; the old file is then
+// untouched and no temporary file is left.
 [[nodiscard]] int RewriteFile(const std::string& path, const std::string& content);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SafeArchive.h"
 
+#include "MarkedFile.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -80,12 +82,13 @@ std::string TemporaryName(unsigned attempt) {
     return name;
 }
 
-// A new file in directory: hidden and not a message file, so that no scan
-// lists it while it is incomplete.
-int CreateTemporary(IFileSystem& fs, const std::string& directory, std::string& temporary) {
+// A new file in the archive: hidden and not a message file, so that no scan
+// lists it while it is incomplete, and no more open than mode from the
+// start, so that no other user can read it while it is written.
+int CreateTemporary(IFileSystem& fs, int archive, std::uint32_t mode, std::string& temporary) {
     for (unsigned attempt = 0; attempt < TEMPORARY_ATTEMPTS; ++attempt) {
-        temporary = directory + TemporaryName(attempt);
-        const int fd = fs.CreateNew(temporary);
+        temporary = TemporaryName(attempt);
+        const int fd = fs.CreateNew(archive, temporary, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -95,108 +98,150 @@ int CreateTemporary(IFileSystem& fs, const std::string& directory, std::string& 
 struct CCopy {
     EArchiveStep m_failed = EArchiveStep::None;
     int m_nError = 0;
-    CFileStatus m_source; // the file that was copied, as it was opened
+    CFileId m_made; // the copy's own file
 };
 
-// A complete copy of source with its mode and times, flushed to the disk,
-// under a temporary name in directory; nothing is left behind when it fails.
-CCopy WriteTemporaryCopy(IFileSystem& fs, const std::string& source, const std::string& directory,
+// A complete copy of the open source with its mode and times, flushed to the
+// disk, under a temporary name in the archive; nothing is left behind when
+// it fails. It is made 0600, or with the source's mode if that is stricter,
+// and gets the source's mode, owner and group only once it is whole.
+CCopy WriteTemporaryCopy(IFileSystem& fs, const CMarkedFile& source, int archive,
                          std::string& temporary) {
     CCopy copy;
-    const int in = fs.OpenRead(source);
-    const std::optional<CFileStatus> opened = in < 0 ? std::nullopt : fs.StatusOf(in);
-    if (!opened) {
-        copy = {EArchiveStep::ReadSource, errno, {}};
-        if (in >= 0)
-            (void)fs.Close(in);
-        return copy;
-    }
-    copy.m_source = *opened;
-    const int out = CreateTemporary(fs, directory, temporary);
-    if (out < 0) {
+    const int out = CreateTemporary(fs, archive, source.m_opened.m_nMode & 0600U, temporary);
+    if (out < 0)
+        return {EArchiveStep::WriteCopy, errno, {}};
+    const std::optional<CFileStatus> made = fs.StatusOf(out);
+    if (made)
+        copy.m_made = made->m_id;
+    else
         copy.m_failed = EArchiveStep::WriteCopy;
-        copy.m_nError = errno;
-        (void)fs.Close(in);
-        return copy;
-    }
-    copy.m_failed = CopyContents(fs, in, out);
+    if (copy.m_failed == EArchiveStep::None)
+        copy.m_failed = CopyContents(fs, source.m_fd, out);
     if (copy.m_failed == EArchiveStep::None &&
-        !(fs.ApplyAttributes(out, copy.m_source) && fs.Sync(out)))
+        !(fs.ApplyAttributes(out, source.m_opened) && fs.Sync(out)))
         copy.m_failed = EArchiveStep::WriteCopy;
     copy.m_nError = errno;
     if (!fs.Close(out) && copy.m_failed == EArchiveStep::None) {
         copy.m_failed = EArchiveStep::WriteCopy;
         copy.m_nError = errno;
     }
-    (void)fs.Close(in);
     if (copy.m_failed != EArchiveStep::None)
-        (void)fs.Remove(temporary);
+        (void)fs.Remove(archive, temporary);
     return copy;
 }
 
-bool SyncDirectory(IFileSystem& fs, const std::string& directory) {
-    const int fd = fs.OpenDirectory(directory);
-    if (fd < 0)
-        return false;
-    const bool synced = fs.Sync(fd);
-    return fs.Close(fd) && synced;
-}
+// One move: the message file, open and checked, and where it goes.
+struct CMove {
+    const std::string& m_strSource;
+    const CFileStatus& m_entry; // the folder's name itself, a link not followed
+    const CMarkedFile& m_file;
+    int m_nArchive;
+    std::string m_strName; // in the archive
+};
 
 // Takes the archived name back while the folder still holds a file of the
 // message's name, so that the message stays in one place and Archive can be
-// asked again. When the folder holds none any more (another program removed
-// it meanwhile), the archive holds the only copy, which stays: the message
-// counts as moved.
-CArchiveResult TakeBack(IFileSystem& fs, const std::string& source, const std::string& target,
+// asked again. Only a name this move made goes, and only while it still
+// names the file it made (made), whatever another program did in the
+// archive meanwhile. When the folder holds none any more (another program
+// removed it meanwhile), the archive holds the only copy, which stays: the
+// message counts as moved.
+CArchiveResult TakeBack(IFileSystem& fs, const CMove& move, const CFileId& made,
                         const CArchiveResult& failure) {
-    if (!fs.Status(source))
+    if (!fs.Status(move.m_strSource))
         return {};
-    (void)fs.Remove(target);
+    const std::optional<CFileStatus> named = fs.Status(move.m_nArchive, move.m_strName);
+    if (named && named->m_id == made)
+        (void)fs.Remove(move.m_nArchive, move.m_strName);
     return failure;
 }
 
 // The last step of every move: the folder's name goes once it is checked to
 // name the file now in the archive, expected: the same file for a link, the
-// same unchanged file for a copy.
-CArchiveResult RemoveSource(IFileSystem& fs, const std::string& source, const CFileStatus& expected,
-                            bool copied, const std::string& target) {
-    const std::optional<CFileStatus> now = fs.Status(source);
+// same unchanged file for a copy. made is the archive's file this move named,
+// none when the archive held it before.
+CArchiveResult RemoveSource(IFileSystem& fs, const CMove& move, const CFileStatus& expected,
+                            bool copied, const std::optional<CFileId>& made) {
+    const std::optional<CFileStatus> now = fs.Status(move.m_strSource);
     if (!now)
         return {};
     if (copied ? !now->SameUnchangedFile(expected) : now->m_id != expected.m_id) {
-        (void)fs.Remove(target);
-        return Failure(EArchiveStep::SourceChanged, 0);
+        const CArchiveResult changed = Failure(EArchiveStep::SourceChanged, 0);
+        return made ? TakeBack(fs, move, *made, changed) : changed;
     }
-    if (fs.Remove(source) || errno == ENOENT)
+    if (fs.Remove(move.m_strSource) || errno == ENOENT)
         return {};
-    return TakeBack(fs, source, target, Failure(EArchiveStep::RemoveSource, errno));
+    const CArchiveResult failed = Failure(EArchiveStep::RemoveSource, errno);
+    return made ? TakeBack(fs, move, *made, failed) : failed;
 }
 
-CArchiveResult MoveByCopy(IFileSystem& fs, const std::string& source, const CFileStatus& entry,
-                          const std::string& directory, const std::string& target) {
+CArchiveResult MoveByCopy(IFileSystem& fs, const CMove& move) {
     std::string temporary;
-    const CCopy copy = WriteTemporaryCopy(fs, source, directory, temporary);
+    const CCopy copy = WriteTemporaryCopy(fs, move.m_file, move.m_nArchive, temporary);
     if (copy.m_failed != EArchiveStep::None)
         return Failure(copy.m_failed, copy.m_nError);
-    const bool named = fs.LinkNoReplace(temporary, target);
+    const bool named = fs.LinkNoReplace(move.m_nArchive, temporary, move.m_strName);
     const int error = errno;
     // After a link the copy has two names, after a failure only this one.
-    (void)fs.Remove(temporary);
+    (void)fs.Remove(move.m_nArchive, temporary);
     if (!named)
         return Failure(error == EEXIST ? EArchiveStep::NameTaken : EArchiveStep::Link, error);
+    if (!fs.Sync(move.m_nArchive))
+        return TakeBack(fs, move, copy.m_made, Failure(EArchiveStep::SyncArchive, errno));
     // A symbolic link is removed, not its target: it must still be the link
     // that led to the copied file.
-    const CFileStatus& expected = entry.IsSymbolicLink() ? entry : copy.m_source;
-    if (!SyncDirectory(fs, directory))
-        return TakeBack(fs, source, target, Failure(EArchiveStep::SyncArchive, errno));
-    return RemoveSource(fs, source, expected, true, target);
+    const CFileStatus& expected =
+        move.m_entry.IsSymbolicLink() ? move.m_entry : move.m_file.m_opened;
+    return RemoveSource(fs, move, expected, true, copy.m_made);
+}
+
+CArchiveResult MoveByLink(IFileSystem& fs, const CMove& move) {
+    if (!fs.Link(move.m_strSource, move.m_nArchive, move.m_strName)) {
+        const int error = errno;
+        if (LinksUnsupported(error))
+            return MoveByCopy(fs, move);
+        return Failure(error == EEXIST ? EArchiveStep::NameTaken : EArchiveStep::Link, error);
+    }
+    const CFileId& opened = move.m_file.m_opened.m_id;
+    const std::optional<CFileStatus> linked = fs.Status(move.m_nArchive, move.m_strName);
+    if (!linked)
+        return TakeBack(fs, move, opened, Failure(EArchiveStep::Link, errno));
+    // The folder's name led to another file by the time it was linked.
+    if (linked->m_id != opened)
+        return TakeBack(fs, move, linked->m_id, Failure(EArchiveStep::SourceChanged, 0));
+    return RemoveSource(fs, move, *linked, false, linked->m_id);
+}
+
+CArchiveResult MoveChecked(IFileSystem& fs, const CMove& move) {
+    if (const std::optional<CFileStatus> existing = fs.Status(move.m_nArchive, move.m_strName)) {
+        // A second name of the very file: only the folder's name is left to
+        // go. The archive's name is never taken back here: it was not made
+        // by this move.
+        if (move.m_entry.IsSymbolicLink() || existing->m_id != move.m_file.m_opened.m_id)
+            return Failure(EArchiveStep::NameTaken, 0);
+        return RemoveSource(fs, move, *existing, false, std::nullopt);
+    }
+    return move.m_entry.IsSymbolicLink() ? MoveByCopy(fs, move) : MoveByLink(fs, move);
 }
 
 // The message file's own name lies in the archive directory (however either
 // path is spelled).
-bool InArchiveDirectory(IFileSystem& fs, const std::string& source, const std::string& directory) {
+bool InArchiveDirectory(IFileSystem& fs, const std::string& source,
+                        const CArchiveDirectory& archive) {
     const std::optional<CFileId> folder = fs.Identity(DirectoryOf(source));
-    return folder && folder == fs.Identity(directory);
+    return folder && *folder == archive.Id();
+}
+
+CArchiveResult FaultFailure(const CMarkedFile& file) {
+    switch (file.m_fault) {
+    case EMarkedFault::NotAFile:
+        return Failure(EArchiveStep::NotAFile, 0);
+    case EMarkedFault::Changed:
+        return Failure(EArchiveStep::SourceChanged, 0);
+    default:
+        return Failure(EArchiveStep::ReadSource, file.m_nError);
+    }
 }
 
 } // namespace
@@ -206,7 +251,9 @@ std::string ArchiveFailureReason(const CArchiveResult& result) {
     case EArchiveStep::NameTaken:
         return "the archive already holds another file of that name";
     case EArchiveStep::SourceChanged:
-        return "another program changed the message file meanwhile";
+        return MarkedFaultReason(EMarkedFault::Changed);
+    case EArchiveStep::NotAFile:
+        return MarkedFaultReason(EMarkedFault::NotAFile);
     default:
         return std::strerror(result.m_nError);
     }
@@ -216,35 +263,41 @@ std::string ArchiveTargetPath(const std::string& archiveDir, const std::string& 
     return WithSeparator(archiveDir) + FileName(source);
 }
 
-CArchiveResult ArchiveMessage(const std::string& source, const std::string& archiveDir,
-                              IFileSystem& fs) {
-    const std::string directory = WithSeparator(archiveDir);
-    const std::string target = ArchiveTargetPath(archiveDir, source);
+CArchiveDirectory::CArchiveDirectory(const std::string& path, IFileSystem& fs)
+    : m_fs(fs), m_fd(fs.OpenDirectory(path.empty() ? "." : path)) {
+    const std::optional<CFileStatus> status = m_fd < 0 ? std::nullopt : fs.StatusOf(m_fd);
+    if (status) {
+        m_id = status->m_id;
+        return;
+    }
+    m_nError = errno;
+    if (m_fd >= 0)
+        (void)fs.Close(m_fd);
+    m_fd = -1;
+}
+
+CArchiveDirectory::~CArchiveDirectory() {
+    if (m_fd >= 0)
+        (void)m_fs.Close(m_fd);
+}
+
+CArchiveResult ArchiveMessage(const std::string& source, const CSeenFile& seen,
+                              const CArchiveDirectory& archive, IFileSystem& fs) {
+    if (archive.Fd() < 0)
+        return Failure(EArchiveStep::Link, archive.Error());
     const std::optional<CFileStatus> entry = fs.Status(source);
     if (!entry)
         return Failure(EArchiveStep::ReadSource, errno);
-    if (InArchiveDirectory(fs, source, directory))
+    if (InArchiveDirectory(fs, source, archive))
         return {EArchiveOutcome::AlreadyInArchive};
-    if (const std::optional<CFileStatus> existing = fs.Status(target)) {
-        // A second name of the very file: only the folder's name is left to
-        // go. The archive's name is never taken back here: it was not made
-        // by this move.
-        if (entry->IsSymbolicLink() || existing->m_id != entry->m_id)
-            return Failure(EArchiveStep::NameTaken, 0);
-        if (fs.Remove(source) || errno == ENOENT)
-            return {};
-        return Failure(EArchiveStep::RemoveSource, errno);
-    }
-    if (entry->IsSymbolicLink())
-        return MoveByCopy(fs, source, *entry, directory, target);
-    if (!fs.Link(source, target)) {
-        const int error = errno;
-        if (LinksUnsupported(error))
-            return MoveByCopy(fs, source, *entry, directory, target);
-        return Failure(error == EEXIST ? EArchiveStep::NameTaken : EArchiveStep::Link, error);
-    }
-    const std::optional<CFileStatus> linked = fs.Status(target);
-    if (!linked)
-        return TakeBack(fs, source, target, Failure(EArchiveStep::Link, errno));
-    return RemoveSource(fs, source, *linked, false, target);
+    const CMarkedFile file = OpenMarkedFile(fs, source, seen);
+    if (file.m_fault != EMarkedFault::None)
+        return FaultFailure(file);
+    CArchiveResult result = Failure(EArchiveStep::SourceChanged, 0);
+    // The folder's name must still lead to the file opened, unless it is a
+    // symbolic link, whose target was checked as it was opened.
+    if (entry->IsSymbolicLink() || entry->m_id == file.m_opened.m_id)
+        result = MoveChecked(fs, {source, *entry, file, archive.Fd(), FileName(source)});
+    (void)fs.Close(file.m_fd);
+    return result;
 }

@@ -30,8 +30,12 @@ enum class EArchiveStep {
     WriteCopy,
     // The archive directory could not be flushed after the copy was named.
     SyncArchive,
-    // Another program changed or replaced the message file meanwhile.
+    // The message file is not the file the list was made of: another
+    // program changed or replaced it meanwhile.
     SourceChanged,
+    // The message file's name leads to something that is not a plain file
+    // (a FIFO, a device): it was not opened for reading.
+    NotAFile,
     // The message file could not be removed from its folder.
     RemoveSource,
 };
@@ -40,12 +44,12 @@ struct [[nodiscard]] CArchiveResult {
     EArchiveOutcome m_outcome = EArchiveOutcome::Moved;
     EArchiveStep m_step = EArchiveStep::None;
     // The errno of the step that failed; 0 where the store itself found the
-    // fault (NameTaken, SourceChanged) or nothing failed.
+    // fault (NameTaken, SourceChanged, NotAFile) or nothing failed.
     int m_nError = 0;
 };
 
 // The reason a move failed, in words: the system's (strerror) or the
-// store's own for NameTaken and SourceChanged.
+// store's own for NameTaken, SourceChanged and NotAFile.
 [[nodiscard]] std::string ArchiveFailureReason(const CArchiveResult& result);
 
 // The archive path of a message file: the archive directory, joined with a
@@ -53,23 +57,50 @@ struct [[nodiscard]] CArchiveResult {
 [[nodiscard]] std::string ArchiveTargetPath(const std::string& archiveDir,
                                             const std::string& source);
 
-// Moves the message file at source into archiveDir under its own name, so
+// The archive directory, opened once for every move of a run, so that all
+// of them work in the one directory it was when opened, whatever happens to
+// its path meanwhile (a symbolic link changed to lead elsewhere).
+class CArchiveDirectory {
+public:
+    CArchiveDirectory(const std::string& path, IFileSystem& fs);
+    ~CArchiveDirectory();
+    CArchiveDirectory(const CArchiveDirectory&) = delete;
+    CArchiveDirectory& operator=(const CArchiveDirectory&) = delete;
+
+    // -1 when it could not be opened; Error() then tells why.
+    [[nodiscard]] int Fd() const { return m_fd; }
+    [[nodiscard]] int Error() const { return m_nError; }
+    [[nodiscard]] const CFileId& Id() const { return m_id; }
+
+private:
+    IFileSystem& m_fs;
+    int m_fd;
+    int m_nError = 0;
+    CFileId m_id;
+};
+
+// Moves the message file at source into the archive under its own name, so
 // that no failure at any step loses it, and never replaces a file of that
-// name already in the archive (which counts as a failure).
+// name already in the archive (which counts as a failure). seen is what the
+// scan saw of the file: it is opened without waiting and moved only while it
+// is a plain file and still that file, unchanged (else SourceChanged or
+// NotAFile, and it is left as it is).
 //
 // On one file system the file gets a second name in the archive and then
 // loses its name in the folder: it stays the same file, with its mode,
 // owner, times and contents. Across file systems, where links are not
 // supported, or for a message file that is a symbolic link (archived as the
 // contents of its target; the link is removed, the target stays), a flushed
-// copy under a short hidden temporary name gets the source's mode and times
-// (and its owner and group when run as root) before it gets the final name.
-// Either way the source is removed only after it is checked to be the file
-// that was linked or copied; when another program changed it meanwhile, the
-// archived name is taken back and the move fails.
+// copy of the opened file under a short hidden temporary name, never more
+// open than 0600, gets the source's mode and times (and its owner and group
+// when run as root) before it gets the final name. Either way the source is
+// removed only after it is checked to be the file that was linked or copied;
+// when another program changed it meanwhile, the archived name is taken back
+// (only the name this move made, and only while it names the file it made)
+// and the move fails.
 //
 // A message file that already has a name in the archive directory is left
 // as it is (AlreadyInArchive); one whose archive name is a second hard link
 // to the same file only loses its name in the folder (Moved).
-[[nodiscard]] CArchiveResult ArchiveMessage(const std::string& source,
-                                            const std::string& archiveDir, IFileSystem& fs);
+[[nodiscard]] CArchiveResult ArchiveMessage(const std::string& source, const CSeenFile& seen,
+                                            const CArchiveDirectory& archive, IFileSystem& fs);

@@ -236,7 +236,8 @@ TEST_F(ExportDialogTest, CancelMidWayStopsTheRunAndLeavesNothing) {
             << Text(dialog, "progressText");
         QTest::mouseClick(Button(dialog, "cancel"), Qt::LeftButton);
         ASSERT_TRUE(WaitForSummary(dialog));
-        EXPECT_EQ(Text(dialog, "headline"), "The export was cancelled; nothing of it was kept.");
+        EXPECT_EQ(Text(dialog, "headline"), "The export was cancelled. Nothing of it was kept, and "
+                                            "the files it replaced were put back.");
         EXPECT_TRUE(Button(dialog, "openFolder")->isHidden());
         QTest::mouseClick(Button(dialog, "done"), Qt::LeftButton);
     });

@@ -4,6 +4,7 @@
 #include "ExportRun.h"
 #include "ExportStore.h"
 #include "MessageWriter.h"
+#include "OutputTree.h"
 #include "ScanQueue.h"
 
 #include <atomic>
@@ -11,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -106,6 +109,7 @@ public:
     }
     void Finish() override { m_pWriter->Finish(); }
     void Abandon() noexcept override { m_pWriter->Abandon(); }
+    [[nodiscard]] std::vector<std::string> Left() const override { return m_pWriter->Left(); }
 
 private:
     std::unique_ptr<IMessageWriter> m_pWriter;
@@ -140,25 +144,44 @@ CExportResult RunCancelled(const CExportPlan& plan, std::size_t after) {
         observer);
 }
 
+// Every format, each to an output under out/.
+const struct {
+    EExportFormat format;
+    const char* output;
+} EVERY_FORMAT[] = {{EExportFormat::Mbox, "out/mail.mbox"},
+                    {EExportFormat::MboxPerFolder, "out/folders"},
+                    {EExportFormat::Maildir, "out/Mail"},
+                    {EExportFormat::Eml, "out/eml"},
+                    {EExportFormat::Thunderbird, "out/Local Folders"}};
+
+CScanSettings WholeStore(const CExportStore& store) {
+    CScanSettings settings;
+    settings.m_strFileCabinetDir = store.Path("FCABINET");
+    settings.m_strArchiveDir = store.Path("ARCHIVE");
+    settings.m_bIncludeArchives = true;
+    return settings;
+}
+
+// The target of a replace: the store exported into out/ (output, under the
+// store's directory, which it returns), every file then written over.
+std::string ExportedBefore(const CExportStore& store, EExportFormat format, const char* output) {
+    const std::string path = store.Dir() + "/" + output;
+    fs::create_directory(store.Dir() + "/out");
+    CCancelObserver never;
+    EXPECT_EQ(RunExport({format, path, WholeStore(store), false}, never).m_end,
+              EExportEnd::Exported);
+    RewriteAsOlder(store.Dir() + "/out");
+    return path;
+}
+
 TEST(ExportCancelTest, ACancelledRunLeavesNothingOfItsOutput) {
-    const struct {
-        EExportFormat format;
-        const char* output;
-    } cases[] = {{EExportFormat::Mbox, "out/mail.mbox"},
-                 {EExportFormat::MboxPerFolder, "out/folders"},
-                 {EExportFormat::Maildir, "out/Mail"},
-                 {EExportFormat::Eml, "out/eml"},
-                 {EExportFormat::Thunderbird, "out/Local Folders"}};
-    for (const auto& c : cases) {
+    for (const auto& c : EVERY_FORMAT) {
         SCOPED_TRACE(c.output);
         CExportStore store;
         const std::string output = store.Dir() + "/" + c.output;
-        CScanSettings settings;
-        settings.m_strFileCabinetDir = store.Path("FCABINET");
-        settings.m_strArchiveDir = store.Path("ARCHIVE");
-        settings.m_bIncludeArchives = true;
+        const CScanSettings settings = WholeStore(store);
         fs::create_directory(store.Dir() + "/out");
-        const CExportResult result = RunCancelled({c.format, output, settings, false, false}, 3);
+        const CExportResult result = RunCancelled({c.format, output, settings, false}, 3);
         EXPECT_EQ(result.m_end, EExportEnd::Cancelled);
         EXPECT_EQ(result.m_nExported, 3u) << "it stops at once";
         EXPECT_TRUE(fs::is_empty(store.Dir() + "/out")) << "nothing left, no temporary either";
@@ -175,13 +198,70 @@ TEST(ExportCancelTest, ACancelledRunLeavesWhatWasThereBefore) {
     settings.m_strFileCabinetDir = store.Path("FCABINET");
     for (const auto& [format, path] : {std::pair{EExportFormat::Maildir, output},
                                        std::pair{EExportFormat::Mbox, store.Dir() + "/mail.mbox"}})
-        EXPECT_EQ(RunCancelled({format, path, settings, true, false}, 2).m_end,
-                  EExportEnd::Cancelled);
+        EXPECT_EQ(RunCancelled({format, path, settings, true}, 2).m_end, EExportEnd::Cancelled);
     EXPECT_EQ(FileBytes(output + "/mine.txt"), "kept");
     EXPECT_TRUE(fs::is_empty(output + "/In-Basket/cur"));
     EXPECT_TRUE(fs::is_directory(output + "/In-Basket/cur")) << "it was there before";
     EXPECT_FALSE(fs::exists(output + "/Out-Basket"));
     EXPECT_EQ(FileBytes(store.Dir() + "/mail.mbox"), "an older mbox");
+}
+
+TEST(ExportCancelTest, ACancelledReplaceLeavesEveryFileAsItWas) {
+    // The target holds an export of the same store, under the names the run
+    // writes again, and a file of the user's own.
+    for (const auto& c : EVERY_FORMAT) {
+        SCOPED_TRACE(c.output);
+        CExportStore store;
+        const std::string output = ExportedBefore(store, c.format, c.output);
+        const std::string out = store.Dir() + "/out";
+        const CScanSettings settings = WholeStore(store);
+        std::ofstream(out + "/mine.txt") << "the user's own";
+        const auto before = OutputTree(out);
+
+        const CExportResult result = RunCancelled({c.format, output, settings, true}, 3);
+        EXPECT_EQ(result.m_end, EExportEnd::Cancelled);
+        EXPECT_EQ(result.m_left, std::vector<std::string>{});
+        EXPECT_EQ(OutputTree(out), before) << "every file as it was, byte for byte";
+    }
+}
+
+// Many folders under a low limit of open files: the writers let go of the
+// files and directories of the folders they left, and the take-back opens
+// each again to put back every file the run replaced (a Maildir's and the
+// .eml files, placed as they are written) or to remove the temporaries (the
+// folder files, placed when the run is whole).
+TEST(ExportCancelTest, ACancelledReplaceUnderALowLimitOfOpenFilesPutsEveryFileBack) {
+    constexpr int FOLDER_COUNT = 200;
+    constexpr rlimit LOW_LIMIT = {64, 64};
+    for (const auto& c : EVERY_FORMAT) {
+        SCOPED_TRACE(c.output);
+        CExportStore store;
+        for (int i = 0; i < FOLDER_COUNT; ++i)
+            store.Write("FCABINET/cabinet/F" + std::to_string(i) + "/a.plx",
+                        storewriter::MakeMessage("Folder " + std::to_string(i),
+                                                 {"Ann Baker", "70000,101"}, {"Bob", "71111,111"},
+                                                 storewriter::Stamp::At(1996, 3, 4, 10, 0),
+                                                 storewriter::BodyTextFromUtf8({"Hello"})));
+        const std::string output = ExportedBefore(store, c.format, c.output);
+        const std::string out = store.Dir() + "/out";
+        const CScanSettings settings = WholeStore(store);
+        const auto before = OutputTree(out);
+
+        EXPECT_EXIT(
+            {
+                ::setrlimit(RLIMIT_NOFILE, &LOW_LIMIT);
+                const CExportResult result =
+                    RunCancelled({c.format, output, settings, true}, FOLDER_COUNT - 50);
+                for (const std::string& left : result.m_left)
+                    std::cerr << left << "\n";
+                const bool asBefore = OutputTree(out) == before;
+                std::cerr << (asBefore ? "" : "the output differs from what was there\n");
+                std::exit(result.m_end == EExportEnd::Cancelled && result.m_left.empty() && asBefore
+                              ? 0
+                              : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
 }
 
 } // namespace

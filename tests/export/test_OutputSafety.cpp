@@ -139,8 +139,14 @@ TEST_F(OutputSafetyTest, AnOutputThatIsNoRegularFileIsRefusedWithWhatItIs) {
         if (c.force)
             arguments.push_back("--force");
         EXPECT_EQ(m_store.Run(arguments), EXPORT_FAILED);
-        const std::string prefix = c.message[0] == ':' ? "cannot write " : "";
-        EXPECT_EQ(m_store.Err(), "quorvine-export: " + prefix + output + c.message + "\n");
+        // A refusal comes before anything is written; a failure to write
+        // says what it left.
+        const bool failed = c.message[0] == ':';
+        const std::string prefix = failed ? "cannot write " : "";
+        const std::string left =
+            failed ? "quorvine-export: nothing exported: " + output + " is left as it was before\n"
+                   : "";
+        EXPECT_EQ(m_store.Err(), "quorvine-export: " + prefix + output + c.message + "\n" + left);
         EXPECT_EQ(FileBytes(m_victim), VICTIM);
     }
     struct stat status {};
@@ -220,10 +226,7 @@ TEST_F(OutputSafetyTest, AWriteOverTheFileSizeLimitEndsInAMessage) {
                   std::string::npos)
             << result.errors;
     }
-    std::vector<std::string> after = Listing(m_store.Dir());
-    std::erase(after, "eml");
-    EXPECT_EQ(after, before) << "no output and no temporary left";
-    EXPECT_EQ(Listing(m_store.Dir() + "/eml"), std::vector<std::string>{}) << "no temporary left";
+    EXPECT_EQ(Listing(m_store.Dir()), before) << "no output, directory or temporary left";
 }
 
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)

@@ -9,10 +9,19 @@
 #include "PosixFileSystem.h"
 #include "ResourceIds.h"
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <optional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 // Mark/Clear, Delete and Archive on the browser's entries, marks and lines,
 // with the list filled and opened as the browser fills and opens it.
@@ -329,4 +338,139 @@ TEST(ArchiveMarkedTest, AMessageAlreadyInTheArchiveLeavesTheBrowserAndKeepsItsFi
     EXPECT_TRUE(Texts(f.list).empty());
     EXPECT_TRUE(f.store.Entries().empty());
     EXPECT_TRUE(f.marks.Empty());
+}
+
+// --- Files changed since the scan --------------------------------------------
+
+namespace {
+
+// Another program's change to a marked message file after the scan.
+enum class EChange { Fifo, LinkToZero, RenamedOnto, WrittenTo };
+
+void Change(const std::string& path, EChange change) {
+    switch (change) {
+    case EChange::Fifo:
+        fs::remove(path);
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        break;
+    case EChange::LinkToZero:
+        fs::remove(path);
+        fs::create_symlink("/dev/zero", path);
+        break;
+    case EChange::RenamedOnto: {
+        const std::string other = path + ".new";
+        WriteMail(other, {"Eve", {"Bob"}, 1995, 8, 15, "Unseen"});
+        fs::rename(other, path);
+        break;
+    }
+    case EChange::WrittenTo:
+        std::ofstream(path, std::ios::binary | std::ios::app) << "more";
+        break;
+    }
+}
+
+// What the path holds, as it bears on the change: a FIFO, a link's target,
+// or the file's bytes.
+std::string Held(const std::string& path) {
+    const fs::file_status status = fs::symlink_status(path);
+    if (status.type() == fs::file_type::fifo)
+        return "fifo";
+    if (status.type() == fs::file_type::symlink)
+        return "link to " + fs::read_symlink(path).string();
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// While a FIFO is tested, a writer that opens it without waiting, whenever
+// a reader has it open, writes a little and closes it: an operation that
+// opened the FIFO to read it, as it must not, then reads to its end instead
+// of waiting forever, so that the fault shows as a failed test, not a hung
+// suite.
+class CFifoRelief {
+public:
+    explicit CFifoRelief(std::string path) : m_strPath(std::move(path)) {
+        m_thread = std::thread([this] {
+            while (!m_stop) {
+                const int fd = ::open(m_strPath.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    (void)!::write(fd, "x", 1);
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+    ~CFifoRelief() {
+        m_stop = true;
+        m_thread.join();
+    }
+    CFifoRelief(const CFifoRelief&) = delete;
+    CFifoRelief& operator=(const CFifoRelief&) = delete;
+
+private:
+    std::string m_strPath;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+} // namespace
+
+// A marked message file that another program changed after the scan: a
+// FIFO, a link to an endless device or a new message put in its place, or
+// more written to it. Delete and Archive (on one file system, and across
+// file systems) fail on it with the reason, never wait and leave it as it is,
+// while the other marked message goes.
+TEST(ChangedFileTest, AFileThatIsNoLongerTheOneListedIsLeftAsItIs) {
+    struct Case {
+        EChange change;
+        const char* reason;
+        const char* what;
+    };
+    const std::string notAFile =
+        "the message file's name now leads to something that is not a plain file";
+    const std::string changed = "another program changed the message file meanwhile";
+    const Case cases[] = {
+        {EChange::Fifo, notAFile.c_str(), "a FIFO"},
+        {EChange::LinkToZero, notAFile.c_str(), "a link to /dev/zero"},
+        {EChange::RenamedOnto, changed.c_str(), "a new message renamed onto it"},
+        {EChange::WrittenTo, changed.c_str(), "written to"},
+    };
+    enum class EOperation { Delete, Archive, ArchiveAcross };
+    for (const Case& c : cases) {
+        for (const EOperation operation :
+             {EOperation::Delete, EOperation::Archive, EOperation::ArchiveAcross}) {
+            CMailFixture f;
+            const std::string path = f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Hi"}).Path();
+            const std::string other = f.store.Add({"Ann", {"Bob"}, 1995, 8, 16, "Other"}).Path();
+            const fs::path archive = fs::path(f.store.Dir()) / "ARCHIVE";
+            fs::create_directory(archive);
+            f.ShowMailFromAnn();
+            f.Toggle("08/15/95 Hi");
+            f.Toggle("08/16/95 Other");
+            Change(path, c.change);
+            const std::string before = Held(path);
+            CFailingFileSystem across;
+            across.LinkAcrossDevices();
+            COperationReport report;
+            {
+                std::optional<CFifoRelief> relief;
+                if (c.change == EChange::Fifo)
+                    relief.emplace(path);
+                report = operation == EOperation::Delete ? DeleteMarked(f.data, f.real)
+                         : operation == EOperation::Archive
+                             ? ArchiveMarked(f.data, archive.string(), f.real)
+                             : ArchiveMarked(f.data, archive.string(), across);
+            }
+            const std::string what =
+                std::string(c.what) + ", operation " + std::to_string(static_cast<int>(operation));
+            EXPECT_EQ(report.m_nFailed, 1) << what;
+            EXPECT_EQ(report.m_strFirstFailed, path) << what;
+            EXPECT_EQ(report.m_strReason, c.reason) << what;
+            EXPECT_EQ(Held(path), before) << what;
+            EXPECT_FALSE(fs::exists(other)) << what;
+            EXPECT_EQ(fs::exists(archive / "m1.plx"), operation != EOperation::Delete) << what;
+            EXPECT_FALSE(fs::exists(fs::symlink_status(archive / "m0.plx"))) << what;
+            EXPECT_EQ(Texts(f.list), (V{"Ann", "Mail from Ann:", "08/15/95 Hi", "Bob"})) << what;
+        }
+    }
 }

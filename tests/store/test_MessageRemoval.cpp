@@ -15,21 +15,22 @@ namespace fs = std::filesystem;
 TEST(RemoveMessageFileTest, TellsRemovedGoneAndFailedApart) {
     const CTempDir dir;
     const std::string path = dir.Write("basket.in/MSG1.PLX", "message");
+    const CSeenFile seen = SeenNow(path);
     CPosixFileSystem real;
     CFailingFileSystem failing(EFsStep::Remove, 1);
 
-    const CRemovalResult failed = RemoveMessageFile(path, failing);
+    const CRemovalResult failed = RemoveMessageFile(path, seen, failing);
     EXPECT_EQ(failed.m_outcome, ERemovalOutcome::Failed);
     EXPECT_EQ(failed.m_nError, EIO);
     EXPECT_FALSE(failed.Gone());
     EXPECT_TRUE(fs::exists(path));
 
-    const CRemovalResult removed = RemoveMessageFile(path, real);
+    const CRemovalResult removed = RemoveMessageFile(path, seen, real);
     EXPECT_EQ(removed.m_outcome, ERemovalOutcome::Removed);
     EXPECT_TRUE(removed.Gone());
     EXPECT_FALSE(fs::exists(path));
 
-    const CRemovalResult gone = RemoveMessageFile(path, real);
+    const CRemovalResult gone = RemoveMessageFile(path, seen, real);
     EXPECT_EQ(gone.m_outcome, ERemovalOutcome::AlreadyGone);
     EXPECT_EQ(gone.m_nError, 0);
     EXPECT_TRUE(gone.Gone());

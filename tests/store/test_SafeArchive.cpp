@@ -11,9 +11,11 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -41,6 +43,13 @@ std::string LargeBytes() {
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<char>((i * 7919U) >> 3U);
     return bytes;
+}
+
+// One move as Archive makes it: the archive directory opened, the message
+// file as a scan would have seen it just now.
+CArchiveResult Archive(const std::string& source, const std::string& archiveDir, IFileSystem& fs) {
+    const CArchiveDirectory archive(archiveDir, fs);
+    return ArchiveMessage(source, SeenNow(source), archive, fs);
 }
 
 struct stat StatOf(const fs::path& path) {
@@ -118,6 +127,15 @@ struct ArchiveFixture : ::testing::Test {
         failing.LinkAcrossDevices();
         return failing;
     }
+    // The message written afresh, and a file system that fails nothing, the
+    // archive on another one or not.
+    CFailingFileSystem Afresh(bool acrossDevices) const {
+        fs::remove(source);
+        dir.Write("basket.in/MSG1.PLX", bytes);
+        return acrossDevices ? AcrossDevices() : CFailingFileSystem();
+    }
+    // Another program puts a new message in the message file's place.
+    void ReplaceSource() const { fs::rename(dir.Write("basket.in/new.tmp", "newer"), source); }
 };
 
 } // namespace
@@ -135,14 +153,14 @@ TEST(ArchiveTargetPath, JoinsTheDirectoryAndTheFileName) {
 }
 
 TEST_F(ArchiveFixture, MovesTheFileByteForByteAndLeavesNothingElse) {
-    ASSERT_EQ(ArchiveMessage(source, archiveDir, real).m_outcome, EArchiveOutcome::Moved);
+    ASSERT_EQ(Archive(source, archiveDir, real).m_outcome, EArchiveOutcome::Moved);
     EXPECT_FALSE(fs::exists(source));
     EXPECT_EQ(Names(archive), std::vector<std::string>{"MSG1.PLX"});
     EXPECT_EQ(ReadAll(archive / "MSG1.PLX"), bytes);
 }
 
 TEST_F(ArchiveFixture, ADirectoryWithoutItsSeparatorIsJoinedWithOne) {
-    ASSERT_EQ(ArchiveMessage(source, archive.string(), real).m_outcome, EArchiveOutcome::Moved);
+    ASSERT_EQ(Archive(source, archive.string(), real).m_outcome, EArchiveOutcome::Moved);
     EXPECT_EQ(ReadAll(archive / "MSG1.PLX"), bytes);
     EXPECT_FALSE(fs::exists(dir.Path() / "ARCHIVEMSG1.PLX"));
 }
@@ -151,14 +169,14 @@ TEST_F(ArchiveFixture, AFileAlreadyInTheArchiveIsLeftAsItIs) {
     const std::string archived = dir.Write("ARCHIVE/MSG2.PLX", "archived");
     // The same file, however the directory is spelled.
     const std::string spelled = (dir.Path() / "basket.in" / ".." / "ARCHIVE").string();
-    ASSERT_EQ(ArchiveMessage(archived, spelled, real).m_outcome, EArchiveOutcome::AlreadyInArchive);
+    ASSERT_EQ(Archive(archived, spelled, real).m_outcome, EArchiveOutcome::AlreadyInArchive);
     EXPECT_EQ(ReadAll(archived), "archived");
     EXPECT_EQ(Names(archive), std::vector<std::string>{"MSG2.PLX"});
 }
 
 TEST_F(ArchiveFixture, ANameClashKeepsBothFiles) {
     dir.Write("ARCHIVE/MSG1.PLX", "older");
-    EXPECT_EQ(ArchiveMessage(source, archiveDir, real).m_outcome, EArchiveOutcome::Failed);
+    EXPECT_EQ(Archive(source, archiveDir, real).m_outcome, EArchiveOutcome::Failed);
     EXPECT_EQ(ReadAll(source), bytes);
     EXPECT_EQ(ReadAll(archive / "MSG1.PLX"), "older");
     EXPECT_EQ(Names(archive), std::vector<std::string>{"MSG1.PLX"});
@@ -166,14 +184,14 @@ TEST_F(ArchiveFixture, ANameClashKeepsBothFiles) {
 
 TEST_F(ArchiveFixture, AMissingArchiveDirectoryMovesNothing) {
     fs::remove(archive);
-    EXPECT_EQ(ArchiveMessage(source, archiveDir, real).m_outcome, EArchiveOutcome::Failed);
+    EXPECT_EQ(Archive(source, archiveDir, real).m_outcome, EArchiveOutcome::Failed);
     EXPECT_EQ(ReadAll(source), bytes);
     EXPECT_FALSE(fs::exists(archive));
 }
 
 TEST_F(ArchiveFixture, AMissingSourceFails) {
     fs::remove(source);
-    EXPECT_EQ(ArchiveMessage(source, archiveDir, real).m_outcome, EArchiveOutcome::Failed);
+    EXPECT_EQ(Archive(source, archiveDir, real).m_outcome, EArchiveOutcome::Failed);
     EXPECT_TRUE(Names(archive).empty());
 }
 
@@ -182,7 +200,7 @@ TEST_F(ArchiveFixture, AMissingSourceFails) {
 TEST_F(ArchiveFixture, OnOneFileSystemTheFileItselfMoves) {
     MakePrivateAndOld(source);
     const struct stat before = StatOf(source);
-    const CArchiveResult result = ArchiveMessage(source, archiveDir, real);
+    const CArchiveResult result = Archive(source, archiveDir, real);
     ASSERT_EQ(result.m_outcome, EArchiveOutcome::Moved);
     EXPECT_EQ(result.m_step, EArchiveStep::None);
     EXPECT_FALSE(fs::exists(source));
@@ -201,7 +219,7 @@ TEST_F(ArchiveFixture, ACopyAcrossFileSystemsKeepsModeTimesAndOwner) {
     }
     const struct stat before = StatOf(source);
     CFailingFileSystem across = AcrossDevices();
-    ASSERT_EQ(ArchiveMessage(source, archiveDir, across).m_outcome, EArchiveOutcome::Moved);
+    ASSERT_EQ(Archive(source, archiveDir, across).m_outcome, EArchiveOutcome::Moved);
     EXPECT_FALSE(fs::exists(source));
     EXPECT_NE(StatOf(archive / "MSG1.PLX").st_ino, before.st_ino);
     EXPECT_EQ(Names(archive), std::vector<std::string>{"MSG1.PLX"});
@@ -216,8 +234,7 @@ TEST_F(ArchiveFixture, AnArchiveOnAnotherFileSystemGetsAFaithfulCopy) {
                         "copy across file systems is tested by ACopyAcrossFileSystems...";
     MakePrivateAndOld(source);
     const struct stat before = StatOf(source);
-    ASSERT_EQ(ArchiveMessage(source, other.Path().string(), real).m_outcome,
-              EArchiveOutcome::Moved);
+    ASSERT_EQ(Archive(source, other.Path().string(), real).m_outcome, EArchiveOutcome::Moved);
     EXPECT_FALSE(fs::exists(source));
     EXPECT_EQ(Names(other.Path()), std::vector<std::string>{"MSG1.PLX"});
     EXPECT_EQ(ReadAll(other.Path() / "MSG1.PLX"), bytes);
@@ -231,12 +248,11 @@ TEST_F(ArchiveFixture, AMessageNameAsLongAsTheDirectoryAllowsIsArchived) {
     const std::string longSource = dir.Write("basket.in/" + name, "long");
     const COtherFileSystemDir other;
     CFailingFileSystem across = AcrossDevices();
-    ASSERT_EQ(ArchiveMessage(longSource, archiveDir, across).m_outcome, EArchiveOutcome::Moved);
+    ASSERT_EQ(Archive(longSource, archiveDir, across).m_outcome, EArchiveOutcome::Moved);
     EXPECT_EQ(ReadAll(archive / name), "long");
     if (!other.Path().empty()) {
         const std::string again = dir.Write("basket.in/" + name, "again");
-        ASSERT_EQ(ArchiveMessage(again, other.Path().string(), real).m_outcome,
-                  EArchiveOutcome::Moved);
+        ASSERT_EQ(Archive(again, other.Path().string(), real).m_outcome, EArchiveOutcome::Moved);
         EXPECT_EQ(ReadAll(other.Path() / name), "again");
     }
 }
@@ -254,29 +270,30 @@ TEST_F(ArchiveFixture, AFailureAtAnyStepLeavesTheMessageWhereItLay) {
         const char* what;
     };
     const Case cases[] = {
+        {false, EFsStep::OpenDirectory, 1, EArchiveStep::Link, "opening the archive"},
+        {false, EFsStep::StatusOf, 1, EArchiveStep::Link, "looking at the opened archive"},
         {false, EFsStep::Link, 1, EArchiveStep::Link, "giving the archive name"},
         {false, EFsStep::Status, 3, EArchiveStep::Link, "looking at the archived name"},
         {false, EFsStep::Remove, 1, EArchiveStep::RemoveSource, "removing the folder's name"},
         {true, EFsStep::Status, 1, EArchiveStep::ReadSource, "finding the source"},
         {true, EFsStep::OpenRead, 1, EArchiveStep::ReadSource, "opening the source"},
-        {true, EFsStep::StatusOf, 1, EArchiveStep::ReadSource, "looking at the opened source"},
+        {true, EFsStep::StatusOf, 2, EArchiveStep::ReadSource, "looking at the opened source"},
         {true, EFsStep::CreateNew, 1, EArchiveStep::WriteCopy, "creating the copy"},
+        {true, EFsStep::StatusOf, 3, EArchiveStep::WriteCopy, "looking at the new copy"},
         {true, EFsStep::Read, 2, EArchiveStep::ReadSource, "reading the source part-way"},
         {true, EFsStep::Write, 3, EArchiveStep::WriteCopy, "writing the copy part-way"},
         {true, EFsStep::ApplyAttributes, 1, EArchiveStep::WriteCopy, "giving mode and times"},
         {true, EFsStep::Sync, 1, EArchiveStep::WriteCopy, "flushing the copy"},
         {true, EFsStep::Close, 1, EArchiveStep::WriteCopy, "closing the copy"},
         {true, EFsStep::LinkNoReplace, 1, EArchiveStep::Link, "naming the copy"},
-        {true, EFsStep::OpenDirectory, 1, EArchiveStep::SyncArchive, "opening the archive"},
         {true, EFsStep::Sync, 2, EArchiveStep::SyncArchive, "flushing the archive directory"},
-        {true, EFsStep::Close, 3, EArchiveStep::SyncArchive, "closing the archive directory"},
         {true, EFsStep::Remove, 2, EArchiveStep::RemoveSource, "removing the source after it"},
     };
     for (const Case& c : cases) {
         CFailingFileSystem failing(c.step, c.nth);
         if (c.acrossDevices)
             failing.LinkAcrossDevices();
-        const CArchiveResult result = ArchiveMessage(source, archiveDir, failing);
+        const CArchiveResult result = Archive(source, archiveDir, failing);
         EXPECT_EQ(result.m_outcome, EArchiveOutcome::Failed) << c.what;
         EXPECT_EQ(result.m_step, c.failed) << c.what;
         EXPECT_NE(result.m_nError, 0) << c.what;
@@ -288,12 +305,12 @@ TEST_F(ArchiveFixture, AFailureAtAnyStepLeavesTheMessageWhereItLay) {
 
 TEST_F(ArchiveFixture, TheReasonIsTheSystemsOrTheStoresOwn) {
     fs::remove(archive);
-    const CArchiveResult missing = ArchiveMessage(source, archiveDir, real);
+    const CArchiveResult missing = Archive(source, archiveDir, real);
     EXPECT_EQ(missing.m_step, EArchiveStep::Link);
     EXPECT_EQ(ArchiveFailureReason(missing), "No such file or directory");
     fs::create_directory(archive);
     dir.Write("ARCHIVE/MSG1.PLX", "older");
-    const CArchiveResult taken = ArchiveMessage(source, archiveDir, real);
+    const CArchiveResult taken = Archive(source, archiveDir, real);
     EXPECT_EQ(taken.m_step, EArchiveStep::NameTaken);
     EXPECT_EQ(ArchiveFailureReason(taken), "the archive already holds another file of that name");
     EXPECT_EQ(ArchiveFailureReason({EArchiveOutcome::Failed, EArchiveStep::WriteCopy, ENOSPC}),
@@ -316,20 +333,15 @@ TEST_F(ArchiveFixture, ASourceChangedBeforeItsRemovalIsKeptAndTheMoveFails) {
         {false, true, 4, "link, source replaced"},
     };
     for (const Case& c : cases) {
-        fs::remove(source);
-        dir.Write("basket.in/MSG1.PLX", bytes);
-        CFailingFileSystem failing;
-        if (c.acrossDevices)
-            failing.LinkAcrossDevices();
+        CFailingFileSystem failing = Afresh(c.acrossDevices);
         failing.Before(EFsStep::Status, c.statusCall, [&] {
             if (c.replaced) {
-                const std::string other = dir.Write("basket.in/new.tmp", "newer");
-                fs::rename(other, source);
+                ReplaceSource();
             } else {
                 std::ofstream(source, std::ios::binary | std::ios::app) << "more";
             }
         });
-        const CArchiveResult result = ArchiveMessage(source, archiveDir, failing);
+        const CArchiveResult result = Archive(source, archiveDir, failing);
         EXPECT_EQ(result.m_outcome, EArchiveOutcome::Failed) << c.what;
         EXPECT_EQ(result.m_step, EArchiveStep::SourceChanged) << c.what;
         EXPECT_EQ(ReadAll(source), c.replaced ? "newer" : bytes + "more") << c.what;
@@ -345,14 +357,14 @@ TEST_F(ArchiveFixture, ALinkToTheArchivedFileIsToldApartFromIt) {
     fs::remove(source);
     const std::string archived = dir.Write("ARCHIVE/MSG1.PLX", "archived");
     fs::create_hard_link(archived, source);
-    const CArchiveResult hard = ArchiveMessage(source, archiveDir, real);
+    const CArchiveResult hard = Archive(source, archiveDir, real);
     EXPECT_EQ(hard.m_outcome, EArchiveOutcome::Moved);
     EXPECT_FALSE(fs::exists(source));
     EXPECT_EQ(ReadAll(archived), "archived");
     EXPECT_EQ(StatOf(archived).st_nlink, 1U);
 
     fs::create_symlink(archived, source);
-    const CArchiveResult symbolic = ArchiveMessage(source, archiveDir, real);
+    const CArchiveResult symbolic = Archive(source, archiveDir, real);
     EXPECT_EQ(symbolic.m_outcome, EArchiveOutcome::Failed);
     EXPECT_EQ(symbolic.m_step, EArchiveStep::NameTaken);
     EXPECT_TRUE(fs::is_symlink(source));
@@ -368,7 +380,7 @@ TEST_F(ArchiveFixture, ASymbolicLinkMessageIsArchivedAsACopyOfItsTarget) {
     const struct stat before = StatOf(elsewhere);
     fs::remove(source);
     fs::create_symlink(elsewhere, source);
-    ASSERT_EQ(ArchiveMessage(source, archiveDir, real).m_outcome, EArchiveOutcome::Moved);
+    ASSERT_EQ(Archive(source, archiveDir, real).m_outcome, EArchiveOutcome::Moved);
     EXPECT_FALSE(fs::exists(fs::symlink_status(source)));
     EXPECT_EQ(ReadAll(elsewhere), bytes);
     EXPECT_EQ(ReadAll(archive / "MSG1.PLX"), bytes);
@@ -385,7 +397,7 @@ TEST_F(ArchiveFixture, AWriteStoppedByTheFileSizeLimitLeavesNoPartialCopy) {
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
 
     CFailingFileSystem across = AcrossDevices();
-    const CArchiveResult result = ArchiveMessage(source, archiveDir, across);
+    const CArchiveResult result = Archive(source, archiveDir, across);
 
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &previous), 0);
     std::signal(SIGXFSZ, previousHandler);
@@ -393,4 +405,148 @@ TEST_F(ArchiveFixture, AWriteStoppedByTheFileSizeLimitLeavesNoPartialCopy) {
     EXPECT_EQ(result.m_step, EArchiveStep::WriteCopy);
     EXPECT_EQ(result.m_nError, EFBIG);
     ExpectUnmoved();
+}
+
+namespace {
+
+// The first hidden temporary copy in directory; empty when there is none.
+fs::path TemporaryCopyIn(const fs::path& directory) {
+    for (const auto& item : fs::directory_iterator(directory))
+        if (item.path().filename().string().starts_with(".qv"))
+            return item.path();
+    return {};
+}
+
+// How another user's attempt to read the copy went.
+enum class EOtherReader { CopyUnreadable, CopyRead, NothingReachable, NoCopy };
+
+// Reads, as user and group 65534 in a child process, first a file anyone
+// may read beside the copy (so that the directories are known to let that
+// user through), then the copy itself.
+EOtherReader ReadAsAnotherUser(const fs::path& directory) {
+    const fs::path copy = TemporaryCopyIn(directory);
+    if (copy.empty())
+        return EOtherReader::NoCopy;
+    const fs::path open = directory / "open.txt";
+    std::ofstream(open) << "anyone";
+    fs::permissions(open, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0)
+            ::_exit(3);
+        if (::open(open.c_str(), O_RDONLY) < 0)
+            ::_exit(2);
+        ::_exit(::open(copy.c_str(), O_RDONLY) < 0 && errno == EACCES ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    fs::remove(open);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
+        return EOtherReader::NothingReachable;
+    return WEXITSTATUS(status) == 0 ? EOtherReader::CopyUnreadable : EOtherReader::CopyRead;
+}
+
+} // namespace
+
+// Another user who watches the archive sees the copy of a private message
+// appear, and tries to read it while it is written: across file systems,
+// simulated in the temporary directory and real on a second file system.
+TEST_F(ArchiveFixture, AnotherUserCannotReadTheCopyWhileItIsWritten) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to read the copy as another user (65534)";
+    const COtherFileSystemDir other;
+    struct Case {
+        bool secondFileSystem; // else links are refused as across devices
+        const char* what;
+    };
+    for (const Case& c : {Case{false, "simulated"}, Case{true, "second file system"}}) {
+        if (c.secondFileSystem && other.Path().empty()) {
+            std::cout << "skipped the second file system: /dev/shm is missing or on the "
+                         "temporary directory's file system\n";
+            continue;
+        }
+        const fs::path into = c.secondFileSystem ? other.Path() : archive;
+        fs::remove(into / "MSG1.PLX");
+        dir.Write("basket.in/MSG1.PLX", bytes);
+        MakePrivateAndOld(source);
+        for (const fs::path& open : {dir.Path(), into})
+            fs::permissions(open, fs::perms::owner_all | fs::perms::group_exec |
+                                      fs::perms::others_exec | fs::perms::others_read);
+        CFailingFileSystem failing;
+        if (!c.secondFileSystem)
+            failing.LinkAcrossDevices();
+        EOtherReader read = EOtherReader::NoCopy;
+        failing.Before(EFsStep::Write, 2, [&] { read = ReadAsAnotherUser(into); });
+        ASSERT_EQ(Archive(source, into.string(), failing).m_outcome, EArchiveOutcome::Moved)
+            << c.what;
+        EXPECT_EQ(read, EOtherReader::CopyUnreadable) << c.what;
+        EXPECT_EQ(ReadAll(into / "MSG1.PLX"), bytes) << c.what;
+        EXPECT_EQ(StatOf(into / "MSG1.PLX").st_mode & 07777, 0600U) << c.what;
+    }
+}
+
+// The archive path is a symbolic link that another program turns to a
+// second directory, which holds an earlier archived message of the same
+// name, in the middle of a move. The move works in the directory it opened:
+// the earlier message is never touched, and a take-back (the source changed
+// meanwhile) removes only the name the move made.
+TEST_F(ArchiveFixture, AnArchiveLinkTurnedElsewhereMidwayTouchesNothingThere) {
+    const fs::path first = dir.Path() / "FIRST";
+    const fs::path second = dir.Path() / "SECOND";
+    const fs::path link = dir.Path() / "ARCHIVE-LINK";
+    struct Case {
+        bool acrossDevices;
+        int statusCall;     // the turn comes before this Status call
+        bool replaceSource; // the source is replaced then too
+        bool moved;
+        const char* what;
+    };
+    const Case cases[] = {
+        {false, 3, false, true, "link: looking at the archived name"},
+        {false, 4, true, false, "link: source replaced before its removal"},
+        {true, 3, true, false, "copy: source replaced before its removal"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(first);
+        fs::remove_all(second);
+        fs::remove(link);
+        fs::create_directory(first);
+        dir.Write("SECOND/MSG1.PLX", "earlier");
+        fs::create_directory_symlink(first, link);
+        CFailingFileSystem failing = Afresh(c.acrossDevices);
+        failing.Before(EFsStep::Status, c.statusCall, [&] {
+            fs::remove(link);
+            fs::create_directory_symlink(second, link);
+            if (c.replaceSource)
+                ReplaceSource();
+        });
+        const CArchiveResult result = Archive(source, link.string(), failing);
+        EXPECT_EQ(ReadAll(second / "MSG1.PLX"), "earlier") << c.what;
+        EXPECT_EQ(Names(second), std::vector<std::string>{"MSG1.PLX"}) << c.what;
+        if (c.moved) {
+            EXPECT_EQ(result.m_outcome, EArchiveOutcome::Moved) << c.what;
+            EXPECT_EQ(ReadAll(first / "MSG1.PLX"), bytes) << c.what;
+            EXPECT_FALSE(fs::exists(source)) << c.what;
+        } else {
+            EXPECT_EQ(result.m_step, EArchiveStep::SourceChanged) << c.what;
+            EXPECT_EQ(ReadAll(source), "newer") << c.what;
+            EXPECT_TRUE(Names(first).empty()) << c.what;
+        }
+    }
+}
+
+// The take-back after a changed source leaves a name that is no longer the
+// file the move made: another program put its own file there meanwhile.
+TEST_F(ArchiveFixture, TheTakeBackLeavesAnotherProgramsFileUnderTheName) {
+    CFailingFileSystem failing;
+    failing.Before(EFsStep::Status, 4, [&] {
+        ReplaceSource();
+        fs::remove(archive / "MSG1.PLX");
+        dir.Write("ARCHIVE/MSG1.PLX", "another program's");
+    });
+    const CArchiveResult result = Archive(source, archiveDir, failing);
+    EXPECT_EQ(result.m_step, EArchiveStep::SourceChanged);
+    EXPECT_EQ(ReadAll(source), "newer");
+    EXPECT_EQ(ReadAll(archive / "MSG1.PLX"), "another program's");
 }

@@ -548,3 +548,27 @@ TEST_F(SearchTest, AnEmptySearchTextReadsNoMessageText) {
 }
 
 } // namespace
+
+// Each entry keeps the file as the scan read it, through a symbolic link
+// too, on the scan's thread and on its workers: what Delete and Archive
+// check a marked file against.
+TEST_F(ScanTest, EveryEntryKeepsTheFileItWasReadFrom) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 200; ++i)
+        paths.push_back(Add("FCABINET/basket.in/" + std::to_string(i) + ".PLX"));
+    const std::string target = Add("elsewhere/REAL.PLX");
+    fs::create_symlink(target, m_dir.Path() / "FCABINET" / "basket.in" / "LINK.PLX");
+    for (const unsigned threads : {1U, 4U}) {
+        CScanSettings settings = Settings();
+        settings.m_nThreads = threads;
+        CEntryList entries;
+        CNoPump pump;
+        (void)ScanMailStore(settings, entries, pump);
+        ASSERT_EQ(entries.size(), paths.size() + 1) << threads;
+        for (const CMessageEntry* entry : entries) {
+            const std::string path = entry->Path();
+            EXPECT_EQ(entry->Seen(), SeenNow(path)) << path;
+            EXPECT_NE(entry->Seen().m_id, CFileId{}) << path;
+        }
+    }
+}

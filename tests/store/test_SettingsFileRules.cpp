@@ -8,7 +8,10 @@
 #include "StoredSettings.h"
 #include "TestFiles.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -17,9 +20,12 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -232,4 +238,80 @@ TEST_F(SettingsFileRules, ALockHeldByAnotherProcessFailsTheWriteAfterTheWait) {
     EXPECT_EQ(ReadAll(m_path), "[Settings]\nK=1\n");
     EXPECT_TRUE(CProfileFile(m_path).WriteString("Settings", "K", "3"));
     EXPECT_EQ(ReadAll(m_path), "[Settings]\nK=3\n");
+}
+
+// A link planted where the lock file goes is never followed: nothing is
+// made where it leads, the write fails and says why, and reads still work.
+TEST_F(SettingsFileRules, ALinkPlantedAtTheLockFileIsNotFollowed) {
+    WriteFile("[Settings]\nK=1\n");
+    const fs::path victim = m_dir / "victim";
+    fs::create_symlink(victim, m_path + ".lock");
+    const CProfileFile profile(m_path);
+    EXPECT_EQ(profile.WriteString("Settings", "K", "2").m_nError, ELOOP);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(victim)));
+    EXPECT_EQ(ReadAll(m_path), "[Settings]\nK=1\n");
+    EXPECT_EQ(profile.GetString("Settings", "K", ""), "1");
+}
+
+// A program killed while it wrote its replacement of the settings file (here
+// by the file size limit, in a child process) leaves it beside the file; the
+// next write removes it, and nothing else beside the file.
+TEST_F(SettingsFileRules, AKilledProgramsTemporaryGoesAtTheNextWrite) {
+    WriteFile("[Settings]\nK=1\n");
+    const std::string kept = (m_dir / "QUORVINE.INI.backup").string();
+    std::ofstream(kept) << "the user's own";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        const rlimit small{64, 64};
+        ::signal(SIGXFSZ, SIG_DFL);
+        if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &small) != 0)
+            ::_exit(1);
+        (void)CProfileFile(m_path).WriteString("Settings", "K", std::string(4096, 'v'));
+        ::_exit(2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    std::vector<std::string> left;
+    for (const auto& item : fs::directory_iterator(m_dir))
+        left.push_back(item.path().filename().string());
+    ASSERT_EQ(left.size(), 4U) << "the killed write left no temporary file";
+
+    ASSERT_TRUE(CProfileFile(m_path).WriteString("Settings", "K", "2"));
+    std::vector<std::string> names;
+    for (const auto& item : fs::directory_iterator(m_dir))
+        names.push_back(item.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"QUORVINE.INI", "QUORVINE.INI.backup",
+                                               "QUORVINE.INI.lock"}));
+    EXPECT_EQ(ReadAll(m_path), "[Settings]\nK=2\n");
+    EXPECT_EQ(ReadAll(kept), "the user's own");
+}
+
+// A reader that comes while a hard-linked settings file is rewritten in
+// place (here: the test holds the write lock, with the new value half
+// written over the old) waits until the file is whole again: it never sees
+// the old bytes under the new, nor the padding of a file that grows.
+TEST_F(SettingsFileRules, AReaderNeverSeesARewriteInPlaceHalfDone) {
+    WriteFile("[Settings]\nK=aaaaaaaa\n");
+    fs::create_hard_link(m_path, m_dir / "second-name.ini");
+    std::string read;
+    std::thread reader;
+    {
+        const CFileLock writing(m_path + ".lock", PROFILE_LOCK_WAIT);
+        ASSERT_EQ(writing.Error(), 0);
+        {
+            std::fstream file(m_path, std::ios::binary | std::ios::in | std::ios::out);
+            file.seekp(13);
+            file << "bb";
+        }
+        ASSERT_EQ(ReadAll(m_path), "[Settings]\nK=bbaaaaaa\n");
+        reader =
+            std::thread([&] { read = CProfileFile(m_path).GetString("Settings", "K", "none"); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        WriteFile("[Settings]\nK=bbbb\n");
+    }
+    reader.join();
+    EXPECT_EQ(read, "bbbb");
 }

@@ -25,8 +25,8 @@ int CFailingFileSystem::OpenRead(const std::string& path) {
     return Fails(EFsStep::OpenRead) ? -1 : m_real.OpenRead(path);
 }
 
-int CFailingFileSystem::CreateNew(const std::string& path) {
-    return Fails(EFsStep::CreateNew) ? -1 : m_real.CreateNew(path);
+int CFailingFileSystem::CreateNew(int dir, const std::string& name, std::uint32_t mode) {
+    return Fails(EFsStep::CreateNew) ? -1 : m_real.CreateNew(dir, name, mode);
 }
 
 int CFailingFileSystem::OpenDirectory(const std::string& path) {
@@ -58,22 +58,22 @@ bool CFailingFileSystem::Close(int fd) {
     return false;
 }
 
-bool CFailingFileSystem::LinkNoReplace(const std::string& from, const std::string& to) {
-    return !Fails(EFsStep::LinkNoReplace) && m_real.LinkNoReplace(from, to);
+bool CFailingFileSystem::LinkNoReplace(int dir, const std::string& from, const std::string& to) {
+    return !Fails(EFsStep::LinkNoReplace) && m_real.LinkNoReplace(dir, from, to);
 }
 
-bool CFailingFileSystem::Link(const std::string& from, const std::string& to) {
+bool CFailingFileSystem::Link(const std::string& from, int dir, const std::string& to) {
     if (Fails(EFsStep::Link))
         return false;
     if (m_bAcrossDevices) {
         errno = EXDEV;
         return false;
     }
-    return m_real.Link(from, to);
+    return m_real.Link(from, dir, to);
 }
 
-bool CFailingFileSystem::Remove(const std::string& path) {
-    return !Fails(EFsStep::Remove) && m_real.Remove(path);
+bool CFailingFileSystem::Remove(int dir, const std::string& name) {
+    return !Fails(EFsStep::Remove) && m_real.Remove(dir, name);
 }
 
 std::optional<CFileId> CFailingFileSystem::Identity(const std::string& path) {
@@ -82,10 +82,10 @@ std::optional<CFileId> CFailingFileSystem::Identity(const std::string& path) {
     return m_real.Identity(path);
 }
 
-std::optional<CFileStatus> CFailingFileSystem::Status(const std::string& path) {
+std::optional<CFileStatus> CFailingFileSystem::Status(int dir, const std::string& name) {
     if (Fails(EFsStep::Status))
         return std::nullopt;
-    return m_real.Status(path);
+    return m_real.Status(dir, name);
 }
 
 std::optional<CFileStatus> CFailingFileSystem::StatusOf(int fd) {

@@ -2,6 +2,7 @@
 #include "TestFiles.h"
 
 #include "MessageFile.h"
+#include "PosixFileSystem.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -135,4 +136,13 @@ std::unique_ptr<CMessageHeader> MakeHeader(const CHeaderFields& fields) {
 
 CMessageEntry& AddEntry(CEntryList& entries, const CHeaderFields& fields, std::string_view path) {
     return entries.Add(path, *MakeHeader(fields));
+}
+
+CSeenFile SeenNow(const std::string& path) {
+    CPosixFileSystem fs;
+    const int fd = fs.OpenRead(path);
+    const std::optional<CFileStatus> status = fd < 0 ? std::nullopt : fs.StatusOf(fd);
+    if (fd >= 0)
+        (void)fs.Close(fd);
+    return status ? CSeenFile::Of(*status) : CSeenFile{};
 }

@@ -31,6 +31,10 @@ private:
     std::filesystem::path m_path;
 };
 
+// What a scan would see of the file at path now (a symbolic link
+// followed); nothing seen when there is no such file.
+[[nodiscard]] CSeenFile SeenNow(const std::string& path);
+
 // Little-endian file fields appended one by one.
 class CBytes {
 public:

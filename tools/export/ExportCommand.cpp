@@ -111,26 +111,47 @@ EExportFormat FormatOf(const CCommandLine& line) {
     return EExportFormat::Eml;
 }
 
+// What a run left that it should not have, a line each.
+void TellLeft(const CRun& run, const CExportResult& result) {
+    for (const std::string& left : result.m_left)
+        run.m_err << "quorvine-export: " << VisibleText(left) << "\n";
+}
+
+// The last line of a run that did not finish: what it left of the output.
+int TellTakenBack(const CRun& run, const CExportResult& result, const std::string& output) {
+    TellLeft(run, result);
+    run.m_err << "quorvine-export: nothing exported: " << VisibleText(output)
+              << " is left as it was before"
+              << (result.m_left.empty() ? "" : ", but for what is named above") << "\n";
+    return EXPORT_FAILED;
+}
+
 int RunExport(const CRun& run) {
     const std::string& output = run.m_line.m_operands.front();
-    const CExportPlan plan{FormatOf(run.m_line), output, SettingsOf(run), run.m_line.m_bForce,
-                           false};
+    const CExportPlan plan{FormatOf(run.m_line), output, SettingsOf(run), run.m_line.m_bForce};
     if (plan.m_format == EExportFormat::MboxPerFolder && output == "-")
         throw CUsageError("mbox --per-folder writes a directory, not standard output");
     CTerminalReport report(run.m_err, run.m_bProgress);
     const CExportResult result = ::RunExport(plan, report);
     switch (result.m_end) {
     case EExportEnd::Refused:
-    case EExportEnd::Failed:
         run.m_err << "quorvine-export: " << VisibleText(result.m_strFailure) << "\n";
         return EXPORT_FAILED;
     case EExportEnd::StoreUnreadable:
+        TellLeft(run, result);
         return EXPORT_FAILED;
-    case EExportEnd::Exported:
+    case EExportEnd::Failed:
+        report.End();
+        run.m_err << "quorvine-export: " << VisibleText(result.m_strFailure) << "\n";
+        return TellTakenBack(run, result, output);
     case EExportEnd::Cancelled:
+        report.End();
+        return TellTakenBack(run, result, output);
+    case EExportEnd::Exported:
         break;
     }
     report.End();
+    TellLeft(run, result);
     run.m_err << "quorvine-export: " << result.m_nExported << " exported, " << result.m_nSkipped
               << " skipped";
     // Only a store with such folders makes the line longer.
