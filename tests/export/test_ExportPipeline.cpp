@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -119,6 +121,7 @@ private:
 class CCancelObserver final : public IExportObserver {
 public:
     void OnUnreadableDirectory(const CUnreadableDirectory&) override {}
+    void OnPassedOver(const CPassedOverFolder&) override {}
     void OnSkipped(const std::string&, const std::string&) override {}
     void OnProgress(const CExportProgress&) override {}
     [[nodiscard]] bool CancelRequested() const override { return m_bCancel; }
@@ -159,6 +162,18 @@ CScanSettings WholeStore(const CExportStore& store) {
     return settings;
 }
 
+// The target of a replace: the store exported into out/ (output, under the
+// store's directory, which it returns), every file then written over.
+std::string ExportedBefore(const CExportStore& store, EExportFormat format, const char* output) {
+    const std::string path = store.Dir() + "/" + output;
+    fs::create_directory(store.Dir() + "/out");
+    CCancelObserver never;
+    EXPECT_EQ(RunExport({format, path, WholeStore(store), false}, never).m_end,
+              EExportEnd::Exported);
+    RewriteAsOlder(store.Dir() + "/out");
+    return path;
+}
+
 TEST(ExportCancelTest, ACancelledRunLeavesNothingOfItsOutput) {
     for (const auto& c : EVERY_FORMAT) {
         SCOPED_TRACE(c.output);
@@ -197,14 +212,9 @@ TEST(ExportCancelTest, ACancelledReplaceLeavesEveryFileAsItWas) {
     for (const auto& c : EVERY_FORMAT) {
         SCOPED_TRACE(c.output);
         CExportStore store;
-        const std::string output = store.Dir() + "/" + c.output;
+        const std::string output = ExportedBefore(store, c.format, c.output);
         const std::string out = store.Dir() + "/out";
         const CScanSettings settings = WholeStore(store);
-        fs::create_directory(out);
-        CCancelObserver never;
-        ASSERT_EQ(RunExport({c.format, output, settings, false}, never).m_end,
-                  EExportEnd::Exported);
-        RewriteAsOlder(out);
         std::ofstream(out + "/mine.txt") << "the user's own";
         const auto before = OutputTree(out);
 
@@ -212,6 +222,45 @@ TEST(ExportCancelTest, ACancelledReplaceLeavesEveryFileAsItWas) {
         EXPECT_EQ(result.m_end, EExportEnd::Cancelled);
         EXPECT_EQ(result.m_left, std::vector<std::string>{});
         EXPECT_EQ(OutputTree(out), before) << "every file as it was, byte for byte";
+    }
+}
+
+// Many folders under a low limit of open files: the writers let go of the
+// files and directories of the folders they left, and the take-back opens
+// each again to put back every file the run replaced (a Maildir's and the
+// .eml files, placed as they are written) or to remove the temporaries (the
+// folder files, placed when the run is whole).
+TEST(ExportCancelTest, ACancelledReplaceUnderALowLimitOfOpenFilesPutsEveryFileBack) {
+    constexpr int FOLDER_COUNT = 200;
+    constexpr rlimit LOW_LIMIT = {64, 64};
+    for (const auto& c : EVERY_FORMAT) {
+        SCOPED_TRACE(c.output);
+        CExportStore store;
+        for (int i = 0; i < FOLDER_COUNT; ++i)
+            store.Write("FCABINET/cabinet/F" + std::to_string(i) + "/a.plx",
+                        storewriter::MakeMessage("Folder " + std::to_string(i),
+                                                 {"Ann Baker", "70000,101"}, {"Bob", "71111,111"},
+                                                 storewriter::Stamp::At(1996, 3, 4, 10, 0),
+                                                 storewriter::BodyTextFromUtf8({"Hello"})));
+        const std::string output = ExportedBefore(store, c.format, c.output);
+        const std::string out = store.Dir() + "/out";
+        const CScanSettings settings = WholeStore(store);
+        const auto before = OutputTree(out);
+
+        EXPECT_EXIT(
+            {
+                ::setrlimit(RLIMIT_NOFILE, &LOW_LIMIT);
+                const CExportResult result =
+                    RunCancelled({c.format, output, settings, true}, FOLDER_COUNT - 50);
+                for (const std::string& left : result.m_left)
+                    std::cerr << left << "\n";
+                const bool asBefore = OutputTree(out) == before;
+                std::cerr << (asBefore ? "" : "the output differs from what was there\n");
+                std::exit(result.m_end == EExportEnd::Cancelled && result.m_left.empty() && asBefore
+                              ? 0
+                              : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
     }
 }
 
