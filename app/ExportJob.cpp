@@ -51,6 +51,7 @@ CExportOutcome CExportJob::Export() {
         outcome.m_strFailure = "not enough memory";
     }
     outcome.m_skipped = std::move(m_skipped);
+    outcome.m_passedOver = std::move(m_passedOver);
     return outcome;
 }
 
@@ -62,6 +63,10 @@ void CExportJob::OnUnreadableDirectory(const CUnreadableDirectory& directory) {
     else
         m_skipped.push_back(
             {directory.m_strPath, "cannot list the directory: " + directory.m_strReason});
+}
+
+void CExportJob::OnPassedOver(const CPassedOverFolder& folder) {
+    m_passedOver.push_back(folder);
 }
 
 void CExportJob::OnSkipped(const std::string& path, const std::string& reason) {

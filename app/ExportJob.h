@@ -17,9 +17,10 @@
 // go and the files it replaced are put back, but for what m_left names.
 struct CExportOutcome {
     std::size_t m_nExported = 0;
-    std::vector<CSkippedFile> m_skipped; // files and directories not read, with why
-    bool m_bCancelled = false;
-    std::string m_strFailure; // the output could not be written
+    std::vector<CSkippedFile> m_skipped;         // files and directories not read, with why
+    bool m_bCancelled = false;                   // the output is taken back
+    std::string m_strFailure;                    // the output could not be written; taken back
+    std::vector<CPassedOverFolder> m_passedOver; // folders of the store not read, with why
     // What the run could not take back or clear away, one line each.
     std::vector<std::string> m_left;
 };
@@ -55,6 +56,7 @@ private:
     [[nodiscard]] CExportOutcome Export();
 
     void OnUnreadableDirectory(const CUnreadableDirectory& directory) override;
+    void OnPassedOver(const CPassedOverFolder& folder) override;
     void OnSkipped(const std::string& path, const std::string& reason) override;
     void OnProgress(const CExportProgress& progress) override;
     [[nodiscard]] bool CancelRequested() const override { return m_bCancel; }
@@ -64,8 +66,10 @@ private:
     std::atomic<bool> m_bCancel = false;
     mutable std::mutex m_mutex;
     CExportSnapshot m_snapshot;
-    // On the worker only: what was not read, and why the store cannot be.
+    // On the worker only: what was not read, the folders passed over, and
+    // why the store cannot be.
     std::vector<CSkippedFile> m_skipped;
+    std::vector<CPassedOverFolder> m_passedOver;
     std::string m_strStoreUnreadable;
     std::thread m_thread; // last: started once the rest is there
 };

@@ -13,9 +13,13 @@
 
 // What the dialog says once a run is over.
 struct CExportSummary {
-    std::string m_strHeadline; // "100,000 messages exported, 3 files skipped."
+    // "100,000 messages exported, 3 files skipped.", and ", 2 folders passed
+    // over" before the stop when the scan passed over any; of a run that
+    // is not whole, how it ended and what it left.
+    std::string m_strHeadline;
     // First what the run left that it should not have (CExportOutcome's
-    // m_left), then one line per file skipped: "PATH: reason".
+    // m_left), then one line per file skipped ("PATH: reason"), then one
+    // per folder passed over ("PATH: a hidden folder; passed over").
     std::vector<std::string> m_details;
     std::string m_strTarget; // where the export went; empty when nothing is left
     std::string m_strFolder; // the directory to open in the file manager

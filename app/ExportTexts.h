@@ -25,6 +25,9 @@ inline constexpr const char* EXPORT_REPLACE_DIRECTORY =
 
 inline constexpr const char* EXPORT_CANCELLED = "The export was cancelled.";
 inline constexpr const char* EXPORT_FAILED = "The export failed: ";
+// Of a folder of the store the scan found and did not read: "PATH: a
+// hidden folder; passed over", "2 folders passed over".
+inline constexpr const char* EXPORT_PASSED_OVER = "passed over";
 // After either: what the run left.
 inline constexpr const char* EXPORT_TAKEN_BACK =
     " Nothing of it was kept, and the files it replaced were put back.";

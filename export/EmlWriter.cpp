@@ -9,8 +9,6 @@
 
 #include <cstdio>
 #include <string_view>
-#include <unicode/normalizer2.h>
-#include <unicode/unistr.h>
 
 namespace {
 
@@ -69,19 +67,6 @@ std::string EmlBaseName(const CMessageHeader& header) {
     return subject.empty() ? std::string(date) : std::string(date) + " " + subject;
 }
 
-std::string FoldedName(const std::string& utf8) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
-    icu::UnicodeString folded;
-    if (U_SUCCESS(status))
-        folded = fold->normalize(icu::UnicodeString::fromUTF8(utf8), status);
-    if (U_FAILURE(status))
-        return utf8;
-    std::string out;
-    folded.toUTF8String(out);
-    return out;
-}
-
 CEmlWriter::CEmlWriter(const COutputTarget& target) : m_directory(OpenOutputRoot(target, m_made)) {}
 
 std::string CEmlWriter::Shape(const CMailMessage& mail) const {
@@ -101,10 +86,7 @@ std::string CEmlWriter::ShapeEnd() const {
 }
 
 void CEmlWriter::Write(CExportItem& item) {
-    const std::string base = EmlBaseName(item.m_header);
-    std::string name = base + ".eml";
-    for (int repeat = 2; !m_used.insert(FoldedName(name)).second; ++repeat)
-        name = base + "-" + std::to_string(repeat) + ".eml";
+    const std::string name = m_names.Claim(EmlBaseName(item.m_header), ".eml");
     const std::string shown = m_directory.Shown(name);
     m_made.NoteHeld(m_directory.Shown(), item.m_nFolderMode);
     CTemporaryFile file = m_directory.CreateTemporary(ExportedFileMode(item.m_nMode));

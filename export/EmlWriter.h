@@ -4,9 +4,9 @@
 #include "MadeOutputs.h"
 #include "MessageWriter.h"
 #include "OutputDirectory.h"
+#include "OutputNames.h"
 #include "OutputTarget.h"
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -14,7 +14,7 @@
 // from the message's date and subject: "1995-08-15 1430 Minutes.eml". A
 // name that two messages would share gets a number: "... Minutes-2.eml";
 // names count as the same when they are after Unicode case folding (and
-// compatibility forms), as on file systems that ignore case. Each file is
+// compatibility forms), as on file systems that ignore case (COutputNames). Each file is
 // written under a temporary name and then takes its own, and it carries
 // the message's date as its modification time.
 class CEmlWriter final : public IMessageWriter {
@@ -34,7 +34,7 @@ public:
 private:
     CMadeOutputs m_made; // first: the root is noted in it as it is opened
     COutputDirectory m_directory;
-    std::set<std::string> m_used; // case-folded
+    COutputNames m_names;
 };
 
 // The file name a message gets before clashes are numbered, without ".eml":
@@ -42,7 +42,3 @@ private:
 // that FAT and exFAT refuse in names (control characters among them)
 // replaced by "_", and no blank or dot at its end.
 [[nodiscard]] std::string EmlBaseName(const CMessageHeader& header);
-
-// The name as names compare on a file system that ignores case: Unicode
-// case folding with compatibility forms made one (NFKC_Casefold).
-[[nodiscard]] std::string FoldedName(const std::string& utf8);

@@ -17,9 +17,9 @@ struct CExportProgress {
 // Told what an export does while it runs (RunExport), on the thread that
 // runs it; CancelRequested is also asked on other threads. What the scan
 // found comes in one order, whenever the scan gets there: first each
-// directory it could not list, then where a target that is a link leads,
-// then each file skipped; so the run holds the files back until its scan
-// is over.
+// directory it could not list, then each folder it passed over, then where
+// a target that is a link leads, then each file skipped; so the run holds
+// the files back until its scan is over.
 class IExportObserver {
 public:
     virtual ~IExportObserver() = default;
@@ -27,6 +27,9 @@ public:
     // them (UnreadableInNamedOrder). When it is the File Cabinet directory,
     // it is the last thing told: the run ends with nothing left.
     virtual void OnUnreadableDirectory(const CUnreadableDirectory& directory) = 0;
+    // A folder the scan found and did not read (a hidden one, a link that
+    // loops), in scan order.
+    virtual void OnPassedOver(const CPassedOverFolder& folder) = 0;
     // The target is a link that is followed: "OUT is a link to TARGET".
     // Passed over where the target is shown as the user chose it.
     virtual void OnTargetNote(const std::string& /*note*/) {}

@@ -88,6 +88,16 @@ CPrepared Prepare(const std::string& path, const IMessageWriter& writer,
     return prepared;
 }
 
+// Whether a message file could not be read because the process, or the
+// system, had no file descriptor left: a fault of the run, not of the file.
+bool OutOfDescriptors(const std::string& reason) {
+    for (const int error : {EMFILE, ENFILE}) {
+        if (reason.ends_with(std::string(": ") + std::strerror(error)))
+            return true;
+    }
+    return false;
+}
+
 // The files the scan handed on, and what was made of them; each thread
 // that prepares them takes the next one not taken.
 struct CBatch {
@@ -369,7 +379,11 @@ private:
         Hand(item);
     }
 
+    // Throws CExportError when the reason is the run's own.
     void Skip(const std::string& path, const std::string& reason) {
+        if (OutOfDescriptors(reason))
+            throw CExportError("no file descriptor was left to read " + path +
+                               " (the limit of open files is too low): " + reason);
         ++m_result.m_nSkipped;
         if (m_bTold)
             m_observer.OnSkipped(path, reason);
@@ -378,7 +392,8 @@ private:
     }
 
     // Once the scan is over (waits for it): tells the directories it could
-    // not list, where the target leads, then the files skipped so far.
+    // not list, the folders it passed over, where the target leads, then the
+    // files skipped so far.
     void TellScanOver() {
         m_bTold = true;
         for (const CUnreadableDirectory& directory :
@@ -389,6 +404,10 @@ private:
                 m_result.m_end = EExportEnd::StoreUnreadable;
                 return;
             }
+        }
+        for (const CPassedOverFolder& folder : m_queue.Report().m_passedOver) {
+            m_observer.OnPassedOver(folder);
+            ++m_result.m_nPassedOver;
         }
         if (!m_target.m_strNote.empty())
             m_observer.OnTargetNote(m_target.m_strNote);

@@ -30,6 +30,7 @@ struct CExportResult {
     std::size_t m_nExported = 0;
     std::size_t m_nSkipped = 0;    // message files that could not be read
     std::size_t m_nUnreadable = 0; // directories the scan could not list
+    std::size_t m_nPassedOver = 0; // folders the scan found and did not read
     // Refused: the target check's reason; Failed: what could not be written.
     std::string m_strFailure;
     // What the run could not take back (a run that did not finish), or

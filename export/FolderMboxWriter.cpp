@@ -49,26 +49,63 @@ CFolderMboxWriter::CFolderFile& CFolderMboxWriter::Begin(const CStoreFolder& fol
                                                          const COutputDirectory& directory,
                                                          const std::string& name) {
     directory.CheckReplaceable(name); // fails before the folder is written
+    MakeRoom();
     auto file = std::make_unique<CFolderFile>(CFolderFile{
-        directory, name, directory.Shown(name), directory.CreateTemporary(), {}, 0, ANY_MODE});
-    return *m_files.emplace(folder, std::move(file)).first->second;
+        directory, name, directory.Shown(name), directory.CreateTemporary(), {}, 0, 0, ANY_MODE});
+    ++m_nOpen;
+    return Use(*m_files.emplace(folder, std::move(file)).first->second);
+}
+
+CFolderMboxWriter::CFolderFile& CFolderMboxWriter::Use(CFolderFile& file) {
+    file.m_nUsed = ++m_nUses;
+    if (!file.m_file.IsOpen()) {
+        MakeRoom();
+        file.m_file.Reopen(file.m_strShown);
+        ++m_nOpen;
+    }
+    return file;
+}
+
+void CFolderMboxWriter::MakeRoom() {
+    if (m_nOpen < MOST_OPEN_FILES)
+        return;
+    CFolderFile* oldest = nullptr;
+    for (auto& [folder, file] : m_files) {
+        if (file->m_file.IsOpen() && (oldest == nullptr || file->m_nUsed < oldest->m_nUsed))
+            oldest = file.get();
+    }
+    // Whatever waits for it goes out before its descriptor does.
+    Flush(*oldest);
+    m_pWriter->Drain();
+    oldest->m_file.Close(oldest->m_strShown);
+    --m_nOpen;
+}
+
+std::string CFolderMboxWriter::CabinetFileName(const CStoreFolder& folder) {
+    return m_cabinetNames.Claim(m_layout == EFolderLayout::Thunderbird
+                                    ? ThunderbirdFolderName(folder.m_strName)
+                                    : folder.m_strName);
 }
 
 CFolderMboxWriter::CFolderFile& CFolderMboxWriter::File(const CStoreFolder& folder) {
     const auto found = m_files.find(folder);
     if (found != m_files.end())
-        return *found->second;
-    const std::string name = OutputFolderName(folder.m_kind);
+        return Use(*found->second);
     if (folder.m_kind != EFolderKind::Cabinet)
-        return Begin(folder, m_root, name);
+        return Begin(folder, m_root, OutputFolderName(folder.m_kind));
+    return Begin(folder, CabinetDirectory(), CabinetFileName(folder));
+}
+
+const COutputDirectory& CFolderMboxWriter::CabinetDirectory() {
+    if (m_cabinet)
+        return *m_cabinet;
+    const std::string name = OutputFolderName(EFolderKind::Cabinet);
     if (m_layout == EFolderLayout::PerFolder)
-        return Begin(folder, EnterNoting(m_root, name, m_made), folder.m_strName);
+        return m_cabinet.emplace(EnterNoting(m_root, name, m_made));
     // A mail program shows the folders of X.sbd under the folder X, which
     // must be there as a file of its own.
-    const CStoreFolder cabinet{EFolderKind::Cabinet, {}};
-    if (!m_files.contains(cabinet))
-        (void)Begin(cabinet, m_root, name);
-    return Begin(folder, EnterNoting(m_root, name + ".sbd", m_made), folder.m_strName);
+    (void)Begin(CStoreFolder{EFolderKind::Cabinet, {}}, m_root, name);
+    return m_cabinet.emplace(EnterNoting(m_root, name + ".sbd", m_made));
 }
 
 void CFolderMboxWriter::Flush(CFolderFile& file) {
@@ -115,10 +152,17 @@ void CFolderMboxWriter::Place() {
     // Every name is looked at before any file is replaced.
     for (auto& [folder, file] : m_files)
         file->m_directory.CheckReplaceable(file->m_strName);
-    for (auto& [folder, file] : m_files) {
-        file->m_file.SetMode(ExportedFileMode(file->m_nHeldMode), file->m_strShown);
-        m_made.Place(file->m_file, file->m_directory, file->m_strName, file->m_strShown);
-    }
+    for (auto& [folder, file] : m_files)
+        PlaceFile(*file);
+}
+
+void CFolderMboxWriter::PlaceFile(CFolderFile& file) {
+    // Its mode is set on its descriptor, as it is placed: never on a name
+    // that could be another file by then.
+    if (!file.m_file.IsOpen())
+        file.m_file.Reopen(file.m_strShown);
+    file.m_file.SetMode(ExportedFileMode(file.m_nHeldMode), file.m_strShown);
+    m_made.Place(file.m_file, file.m_directory, file.m_strName, file.m_strShown);
 }
 
 void CFolderMboxWriter::Abandon() noexcept {

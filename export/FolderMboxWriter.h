@@ -6,12 +6,14 @@
 #include "MessageWriter.h"
 #include "OutputDirectory.h"
 #include "OutputMode.h"
+#include "OutputNames.h"
 #include "OutputTarget.h"
 #include "TemporaryFile.h"
 
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,11 @@ enum class EFolderLayout {
 // back when the run still fails (CMadeOutputs). Each file is no more open
 // than the most private message it holds. Directories are
 // made and entered relative to the one above them (COutputDirectory); the
-// bytes go out on one thread of the writer's own for every file.
+// bytes go out on one thread of the writer's own for every file. A cabinet
+// folder's file is named as COutputNames makes names unique, in a
+// Thunderbird tree as Thunderbird shows it (ThunderbirdFolderName). At most
+// MOST_OPEN_FILES files are open at a time: the one left longest is closed
+// and opened again when its folder comes back.
 class CFolderMboxWriter final : public IMessageWriter {
 public:
     // The caller has looked at the output first (CheckDirectoryOutput).
@@ -51,6 +57,8 @@ public:
     CFolderMboxWriter(const CFolderMboxWriter&) = delete;
     CFolderMboxWriter& operator=(const CFolderMboxWriter&) = delete;
 
+    static constexpr std::size_t MOST_OPEN_FILES = 16;
+
 private:
     struct CFolderFile {
         COutputDirectory m_directory;
@@ -59,6 +67,7 @@ private:
         CTemporaryFile m_file;
         std::vector<std::string> m_pending;
         std::size_t m_nPendingBytes = 0;
+        std::size_t m_nUsed = 0;       // when last written to
         mode_t m_nHeldMode = ANY_MODE; // its messages' modes, ANDed
     };
 
@@ -67,11 +76,22 @@ private:
     CFolderFile& Begin(const CStoreFolder& folder, const COutputDirectory& directory,
                        const std::string& name);
     void Flush(CFolderFile& file);
+    // The file open, and marked as the one used last.
+    CFolderFile& Use(CFolderFile& file);
+    // Closes the open file left longest when MOST_OPEN_FILES are open.
+    void MakeRoom();
+    // The directory of the cabinet folders' files, entered once.
+    const COutputDirectory& CabinetDirectory();
+    // The name of a cabinet folder's file.
+    [[nodiscard]] std::string CabinetFileName(const CStoreFolder& folder);
     // The item's modes, for the file that holds it and the directories above.
     void NoteHeld(CFolderFile& file, const CExportItem& item);
     // Gives every file its mode and its name, replacing none before each
     // name is found fit.
     void Place();
+    // Gives one file its mode, opened again for it when it was let go, and
+    // its name.
+    void PlaceFile(CFolderFile& file);
 
     CMadeOutputs m_made; // first: the root is noted in it as it is opened
     COutputDirectory m_root;
@@ -79,6 +99,10 @@ private:
     // By folder; the cabinet itself, a file of its own in a Thunderbird
     // tree, as a cabinet folder without a name.
     std::map<CStoreFolder, std::unique_ptr<CFolderFile>> m_files;
+    std::optional<COutputDirectory> m_cabinet;
+    COutputNames m_cabinetNames; // in m_cabinet
+    std::size_t m_nOpen = 0;     // files open
+    std::size_t m_nUses = 0;
     std::unique_ptr<CBackgroundWriter> m_pWriter = std::make_unique<CBackgroundWriter>();
 };
 

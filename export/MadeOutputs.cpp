@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,45 +57,85 @@ void CMadeOutputs::NoteHeld(const std::string& path, mode_t mode) {
     }
 }
 
+template <typename Do> void CMadeOutputs::EachLastFirst(const Do& what) {
+    for (auto made = m_made.rbegin(); made != m_made.rend(); ++made) {
+        what(*made);
+        // A directory let go of is opened again to be worked in, and let go
+        // again after its last entry, so that no more are open than while
+        // the run wrote.
+        const auto next = std::next(made);
+        if (next == m_made.rend() || !next->m_directory.SameAs(made->m_directory))
+            made->m_directory.Close();
+    }
+}
+
 void CMadeOutputs::Keep() {
-    for (const CMade& made : m_made) {
+    EachLastFirst([](const CMade& made) {
         if (made.m_bIsDirectory && ::fchmodat(made.m_directory.Fd(), made.m_strName.c_str(),
                                               ExportedDirectoryMode(made.m_nMode), 0) != 0)
             throw CExportError("cannot set the mode of " + made.m_strShown + ": " + Reason());
-    }
+    });
     if (m_root && ::fchmod(m_root->Fd(), ExportedDirectoryMode(m_nRootMode)) != 0)
         throw CExportError("cannot set the mode of " + m_root->Shown() + ": " + Reason());
-    for (const CMade& made : m_made) {
-        if (!made.m_strAside.empty() &&
-            ::unlinkat(made.m_directory.Fd(), made.m_strAside.c_str(), 0) != 0)
-            m_left.push_back(made.m_directory.Shown(made.m_strAside) + ", what " + made.m_strShown +
-                             " held before, could not be removed: " + Reason());
-    }
+    EachLastFirst([this](const CMade& made) { RemoveAside(made); });
     m_made.clear();
     m_root.reset();
 }
 
 void CMadeOutputs::RemoveAll() noexcept {
-    for (auto made = m_made.rbegin(); made != m_made.rend(); ++made)
-        TakeBack(*made);
+    EachLastFirst([this](const CMade& made) { TakeBack(made); });
     m_made.clear();
     RemoveRoot();
 }
 
-void CMadeOutputs::TakeBack(const CMade& made) noexcept {
-    const int fd = made.m_directory.Fd();
-    if (made.m_bIsDirectory) {
-        if (::unlinkat(fd, made.m_strName.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
-            m_left.push_back(made.m_strShown + ", made by the export, is left: " + Reason());
-    } else if (!made.m_strAside.empty()) {
-        // Over the run's file, if it is there: the name is never missing.
-        if (::renameat(fd, made.m_strAside.c_str(), fd, made.m_strName.c_str()) != 0)
-            m_left.push_back(made.m_strShown + " could not be put back; what it held is kept as " +
-                             made.m_directory.Shown(made.m_strAside) + ": " + Reason());
-    } else if (made.m_bPlaced && ::unlinkat(fd, made.m_strName.c_str(), 0) != 0) {
-        m_left.push_back(made.m_strShown +
-                         ", written by the export, could not be removed: " + Reason());
+int CMadeOutputs::DirectoryFd(const CMade& made, std::string& why) noexcept {
+    try {
+        return made.m_directory.Fd();
+    } catch (const CExportError& error) {
+        // It cannot be opened again, or another directory stands there now:
+        // nothing in it is touched.
+        why = error.what();
+        return -1;
     }
+}
+
+void CMadeOutputs::RemoveAside(const CMade& made) noexcept {
+    if (made.m_strAside.empty())
+        return;
+    std::string why;
+    const int fd = DirectoryFd(made, why);
+    if (fd >= 0 && ::unlinkat(fd, made.m_strAside.c_str(), 0) == 0)
+        return;
+    m_left.push_back(made.m_directory.Shown(made.m_strAside) + ", what " + made.m_strShown +
+                     " held before, could not be removed: " + (fd >= 0 ? Reason() : why));
+}
+
+void CMadeOutputs::TakeBack(const CMade& made) noexcept {
+    if (!made.m_bIsDirectory && made.m_strAside.empty() && !made.m_bPlaced)
+        return; // nothing of it stands in the output
+    std::string why;
+    const int fd = DirectoryFd(made, why);
+    if (fd >= 0 && TakenBackIn(fd, made))
+        return;
+    m_left.push_back(LeftLine(made, fd >= 0 ? Reason() : why));
+}
+
+bool CMadeOutputs::TakenBackIn(int fd, const CMade& made) noexcept {
+    if (made.m_bIsDirectory)
+        return ::unlinkat(fd, made.m_strName.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT;
+    // Over the run's file, if it is there: the name is never missing.
+    if (!made.m_strAside.empty())
+        return ::renameat(fd, made.m_strAside.c_str(), fd, made.m_strName.c_str()) == 0;
+    return ::unlinkat(fd, made.m_strName.c_str(), 0) == 0;
+}
+
+std::string CMadeOutputs::LeftLine(const CMade& made, const std::string& why) {
+    if (made.m_bIsDirectory)
+        return made.m_strShown + ", made by the export, is left: " + why;
+    if (!made.m_strAside.empty())
+        return made.m_strShown + " could not be put back; what it held is kept as " +
+               made.m_directory.Shown(made.m_strAside) + ": " + why;
+    return made.m_strShown + ", written by the export, could not be removed: " + why;
 }
 
 void CMadeOutputs::RemoveRoot() noexcept {

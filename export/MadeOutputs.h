@@ -14,8 +14,10 @@ class CTemporaryFile;
 
 // What a run made in its output and what it replaced there, so that a run
 // that is not whole (cancelled, or failed) leaves what was there before:
-// files and directories, each by the directory it stands in (held open) and
-// its name. A file of the same name that a file of the run replaces is moved
+// files and directories, each by the directory it stands in and its name.
+// A directory the writer let go of is opened again to be worked in and let
+// go after its last entry, so that Keep and RemoveAll hold no more open than
+// the writer did. A file of the same name that a file of the run replaces is moved
 // aside first, under a hidden name in its own directory, and stays there
 // until the run is whole (Keep), when it goes; else (RemoveAll) the run's
 // files go, each file moved aside is put back, last made first, and a
@@ -64,7 +66,18 @@ private:
         mode_t m_nMode = 0;     // a directory: the mode of the mail it holds
     };
 
+    // Does what with each entry, last made first.
+    template <typename Do> void EachLastFirst(const Do& what);
+    void RemoveAside(const CMade& made) noexcept;
     void TakeBack(const CMade& made) noexcept;
+    // The descriptor of the directory made stands in; -1, with the reason
+    // in why, when it cannot be opened again.
+    [[nodiscard]] static int DirectoryFd(const CMade& made, std::string& why) noexcept;
+    // Takes back what made put in the directory fd: false, with errno,
+    // when it cannot.
+    [[nodiscard]] static bool TakenBackIn(int fd, const CMade& made) noexcept;
+    // The line of Left for what is left of made, and why.
+    [[nodiscard]] static std::string LeftLine(const CMade& made, const std::string& why);
     void RemoveRoot() noexcept;
 
     std::vector<CMade> m_made;

@@ -13,14 +13,36 @@ CMaildirWriter::CMaildirWriter(const COutputTarget& target)
 
 const CMaildirWriter::CMaildir& CMaildirWriter::Folder(const CStoreFolder& folder) {
     const auto found = m_folders.find(folder);
-    if (found != m_folders.end())
-        return found->second;
-    COutputDirectory directory = EnterNoting(m_root, OutputFolderName(folder.m_kind), m_made);
-    if (folder.m_kind == EFolderKind::Cabinet)
-        directory = EnterNoting(directory, folder.m_strName, m_made);
+    const CMaildir* box = found != m_folders.end() ? &found->second : nullptr;
+    if (box != nullptr && box == m_pCurrent)
+        return *box;
+    if (m_pCurrent != nullptr) {
+        m_pCurrent->m_cur.Close();
+        m_pCurrent->m_tmp.Close();
+        m_pCurrent->m_box.Close();
+    }
+    m_pCurrent = box != nullptr ? box : &Make(folder);
+    return *m_pCurrent;
+}
+
+COutputDirectory CMaildirWriter::BoxParent(const CStoreFolder& folder) {
+    if (folder.m_kind != EFolderKind::Cabinet)
+        return m_root;
+    if (!m_cabinet)
+        m_cabinet = EnterNoting(m_root, OutputFolderName(EFolderKind::Cabinet), m_made);
+    return *m_cabinet;
+}
+
+const CMaildirWriter::CMaildir& CMaildirWriter::Make(const CStoreFolder& folder) {
+    const std::string name = folder.m_kind == EFolderKind::Cabinet
+                                 ? m_cabinetNames.Claim(folder.m_strName)
+                                 : std::string(OutputFolderName(folder.m_kind));
+    COutputDirectory directory = EnterNoting(BoxParent(folder), name, m_made);
     (void)EnterNoting(directory, "new", m_made);
-    CMaildir box{EnterNoting(directory, "tmp", m_made), EnterNoting(directory, "cur", m_made),
-                 directory.Shown()};
+    COutputDirectory tmp = EnterNoting(directory, "tmp", m_made);
+    COutputDirectory cur = EnterNoting(directory, "cur", m_made);
+    std::string shown = directory.Shown();
+    CMaildir box{std::move(directory), std::move(tmp), std::move(cur), std::move(shown)};
     return m_folders.emplace(folder, std::move(box)).first->second;
 }
 

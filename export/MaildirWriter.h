@@ -4,10 +4,12 @@
 #include "MadeOutputs.h"
 #include "MessageWriter.h"
 #include "OutputDirectory.h"
+#include "OutputNames.h"
 #include "OutputTarget.h"
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,10 @@
 // Names come from the date and the message's place in the run,
 // SECONDS.QNNNNNN.quorvine:2,S, so that the same store gives the same names;
 // in tmp/ each has a name no one can guess. Every directory is made and
-// entered relative to the one above it (COutputDirectory).
+// entered relative to the one above it (COutputDirectory); a cabinet
+// folder's is named as COutputNames makes names unique. Only the
+// directories of the folder being written are held open: those of the
+// folder before are let go, and opened again should it come back.
 class CMaildirWriter final : public IMessageWriter {
 public:
     // The caller has looked at the output first (CheckDirectoryOutput).
@@ -36,16 +41,24 @@ public:
 private:
     CMadeOutputs m_made; // first: the root is noted in it as it is opened
     struct CMaildir {
+        COutputDirectory m_box;
         COutputDirectory m_tmp;
         COutputDirectory m_cur;
         std::string m_strShown; // the folder's own directory, above the three
     };
 
     // The Maildir of the store's folder, made with its three directories
-    // when new.
+    // when new; the folder's before it let go.
     const CMaildir& Folder(const CStoreFolder& folder);
+    const CMaildir& Make(const CStoreFolder& folder);
+    // The directory of the Maildirs of a kind of folder, entered once for
+    // the cabinet.
+    COutputDirectory BoxParent(const CStoreFolder& folder);
 
     COutputDirectory m_root;
+    std::optional<COutputDirectory> m_cabinet;
+    COutputNames m_cabinetNames; // in m_cabinet
     std::map<CStoreFolder, CMaildir> m_folders;
+    const CMaildir* m_pCurrent = nullptr; // the one held open
     std::size_t m_nCount = 0;
 };

@@ -74,13 +74,67 @@ bool RenameNoReplace(int fromFd, const std::string& from, int toFd, const std::s
 
 } // namespace
 
+COutputDirectory::CHeld::CHeld(int fd, std::shared_ptr<const CHeld> parent, std::string name,
+                               std::string shown)
+    : m_nFd(fd), m_pParent(std::move(parent)), m_strName(std::move(name)),
+      m_strShown(std::move(shown)) {
+    struct stat status {};
+    if (::fstat(fd, &status) == 0) {
+        m_nDevice = status.st_dev;
+        m_nInode = status.st_ino;
+    }
+}
+
+COutputDirectory::CHeld::~CHeld() {
+    if (m_nFd >= 0)
+        ::close(m_nFd);
+}
+
 COutputDirectory::COutputDirectory(int fd, std::string shown)
-    : m_fd(new int(fd),
-           [](const int* owned) {
-               ::close(*owned);
-               delete owned;
-           }),
-      m_shown(std::move(shown)) {}
+    : m_pHeld(std::make_shared<const CHeld>(fd, nullptr, std::string(), std::move(shown))) {}
+
+COutputDirectory::COutputDirectory(int fd, std::string shown, const COutputDirectory& parent,
+                                   std::string name)
+    : m_pHeld(
+          std::make_shared<const CHeld>(fd, parent.m_pHeld, std::move(name), std::move(shown))) {}
+
+int COutputDirectory::Fd() const {
+    return m_pHeld->m_nFd >= 0 ? m_pHeld->m_nFd : Reopened(*m_pHeld);
+}
+
+int COutputDirectory::Reopened(const CHeld& held) {
+    const std::string& shown = held.m_strShown;
+    const CHeld& parent = *held.m_pParent;
+    // A directory above that was let go is opened only to find this one,
+    // and let go again: each stays as bounded as the writer left it.
+    const bool parentOpen = parent.m_nFd >= 0;
+    const int parentFd = parentOpen ? parent.m_nFd : Reopened(parent);
+    const int fd = ::openat(parentFd, held.m_strName.c_str(), DIRECTORY_FLAGS | O_NOFOLLOW);
+    const int reason = errno;
+    if (!parentOpen) {
+        ::close(parentFd);
+        parent.m_nFd = -1;
+    }
+    if (fd < 0)
+        throw CExportError("cannot open the directory " + shown +
+                           " again: " + std::strerror(reason));
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || status.st_dev != held.m_nDevice ||
+        status.st_ino != held.m_nInode) {
+        ::close(fd);
+        throw CExportError(shown +
+                           " was replaced by another directory while the export wrote into it");
+    }
+    held.m_nFd = fd;
+    return fd;
+}
+
+void COutputDirectory::Close() const {
+    if (m_pHeld->m_pParent && m_pHeld->m_nFd >= 0) {
+        ::close(m_pHeld->m_nFd);
+        m_pHeld->m_nFd = -1;
+    }
+}
 
 COutputDirectory COutputDirectory::Open(const std::string& path, const std::string& shown,
                                         bool make, bool* made) {
@@ -133,7 +187,7 @@ COutputDirectory COutputDirectory::Enter(const std::string& name, bool* made) co
     if (made != nullptr)
         *made = madeNow;
     if (fd >= 0)
-        return {fd, shown};
+        return {fd, shown, *this, name};
     const int reason = errno;
     struct stat status {};
     if (::fstatat(Fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -150,7 +204,7 @@ CTemporaryFile COutputDirectory::CreateTemporary(mode_t mode) const {
         if (fd >= 0)
             return {*this, std::move(name), fd};
         if (errno != EEXIST)
-            throw CExportError("cannot write into " + m_shown + ": " + Reason());
+            throw CExportError("cannot write into " + Shown() + ": " + Reason());
     }
 }
 
@@ -188,7 +242,7 @@ bool COutputDirectory::HoldsAnything() const {
     if (listing == nullptr) {
         if (fd >= 0)
             ::close(fd);
-        throw CExportError("cannot list " + m_shown + ": " + Reason());
+        throw CExportError("cannot list " + Shown() + ": " + Reason());
     }
     bool found = false;
     while (const dirent* item = ::readdir(listing)) {
@@ -200,7 +254,7 @@ bool COutputDirectory::HoldsAnything() const {
 }
 
 std::string COutputDirectory::Shown(const std::string& name) const {
-    if (m_shown.empty())
+    if (Shown().empty())
         return name;
-    return m_shown.back() == '/' ? m_shown + name : m_shown + "/" + name;
+    return Shown().back() == '/' ? Shown() + name : Shown() + "/" + name;
 }

@@ -14,6 +14,12 @@ class CTemporaryFile;
 // (or anything but what the export expects) is refused, never followed: a
 // link planted inside the output cannot send a write elsewhere. Every
 // failure throws CExportError naming the path as the user gave it.
+//
+// A directory entered from another one may let go of its descriptor
+// (Close) while the export works elsewhere, so that a run holds a bounded
+// number of them whatever the number of folders; it is opened again from
+// the one above it when next used, and must then still be the directory it
+// was.
 class COutputDirectory {
 public:
     // The directory at path, made (with those above it) when missing and
@@ -51,12 +57,41 @@ public:
 
     // The path of a name in this directory as messages give it.
     [[nodiscard]] std::string Shown(const std::string& name) const;
-    [[nodiscard]] const std::string& Shown() const { return m_shown; }
-    [[nodiscard]] int Fd() const { return *m_fd; }
+    [[nodiscard]] const std::string& Shown() const { return m_pHeld->m_strShown; }
+    // Opens the directory again when it was let go; throws CExportError
+    // when it cannot, or when another directory stands there now.
+    [[nodiscard]] int Fd() const;
+
+    // Whether both are copies of one directory opened or entered.
+    [[nodiscard]] bool SameAs(const COutputDirectory& other) const {
+        return m_pHeld == other.m_pHeld;
+    }
+
+    // Lets go of the descriptor, for this object and its copies, until one
+    // of them is used again. The output's own directory stays open.
+    void Close() const;
 
 private:
-    COutputDirectory(int fd, std::string shown);
+    // The descriptor and where the directory lies; shared by the copies.
+    struct CHeld {
+        CHeld(int fd, std::shared_ptr<const CHeld> parent, std::string name, std::string shown);
+        ~CHeld();
+        CHeld(const CHeld&) = delete;
+        CHeld& operator=(const CHeld&) = delete;
 
-    std::shared_ptr<const int> m_fd; // closed with the last copy
-    std::string m_shown;
+        mutable int m_nFd;
+        std::shared_ptr<const CHeld> m_pParent; // none for the output's own
+        std::string m_strName;                  // in the parent
+        std::string m_strShown;
+        dev_t m_nDevice = 0;
+        ino_t m_nInode = 0;
+    };
+
+    COutputDirectory(int fd, std::string shown);
+    COutputDirectory(int fd, std::string shown, const COutputDirectory& parent, std::string name);
+
+    // The descriptor, opened again when it was let go.
+    [[nodiscard]] static int Reopened(const CHeld& held);
+
+    std::shared_ptr<const CHeld> m_pHeld;
 };

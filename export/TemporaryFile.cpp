@@ -14,7 +14,7 @@ CTemporaryFile::CTemporaryFile(COutputDirectory directory, std::string name, int
 
 CTemporaryFile::CTemporaryFile(CTemporaryFile&& other) noexcept
     : m_directory(other.m_directory), m_name(std::move(other.m_name)), m_fd(other.m_fd),
-      m_bPlaced(other.m_bPlaced) {
+      m_bPlaced(other.m_bPlaced), m_nDevice(other.m_nDevice), m_nInode(other.m_nInode) {
     other.m_fd = -1;
     other.m_bPlaced = true;
 }
@@ -22,8 +22,41 @@ CTemporaryFile::CTemporaryFile(CTemporaryFile&& other) noexcept
 CTemporaryFile::~CTemporaryFile() {
     if (m_fd >= 0)
         ::close(m_fd);
-    if (!m_bPlaced)
-        ::unlinkat(m_directory.Fd(), m_name.c_str(), 0);
+    try {
+        if (!m_bPlaced)
+            ::unlinkat(m_directory.Fd(), m_name.c_str(), 0);
+    } catch (const CExportError&) {
+        // Its directory is gone or was replaced: nothing of it to remove.
+    }
+}
+
+void CTemporaryFile::Close(const std::string& shown) {
+    if (m_fd < 0)
+        return; // let go of already
+    struct stat status {};
+    if (::fstat(m_fd, &status) != 0)
+        throw CExportError(WriteFailure(shown));
+    m_nDevice = status.st_dev;
+    m_nInode = status.st_ino;
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0)
+        throw CExportError(WriteFailure(shown));
+}
+
+void CTemporaryFile::Reopen(const std::string& shown) {
+    const int fd =
+        ::openat(m_directory.Fd(), m_name.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        throw CExportError("cannot open the temporary file of " + shown +
+                           " again: " + std::strerror(errno));
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || status.st_dev != m_nDevice || status.st_ino != m_nInode) {
+        ::close(fd);
+        throw CExportError("the temporary file of " + shown +
+                           " was replaced while the export wrote it");
+    }
+    m_fd = fd;
 }
 
 void CTemporaryFile::Write(std::string_view data, const std::string& shown) const {
@@ -63,11 +96,4 @@ void CTemporaryFile::PlaceNew(const COutputDirectory& into, const std::string& n
     Close(shown);
     into.RenameNew(m_directory, m_name, name, shown);
     m_bPlaced = true;
-}
-
-void CTemporaryFile::Close(const std::string& shown) {
-    const int fd = m_fd;
-    m_fd = -1;
-    if (fd >= 0 && ::close(fd) != 0)
-        throw CExportError(WriteFailure(shown));
 }

@@ -20,8 +20,14 @@ public:
     CTemporaryFile& operator=(const CTemporaryFile&) = delete;
     CTemporaryFile& operator=(CTemporaryFile&&) = delete;
 
-    // Open for writing until Place.
+    // Open for writing until Place or Close.
     [[nodiscard]] int Fd() const { return m_fd; }
+    [[nodiscard]] bool IsOpen() const { return m_fd >= 0; }
+    // Lets go of the descriptor (when it holds one), keeping the file;
+    // Reopen opens it again for writing at its end, and it must then still
+    // be the file it was. shown names it in failures.
+    void Close(const std::string& shown);
+    void Reopen(const std::string& shown);
     // Writes data at the end; shown names the file in a failure.
     void Write(std::string_view data, const std::string& shown) const;
     // The file's modification (and access) time, in seconds since 1970.
@@ -37,10 +43,10 @@ public:
     void PlaceNew(const COutputDirectory& into, const std::string& name, const std::string& shown);
 
 private:
-    void Close(const std::string& shown);
-
     COutputDirectory m_directory;
     std::string m_name;
     int m_fd;
     bool m_bPlaced = false;
+    dev_t m_nDevice = 0; // of the file Close let go of
+    ino_t m_nInode = 0;
 };

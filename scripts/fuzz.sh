@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/fuzz.sh SECONDS
 # Builds the libFuzzer targets with clang in build-fuzz and runs them one
-# after the other, each for a third of SECONDS, on a copy of its seed corpus
+# after the other, each for a quarter of SECONDS, on a copy of its seed corpus
 # (fuzz/corpus*/ themselves are never written). Exits non-zero on a finding;
 # the input that caused it is kept in build-fuzz/findings/.
 set -eu
@@ -10,15 +10,15 @@ if [ $# -ne 1 ]; then
     echo "usage: $0 SECONDS" >&2
     exit 2
 fi
-seconds=$(( ($1 + 2) / 3 ))
+seconds=$(( ($1 + 3) / 4 ))
 cd "$(dirname "$0")/.."
 build=build-fuzz
 # Each target with its seed corpus.
-targets="MessageFile:corpus MboxMessage:corpus ProfileFile:corpus-profile"
+targets="MessageFile:corpus MboxMessage:corpus FolderNames:corpus-names ProfileFile:corpus-profile"
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUORVINE_FUZZ=ON >/dev/null
-cmake --build "$build" --target fuzz_MessageFile fuzz_MboxMessage fuzz_ProfileFile
+cmake --build "$build" --target fuzz_MessageFile fuzz_MboxMessage fuzz_FolderNames fuzz_ProfileFile
 
 corpus=$(mktemp -d "${TMPDIR:-/tmp}/quorvine-fuzz-corpus.XXXXXX")
 trap 'rm -rf "$corpus"' EXIT

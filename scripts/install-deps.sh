@@ -9,7 +9,8 @@ set -eu
 packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libicu-dev
 googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
 fonts-liberation xvfb xauth desktop-file-utils appstream groff-base
-dpkg-dev lintian debootstrap xdotool librsvg2-bin python3 openbox"
+dpkg-dev lintian debootstrap xdotool librsvg2-bin python3 openbox
+exfat-fuse exfatprogs"
 if [ "${1:-}" = "--bench" ]; then
     packages="$packages ripgrep linux-perf"
 fi

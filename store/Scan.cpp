@@ -138,6 +138,7 @@ public:
             m_reorder->Finish();
         m_report.m_nMessageFiles = Listed();
         m_report.m_unreadable = std::move(m_listing.Unreadable());
+        m_report.m_passedOver = std::move(m_listing.PassedOver());
         m_report.m_nThreads = Parallel() ? static_cast<unsigned>(m_workers->Threads()) : 1;
         // Once used, the search text stays in the capitals it is compared in.
         m_report.m_strSearch = m_bSearched ? m_raisedSearch : m_settings.m_strSearch;

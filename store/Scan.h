@@ -52,12 +52,29 @@ struct CUnreadableDirectory {
     EStoreDirectoryKind m_kind = EStoreDirectoryKind::Folder;
 };
 
+// A folder of the store that the scan passes over, and why: a hidden folder
+// of the cabinet (PASSED_OVER_HIDDEN), or a fixed folder or cabinet folder
+// that is a link looping back to a directory holding it (PASSED_OVER_LOOP)
+// or leading to a directory the scan reads already (PASSED_OVER_TWICE),
+// whose messages would be read twice.
+struct CPassedOverFolder {
+    std::string m_strPath;
+    std::string m_strReason;
+};
+
+inline constexpr const char* PASSED_OVER_HIDDEN = "a hidden folder";
+inline constexpr const char* PASSED_OVER_LOOP = "a link that loops";
+inline constexpr const char* PASSED_OVER_TWICE = "a link to a directory read already";
+
 struct CScanReport {
     std::vector<CSkippedFile> m_skipped; // in scan order
     // The directories the scan would read but could not list, in scan order:
     // the archive directory (when switched on), the File Cabinet directory,
     // then its folders; each says which of those it is.
     std::vector<CUnreadableDirectory> m_unreadable;
+    // The folders the scan found and did not read, in scan order (each
+    // cabinet's in byte order of their names).
+    std::vector<CPassedOverFolder> m_passedOver;
     // How many message files the listings named, filtered or not (of a
     // stopped scan, those listed until then).
     std::size_t m_nMessageFiles = 0;
@@ -79,7 +96,9 @@ struct CScanReport {
 // directory's entries and skipped files are put in byte order once its last
 // file is in. The store is laid out as StoreLayout.h says: ".plx" and the
 // store's folder names match without regard to case; names starting with "."
-// are hidden and never read. Never stops at a bad file: it is skipped and
+// are hidden and never read. A hidden folder of the cabinet, and a store folder
+// that is a link looping back or leading to a directory read already, is passed
+// over and named in the report. Never stops at a bad file: it is skipped and
 // recorded in the report. Each directory is listed when its turn comes, so that
 // the first files are read while later directories are still unlisted: the pump
 // is told, after each file taken in, how many files are done of those listed so

@@ -4,6 +4,7 @@
 #include "ByteOrderSort.h"
 #include "SettingsKeys.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -54,17 +55,26 @@ DIR* OpenListing(const std::string& directory, EStoreDirectoryKind kind,
     return listing;
 }
 
+bool IsSelfOrParent(std::string_view name) {
+    return name == "." || name == "..";
+}
+
 // Appends the next names in directory of the given type (for files, message
-// files only), hidden ones left out, until `most` are there or the listing
-// ends; true when it ended.
+// files only), hidden ones left out (and appended to hidden, when given),
+// until `most` are there or the listing ends; true when it ended.
 bool ReadNames(DIR* listing, const std::string& directory, EEntryType type,
-               std::vector<std::string>& names, std::size_t most) {
+               std::vector<std::string>& names, std::size_t most,
+               std::vector<std::string>* hidden = nullptr) {
     while (names.size() < most) {
         const dirent* item = ::readdir(listing);
         if (item == nullptr)
             return true;
-        if (IsHiddenName(item->d_name))
+        if (IsHiddenName(item->d_name)) {
+            if (hidden != nullptr && !IsSelfOrParent(item->d_name) &&
+                TypeOf(directory, *item) == type)
+                hidden->emplace_back(item->d_name);
             continue;
+        }
         if (type == EEntryType::File && !IsMessageFileName(item->d_name))
             continue;
         if (TypeOf(directory, *item) == type)
@@ -73,27 +83,58 @@ bool ReadNames(DIR* listing, const std::string& directory, EEntryType type,
     return false;
 }
 
-// The names in directory of the given type, as ReadNames takes them, in
-// byte order. A directory that cannot be listed has none.
+// The names in directory of the given type, as ReadNames takes them (the
+// hidden ones too, when asked), in byte order. A directory that cannot be
+// listed has none.
 std::vector<std::string> ListDirectory(const std::string& directory, EEntryType type,
                                        EStoreDirectoryKind kind,
-                                       std::vector<CUnreadableDirectory>& unreadable) {
+                                       std::vector<CUnreadableDirectory>& unreadable,
+                                       std::vector<std::string>* hidden = nullptr) {
     std::vector<std::string> names;
     DIR* listing = OpenListing(directory, kind, unreadable);
     if (listing == nullptr)
         return names;
-    (void)ReadNames(listing, directory, type, names, SIZE_MAX);
+    (void)ReadNames(listing, directory, type, names, SIZE_MAX, hidden);
     ::closedir(listing);
     SortInByteOrder(names);
+    if (hidden != nullptr)
+        SortInByteOrder(*hidden);
     return names;
+}
+
+std::optional<CDirectoryId> IdOf(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.empty() ? "." : path.c_str(), &status) != 0)
+        return std::nullopt;
+    return CDirectoryId{status.st_dev, status.st_ino};
+}
+
+// directory and every directory above it, up to the root (which is its own
+// parent), as far as they can be looked at.
+std::vector<CDirectoryId> DirectoryAndAbove(const std::string& directory) {
+    std::vector<CDirectoryId> ids;
+    std::string path = directory.empty() ? "." : directory;
+    for (std::optional<CDirectoryId> id = IdOf(path); id && (ids.empty() || *id != ids.back());
+         id = IdOf(path)) {
+        ids.push_back(*id);
+        path = JoinPath(path, "..");
+    }
+    return ids;
+}
+
+bool Holds(const std::vector<CDirectoryId>& ids, const CDirectoryId& id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 } // namespace
 
 CStoreListing::CStoreListing(const CScanSettings& settings, EListingOrder order) : m_order(order) {
-    if (settings.m_bIncludeArchives)
+    if (settings.m_bIncludeArchives) {
+        if (const std::optional<CDirectoryId> id = IdOf(settings.m_strArchiveDir))
+            m_read.push_back(*id);
         m_pending.push_back(
             {settings.m_strArchiveDir, EKind::Files, 1, FolderOfDirectory(std::nullopt)});
+    }
     m_pending.push_back({settings.m_strFileCabinetDir, EKind::FileCabinet, 1, {}});
 }
 
@@ -153,12 +194,19 @@ std::optional<CStoreDirectory> CStoreListing::NextPiece() {
 }
 
 void CStoreListing::ExpandFileCabinet(const std::string& root) {
-    const std::vector<std::string> folders =
-        ListDirectory(root, EEntryType::Directory, EStoreDirectoryKind::FileCabinet, m_unreadable);
+    std::vector<std::string> fixedFolders;
+    for (std::string& folder : ListDirectory(root, EEntryType::Directory,
+                                             EStoreDirectoryKind::FileCabinet, m_unreadable)) {
+        if (FixedFolderKind(folder))
+            fixedFolders.push_back(std::move(folder));
+    }
+    if (const std::optional<CDirectoryId> id = IdOf(root))
+        m_read.push_back(*id);
+    fixedFolders = KeepFolders(root, std::move(fixedFolders), m_read);
     std::vector<CPending> found;
     // Every basket.in first, whatever its case, then every basket.out...
     for (const CFixedFolder& fixed : FIXED_FOLDERS) {
-        for (const auto& folder : folders) {
+        for (const auto& folder : fixedFolders) {
             if (FixedFolderKind(folder) != fixed.m_kind)
                 continue;
             if (fixed.m_kind == EFolderKind::Cabinet)
@@ -172,10 +220,65 @@ void CStoreListing::ExpandFileCabinet(const std::string& root) {
 }
 
 void CStoreListing::ExpandCabinet(const std::string& cabinet) {
+    std::vector<std::string> hidden;
+    std::vector<std::string> folders = ListDirectory(
+        cabinet, EEntryType::Directory, EStoreDirectoryKind::Folder, m_unreadable, &hidden);
+    const std::size_t first = m_passedOver.size();
+    for (const std::string& folder : hidden)
+        m_passedOver.push_back({JoinPath(cabinet, folder), PASSED_OVER_HIDDEN});
+    // What this cabinet's links may not lead to: the store's fixed
+    // directories and this cabinet's folders.
+    std::vector<CDirectoryId> read = m_read;
+    folders = KeepFolders(cabinet, std::move(folders), read);
+    std::sort(m_passedOver.begin() + static_cast<std::ptrdiff_t>(first), m_passedOver.end(),
+              [](const CPassedOverFolder& a, const CPassedOverFolder& b) {
+                  return a.m_strPath < b.m_strPath;
+              });
     std::vector<CPending> found;
-    for (const auto& folder :
-         ListDirectory(cabinet, EEntryType::Directory, EStoreDirectoryKind::Folder, m_unreadable))
+    for (const auto& folder : folders)
         found.push_back({JoinPath(cabinet, folder), EKind::Files, 2,
                          FolderOfDirectory(EFolderKind::Cabinet, folder)});
     m_pending.insert(m_pending.begin(), found.begin(), found.end());
+}
+
+std::vector<std::string> CStoreListing::KeepFolders(const std::string& directory,
+                                                    std::vector<std::string> folders,
+                                                    std::vector<CDirectoryId>& read) {
+    std::vector<std::size_t> links;
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        struct stat status {};
+        // A folder gone meanwhile is left to its listing, which says so.
+        if (::lstat(JoinPath(directory, folders[i]).c_str(), &status) != 0)
+            continue;
+        if (S_ISLNK(status.st_mode))
+            links.push_back(i);
+        else
+            read.push_back({status.st_dev, status.st_ino});
+    }
+    if (links.empty())
+        return folders;
+    const std::vector<CDirectoryId> above = DirectoryAndAbove(directory);
+    std::vector<bool> passed(folders.size(), false);
+    for (const std::size_t i : links) {
+        std::string path = JoinPath(directory, folders[i]);
+        const std::optional<CDirectoryId> target = IdOf(path);
+        if (!target)
+            continue;
+        const char* reason = Holds(above, *target)  ? PASSED_OVER_LOOP
+                             : Holds(read, *target) ? PASSED_OVER_TWICE
+                                                    : nullptr;
+        if (reason == nullptr) {
+            read.push_back(*target);
+            continue;
+        }
+        m_passedOver.push_back({std::move(path), reason});
+        passed[i] = true;
+    }
+    std::vector<std::string> kept;
+    kept.reserve(folders.size());
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        if (!passed[i])
+            kept.push_back(std::move(folders[i]));
+    }
+    return kept;
 }

@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 // How a listing gives a directory's names.
@@ -34,12 +35,22 @@ struct CStoreDirectory {
     std::size_t m_nDirectory = 0;
 };
 
+// What a directory is, whatever path leads to it.
+struct CDirectoryId {
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+
+    [[nodiscard]] bool operator==(const CDirectoryId&) const = default;
+};
+
 // Lists the store's directories one at a time, in scan order: the archive
 // (when switched on), the In-Baskets, the Out-Baskets, then the folders of
 // each cabinet. A directory is listed only when the one before it has been
 // handed on, so that a scan reads the first files while the later
 // directories are still unlisted. The store is laid out as StoreLayout.h
-// says; hidden names are left out.
+// says; hidden names are left out. The hidden folders of the cabinet, and
+// the fixed folders and cabinet folders that are links looping back or
+// leading to a directory read already, are passed over and named.
 class CStoreListing {
 public:
     static constexpr std::size_t PIECE_NAMES = 1024;
@@ -57,6 +68,8 @@ public:
     // The directories that could not be listed so far, in scan order: the
     // archive directory, the File Cabinet directory, then its folders.
     [[nodiscard]] std::vector<CUnreadableDirectory>& Unreadable() { return m_unreadable; }
+    // The folders passed over so far, in scan order, each with why.
+    [[nodiscard]] std::vector<CPassedOverFolder>& PassedOver() { return m_passedOver; }
 
 private:
     enum class EKind { Files, FileCabinet, Cabinet };
@@ -71,6 +84,14 @@ private:
     // come next.
     void ExpandFileCabinet(const std::string& root);
     void ExpandCabinet(const std::string& cabinet);
+    // Of folders (directories in directory, in byte order), those to read.
+    // A link among them is passed over when it leads back to directory or
+    // to one above it, or to a directory read already: one of read, a
+    // folder that is no link, or a link kept before it. read gains every
+    // folder kept.
+    [[nodiscard]] std::vector<std::string> KeepFolders(const std::string& directory,
+                                                       std::vector<std::string> folders,
+                                                       std::vector<CDirectoryId>& read);
 
     // The next piece of the directory being listed in pieces; none once its
     // last is given.
@@ -79,6 +100,10 @@ private:
     EListingOrder m_order;
     std::deque<CPending> m_pending; // in scan order
     std::vector<CUnreadableDirectory> m_unreadable;
+    std::vector<CPassedOverFolder> m_passedOver;
+    // The archive (when switched on), the File Cabinet directory and its
+    // fixed folders: a link in the cabinet to one of them is passed over.
+    std::vector<CDirectoryId> m_read;
     std::size_t m_nDirectories = 0; // directories opened so far
     // The directory being listed in pieces, while it has names left.
     DIR* m_pOpen = nullptr;

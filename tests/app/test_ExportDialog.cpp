@@ -147,6 +147,27 @@ TEST_F(ExportDialogTest, EveryFormatExportsWhatTheBrowserListsAndSumsItUp) {
     });
 }
 
+TEST_F(ExportDialogTest, TheSummaryCountsAndNamesTheFoldersThatWereNotRead) {
+    WriteMail("cabinet/.Trash/t.plx", 2003, "Thrown away");
+    fs::create_directory_symlink("..", Cabinet() / "cabinet/Loop");
+    WithDialog([&](CExportDialog& dialog) {
+        Export(dialog, 3, Dir() + "/out/Local Folders");
+        ASSERT_TRUE(WaitForSummary(dialog));
+        EXPECT_EQ(Text(dialog, "headline"),
+                  "2 messages exported, 1 file skipped, 2 folders passed over.")
+            << "the hidden folder's message is not one of them";
+        QTest::mouseClick(Button(dialog, "details"), Qt::LeftButton);
+        auto* details = dialog.findChild<QListWidget*>("skipped");
+        ASSERT_EQ(details->count(), 3);
+        EXPECT_EQ(details->item(1)->text().toStdString(),
+                  (Cabinet() / "cabinet/.Trash").string() + ": a hidden folder; passed over");
+        EXPECT_EQ(details->item(2)->text().toStdString(),
+                  (Cabinet() / "cabinet/Loop").string() + ": a link that loops; passed over");
+        QTest::mouseClick(Button(dialog, "done"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join("|").toStdString();
+}
+
 TEST_F(ExportDialogTest, AnExistingTargetIsReplacedOnlyWhenTheUserSaysSo) {
     const std::string mbox = Dir() + "/mail.mbox";
     std::ofstream(mbox) << "older mail";

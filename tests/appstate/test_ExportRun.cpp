@@ -28,34 +28,62 @@ TEST(ExportTextsTest, CountsHaveThousandsSeparatorsAndProgressTellsDoneOfFound) 
 }
 
 TEST(ExportSummaryTest, TellsCountsSkippedFilesAndWhereTheExportWent) {
-    const CExportOutcome done{12345, {{"/s/a.plx", "cut short"}}, false, {}, {}};
+    const CExportOutcome done{12345, {{"/s/a.plx", "cut short"}}, false, {}, {}, {}};
     const CExportSummary summary = SummariseExport(done, "/home/u/mail.mbox", true);
     EXPECT_EQ(summary.m_strHeadline, "12,345 messages exported, 1 file skipped.");
     EXPECT_EQ(summary.m_details, std::vector<std::string>{"/s/a.plx: cut short"});
     EXPECT_EQ(summary.m_strTarget, "/home/u/mail.mbox");
     EXPECT_EQ(summary.m_strFolder, "/home/u") << "a file's folder is opened";
-    EXPECT_EQ(SummariseExport({1, {}, false, {}, {}}, "/home/u/Mail", false).m_strFolder,
+    EXPECT_EQ(SummariseExport({1, {}, false, {}, {}, {}}, "/home/u/Mail", false).m_strFolder,
               "/home/u/Mail");
-    EXPECT_EQ(SummariseExport({1, {}, false, {}, {}}, "mail.mbox", true).m_strFolder, ".");
+    EXPECT_EQ(SummariseExport({1, {}, false, {}, {}, {}}, "mail.mbox", true).m_strFolder, ".");
 
-    const CExportSummary cancelled = SummariseExport({7, {}, true, {}, {}}, "/x", false);
+    const CExportSummary cancelled = SummariseExport({7, {}, true, {}, {}, {}}, "/x", false);
     EXPECT_EQ(cancelled.m_strHeadline, "The export was cancelled. Nothing of it was kept, and the "
                                        "files it replaced were put back.");
     EXPECT_EQ(cancelled.m_strTarget, "") << "nothing to open";
     const CExportSummary failed =
-        SummariseExport({0, {}, false, "cannot write /x: No space", {}}, "/x", false);
+        SummariseExport({0, {}, false, "cannot write /x: No space", {}, {}}, "/x", false);
     EXPECT_EQ(failed.m_strHeadline, "The export failed: cannot write /x: No space. Nothing of it "
                                     "was kept, and the files it replaced were put back.");
     EXPECT_EQ(failed.m_strFolder, "");
 
-    // What could not be taken back comes first in the details.
-    const CExportSummary left = SummariseExport(
-        {3, {{"/s/a.plx", "cut short"}}, true, {}, {"/x/b could not be put back: why"}}, "/x",
-        false);
+    // What could not be taken back comes first in the details, then the
+    // files skipped and the folders passed over.
+    const CExportSummary left = SummariseExport({3,
+                                                 {{"/s/a.plx", "cut short"}},
+                                                 true,
+                                                 {},
+                                                 {{"/s/cabinet/.Trash", "a hidden folder"}},
+                                                 {"/x/b could not be put back: why"}},
+                                                "/x", false);
     EXPECT_EQ(left.m_strHeadline, "The export was cancelled. Not all of it could be taken back: "
                                   "Details lists what is left.");
     EXPECT_EQ(left.m_details,
-              (std::vector<std::string>{"/x/b could not be put back: why", "/s/a.plx: cut short"}));
+              (std::vector<std::string>{"/x/b could not be put back: why", "/s/a.plx: cut short",
+                                        "/s/cabinet/.Trash: a hidden folder; passed over"}));
+}
+
+TEST(ExportSummaryTest, CountsAndNamesTheFoldersPassedOverAfterTheFilesSkipped) {
+    const CPassedOverFolder hidden{"/s/cabinet/.Trash", "a hidden folder"};
+    const CPassedOverFolder loop{"/s/cabinet/Loop", "a link that loops"};
+    const struct {
+        std::vector<CPassedOverFolder> passedOver;
+        const char* headline;
+    } cases[] = {
+        {{hidden}, "2 messages exported, 1 file skipped, 1 folder passed over."},
+        {{hidden, loop}, "2 messages exported, 1 file skipped, 2 folders passed over."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.headline);
+        const CExportSummary summary = SummariseExport(
+            {2, {{"/s/a.plx", "cut short"}}, false, {}, c.passedOver, {}}, "/x", false);
+        EXPECT_EQ(summary.m_strHeadline, c.headline);
+        std::vector<std::string> details = {"/s/a.plx: cut short"};
+        for (const CPassedOverFolder& folder : c.passedOver)
+            details.push_back(folder.m_strPath + ": " + folder.m_strReason + "; passed over");
+        EXPECT_EQ(summary.m_details, details);
+    }
 }
 
 class ExportChoicesTest : public ::testing::Test {

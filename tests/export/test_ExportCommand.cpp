@@ -220,11 +220,13 @@ TEST_F(ExportCommandTest, AStoreThatCannotBeListedPrintsNothingOfItsArchive) {
     }
 }
 
-TEST_F(ExportCommandTest, DirectoriesThatCannotBeListedAreNamedFirstThenTheLinkThenTheFiles) {
+TEST_F(ExportCommandTest, UnlistableDirectoriesComeFirstThenPassedOverFoldersTheLinkTheFiles) {
     // More than a batch of messages, so that the first are written while the
     // scan goes on: what it found is still told in this order.
     for (int i = 0; i < 1500; ++i)
         Write("CSERVE/FCABINET/cabinet/Bulk/" + std::to_string(i) + ".plx", Message("Bulk", 1999));
+    Write("CSERVE/FCABINET/cabinet/.Trash/t.plx", Message("Thrown away", 1999));
+    fs::create_directory_symlink("..", Path("FCABINET/cabinet/Loop"));
     m_dir.Write("real.mbox", "older mail");
     fs::create_symlink(Dir() + "/real.mbox", Dir() + "/link.mbox");
     EXPECT_EQ(Run({"mbox", "--force", "--include-archives", "--archive", Dir() + "/GONE",
@@ -233,11 +235,13 @@ TEST_F(ExportCommandTest, DirectoriesThatCannotBeListedAreNamedFirstThenTheLinkT
     const std::vector<std::string> starts = {
         "quorvine-export: cannot list the directory " + Dir() +
             "/GONE: No such file or directory\n",
+        "quorvine-export: " + Path("FCABINET/cabinet/.Trash") + ": a hidden folder; passed over\n",
+        "quorvine-export: " + Path("FCABINET/cabinet/Loop") + ": a link that loops; passed over\n",
         "quorvine-export: " + Dir() + "/link.mbox is a link to " + Dir() +
             "/real.mbox: writing there\n",
         "quorvine-export: " + Path("FCABINET/basket.in/c.plx") + ": " + CUT_HEADER + "; skipped\n",
         "quorvine-export: " + Path("FCABINET/cabinet/Work/e.plx") + ": cut short",
-        "quorvine-export: 1502 exported, 2 skipped\n",
+        "quorvine-export: 1502 exported, 2 skipped, 2 folders passed over\n",
     };
     std::istringstream lines(m_err.str());
     std::string line;
@@ -246,6 +250,17 @@ TEST_F(ExportCommandTest, DirectoriesThatCannotBeListedAreNamedFirstThenTheLinkT
         EXPECT_EQ((line + "\n").rfind(start, 0), 0u) << line;
     }
     EXPECT_FALSE(std::getline(lines, line)) << line;
+}
+
+TEST_F(ExportCommandTest, AFolderPassedOverIsCountedButLeavesTheStatusAsItIs) {
+    // A hidden folder is the user's own: the run without it is whole.
+    fs::remove(Path("FCABINET/basket.in/c.plx"));
+    fs::remove(Path("FCABINET/cabinet/Work/e.plx"));
+    Write("CSERVE/FCABINET/cabinet/.Trash/t.plx", Message("Thrown away", 1999));
+    EXPECT_EQ(Run({"mbox", Dir() + "/out.mbox"}), EXPORT_OK);
+    EXPECT_EQ(m_err.str(), "quorvine-export: " + Path("FCABINET/cabinet/.Trash") +
+                               ": a hidden folder; passed over\n"
+                               "quorvine-export: 2 exported, 0 skipped, 1 folder passed over\n");
 }
 
 TEST_F(ExportCommandTest, TheProgramUsesTheDefaultsOfAWorkingDirectoryWithoutSettings) {

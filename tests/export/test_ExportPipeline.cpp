@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -127,6 +129,7 @@ private:
 class CCancelObserver final : public IExportObserver {
 public:
     void OnUnreadableDirectory(const CUnreadableDirectory&) override {}
+    void OnPassedOver(const CPassedOverFolder&) override {}
     void OnSkipped(const std::string&, const std::string&) override {}
     void OnProgress(const CExportProgress&) override {}
     [[nodiscard]] bool CancelRequested() const override { return m_bCancel; }
@@ -165,6 +168,20 @@ CScanSettings WholeStore(const CExportStore& store) {
     settings.m_strArchiveDir = store.Path("ARCHIVE");
     settings.m_bIncludeArchives = true;
     return settings;
+}
+
+// The target of a replace: the store exported into out/ (output, under the
+// store's directory), every file then written over. Returns the output's
+// path and how many messages it holds.
+std::pair<std::string, std::size_t> ExportedBefore(const CExportStore& store, EExportFormat format,
+                                                   const char* output) {
+    const std::string path = store.Dir() + "/" + output;
+    fs::create_directory(store.Dir() + "/out");
+    CCancelObserver never;
+    const CExportResult result = RunExport({format, path, WholeStore(store), false}, never);
+    EXPECT_EQ(result.m_end, EExportEnd::Exported);
+    RewriteAsOlder(store.Dir() + "/out");
+    return {path, result.m_nExported};
 }
 
 TEST(ExportCancelTest, ACancelledRunLeavesNothingOfItsOutput) {
@@ -207,24 +224,58 @@ TEST(ExportCancelTest, ACancelledReplaceLeavesEveryFileAsItWas) {
         SCOPED_TRACE(c.output);
         CExportStore store;
         store.Write("FCABINET/basket.in/long.plx", LongMessage(2 * HELD_TEXT_LENGTH));
-        const std::string output = store.Dir() + "/" + c.output;
+        const auto [output, exported] = ExportedBefore(store, c.format, c.output);
         const std::string out = store.Dir() + "/out";
         const CScanSettings settings = WholeStore(store);
-        fs::create_directory(out);
-        CCancelObserver never;
-        const CExportResult whole = RunExport({c.format, output, settings, false}, never);
-        ASSERT_EQ(whole.m_end, EExportEnd::Exported);
-        RewriteAsOlder(out);
         std::ofstream(out + "/mine.txt") << "the user's own";
         const auto before = OutputTree(out);
 
-        for (std::size_t after = 1; after <= whole.m_nExported; ++after) {
+        for (std::size_t after = 1; after <= exported; ++after) {
             SCOPED_TRACE(after);
             const CExportResult result = RunCancelled({c.format, output, settings, true}, after);
             EXPECT_EQ(result.m_end, EExportEnd::Cancelled);
             EXPECT_EQ(result.m_left, std::vector<std::string>{});
             EXPECT_EQ(OutputTree(out), before) << "every file as it was, byte for byte";
         }
+    }
+}
+
+// Many folders under a low limit of open files: the writers let go of the
+// files and directories of the folders they left, and the take-back opens
+// each again to put back every file the run replaced (a Maildir's and the
+// .eml files, placed as they are written) or to remove the temporaries (the
+// folder files, placed when the run is whole).
+TEST(ExportCancelTest, ACancelledReplaceUnderALowLimitOfOpenFilesPutsEveryFileBack) {
+    constexpr int FOLDER_COUNT = 200;
+    constexpr rlimit LOW_LIMIT = {64, 64};
+    for (const auto& c : EVERY_FORMAT) {
+        SCOPED_TRACE(c.output);
+        CExportStore store;
+        for (int i = 0; i < FOLDER_COUNT; ++i)
+            store.Write("FCABINET/cabinet/F" + std::to_string(i) + "/a.plx",
+                        storewriter::MakeMessage("Folder " + std::to_string(i),
+                                                 {"Ann Baker", "70000,101"}, {"Bob", "71111,111"},
+                                                 storewriter::Stamp::At(1996, 3, 4, 10, 0),
+                                                 storewriter::BodyTextFromUtf8({"Hello"})));
+        const std::string output = ExportedBefore(store, c.format, c.output).first;
+        const std::string out = store.Dir() + "/out";
+        const CScanSettings settings = WholeStore(store);
+        const auto before = OutputTree(out);
+
+        EXPECT_EXIT(
+            {
+                ::setrlimit(RLIMIT_NOFILE, &LOW_LIMIT);
+                const CExportResult result =
+                    RunCancelled({c.format, output, settings, true}, FOLDER_COUNT - 50);
+                for (const std::string& left : result.m_left)
+                    std::cerr << left << "\n";
+                const bool asBefore = OutputTree(out) == before;
+                std::cerr << (asBefore ? "" : "the output differs from what was there\n");
+                std::exit(result.m_end == EExportEnd::Cancelled && result.m_left.empty() && asBefore
+                              ? 0
+                              : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
     }
 }
 

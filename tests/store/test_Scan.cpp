@@ -285,6 +285,76 @@ TEST_F(ScanTest, NamesTheDirectoriesItCannotListWithTheReason) {
     }
 }
 
+TEST_F(ScanTest, PassesOverHiddenFoldersAndLinksThatLoopOrReadAFolderTwiceAndNamesThem) {
+    const std::string inBasket = Add("FCABINET/basket.in/a.plx");
+    const std::string work = Add("FCABINET/cabinet/Work/w.plx");
+    Add("ELSEWHERE/e.plx");
+    const std::string archived = Add("ARCHIVE/z.plx");
+    Add("FCABINET/cabinet/.Trash/t.plx");
+    const fs::path cabinet = m_dir.Path() / "FCABINET/cabinet";
+    fs::create_directory_symlink(".", m_dir.Path() / "FCABINET/basket.out");
+    fs::create_directory_symlink("..", cabinet / "Loop");
+    fs::create_directory_symlink(".", cabinet / "Self");
+    fs::create_directory_symlink("../basket.in", cabinet / "Inbox");
+    fs::create_directory_symlink("Work", cabinet / "Alias"); // before Work in byte order
+    fs::create_directory_symlink("../../ELSEWHERE", cabinet / "Outside");
+    fs::create_directory_symlink("../../ELSEWHERE", cabinet / "Outside2");
+    fs::create_directory_symlink("../../ARCHIVE", cabinet / "Kept");
+    const std::string viaLink = (cabinet / "Kept/z.plx").string();
+    const std::string viaOutside = (cabinet / "Outside/e.plx").string();
+    // Of the links, only Outside (the first of two to ELSEWHERE) and, with
+    // the archive switched off, Kept lead to messages read nowhere else.
+    using CNamed = std::vector<std::pair<std::string, std::string>>;
+    const CNamed withArchive = {
+        {"FCABINET/basket.out", "a link that loops"},
+        {"FCABINET/cabinet/.Trash", "a hidden folder"},
+        {"FCABINET/cabinet/Alias", "a link to a directory read already"},
+        {"FCABINET/cabinet/Inbox", "a link to a directory read already"},
+        {"FCABINET/cabinet/Kept", "a link to a directory read already"},
+        {"FCABINET/cabinet/Loop", "a link that loops"},
+        {"FCABINET/cabinet/Outside2", "a link to a directory read already"},
+        {"FCABINET/cabinet/Self", "a link that loops"},
+    };
+    CNamed withoutArchive = withArchive;
+    withoutArchive.erase(withoutArchive.begin() + 4);
+    const struct {
+        bool includeArchives;
+        std::vector<std::string> paths; // the browser's entries
+        CNamed passedOver;
+    } cases[] = {
+        // Without the archive, a link to it is a folder like any other.
+        {false, {inBasket, viaLink, viaOutside, work}, withoutArchive},
+        {true, {archived, inBasket, viaOutside, work}, withArchive},
+    };
+    for (const auto& c : cases) {
+        for (const unsigned threads : {1u, 4u}) {
+            for (const bool observed : {false, true}) {
+                SCOPED_TRACE(::testing::Message()
+                             << c.includeArchives << " " << threads << " " << observed);
+                CScanSettings settings = Settings();
+                settings.m_bIncludeArchives = c.includeArchives;
+                settings.m_nThreads = threads;
+                CEntryList entries;
+                CRecordingObserver observer;
+                const CScanReport report =
+                    ScanMailStore(settings, entries, NoPump(), observed ? &observer : nullptr);
+                std::vector<std::string> paths;
+                for (const auto& entry : entries)
+                    paths.push_back(entry->Path());
+                EXPECT_EQ(paths, c.paths);
+                CNamed passedOver;
+                for (const CPassedOverFolder& folder : report.m_passedOver)
+                    passedOver.emplace_back(
+                        fs::path(folder.m_strPath).lexically_relative(m_dir.Path()).string(),
+                        folder.m_strReason);
+                EXPECT_EQ(passedOver, c.passedOver);
+                EXPECT_TRUE(report.m_unreadable.empty());
+                EXPECT_TRUE(report.m_skipped.empty());
+            }
+        }
+    }
+}
+
 TEST_F(ScanTest, TellsItsProgressAndEndsAtAStopSayingSo) {
     for (int i = 0; i < 6; ++i)
         Add("FCABINET/basket.in/m" + std::to_string(i) + ".plx");

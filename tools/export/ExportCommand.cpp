@@ -153,7 +153,12 @@ int RunExport(const CRun& run) {
     report.End();
     TellLeft(run, result);
     run.m_err << "quorvine-export: " << result.m_nExported << " exported, " << result.m_nSkipped
-              << " skipped\n";
+              << " skipped";
+    // Only a store with such folders makes the line longer.
+    if (result.m_nPassedOver > 0)
+        run.m_err << ", " << result.m_nPassedOver
+                  << (result.m_nPassedOver == 1 ? " folder" : " folders") << " passed over";
+    run.m_err << "\n";
     return result.m_nUnreadable == 0 && result.m_nSkipped == 0 ? EXPORT_OK : EXPORT_FILES_SKIPPED;
 }
 

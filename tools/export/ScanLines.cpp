@@ -18,6 +18,33 @@ std::string Field(std::string text) {
     return VisibleText(text);
 }
 
+// A path as it may stand between tabs, read back unambiguously: a tab, a
+// line break and a backslash as "\t", "\n", "\r" and "\\", as JSON writes
+// them, the rest as VisibleText escapes it.
+std::string PathField(std::string_view path) {
+    std::string escaped;
+    escaped.reserve(path.size());
+    for (const char c : path) {
+        switch (c) {
+        case '\\':
+            escaped += "\\\\";
+            break;
+        case '\t':
+            escaped += "\\t";
+            break;
+        case '\n':
+            escaped += "\\n";
+            break;
+        case '\r':
+            escaped += "\\r";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return VisibleText(escaped);
+}
+
 // Printable ASCII alone, the bulk of every path and text, stands as it is,
 // in UTF-8 as in Windows-1252.
 bool IsPlain(std::string_view text) {
@@ -47,7 +74,7 @@ void CScanLinePrinter::OnMessageFile(const std::string& path, const CStoreFolder
     switch (outcome) {
     case EFileOutcome::Kept:
         m_lines += "OK\t";
-        AppendField(path);
+        AppendPath(path);
         m_lines += '\t';
         m_lines += FormatStamp(header->m_stamp);
         m_lines += '\t';
@@ -61,7 +88,7 @@ void CScanLinePrinter::OnMessageFile(const std::string& path, const CStoreFolder
         break;
     case EFileOutcome::Skipped:
         m_lines += "SKIP\t";
-        AppendField(path);
+        AppendPath(path);
         m_lines += '\t';
         AppendField(reason);
         m_lines += '\n';
@@ -69,7 +96,7 @@ void CScanLinePrinter::OnMessageFile(const std::string& path, const CStoreFolder
     case EFileOutcome::FilteredByDate:
     case EFileOutcome::FilteredBySearch:
         m_lines += "FILTERED\t";
-        AppendField(path);
+        AppendPath(path);
         m_lines += outcome == EFileOutcome::FilteredByDate ? "\tdate\n" : "\tsearch\n";
         break;
     }
@@ -87,6 +114,13 @@ void CScanLinePrinter::AppendField(std::string_view text) {
         m_lines += text;
     else
         m_lines += Field(std::string(text));
+}
+
+void CScanLinePrinter::AppendPath(std::string_view path) {
+    if (IsPlain(path) && path.find('\\') == std::string_view::npos)
+        m_lines += path;
+    else
+        m_lines += PathField(path);
 }
 
 void CScanLinePrinter::AppendTextField(const std::string& win1252) {

@@ -11,9 +11,11 @@
 //   OK, path, stamp "YYYY-MM-DD HH:MM", sender, first recipient, subject
 //   SKIP, path, reason
 //   FILTERED, path, "date" or "search"
-// A tab or line break inside a field is written as a space, so that every
-// line keeps its fields; other control characters, and bytes of a path that
-// are not UTF-8, as visible escapes (VisibleText).
+// A tab or line break inside a text field is written as a space, so that
+// every line keeps its fields; other control characters, and bytes of a path
+// that are not UTF-8, as visible escapes (VisibleText). A path is written
+// so that it reads back unambiguously: a tab, a line break and a backslash
+// in it as "\t", "\n", "\r" and "\\", as JSON writes them.
 // The lines go out a block at a time, the rest with Flush or at the end.
 // Those of the archive wait until a file of the File Cabinet directory shows
 // that it could be listed, or the caller, knowing it could not, discards
@@ -35,6 +37,7 @@ public:
 
 private:
     void AppendField(std::string_view text);
+    void AppendPath(std::string_view path);
     void AppendTextField(const std::string& win1252);
 
     std::ostream& m_out;

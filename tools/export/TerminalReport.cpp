@@ -22,6 +22,12 @@ void CTerminalReport::OnUnreadableDirectory(const CUnreadableDirectory& director
     m_err << UnreadableLine(directory);
 }
 
+void CTerminalReport::OnPassedOver(const CPassedOverFolder& folder) {
+    ClearProgressLine();
+    m_err << "quorvine-export: " << VisibleText(folder.m_strPath) << ": " << folder.m_strReason
+          << "; passed over\n";
+}
+
 void CTerminalReport::OnTargetNote(const std::string& note) {
     ClearProgressLine();
     m_err << "quorvine-export: " << VisibleText(note) << ": writing there\n";

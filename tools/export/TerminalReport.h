@@ -7,8 +7,8 @@
 #include <string>
 
 // What quorvine-export tells of a running export on standard error: each
-// directory that cannot be listed, where an output that is a link leads and
-// each file not exported on a line of its own, and with progress (a
+// directory that cannot be listed, each folder passed over, where an output
+// that is a link leads and each file not exported on a line of its own, and with progress (a
 // terminal watches) a line that tells how far the run has come, rewritten
 // in place.
 class CTerminalReport final : public IExportObserver {
@@ -16,6 +16,7 @@ public:
     CTerminalReport(std::ostream& err, bool progress) : m_err(err), m_bProgress(progress) {}
 
     void OnUnreadableDirectory(const CUnreadableDirectory& directory) override;
+    void OnPassedOver(const CPassedOverFolder& folder) override;
     void OnTargetNote(const std::string& note) override;
     void OnSkipped(const std::string& path, const std::string& reason) override;
     void OnProgress(const CExportProgress& progress) override;
