@@ -95,6 +95,7 @@ CBenchStore CBenchStore::Prepare(const fs::path& dir, const CBenchStoreShape& sh
         if (at == std::string::npos)
             throw std::runtime_error(dir.string() + ": the completion mark is damaged");
         store.m_nSearchMatches = std::stoi(mark.substr(at + std::string(MATCHES_KEY).size()));
+        store.WriteViewerOneLine();
         return store;
     }
     if (fs::exists(dir / PARTIAL_MARK, error)) {
@@ -142,6 +143,7 @@ void CBenchStore::Generate() {
                                   CStoreGenerator::LargeMessage(m_shape.viewerSmall));
     storewriter::WriteMessageFile(ViewerLargePath(),
                                   CStoreGenerator::LargeMessage(m_shape.viewerLarge));
+    WriteViewerOneLine();
 
     // The completion mark comes last: only a whole store is ever reused.
     WriteWhole(m_dir / COMPLETE_MARK,
@@ -189,4 +191,15 @@ std::string CBenchStore::ViewerSmallPath() const {
 
 std::string CBenchStore::ViewerLargePath() const {
     return (m_dir / "VIEWER" / "10mib.plx").string();
+}
+
+std::string CBenchStore::ViewerOneLinePath() const {
+    return (m_dir / "VIEWER" / "10mib-one-line.plx").string();
+}
+
+void CBenchStore::WriteViewerOneLine() const {
+    std::error_code error;
+    if (!fs::exists(ViewerOneLinePath(), error))
+        storewriter::WriteMessageFile(ViewerOneLinePath(),
+                                      CStoreGenerator::OneLineMessage(m_shape.viewerLarge));
 }

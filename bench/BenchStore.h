@@ -18,7 +18,7 @@ struct CStoreSize {
 // A generated mail store in a directory of its own:
 //   DIR/FCABINET/basket.in, basket.out, cabinet/<eight folders>/
 //   DIR/ARCHIVE/
-//   DIR/VIEWER/ the two large messages for the viewer (not scanned)
+//   DIR/VIEWER/ the three large messages for the viewer (not scanned)
 // Generated once; later runs reuse it. A file written when generation
 // starts names the shape and becomes the completion mark when it ends, so
 // an interrupted generation is resumed, and a directory that holds anything
@@ -39,6 +39,7 @@ public:
     [[nodiscard]] std::string ArchiveDir() const;
     [[nodiscard]] std::string ViewerSmallPath() const;
     [[nodiscard]] std::string ViewerLargePath() const;
+    [[nodiscard]] std::string ViewerOneLinePath() const;
 
     // A copy of the store's File Cabinet and archive in dir, which must be
     // empty and on the same file system: each file a hard link to the
@@ -56,6 +57,10 @@ public:
     [[nodiscard]] double GeneratedSeconds() const { return m_dGeneratedSeconds; }
 
 private:
+    // The viewer's message of one line, which stores made before it lack:
+    // written when it is missing.
+    void WriteViewerOneLine() const;
+
     CBenchStore(std::filesystem::path dir, CBenchStoreShape shape)
         : m_dir(std::move(dir)), m_shape(std::move(shape)) {}
     void Generate();

@@ -15,7 +15,8 @@ foreach(name scan_vs_baseline search_vs_baseline scan_parallel_vs_baseline
              search_parallel_vs_baseline scan_vs_parallel_read search_vs_parallel_read
              scan_peak_rss_mib scan_peak_rss_3gib_mib bytes_per_entry blocks_per_entry
              viewer_open_1mib_ms
-             viewer_open_10mib_ms viewer_scroll_10mib_max_ms browser_open_vs_baseline
+             viewer_open_10mib_ms viewer_scroll_10mib_max_ms viewer_open_10mib_one_line_ms
+             viewer_scroll_10mib_one_line_max_ms browser_open_vs_baseline
              expand_correspondent_ms expand_largest_group_ms collapse_largest_group_ms
              list_scroll_max_ms bytes_per_line delete_1000_ms archive_1000_ms
              archive_vs_link_loop mbox_export_vs_read thunderbird_export_vs_read)

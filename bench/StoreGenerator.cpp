@@ -206,6 +206,16 @@ bool CStoreGenerator::Next(CGeneratedMessage& out) {
     return true;
 }
 
+Message CStoreGenerator::OneLineMessage(std::size_t bodyBytes) {
+    std::string line;
+    line.reserve(bodyBytes + 16);
+    for (std::uint64_t next = 0; line.size() < bodyBytes; ++next)
+        line += std::string(WORDS[next % WORDS.size()]) + ' ';
+    line.resize(bodyBytes);
+    return storewriter::MakeMessage(Text::Raw("A long line"), AddressOf(1), AddressOf(2),
+                                    Stamp::At(1996, 3, 4, 9, 15), Text::Raw(line));
+}
+
 Message CStoreGenerator::LargeMessage(std::size_t bodyBytes) {
     std::uint64_t next = 0;
     auto word = [&next] { return std::string(WORDS[next++ % WORDS.size()]); };

@@ -67,6 +67,8 @@ public:
 
     // A message whose text is `bodyBytes` bytes long, for the viewer.
     [[nodiscard]] static storewriter::Message LargeMessage(std::size_t bodyBytes);
+    // The same with a text of one line, words without a line break.
+    [[nodiscard]] static storewriter::Message OneLineMessage(std::size_t bodyBytes);
 
 private:
     [[nodiscard]] std::uint64_t Draw(std::uint64_t bound); // 0 .. bound - 1

@@ -42,7 +42,7 @@ double ReadOnce(const std::string& path) {
     const CStopwatch watch;
     CMessageFile file(path);
     const CMessageHeader header(file);
-    const CMessageDetails details(file);
+    const CMessageDetails details(file, EPartContents::LoadShown);
     const CViewerContents contents = MakeViewerContents(header, details);
     const double ms = watch.Milliseconds();
     if (contents.m_strBody.empty())
@@ -115,7 +115,7 @@ double SlowestScrollStep(CViewerWnd& viewer, CPaintWatch& paints, int& steps) {
 } // namespace
 
 CViewerFigures MeasureViewerFigures(const std::string& smallPath, const std::string& largePath,
-                                    int runs) {
+                                    const std::string& oneLinePath, int runs) {
     CPaintWatch paints(IsBody);
     QMdiArea area;
     area.resize(1024, 768);
@@ -146,5 +146,15 @@ CViewerFigures MeasureViewerFigures(const std::string& smallPath, const std::str
         Close(opened.m_pViewer);
     }
     figures.wholeLargeMs = Median(whole);
+
+    std::vector<double> oneLine;
+    for (int i = 0; i < runs; ++i)
+        oneLine.push_back(OpenOnce(area, paints, oneLinePath));
+    figures.openOneLineMs = Median(oneLine);
+    const COpened opened = Open(area, paints, oneLinePath);
+    (void)WaitForWholeText(paints, opened);
+    int steps = 0;
+    figures.scrollOneLineMaxMs = SlowestScrollStep(*opened.m_pViewer, paints, steps);
+    Close(opened.m_pViewer);
     return figures;
 }

@@ -11,13 +11,17 @@ struct CViewerFigures {
     double wholeLargeMs = 0;     // median, from the call to the whole 10 MiB text in the body
     double scrollLargeMaxMs = 0; // the slowest scroll step in the 10 MiB message
     int scrollSteps = 0;
+    double openOneLineMs = 0;      // median over the runs, the 10 MiB message of one line
+    double scrollOneLineMaxMs = 0; // the slowest scroll step in it
     [[nodiscard]] double OpenOverReadLarge() const { return openLargeMs / readLargeMs; }
 };
 
 // Opens each message `runs` times in a QMdiArea, the large one alternating
 // with reading and converting it alone, then scrolls through the large one
-// once its whole text is in. Needs the application object, which main makes.
+// and the one of one line once their whole texts are in. Needs the
+// application object, which main makes.
 // Throws std::runtime_error when a viewer does not open or is not painted
 // within ten seconds.
 [[nodiscard]] CViewerFigures MeasureViewerFigures(const std::string& smallPath,
-                                                  const std::string& largePath, int runs);
+                                                  const std::string& largePath,
+                                                  const std::string& oneLinePath, int runs);

@@ -197,6 +197,8 @@ void PrintFigureLines(const CScanFigure& scan, const CScanFigure& search,
     std::printf("viewer_open_vs_read_10mib %.2f\n", viewer.OpenOverReadLarge());
     std::printf("viewer_whole_10mib_ms %.1f\n", viewer.wholeLargeMs);
     std::printf("viewer_scroll_10mib_max_ms %.1f\n", viewer.scrollLargeMaxMs);
+    std::printf("viewer_open_10mib_one_line_ms %.1f\n", viewer.openOneLineMs);
+    std::printf("viewer_scroll_10mib_one_line_max_ms %.1f\n", viewer.scrollOneLineMaxMs);
     std::printf("browser_open_vs_baseline %.2f\n", browser.open.Ratio());
     std::printf("expand_correspondent_ms %.1f\n", opened.expandCorrespondentMs);
     std::printf("expand_largest_group_ms %.1f\n", opened.expandGroupMs);
@@ -326,7 +328,8 @@ int main(int argc, char** argv) {
         CMailBrowserApp app(programNameOnly, argv);
 
         const CViewerFigures viewer =
-            MeasureViewerFigures(store.ViewerSmallPath(), store.ViewerLargePath(), options.runs);
+            MeasureViewerFigures(store.ViewerSmallPath(), store.ViewerLargePath(),
+                                 store.ViewerOneLinePath(), options.runs);
         std::printf("# viewer: median of %d opens of each message, until its body is painted; "
                     "the large one alternating with reading and converting it alone; "
                     "slowest of %d scroll steps through the large one with its whole text in\n",

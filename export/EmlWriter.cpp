@@ -73,12 +73,24 @@ std::string CEmlWriter::Shape(const CMailMessage& mail) const {
     return WithCrLf(mail.m_strHeaders) + WithCrLf(mail.m_strBody);
 }
 
+std::string CEmlWriter::ShapeHead(const CMailMessage& mail) const {
+    return WithCrLf(mail.m_strHeaders);
+}
+
+std::string CEmlWriter::ShapeLines(const std::string& lines) const {
+    return WithCrLf(lines);
+}
+
+std::string CEmlWriter::ShapeEnd() const {
+    return {};
+}
+
 void CEmlWriter::Write(CExportItem& item) {
     const std::string name = m_names.Claim(EmlBaseName(item.m_header), ".eml");
     const std::string shown = m_directory.Shown(name);
     m_made.NoteHeld(m_directory.Shown(), item.m_nFolderMode);
     CTemporaryFile file = m_directory.CreateTemporary(ExportedFileMode(item.m_nMode));
-    file.Write(item.m_strBytes, shown);
+    WriteEachPiece(item, [&file, &shown](std::string& bytes) { file.Write(bytes, shown); });
     file.SetTime(StampSeconds(item.m_header.m_stamp), shown);
     m_made.Place(file, m_directory, name, shown);
 }

@@ -23,6 +23,9 @@ public:
     explicit CEmlWriter(const COutputTarget& target);
 
     [[nodiscard]] std::string Shape(const CMailMessage& mail) const override;
+    [[nodiscard]] std::string ShapeHead(const CMailMessage& mail) const override;
+    [[nodiscard]] std::string ShapeLines(const std::string& lines) const override;
+    [[nodiscard]] std::string ShapeEnd() const override;
     void Write(CExportItem& item) override;
     void Finish() override { m_made.Keep(); }
     void Abandon() noexcept override { m_made.RemoveAll(); }

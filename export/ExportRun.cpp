@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportRun.h"
 
+#include "MailBodyStream.h"
 #include "MailFormatter.h"
 #include "MessageDetails.h"
 #include "MessageFile.h"
@@ -35,14 +36,23 @@ constexpr unsigned MOST_FORMATTING_PARTS = 8;
 constexpr std::size_t BATCHES_AHEAD = 3;
 
 // One message read, formatted and shaped by the writer, or why it could
-// not be.
+// not be. Of a message whose text is too long to be held whole, only its
+// records: it is formatted and written in pieces when its turn comes.
 struct CPrepared {
     std::unique_ptr<CMessageHeader> m_pHeader;
+    std::unique_ptr<CMessageDetails> m_pLocated;
     std::optional<std::string> m_bytes;
     std::string m_strMessageId;
     std::string m_strFailure;
     mode_t m_nMode = 0; // the message file's permission bits
 };
+
+// The message text of located records, which holds no loaded content.
+const CMessagePart* LocatedText(const CMessageDetails& details) {
+    return details.m_parts.empty() || !CMessagePart::CarriesContent(details.m_parts[0]->m_nType)
+               ? nullptr
+               : details.m_parts[0].get();
+}
 
 // The permission bits of the message file, which what holds it in the
 // output is no more open than.
@@ -61,8 +71,13 @@ CPrepared Prepare(const std::string& path, const IMessageWriter& writer,
         CMessageFile file(path);
         prepared.m_nMode = MessageMode(path);
         prepared.m_pHeader = std::make_unique<CMessageHeader>(file);
-        const CMessageDetails details(file);
-        const CMailMessage mail = FormatMail(*prepared.m_pHeader, details, path, messageId);
+        auto details = std::make_unique<CMessageDetails>(file, EPartContents::LoadHeldText);
+        const CMessagePart* text = LocatedText(*details);
+        if (text != nullptr && !text->m_pContent) {
+            prepared.m_pLocated = std::move(details);
+            return prepared;
+        }
+        const CMailMessage mail = FormatMail(*prepared.m_pHeader, *details, path, messageId);
         prepared.m_bytes = writer.Shape(mail);
         prepared.m_strMessageId = mail.m_strMessageId;
     } catch (const CMessageFileError& error) {
@@ -283,6 +298,10 @@ private:
         for (std::size_t i = 0; i < batch.m_files.size() && !Ended(); ++i) {
             const CQueuedFile& file = batch.m_files[i];
             CPrepared& prepared = batch.m_prepared[i];
+            if (prepared.m_pLocated) {
+                WriteInPieces(file, prepared);
+                continue;
+            }
             if (prepared.m_bytes) {
                 // A Message-ID another message had already: formatted again
                 // with the numbered one, which seldom happens.
@@ -296,11 +315,68 @@ private:
             }
             CExportItem item{*prepared.m_pHeader, file.m_strPath,   *file.m_pFolder,
                              *prepared.m_bytes,   prepared.m_nMode, file.m_nFolderMode};
-            m_pWriter->Write(item);
-            ++m_result.m_nExported;
-            if (m_observer.CancelRequested())
-                m_result.m_end = EExportEnd::Cancelled;
+            Hand(item);
         }
+    }
+
+    // Gives the writer one message; a cancel asked for meanwhile ends the
+    // run after it.
+    void Hand(CExportItem& item) {
+        m_pWriter->Write(item);
+        ++m_result.m_nExported;
+        if (m_observer.CancelRequested())
+            m_result.m_end = EExportEnd::Cancelled;
+    }
+
+    // A message whose text is too long to be held whole, on the run's
+    // thread, so that one such is in memory at a time: its text read once
+    // for what its headers need, then again, a piece at a time, as the
+    // writer takes its bytes. A file that cannot be read is skipped before
+    // anything of it is written; one that changes while it is written
+    // fails the run, which else would write half a message.
+    void WriteInPieces(const CQueuedFile& queued, CPrepared& prepared) {
+        const std::string& path = queued.m_strPath;
+        const CMessageDetails& details = *prepared.m_pLocated;
+        const CMessagePart& text = *LocatedText(details);
+        const CMessageHeader& header = *prepared.m_pHeader;
+        std::optional<CMessageFile> file;
+        std::optional<CMailBodyLines> lines;
+        CMailMessage mail;
+        try {
+            file.emplace(path);
+            const CBodySurvey survey = SurveyMailBody(*file, text.m_nContentOffset, text.m_dwLength,
+                                                      HeadFingerprint(header));
+            const std::string id = m_ids.Claim(MessageIdOf(
+                details.m_strMessageId, IdentifierIsBlank(details) ? survey.m_nFingerprint : 0));
+            mail = FormatMailHead(header, path, id, survey.m_bQuoted ? "quoted-printable" : "8bit");
+            lines.emplace(*file, text.m_nContentOffset, text.m_dwLength, survey.m_bQuoted);
+        } catch (const CMessageFileError& error) {
+            Skip(path, error.Reason());
+            return;
+        } catch (const std::bad_alloc&) {
+            Skip(path, "too large for the memory left");
+            return;
+        }
+        std::string bytes = m_pWriter->ShapeHead(mail);
+        bool ended = false;
+        const CMoreBytes more = [&](std::string& piece) {
+            if (ended)
+                return false;
+            try {
+                if (lines->Next(piece)) {
+                    piece = m_pWriter->ShapeLines(piece);
+                    return true;
+                }
+            } catch (const CMessageFileError& error) {
+                throw CExportError(error.what());
+            }
+            piece = m_pWriter->ShapeEnd();
+            ended = true;
+            return true;
+        };
+        CExportItem item{
+            header, path, *queued.m_pFolder, bytes, prepared.m_nMode, queued.m_nFolderMode, &more};
+        Hand(item);
     }
 
     // Throws CExportError when the reason is the run's own.

@@ -11,10 +11,13 @@ namespace {
 constexpr std::size_t FLUSH_SIZE = 1 << 20;
 constexpr std::size_t MOST_PIECES = 1024;
 
+// The header that marks a message read.
+constexpr const char* READ_STATUS = "X-Mozilla-Status: 0001\n";
+
 } // namespace
 
 std::string ShapeThunderbirdMessage(const CMailMessage& mail) {
-    return ShapeMboxMessage(mail, "X-Mozilla-Status: 0001\n");
+    return ShapeMboxMessage(mail, READ_STATUS);
 }
 
 CFolderMboxWriter::CFolderMboxWriter(const COutputTarget& target, EFolderLayout layout)
@@ -27,6 +30,19 @@ CFolderMboxWriter::~CFolderMboxWriter() {
 std::string CFolderMboxWriter::Shape(const CMailMessage& mail) const {
     return m_layout == EFolderLayout::Thunderbird ? ShapeThunderbirdMessage(mail)
                                                   : ShapeMboxMessage(mail);
+}
+
+std::string CFolderMboxWriter::ShapeHead(const CMailMessage& mail) const {
+    return m_layout == EFolderLayout::Thunderbird ? ShapeMboxHead(mail, READ_STATUS)
+                                                  : ShapeMboxHead(mail);
+}
+
+std::string CFolderMboxWriter::ShapeLines(const std::string& lines) const {
+    return QuotedFromLines(lines);
+}
+
+std::string CFolderMboxWriter::ShapeEnd() const {
+    return MBOX_MESSAGE_END;
 }
 
 CFolderMboxWriter::CFolderFile& CFolderMboxWriter::Begin(const CStoreFolder& folder,
@@ -115,10 +131,12 @@ void CFolderMboxWriter::NoteHeld(CFolderFile& file, const CExportItem& item) {
 void CFolderMboxWriter::Write(CExportItem& item) {
     CFolderFile& file = File(item.m_folder);
     NoteHeld(file, item);
-    file.m_nPendingBytes += item.m_strBytes.size();
-    file.m_pending.push_back(std::move(item.m_strBytes));
-    if (file.m_pending.size() == MOST_PIECES || file.m_nPendingBytes >= FLUSH_SIZE)
-        Flush(file);
+    WriteEachPiece(item, [this, &file](std::string& bytes) {
+        file.m_nPendingBytes += bytes.size();
+        file.m_pending.push_back(std::move(bytes));
+        if (file.m_pending.size() == MOST_PIECES || file.m_nPendingBytes >= FLUSH_SIZE)
+            Flush(file);
+    });
 }
 
 void CFolderMboxWriter::Finish() {

@@ -46,6 +46,9 @@ public:
     ~CFolderMboxWriter() override;
 
     [[nodiscard]] std::string Shape(const CMailMessage& mail) const override;
+    [[nodiscard]] std::string ShapeHead(const CMailMessage& mail) const override;
+    [[nodiscard]] std::string ShapeLines(const std::string& lines) const override;
+    [[nodiscard]] std::string ShapeEnd() const override;
     void Write(CExportItem& item) override;
     void Finish() override;
     void Abandon() noexcept override;

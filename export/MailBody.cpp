@@ -9,7 +9,40 @@ namespace {
 constexpr std::size_t LONGEST_LINE = 998;
 constexpr std::size_t LONGEST_ENCODED_LINE = 76;
 
-bool NeedsEncoding(const std::string& text) {
+bool IsBlank(unsigned char byte) {
+    return byte == ' ' || byte == '\t';
+}
+
+} // namespace
+
+void CLineFeeds::Convert(std::string_view text, std::string& out) {
+    std::size_t i = 0;
+    if (m_bAfterCr && !text.empty() && text.front() == '\n')
+        i = 1;
+    if (!text.empty())
+        m_bAfterCr = text.back() == '\r';
+    while (i < text.size()) {
+        const std::size_t cr = text.find('\r', i);
+        if (cr == std::string_view::npos) {
+            out.append(text.substr(i));
+            break;
+        }
+        out.append(text.substr(i, cr - i));
+        out += '\n';
+        i = cr + 1;
+        if (i < text.size() && text[i] == '\n')
+            ++i;
+    }
+}
+
+std::string ToLineFeeds(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    CLineFeeds().Convert(text, out);
+    return out;
+}
+
+void CBodyCheck::Add(std::string_view text) {
     // Branch-free over the bytes, so that the compiler can take many at once.
     unsigned bad = 0;
     for (const char c : text) {
@@ -17,75 +50,68 @@ bool NeedsEncoding(const std::string& text) {
         bad |= static_cast<unsigned>((byte < 0x20) & (byte != '\t') & (byte != '\n')) |
                static_cast<unsigned>(byte == 0x7F);
     }
-    if (bad != 0)
-        return true;
+    m_nBad |= bad;
     std::size_t start = 0;
-    while (start < text.size()) {
+    for (;;) {
         const std::size_t end = text.find('\n', start);
-        if ((end == std::string::npos ? text.size() : end) - start > LONGEST_LINE)
-            return true;
-        if (end == std::string::npos)
+        m_nLine += (end == std::string_view::npos ? text.size() : end) - start;
+        m_bLongLine = m_bLongLine || m_nLine > LONGEST_LINE;
+        if (end == std::string_view::npos)
             break;
+        m_nLine = 0;
         start = end + 1;
     }
-    return false;
 }
 
-std::string QuotedPrintableLine(const std::string& line) {
-    std::string out;
-    std::size_t column = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(line[i]);
-        const bool last = i + 1 == line.size();
-        const bool plain = (byte >= 0x21 && byte <= 0x7E && byte != '=') ||
-                           ((byte == ' ' || byte == '\t') && !last);
-        char piece[4] = {static_cast<char>(byte), 0, 0, 0};
-        if (!plain)
-            std::snprintf(piece, sizeof piece, "=%02X", byte);
-        const std::size_t width = plain ? 1 : 3;
-        // Room for a soft break's "=" at the end of the line.
-        if (column + width > LONGEST_ENCODED_LINE - 1) {
-            out += "=\n";
-            column = 0;
-        }
-        out.append(piece, width);
-        column += width;
+void CQuotedPrintable::Put(unsigned char byte, bool last, std::string& out) {
+    const bool plain = (byte >= 0x21 && byte <= 0x7E && byte != '=') || (IsBlank(byte) && !last);
+    char piece[4] = {static_cast<char>(byte), 0, 0, 0};
+    if (!plain)
+        std::snprintf(piece, sizeof piece, "=%02X", byte);
+    const std::size_t width = plain ? 1 : 3;
+    // Room for a soft break's "=" at the end of the line.
+    if (m_nColumn + width > LONGEST_ENCODED_LINE - 1) {
+        out += "=\n";
+        m_nColumn = 0;
     }
-    return out;
+    out.append(piece, width);
+    m_nColumn += width;
 }
 
-} // namespace
-
-std::string ToLineFeeds(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t cr = text.find('\r', i);
-        if (cr == std::string::npos) {
-            out.append(text, i, std::string::npos);
-            break;
+void CQuotedPrintable::Encode(std::string_view text, std::string& out) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (m_nHeld >= 0)
+            Put(static_cast<unsigned char>(m_nHeld), byte == '\n', out);
+        m_nHeld = -1;
+        if (byte == '\n') {
+            out += '\n';
+            m_nColumn = 0;
+        } else if (IsBlank(byte)) {
+            m_nHeld = byte;
+        } else {
+            Put(byte, false, out);
         }
-        out.append(text, i, cr - i);
-        out += '\n';
-        i = cr + 1;
-        if (i < text.size() && text[i] == '\n')
-            ++i;
     }
-    return out;
+}
+
+void CQuotedPrintable::Finish(std::string& out) {
+    if (m_nHeld >= 0)
+        Put(static_cast<unsigned char>(m_nHeld), true, out);
+    m_nHeld = -1;
 }
 
 CMailBody EncodeMailBody(std::string utf8) {
     if (!utf8.empty() && utf8.back() != '\n')
         utf8 += '\n';
-    if (!NeedsEncoding(utf8))
+    CBodyCheck check;
+    check.Add(utf8);
+    if (!check.NeedsEncoding())
         return {"8bit", std::move(utf8)};
     std::string encoded;
-    std::size_t start = 0;
-    while (start < utf8.size()) {
-        const std::size_t end = utf8.find('\n', start);
-        encoded += QuotedPrintableLine(utf8.substr(start, end - start)) + "\n";
-        start = end + 1;
-    }
+    encoded.reserve(utf8.size() + utf8.size() / 8);
+    CQuotedPrintable encoder;
+    encoder.Encode(utf8, encoded);
+    encoder.Finish(encoded);
     return {"quoted-printable", std::move(encoded)};
 }

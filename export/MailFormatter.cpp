@@ -28,13 +28,14 @@ std::string ToField(const CMessageHeader& header) {
     return field.Text();
 }
 
-// What an identifier made for a message without one is drawn from.
-std::string Content(const CMessageHeader& header, const std::string& body) {
+// What an identifier made for a message without one is drawn from, before
+// the text.
+std::string ContentHead(const CMessageHeader& header) {
     std::string content(header.m_stamp.begin(), header.m_stamp.end());
     content += header.m_strFromName + '\n' + header.m_strFromAddress + '\n' + header.m_strSubject;
     for (const auto& recipient : header.m_recipients)
         content += '\n' + recipient->m_strName + '\n' + recipient->m_strAddress;
-    return content + '\n' + body;
+    return content + '\n';
 }
 
 std::string EnvelopeSender(const CMessageHeader& header) {
@@ -45,19 +46,34 @@ std::string EnvelopeSender(const CMessageHeader& header) {
 
 } // namespace
 
+std::uint64_t HeadFingerprint(const CMessageHeader& header) {
+    return ContentFingerprint(ContentHead(header));
+}
+
+bool IdentifierIsBlank(const CMessageDetails& details) {
+    return details.m_strMessageId.find_first_not_of(' ') == std::string::npos;
+}
+
 CMailMessage FormatMail(const CMessageHeader& header, const CMessageDetails& details,
                         const std::string& path, const std::string* messageId) {
     std::string shown = ToLineFeeds(MessageBodyText(details));
-    CMailMessage mail;
-    if (messageId != nullptr) {
-        mail.m_strMessageId = *messageId;
-    } else {
-        const std::string& identifier = details.m_strMessageId;
-        const bool blank = identifier.find_first_not_of(' ') == std::string::npos;
-        mail.m_strMessageId =
-            MessageIdOf(identifier, blank ? ContentFingerprint(Content(header, shown)) : 0);
-    }
+    std::string id;
+    if (messageId != nullptr)
+        id = *messageId;
+    else
+        id = MessageIdOf(
+            details.m_strMessageId,
+            IdentifierIsBlank(details) ? ContentFingerprint(shown, HeadFingerprint(header)) : 0);
     CMailBody body = EncodeMailBody(std::move(shown));
+    CMailMessage mail = FormatMailHead(header, path, id, body.m_strTransferEncoding);
+    mail.m_strBody = std::move(body.m_strText);
+    return mail;
+}
+
+CMailMessage FormatMailHead(const CMessageHeader& header, const std::string& path,
+                            const std::string& messageId, const std::string& transferEncoding) {
+    CMailMessage mail;
+    mail.m_strMessageId = messageId;
     std::string& text = mail.m_strHeaders;
     text += FromField(header);
     if (!header.m_recipients.empty())
@@ -67,12 +83,11 @@ CMailMessage FormatMail(const CMessageHeader& header, const CMessageDetails& det
     text += "Message-ID: " + mail.m_strMessageId + "\n";
     text += "MIME-Version: 1.0\n";
     text += "Content-Type: text/plain; charset=UTF-8\n";
-    text += "Content-Transfer-Encoding: " + body.m_strTransferEncoding + "\n";
+    text += "Content-Transfer-Encoding: " + transferEncoding + "\n";
     // The path is the file system's bytes: written as the exporter names it
     // everywhere, with what is no printable UTF-8 escaped.
     text += TextHeader("X-Quorvine-Path", VisibleText(path));
     text += "\n";
-    mail.m_strBody = std::move(body.m_strText);
     mail.m_strEnvelope =
         "From " + EnvelopeSender(header) + " " + FormatEnvelopeDate(header.m_stamp);
     return mail;

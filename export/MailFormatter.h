@@ -4,6 +4,7 @@
 #include "MessageDetails.h"
 #include "MessageHeader.h"
 
+#include <cstdint>
 #include <string>
 
 // One message in Internet message format, as every export writes it.
@@ -22,3 +23,14 @@ struct CMailMessage {
 [[nodiscard]] CMailMessage FormatMail(const CMessageHeader& header, const CMessageDetails& details,
                                       const std::string& path,
                                       const std::string* messageId = nullptr);
+
+// What FormatMail is made of, for a message whose body is written in pieces
+// (MailBodyStream.h): whether the Message-ID is made from the texts, the
+// fingerprint of the texts before the body (which ContentFingerprint takes
+// on over the body's pieces), and the message with every field but its body
+// (empty), the body of the given transfer encoding.
+[[nodiscard]] bool IdentifierIsBlank(const CMessageDetails& details);
+[[nodiscard]] std::uint64_t HeadFingerprint(const CMessageHeader& header);
+[[nodiscard]] CMailMessage FormatMailHead(const CMessageHeader& header, const std::string& path,
+                                          const std::string& messageId,
+                                          const std::string& transferEncoding);

@@ -50,6 +50,18 @@ std::string CMaildirWriter::Shape(const CMailMessage& mail) const {
     return mail.m_strHeaders + mail.m_strBody;
 }
 
+std::string CMaildirWriter::ShapeHead(const CMailMessage& mail) const {
+    return mail.m_strHeaders;
+}
+
+std::string CMaildirWriter::ShapeLines(const std::string& lines) const {
+    return lines;
+}
+
+std::string CMaildirWriter::ShapeEnd() const {
+    return {};
+}
+
 void CMaildirWriter::Write(CExportItem& item) {
     const CMaildir& box = Folder(item.m_folder);
     const long long seconds = StampSeconds(item.m_header.m_stamp);
@@ -58,7 +70,7 @@ void CMaildirWriter::Write(CExportItem& item) {
     const std::string shown = box.m_cur.Shown(name);
     m_made.NoteHeld(box.m_strShown, item.m_nFolderMode);
     CTemporaryFile file = box.m_tmp.CreateTemporary(ExportedFileMode(item.m_nMode));
-    file.Write(item.m_strBytes, shown);
+    WriteEachPiece(item, [&file, &shown](std::string& bytes) { file.Write(bytes, shown); });
     file.SetTime(seconds, shown);
     m_made.Place(file, box.m_cur, name, shown);
 }

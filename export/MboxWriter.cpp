@@ -51,6 +51,29 @@ std::string CMboxWriter::Shape(const CMailMessage& mail) const {
     return ShapeMboxMessage(mail);
 }
 
+std::string CMboxWriter::ShapeHead(const CMailMessage& mail) const {
+    return ShapeMboxHead(mail);
+}
+
+std::string CMboxWriter::ShapeLines(const std::string& lines) const {
+    return QuotedFromLines(lines);
+}
+
+std::string CMboxWriter::ShapeEnd() const {
+    return MBOX_MESSAGE_END;
+}
+
+std::string ShapeMboxHead(const CMailMessage& mail, std::string_view extraHeaders) {
+    return mail.m_strEnvelope + '\n' + std::string(extraHeaders) + mail.m_strHeaders;
+}
+
+std::string QuotedFromLines(const std::string& lines) {
+    std::string out;
+    out.reserve(lines.size() + 64);
+    AppendQuotingFromLines(lines, out);
+    return out;
+}
+
 std::string ShapeMboxMessage(const CMailMessage& mail, std::string_view extraHeaders) {
     std::string bytes;
     bytes.reserve(mail.m_strEnvelope.size() + extraHeaders.size() + mail.m_strHeaders.size() +
@@ -67,13 +90,15 @@ std::string ShapeMboxMessage(const CMailMessage& mail, std::string_view extraHea
 
 void CMboxWriter::Write(CExportItem& item) {
     m_nHeldMode &= item.m_nMode;
-    m_nPendingBytes += item.m_strBytes.size();
-    m_pending.push_back(std::move(item.m_strBytes));
-    if (m_pending.size() == MOST_PIECES || m_nPendingBytes >= FLUSH_SIZE) {
-        m_pWriter->Give(std::move(m_pending));
-        m_pending.clear();
-        m_nPendingBytes = 0;
-    }
+    WriteEachPiece(item, [this](std::string& bytes) {
+        m_nPendingBytes += bytes.size();
+        m_pending.push_back(std::move(bytes));
+        if (m_pending.size() == MOST_PIECES || m_nPendingBytes >= FLUSH_SIZE) {
+            m_pWriter->Give(std::move(m_pending));
+            m_pending.clear();
+            m_nPendingBytes = 0;
+        }
+    });
 }
 
 void CMboxWriter::Finish() {

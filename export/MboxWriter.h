@@ -31,6 +31,9 @@ public:
     ~CMboxWriter() override;
 
     [[nodiscard]] std::string Shape(const CMailMessage& mail) const override;
+    [[nodiscard]] std::string ShapeHead(const CMailMessage& mail) const override;
+    [[nodiscard]] std::string ShapeLines(const std::string& lines) const override;
+    [[nodiscard]] std::string ShapeEnd() const override;
     void Write(CExportItem& item) override;
     void Finish() override;
     void Abandon() noexcept override;
@@ -57,3 +60,11 @@ private:
 
 // Appends the text to out with its "From " lines quoted the mboxrd way.
 void AppendQuotingFromLines(const std::string& text, std::string& out);
+
+// ShapeMboxMessage in parts, as IMessageWriter's ShapeHead, ShapeLines and
+// ShapeEnd: the "From " line and the headers; whole body lines quoted; the
+// empty line after the message.
+[[nodiscard]] std::string ShapeMboxHead(const CMailMessage& mail,
+                                        std::string_view extraHeaders = {});
+[[nodiscard]] std::string QuotedFromLines(const std::string& lines);
+inline constexpr const char* MBOX_MESSAGE_END = "\n";

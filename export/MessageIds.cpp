@@ -60,8 +60,8 @@ bool IsDomainLiteral(std::string_view text) {
 
 } // namespace
 
-std::uint64_t ContentFingerprint(std::string_view text) {
-    std::uint64_t hash = 14695981039346656037ULL;
+std::uint64_t ContentFingerprint(std::string_view text, std::uint64_t before) {
+    std::uint64_t hash = before;
     for (const char c : text) {
         hash ^= static_cast<unsigned char>(c);
         hash *= 1099511628211ULL;

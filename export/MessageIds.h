@@ -12,8 +12,11 @@
 // the message's own texts.
 
 // A fingerprint of the message's texts, for an identifier made when the
-// message has none.
-[[nodiscard]] std::uint64_t ContentFingerprint(std::string_view text);
+// message has none; given the fingerprint of the texts before it, that of
+// them and the text together, so that a long text is taken in pieces.
+inline constexpr std::uint64_t FINGERPRINT_START = 14695981039346656037ULL;
+[[nodiscard]] std::uint64_t ContentFingerprint(std::string_view text,
+                                               std::uint64_t before = FINGERPRINT_START);
 
 // The part before the "@" that the message itself gives: its identifier
 // (Windows-1252) with what may not stand there written as %XX, or

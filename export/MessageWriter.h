@@ -5,6 +5,7 @@
 #include "MessageHeader.h"
 #include "StoreLayout.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <sys/types.h>
@@ -17,12 +18,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The bytes that follow an item's m_strBytes when its body is written in
+// pieces: each call gives the next piece, false after the last. Throws
+// CExportError when they cannot be had.
+using CMoreBytes = std::function<bool(std::string&)>;
+
 // One exported message: the header it was read with, its file's path, the
 // folder the scan found it in and the bytes the writer's Shape made of it,
-// which Write may take; and how open the message is to other users, so that
-// what holds it is no more open: the permission bits of its file and of its
-// folder (its directory's, in a cabinet folder ANDed with the cabinet
-// directory's).
+// which Write may take; of a message whose body is too long to be held
+// whole, the bytes ShapeHead made, then those that m_pMore gives. And how
+// open the message is to other users, so that what holds it is no more
+// open: the permission bits of its file and of its folder (its
+// directory's, in a cabinet folder ANDed with the cabinet directory's).
 struct CExportItem {
     const CMessageHeader& m_header;
     const std::string& m_strPath;
@@ -30,7 +37,11 @@ struct CExportItem {
     std::string& m_strBytes;
     mode_t m_nMode;
     mode_t m_nFolderMode;
+    const CMoreBytes* m_pMore = nullptr;
 };
+
+// Gives write each piece of the item's bytes in order, m_strBytes first.
+void WriteEachPiece(CExportItem& item, const std::function<void(std::string&)>& write);
 
 // Where an export puts its messages: an mbox file, a Maildir, .eml files,
 // one mbox per folder.
@@ -41,6 +52,13 @@ public:
     // The bytes written for one message. Keeps no state, so that messages
     // are shaped on several threads at once.
     [[nodiscard]] virtual std::string Shape(const CMailMessage& mail) const = 0;
+    // The same in parts, for a body written in pieces of whole lines: what
+    // stands before the body, the bytes for some of its lines, and what
+    // follows it. Shape(mail) is ShapeHead(mail) + ShapeLines(mail.m_strBody)
+    // + ShapeEnd().
+    [[nodiscard]] virtual std::string ShapeHead(const CMailMessage& mail) const = 0;
+    [[nodiscard]] virtual std::string ShapeLines(const std::string& lines) const = 0;
+    [[nodiscard]] virtual std::string ShapeEnd() const = 0;
     // In export order.
     virtual void Write(CExportItem& item) = 0;
     // After the last message: nothing of the output is missing any more.

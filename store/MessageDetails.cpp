@@ -3,6 +3,8 @@
 
 #include "BlockReader.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::uint64_t LEADING_BLOCK_LENGTH_OFFSET = 7;
@@ -66,9 +68,16 @@ CMessageDetails::CMessageDetails(CMessageFile& file, EPartContents contents) {
         if (!CMessagePart::CarriesContent(part->m_nType))
             continue;
         part->m_nContentOffset = file.Position();
-        if (contents == EPartContents::Load)
-            part->m_pContent = file.ReadContent(part->m_dwLength, "a part's content");
-        else
+        const bool text = part == m_parts.front();
+        const bool shown = text && contents == EPartContents::LoadShown;
+        const bool held =
+            text && contents == EPartContents::LoadHeldText && part->m_dwLength <= HELD_TEXT_LENGTH;
+        if (contents == EPartContents::Load || shown || held) {
+            const std::uint32_t most = shown ? SHOWN_TEXT_LENGTH : UINT32_MAX;
+            part->m_pContent = file.ReadContent(part->m_dwLength, "a part's content", most);
+            part->m_nLoaded = std::min(part->m_dwLength, most);
+        } else {
             file.SeekForward(part->m_dwLength, "a part's content");
+        }
     }
 }

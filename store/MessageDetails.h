@@ -14,8 +14,17 @@ class CMessageFile;
 
 // What the details reader does with the parts' contents: load them, or only
 // note where they start and check that the file holds them (for the search,
-// which reads the text itself in pieces).
-enum class EPartContents { Load, Locate };
+// which reads the text itself in pieces), or load the start of the message
+// text alone, at most SHOWN_TEXT_LENGTH bytes of it, and locate the rest (for
+// the viewer and `show`, which show a text longer than that in part, so that
+// what they hold follows what they show, not what a file claims), or load the
+// message text alone when it is at most HELD_TEXT_LENGTH bytes long and
+// locate the rest (for the export, which writes a longer text in pieces as
+// it reads it).
+enum class EPartContents { Load, Locate, LoadShown, LoadHeldText };
+
+inline constexpr std::uint32_t SHOWN_TEXT_LENGTH = 64U << 20;
+inline constexpr std::uint32_t HELD_TEXT_LENGTH = 1U << 20;
 
 // The details block of a message file with the loaded contents of its text
 // parts. Built only by the details reader, for the search and the viewer.

@@ -16,6 +16,10 @@ namespace {
 // Reads beyond the loaded bytes that are at least this long go straight into
 // the caller's buffer instead of through the file's own.
 constexpr std::size_t DIRECT_READ = 16 * 1024;
+// The most one read asks for. The system gives at most about 2 GiB a call
+// (Linux 0x7FFFF000 bytes), so a longer read comes back short before the
+// end of the file: asked in steps of this size, a short step is the end.
+constexpr std::size_t MOST_READ = std::size_t{1} << 30;
 
 std::string SystemError(const char* doing, int error) {
     return std::string(doing) + ": " + std::strerror(error);
@@ -62,16 +66,17 @@ CMessageFile::~CMessageFile() {
 std::size_t CMessageFile::ReadFromDisk(char* into, std::uint64_t offset, std::size_t count) {
     std::size_t done = 0;
     while (done < count) {
-        const ssize_t got =
-            ::pread(m_fd, into + done, count - done, static_cast<off_t>(offset + done));
+        const std::size_t asked = std::min(count - done, MOST_READ);
+        const ssize_t got = ::pread(m_fd, into + done, asked, static_cast<off_t>(offset + done));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
             throw CMessageFileError(m_strPath, SystemError("cannot be read", errno));
         }
         done += static_cast<std::size_t>(got);
-        // A regular file delivers less only at its end.
-        if (got == 0 || done < count)
+        // Within what one call gives, a regular file delivers less only at
+        // its end.
+        if (static_cast<std::size_t>(got) < asked)
             break;
     }
     // A short read tells the size of a file that shrank since it was opened.
@@ -151,19 +156,22 @@ void CMessageFile::ReadStraight(void* into, std::size_t count, const char* what)
     m_nPos = end;
 }
 
-std::unique_ptr<char[]> CMessageFile::ReadContent(std::uint32_t length, const char* what) {
+std::unique_ptr<char[]> CMessageFile::ReadContent(std::uint32_t length, const char* what,
+                                                  std::uint32_t most) {
     if (!IsThere(length))
         ThrowCut(length, what);
+    const std::uint32_t read = std::min(length, most);
     std::unique_ptr<char[]> content;
     try {
-        content = std::make_unique_for_overwrite<char[]>(std::size_t{length} + 1);
+        content = std::make_unique_for_overwrite<char[]>(std::size_t{read} + 1);
     } catch (const std::bad_alloc&) {
         // A file may claim any length up to 4 GiB: not having that much
         // memory makes it a file that cannot be read, not a failing program.
         throw CMessageFileError(m_strPath, "too large for the memory left: " + std::string(what) +
-                                               " of " + std::to_string(length) + " bytes");
+                                               " of " + std::to_string(read) + " bytes");
     }
-    Read(content.get(), length, what);
-    content[length] = '\0';
+    Read(content.get(), read, what);
+    content[read] = '\0';
+    SeekForward(length - read, what);
     return content;
 }

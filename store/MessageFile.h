@@ -103,10 +103,13 @@ public:
                static_cast<std::uint32_t>(bytes[3]) << 24;
     }
 
-    // Reads length bytes into a new buffer of length + 1 bytes that ends in a
-    // zero byte. Nothing is allocated when the file holds fewer bytes; a
-    // buffer the memory cannot give throws CMessageFileError too.
-    [[nodiscard]] std::unique_ptr<char[]> ReadContent(std::uint32_t length, const char* what);
+    // Reads a content of length bytes, or its first `most` bytes when it is
+    // longer, into a new buffer that ends in a zero byte, and moves past the
+    // whole content. Nothing is allocated when the file holds fewer than
+    // length bytes; a buffer the memory cannot give throws CMessageFileError
+    // too.
+    [[nodiscard]] std::unique_ptr<char[]> ReadContent(std::uint32_t length, const char* what,
+                                                      std::uint32_t most = UINT32_MAX);
 
 private:
     // Whether count bytes follow the position.

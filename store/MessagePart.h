@@ -7,7 +7,8 @@
 
 // One part descriptor of the details block. Parts of type 0 and 5 carry
 // content, which starts at m_nContentOffset in the file; the details reader
-// loads it into m_pContent (m_dwLength bytes followed by a zero byte) unless
+// loads it into m_pContent (m_nLoaded bytes followed by a zero byte: the
+// whole m_dwLength, or the start of the text it was asked to show) unless
 // asked only to locate it. Other parts keep a null m_pContent.
 class CMessagePart {
 public:
@@ -19,6 +20,7 @@ public:
     std::uint32_t m_dwExtra = 0;
     std::string m_strThirdText;
     std::unique_ptr<char[]> m_pContent;
+    std::uint32_t m_nLoaded = 0;
     std::uint64_t m_nContentOffset = 0;
 
     // True for the part types whose content follows the details block.

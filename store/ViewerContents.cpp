@@ -29,5 +29,6 @@ CViewerContents MakeViewerContents(const CMessageHeader& header, const CMessageD
     contents.m_strMessageId = "Message ID: " + Win1252ToUtf8(details.m_strMessageId);
     contents.m_strStamp = FormatTimeStamp(header.m_stamp).substr(0, STAMP_LENGTH);
     contents.m_strBody = MessageBodyUtf16(details);
+    contents.m_nBodyLeftOut = MessageBodyLeftOut(details);
     return contents;
 }

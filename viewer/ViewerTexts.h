@@ -9,3 +9,7 @@ inline constexpr const char* CANNOT_SHOW_MESSAGE =
     "This message cannot be shown. The file\n%1\n%2.";
 // What is wrong with a file too large to be read into memory.
 inline constexpr const char* TOO_LARGE_REASON = "is too large for the memory left";
+// A paragraph of its own after the shown start of a message text too long to
+// be shown whole: its length in MiB (%1), the bytes left out (%2, grouped).
+inline constexpr const char* SHOWN_IN_PART =
+    "[Only the first %1 MiB of this message's text are shown: %2 bytes more are left out.]";

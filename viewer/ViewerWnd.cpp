@@ -2,9 +2,11 @@
 #include "ViewerWnd.h"
 
 #include "BodyEdit.h"
+#include "CountText.h"
 #include "MessageFile.h"
 #include "ResourceIds.h"
 #include "ViewerContents.h"
+#include "ViewerTexts.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -37,6 +39,14 @@ QString LiteralTitle(QString title) {
     return title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
 }
 
+// The notice after a text shown in part, as a paragraph of its own.
+std::u16string ShownInPartNotice(std::uint64_t leftOut) {
+    const QString notice = QString::fromLatin1(SHOWN_IN_PART)
+                               .arg(SHOWN_TEXT_LENGTH >> 20)
+                               .arg(QString::fromStdString(GroupedCount(leftOut)));
+    return u"\r\n\r\n" + notice.toStdU16String();
+}
+
 bool IsFocusOutToMenuBar(const QEvent& event) {
     return event.type() == QEvent::FocusOut &&
            static_cast<const QFocusEvent&>(event).reason() == Qt::MenuBarFocusReason;
@@ -48,7 +58,7 @@ CViewerWnd::CRecords CViewerWnd::ReadRecords(const std::string& path) {
     CMessageFile file(path);
     CRecords records;
     records.m_pHeader = std::make_unique<CMessageHeader>(file);
-    records.m_pDetails = std::make_unique<CMessageDetails>(file);
+    records.m_pDetails = std::make_unique<CMessageDetails>(file, EPartContents::LoadShown);
     return records;
 }
 
@@ -77,6 +87,8 @@ void CViewerWnd::OnCreate() {
     m_wndBody = new CBodyEdit(client);
     SetControlId(*m_wndBody, IDC_BODY);
     m_wndBody->setFont(ClientFont());
+    if (contents.m_nBodyLeftOut > 0)
+        contents.m_strBody += ShownInPartNotice(contents.m_nBodyLeftOut);
     m_wndBody->ShowText(std::move(contents.m_strBody));
 
     m_wndTo = CreateField(IDC_TO, kToRect, contents.m_strTo);

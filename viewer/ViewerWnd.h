@@ -21,7 +21,9 @@ class CViewerWnd : public CPaintedChildWnd {
 
 public:
     // Reads the message file at `path` (native path bytes): the header
-    // reader, then the details reader on the same open file. Throws
+    // reader, then the details reader on the same open file, loading at most
+    // SHOWN_TEXT_LENGTH bytes of the text (a longer one shows in part, with
+    // a notice of what is left out after it). Throws
     // CMessageFileError, or std::bad_alloc, when the file cannot be read;
     // then no window has been made.
     explicit CViewerWnd(const std::string& path, QWidget* parent = nullptr);

@@ -55,6 +55,14 @@ CExportStore::CExportStore() {
                                     "/CSERVE/ARCHIVE/\nEarliestMessageDate=1/1/90\n");
 }
 
+sw::Message LongMessage(std::size_t bytes) {
+    std::string text;
+    while (text.size() < bytes)
+        text += "Line of text.@b\n";
+    return sw::MakeMessage("Long", {"Ann", "70000,101"}, {"Bob", "71111,111"},
+                           sw::Stamp::At(1995, 8, 15, 14, 30), sw::Text::Raw(text));
+}
+
 void CExportStore::Write(const std::string& relative, const sw::Message& message) const {
     sw::WriteMessageFile(m_dir.Path() / "CSERVE" / relative, message);
 }

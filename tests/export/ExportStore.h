@@ -42,6 +42,10 @@ private:
     std::ostringstream m_err;
 };
 
+// A message, "Long", whose text of at least `bytes` bytes (lines that end in
+// markers) the export writes in pieces when it is longer than it holds whole.
+[[nodiscard]] storewriter::Message LongMessage(std::size_t bytes);
+
 // What Python's mail modules read from an export (read_mail.py).
 [[nodiscard]] std::string ReadWithPython(const std::string& kind, const std::string& path);
 

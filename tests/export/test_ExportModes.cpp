@@ -3,6 +3,7 @@
 // users than the store's own files and folders, read as another user.
 #include "ExportCommand.h"
 #include "ExportStore.h"
+#include "MessageDetails.h"
 #include "OtherUser.h"
 
 #include <filesystem>
@@ -64,6 +65,8 @@ protected:
 };
 
 TEST_F(ExportModesTest, AStoreOfPrivateFilesGivesPrivateFilesThatNoOtherUserReads) {
+    // One message written in pieces, which its file's mode follows too.
+    m_store.Write("FCABINET/basket.in/long.plx", LongMessage(2 * HELD_TEXT_LENGTH));
     const struct {
         mode_t files;
         mode_t directories;

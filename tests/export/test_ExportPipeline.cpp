@@ -3,6 +3,7 @@
 #include "ExportFormat.h"
 #include "ExportRun.h"
 #include "ExportStore.h"
+#include "MessageDetails.h"
 #include "MessageWriter.h"
 #include "OutputTree.h"
 #include "ScanQueue.h"
@@ -102,6 +103,13 @@ public:
     [[nodiscard]] std::string Shape(const CMailMessage& mail) const override {
         return m_pWriter->Shape(mail);
     }
+    [[nodiscard]] std::string ShapeHead(const CMailMessage& mail) const override {
+        return m_pWriter->ShapeHead(mail);
+    }
+    [[nodiscard]] std::string ShapeLines(const std::string& lines) const override {
+        return m_pWriter->ShapeLines(lines);
+    }
+    [[nodiscard]] std::string ShapeEnd() const override { return m_pWriter->ShapeEnd(); }
     void Write(CExportItem& item) override {
         m_pWriter->Write(item);
         if (++m_nWritten == m_nAfter)
@@ -163,15 +171,17 @@ CScanSettings WholeStore(const CExportStore& store) {
 }
 
 // The target of a replace: the store exported into out/ (output, under the
-// store's directory, which it returns), every file then written over.
-std::string ExportedBefore(const CExportStore& store, EExportFormat format, const char* output) {
+// store's directory), every file then written over. Returns the output's
+// path and how many messages it holds.
+std::pair<std::string, std::size_t> ExportedBefore(const CExportStore& store, EExportFormat format,
+                                                   const char* output) {
     const std::string path = store.Dir() + "/" + output;
     fs::create_directory(store.Dir() + "/out");
     CCancelObserver never;
-    EXPECT_EQ(RunExport({format, path, WholeStore(store), false}, never).m_end,
-              EExportEnd::Exported);
+    const CExportResult result = RunExport({format, path, WholeStore(store), false}, never);
+    EXPECT_EQ(result.m_end, EExportEnd::Exported);
     RewriteAsOlder(store.Dir() + "/out");
-    return path;
+    return {path, result.m_nExported};
 }
 
 TEST(ExportCancelTest, ACancelledRunLeavesNothingOfItsOutput) {
@@ -208,20 +218,25 @@ TEST(ExportCancelTest, ACancelledRunLeavesWhatWasThereBefore) {
 
 TEST(ExportCancelTest, ACancelledReplaceLeavesEveryFileAsItWas) {
     // The target holds an export of the same store, under the names the run
-    // writes again, and a file of the user's own.
+    // writes again, and a file of the user's own. One message is written in
+    // pieces; the cancel comes after each message in turn.
     for (const auto& c : EVERY_FORMAT) {
         SCOPED_TRACE(c.output);
         CExportStore store;
-        const std::string output = ExportedBefore(store, c.format, c.output);
+        store.Write("FCABINET/basket.in/long.plx", LongMessage(2 * HELD_TEXT_LENGTH));
+        const auto [output, exported] = ExportedBefore(store, c.format, c.output);
         const std::string out = store.Dir() + "/out";
         const CScanSettings settings = WholeStore(store);
         std::ofstream(out + "/mine.txt") << "the user's own";
         const auto before = OutputTree(out);
 
-        const CExportResult result = RunCancelled({c.format, output, settings, true}, 3);
-        EXPECT_EQ(result.m_end, EExportEnd::Cancelled);
-        EXPECT_EQ(result.m_left, std::vector<std::string>{});
-        EXPECT_EQ(OutputTree(out), before) << "every file as it was, byte for byte";
+        for (std::size_t after = 1; after <= exported; ++after) {
+            SCOPED_TRACE(after);
+            const CExportResult result = RunCancelled({c.format, output, settings, true}, after);
+            EXPECT_EQ(result.m_end, EExportEnd::Cancelled);
+            EXPECT_EQ(result.m_left, std::vector<std::string>{});
+            EXPECT_EQ(OutputTree(out), before) << "every file as it was, byte for byte";
+        }
     }
 }
 
@@ -242,7 +257,7 @@ TEST(ExportCancelTest, ACancelledReplaceUnderALowLimitOfOpenFilesPutsEveryFileBa
                                                  {"Ann Baker", "70000,101"}, {"Bob", "71111,111"},
                                                  storewriter::Stamp::At(1996, 3, 4, 10, 0),
                                                  storewriter::BodyTextFromUtf8({"Hello"})));
-        const std::string output = ExportedBefore(store, c.format, c.output);
+        const std::string output = ExportedBefore(store, c.format, c.output).first;
         const std::string out = store.Dir() + "/out";
         const CScanSettings settings = WholeStore(store);
         const auto before = OutputTree(out);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CountText.h"
 #include "ExportCommand.h"
 #include "ExportStore.h"
 #include "MessageDetails.h"
@@ -72,6 +73,37 @@ TEST(ShowCommandTest, AFileThatCannotBeReadIsNamed) {
         EXPECT_EQ(store.Out(), "");
         EXPECT_EQ(store.Err().rfind("quorvine-export: " + c.path + c.reason, 0), 0u) << store.Err();
     }
+}
+
+// A text of more than 2 GiB, most of it a hole, shown by the program in an
+// address space of 1.5 GiB: its first 64 MiB and a notice of the rest, in
+// memory that follows what is shown, not what the file claims.
+TEST(ShowCommandTest, AHugeTextShowsItsStartInBoundedMemory) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's shadow memory needs more address space than the limit";
+#endif
+    constexpr std::uint64_t LENGTH = (2ULL << 30) + 4096;
+    const std::string line = "line of text@b\n"; // shown as "line of text\n"
+    std::string start;
+    while (start.size() < SHOWN_TEXT_LENGTH + 100)
+        start += line;
+    CExportStore store;
+    const CTempDir dir;
+    const std::string huge = WriteSparseMessage(dir, "huge.plx", LENGTH, {{0, start}});
+    if (huge.empty())
+        GTEST_SKIP() << "the temporary directory keeps no sparse files";
+    const CCommandResult result =
+        RunProgram(store.Dir(), "show '" + huge + "'", "prlimit --as=1610612736");
+    EXPECT_EQ(result.exitCode, EXPORT_OK) << result.errors;
+    EXPECT_EQ(result.output.rfind("To: ", 0), 0u);
+    EXPECT_NE(result.output.find("\n\nline of text\nline of text\n"), std::string::npos);
+    // The cut falls inside a line, after "line".
+    const std::string notice = "line\n\n[Only the first 64 MiB of this message's text are shown: " +
+                               GroupedCount(LENGTH - SHOWN_TEXT_LENGTH) +
+                               " bytes more are left out.]\n";
+    EXPECT_EQ(
+        result.output.substr(result.output.size() - std::min(result.output.size(), notice.size())),
+        notice);
 }
 
 } // namespace

@@ -170,4 +170,26 @@ TEST(MessageFileTest, TellsTheSizeOfALargerFileThatNoReadNeeded) {
     EXPECT_EQ(file.Remaining(), bytes.size() - file.Position());
 }
 
+// The system gives at most about 2 GiB a read, less than asked: a content
+// longer than that still arrives whole, its last bytes where they belong.
+TEST(MessageFileTest, AContentOverTwoGiBIsReadWhole) {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the thread sanitizer would shadow the 2 GiB read at once several times over";
+#endif
+    constexpr std::uint64_t LENGTH = (2ULL << 30) + 4096;
+    const CTempDir dir;
+    const std::string path =
+        WriteSparseMessage(dir, "huge.plx", LENGTH, {{0, "Start"}, {LENGTH - 4, "End."}});
+    if (path.empty())
+        GTEST_SKIP() << "the temporary directory keeps no sparse files";
+    CMessageFile file(path);
+    const CMessageHeader header(file);
+    const CMessageDetails details(file);
+    const CMessagePart& part = *details.m_parts.at(0);
+    ASSERT_EQ(part.m_nLoaded, LENGTH);
+    EXPECT_EQ(std::string_view(part.m_pContent.get(), 5), "Start");
+    EXPECT_EQ(std::string_view(part.m_pContent.get() + LENGTH - 4, 5), std::string_view("End.", 5));
+    EXPECT_EQ(file.Remaining(), 0u);
+}
+
 } // namespace

@@ -63,6 +63,26 @@ TEST_P(ConvertMessageTextTable, ConvertsMarkersToLineBreaks) {
     EXPECT_EQ(Convert(GetParam().content), GetParam().shown) << GetParam().name;
 }
 
+// Read in pieces, the text converts the same wherever a piece ends: cut in
+// two at every place, and a byte at a time.
+TEST_P(ConvertMessageTextTable, ConvertsTheSameInPieces) {
+    const std::string& content = GetParam().content;
+    for (std::size_t cut = 0; cut <= content.size(); ++cut) {
+        CMessageTextConverter converter;
+        std::string out;
+        converter.Convert(content.data(), cut, out);
+        converter.Convert(content.data() + cut, content.size() - cut, out);
+        converter.Finish(out);
+        EXPECT_EQ(out, GetParam().shown) << "cut at " << cut;
+    }
+    CMessageTextConverter converter;
+    std::string out;
+    for (const char c : content)
+        converter.Convert(&c, 1, out);
+    converter.Finish(out);
+    EXPECT_EQ(out, GetParam().shown) << "a byte at a time";
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, ConvertMessageTextTable, ::testing::ValuesIn(kCases));
 
 TEST(ConvertMessageText, ReadsNothingBeyondTheGivenLength) {

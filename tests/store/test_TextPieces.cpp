@@ -57,6 +57,53 @@ TEST(TextPiecesTest, PiecesEndAfterALineBreakAndKeepCrLfWhole) {
     }
 }
 
+// A line longer than LONGEST_LINE goes in as parts each followed by the
+// part's break: at most LONGEST_LINE characters, cut after a blank near the
+// end where there is one, never inside a surrogate pair. Without the parts'
+// breaks the pieces are the text.
+TEST(TextPiecesTest, ALongLineIsTakenInPartsOfBoundedLength) {
+    constexpr std::size_t LONGEST = CTextPieces::LONGEST_LINE;
+    const std::u16string x(LONGEST, u'x');
+    const std::u16string blankNearEnd = std::u16string(LONGEST - 10, u'a') + u' ' + x;
+    const std::u16string blankTooEarly = std::u16string(100, u'a') + u' ' + x;
+    const std::u16string pairAtTheCut = std::u16string(LONGEST - 1, u'a') + u"\U0001F600" + x;
+    const struct {
+        const char* name;
+        std::u16string text;
+        std::vector<std::size_t> parts; // lengths of the parts that a break ends
+    } cases[] = {
+        {"exactly the longest", x + u"\r\nb", {}},
+        {"one more", x + u"x\r\nb", {LONGEST}},
+        {"a CR LF after the longest", x + u"\r\n" + x, {}},
+        {"a blank near the end", blankNearEnd, {LONGEST - 9}},
+        {"a blank too early", blankTooEarly, {LONGEST}},
+        {"a pair at the cut", pairAtTheCut, {LONGEST - 1, LONGEST}},
+        {"many parts", std::u16string(3 * LONGEST + 5, u'z'), {LONGEST, LONGEST, LONGEST}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::size_t length : {std::size_t{1}, std::size_t{5000}}) {
+            CTextPieces pieces(c.text);
+            std::u16string joined;
+            while (!pieces.Done())
+                joined += pieces.Next(length);
+            std::vector<std::size_t> parts;
+            std::u16string own;
+            std::size_t start = 0;
+            for (std::size_t i = 0; i < joined.size(); ++i) {
+                if (joined[i] != CTextPieces::PART_BREAK) {
+                    own += joined[i];
+                    continue;
+                }
+                parts.push_back(i - start);
+                start = i + 1;
+            }
+            EXPECT_EQ(parts, c.parts);
+            EXPECT_EQ(own, c.text);
+        }
+    }
+}
+
 TEST(TextPiecesTest, RestTakesAllThatIsLeft) {
     CTextPieces pieces(u"one\ntwo\nthree\nfour");
     EXPECT_EQ(pieces.Next(2), u"one\n");

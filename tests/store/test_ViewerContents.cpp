@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AllocationCeiling.h"
 #include "BodyText.h"
 #include "MessageFile.h"
 #include "MessageFileWriter.h"
@@ -22,6 +23,56 @@ CViewerContents ContentsOf(const Message& message) {
     const CMessageHeader header(file);
     const CMessageDetails details(file);
     return MakeViewerContents(header, details);
+}
+
+// A text longer than the viewer shows is read only as far as it is shown: its
+// first SHOWN_TEXT_LENGTH bytes, less a marker cut off there, and the rest
+// counted as left out. The one array the reader allocates for the text is
+// never larger than what it shows.
+TEST(ViewerContents, AHugeTextShowsItsStartAndCountsTheRest) {
+    constexpr std::uint64_t SHOWN = SHOWN_TEXT_LENGTH;
+    constexpr std::uint64_t HUGE_LENGTH = 2ULL << 30;
+    const struct {
+        const char* name;
+        std::uint64_t length;
+        std::vector<CTextBytes> bytes;
+        std::size_t body;      // characters
+        std::uint64_t leftOut; // bytes
+    } cases[] = {
+        {"a claimed 2 GiB", HUGE_LENGTH, {{0, "Start"}}, SHOWN, HUGE_LENGTH - SHOWN},
+        {"exactly as long as shown", SHOWN, {{SHOWN - 1, "!"}}, SHOWN, 0},
+        {"one byte more", SHOWN + 1, {}, SHOWN, 1},
+        {"an at sign at the cut", SHOWN + 1, {{SHOWN - 1, "@b"}}, SHOWN - 1, 2},
+        {"a marker's at sign and b at the cut",
+         HUGE_LENGTH,
+         {{SHOWN - 2, "@b\n"}},
+         SHOWN - 2,
+         HUGE_LENGTH - SHOWN + 2},
+        {"a marker whole before the cut",
+         HUGE_LENGTH,
+         {{SHOWN - 3, "@b\n"}},
+         SHOWN - 1,
+         HUGE_LENGTH - SHOWN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CTempDir dir;
+        const std::string path = WriteSparseMessage(dir, "huge.plx", c.length, c.bytes);
+        if (path.empty())
+            GTEST_SKIP() << "the temporary directory keeps no sparse files";
+        const CAllocationCeiling ceiling(SHOWN + 1);
+        CMessageFile file(path);
+        const CMessageHeader header(file);
+        const CMessageDetails details(file, EPartContents::LoadShown);
+        const CViewerContents contents = MakeViewerContents(header, details);
+        EXPECT_EQ(contents.m_strBody.size(), c.body);
+        EXPECT_EQ(contents.m_nBodyLeftOut, c.leftOut);
+        for (const CTextBytes& piece : c.bytes) {
+            if (piece.m_nOffset + piece.m_strBytes.size() <= c.body) {
+                EXPECT_EQ(contents.m_strBody[piece.m_nOffset], piece.m_strBytes[0]);
+            }
+        }
+    }
 }
 
 TEST(ViewerContents, ShowsTheMessagesFields) {

@@ -5,8 +5,11 @@
 #include "PosixFileSystem.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -78,6 +81,33 @@ std::string MessageFileBytes(const CBytes& header, const CBytes& details, std::s
     file.Word(static_cast<std::uint16_t>(details.Size())).Raw(details.Str());
     file.Raw(contents);
     return file.Str();
+}
+
+std::string WriteSparseMessage(const CTempDir& dir, const std::string& name, std::uint64_t length,
+                               const std::vector<CTextBytes>& bytes) {
+    CBytes details = ExampleDetailsFields();
+    details.Byte(1);
+    AppendPart(details, 0, static_cast<std::uint32_t>(length));
+    const std::string path = dir.Write(name, MessageFileBytes(ExampleHeaderBlock(), details));
+    const std::uint64_t start = std::filesystem::file_size(path);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    bool written = fd >= 0 && ::ftruncate(fd, static_cast<off_t>(start + length)) == 0;
+    for (const CTextBytes& piece : bytes) {
+        written = written && ::pwrite(fd, piece.m_strBytes.data(), piece.m_strBytes.size(),
+                                      static_cast<off_t>(start + piece.m_nOffset)) ==
+                                 static_cast<ssize_t>(piece.m_strBytes.size());
+    }
+    struct stat status {};
+    written = written && ::fstat(fd, &status) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    // Far fewer blocks stored than the length needs: the rest is a hole.
+    constexpr std::uint64_t BLOCK = 512;
+    if (!written || static_cast<std::uint64_t>(status.st_blocks) * BLOCK > start + length / 2) {
+        std::filesystem::remove(path);
+        return {};
+    }
+    return path;
 }
 
 std::string ExampleMessageBytes() {

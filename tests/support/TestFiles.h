@@ -74,6 +74,21 @@ private:
 // A part descriptor with empty texts.
 CBytes& AppendPart(CBytes& block, std::uint8_t type, std::uint32_t length);
 
+// Bytes of a message text at an offset in it.
+struct CTextBytes {
+    std::uint64_t m_nOffset;
+    std::string m_strBytes;
+};
+
+// Writes the example message with a text of `length` bytes as dir/name, the
+// bytes given written at their offsets in the text and the rest a hole the
+// file system does not store: a huge text that costs no disk. Returns the
+// path, or an empty string when the file system keeps no such holes (or
+// cannot make the file), so that the test skips rather than fill a disk.
+[[nodiscard]] std::string WriteSparseMessage(const CTempDir& dir, const std::string& name,
+                                             std::uint64_t length,
+                                             const std::vector<CTextBytes>& bytes);
+
 // The header fields the orderings and the fill look at.
 struct CHeaderFields {
     std::string from{};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BodyEdit.h"
 #include "QStringPrinter.h"
+#include "TextPieces.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,7 +32,10 @@ protected:
 // A text of several pieces whose lines end in every kind of line break,
 // with a CR LF across the end of the first piece's length.
 std::u16string LongText() {
-    std::u16string text(CBodyEdit::FIRST_PIECE_LENGTH - 1, u'x');
+    std::u16string text;
+    while (text.size() + 200 < CBodyEdit::FIRST_PIECE_LENGTH)
+        text += std::u16string(99, u'x') + u'\n';
+    text.resize(CBodyEdit::FIRST_PIECE_LENGTH - 1, u'x');
     text += u"\r\n";
     const std::u16string breaks[] = {u"\r\n", u"\n", u"\r", u"\r\r\n", u"\n\r"};
     for (std::size_t line = 0; text.size() < 2 * CBodyEdit::PIECE_LENGTH; ++line)
@@ -41,6 +45,21 @@ std::u16string LongText() {
 
 QString ToQString(const std::u16string& text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The document position of a character of the text as given, with its line
+// breaks as line feeds: the blocks that continue a line stand for no
+// character of it.
+int DocumentPosition(const CBodyEdit& body, int offset) {
+    int own = 0;
+    for (QTextBlock block = body.document()->firstBlock(); block.isValid(); block = block.next()) {
+        const int length = block.length() - 1;
+        if (offset <= own + length)
+            return block.position() + offset - own;
+        own += length +
+               (block.next().isValid() && block.next().userState() != CBodyEdit::LINE_PART ? 1 : 0);
+    }
+    return body.document()->characterCount() - 1;
 }
 
 TEST_F(BodyEditTest, ShowsOneLinePerCrLfPair) {
@@ -180,6 +199,48 @@ TEST_F(BodyEditTest, InputBeforeTheWholeTextIsInPutsTheRestInFirst) {
     expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     expected.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     EXPECT_EQ(QApplication::clipboard()->text(), expected);
+}
+
+// A line of many thousand characters stands as blocks of bounded length, so
+// that laying it out costs little; what is copied of it, across the parts'
+// breaks or within a part, is the text as it was given.
+TEST_F(BodyEditTest, ALongLineStandsInBoundedBlocksAndIsCopiedAsItIs) {
+    std::u16string words;
+    for (int i = 0; words.size() < 5000; ++i)
+        words += u"word" + std::u16string(static_cast<std::size_t>(i % 9), u'o') + u' ';
+    std::u16string unbroken;
+    while (unbroken.size() < 3000)
+        unbroken += u"x\U0001F600";
+    const std::u16string text = u"Short\r\n" + words + u"\r\n" + unbroken + u"\r\nEnd";
+    m_body.ShowText(text);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_body.HasWholeText(); }));
+    EXPECT_GE(m_body.blockCount(), 1 + 5 + 3 + 1) << "parts of at most 1,024 characters";
+    for (QTextBlock block = m_body.document()->firstBlock(); block.isValid(); block = block.next())
+        EXPECT_LE(static_cast<std::size_t>(block.length() - 1), CTextPieces::LONGEST_LINE);
+
+    QString own = ToQString(text);
+    own.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const struct {
+        const char* name;
+        int from;
+        int length;
+    } selections[] = {
+        {"all", 0, static_cast<int>(own.size())},
+        {"across the parts of a line", 1500, 4000},
+        {"across the text's own breaks", 3, static_cast<int>(words.size()) + 20},
+        {"within a part", 100, 200},
+        {"the unbroken line of pairs", static_cast<int>(words.size()) + 7, 2500},
+    };
+    for (const auto& s : selections) {
+        SCOPED_TRACE(s.name);
+        // Positions in the document: each part's break stands for one more.
+        QTextCursor cursor(m_body.document());
+        cursor.setPosition(DocumentPosition(m_body, s.from));
+        cursor.setPosition(DocumentPosition(m_body, s.from + s.length), QTextCursor::KeepAnchor);
+        m_body.setTextCursor(cursor);
+        m_body.copy();
+        EXPECT_EQ(QApplication::clipboard()->text(), own.mid(s.from, s.length));
+    }
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BodyEdit.h"
 #include "BodyText.h"
+#include "MessageDetails.h"
 #include "OpenViewer.h"
 #include "ResourceIds.h"
+#include "TestFiles.h"
 #include "ViewerFixture.h"
 #include "ViewerWnd.h"
 
@@ -254,6 +256,32 @@ TEST_F(ViewerWndTest, ShowsAMessageOfSeveralMegabytesWhole) {
     EXPECT_EQ(viewer->Body()->blockCount(), static_cast<int>(lines.size()) + 1);
     EXPECT_EQ(viewer->Body()->document()->lastBlock().previous().text().toStdString(),
               lines.back());
+}
+
+// A text that claims 2 GiB, most of it a hole, opens at once: its first
+// 64 MiB, one line of them of 64 million NULs, and after it the notice of
+// what is left out.
+TEST_F(ViewerWndTest, ShowsAHugeTextInPartAndSaysHowMuchIsLeftOut) {
+    constexpr std::uint64_t LENGTH = 2ULL << 30;
+    const CTempDir dir;
+    const std::string path = WriteSparseMessage(dir, "huge.plx", LENGTH, {{0, "Start@b\n"}});
+    if (path.empty())
+        GTEST_SKIP() << "the temporary directory keeps no sparse files";
+    CViewerWnd* viewer = OpenViewer(*m_area, path, [](const QString& text) {
+        ADD_FAILURE() << "unexpected message: " << text.toStdString();
+    });
+    ASSERT_NE(viewer, nullptr);
+    Settle();
+    QTest::keyClick(viewer->Body(), Qt::Key_End, Qt::ControlModifier); // puts the rest in
+    ASSERT_TRUE(viewer->Body()->HasWholeText());
+    const QTextDocument& shown = *viewer->Body()->document();
+    EXPECT_EQ(shown.firstBlock().text(), QStringLiteral("Start"));
+    EXPECT_EQ(shown.lastBlock().text(),
+              QStringLiteral("[Only the first 64 MiB of this message's text are shown: "
+                             "2,080,374,784 bytes more are left out.]"));
+    EXPECT_EQ(shown.lastBlock().previous().text(), QString());
+    EXPECT_EQ(shown.lastBlock().previous().previous().text(), QString(1016, QChar(0)))
+        << "the NULs' last part";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShowText.h"
 
+#include "CountText.h"
 #include "MailBody.h"
 #include "MessageFile.h"
 #include "MessageFileError.h"
@@ -17,6 +18,10 @@ std::string FormatShownMessage(const CViewerContents& contents) {
         "\n\n" + VisibleText(ToLineFeeds(Utf16ToUtf8(contents.m_strBody)), "\n\t");
     if (!contents.m_strBody.empty() && text.back() != '\n')
         text += '\n';
+    if (contents.m_nBodyLeftOut > 0)
+        text += "\n[Only the first " + std::to_string(SHOWN_TEXT_LENGTH >> 20) +
+                " MiB of this message's text are shown: " + GroupedCount(contents.m_nBodyLeftOut) +
+                " bytes more are left out.]\n";
     return text;
 }
 
@@ -24,7 +29,7 @@ bool ShowMessageFile(const std::string& path, std::string& text, std::string& fa
     try {
         CMessageFile file(path);
         const CMessageHeader header(file);
-        const CMessageDetails details(file);
+        const CMessageDetails details(file, EPartContents::LoadShown);
         text = FormatShownMessage(MakeViewerContents(header, details));
         return true;
     } catch (const CMessageFileError& error) {
