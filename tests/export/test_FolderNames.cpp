@@ -246,7 +246,8 @@ TEST(CaseInsensitiveTargetTest, AnExfatTargetKeepsEveryFolderAndMessage) {
     }
     // Maildir's names hold a ":", which FAT and exFAT refuse: its folders
     // are named by the same rule as --per-folder's, tested above on the
-    // machine's own file system. The .eml names of messages whose subjects only case tells apart.
+    // machine's own file system. Then the .eml names of messages whose
+    // subjects only case tells apart.
     ASSERT_EQ(store.Run({"--cabinet", store.Dir() + "/CSERVE/CASE", "eml", exfat.Path() + "/eml"}),
               EXPORT_OK);
     EXPECT_EQ(
@@ -271,8 +272,12 @@ TEST(OpenFilesTest, ManyFoldersExportUnderALowLimitOfOpenFiles) {
         EXPECT_EQ(result.exitCode, EXPORT_OK) << result.errors;
         EXPECT_EQ(result.errors, "quorvine-export: 1500 exported, 0 skipped\n");
     }
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     // Fewer: whatever runs out first, the writer's files or those it reads,
     // the run fails and says why, and no message file is skipped for it.
+    // Not under the sanitizers, whose runtime needs descriptors of its own
+    // (it looks at memory through a pipe) and fails where the program
+    // would not.
     for (int limit = 14; limit <= 30; limit += 2) {
         SCOPED_TRACE(limit);
         const CCommandResult result = RunProgram(store.Dir(),
@@ -288,6 +293,7 @@ TEST(OpenFilesTest, ManyFoldersExportUnderALowLimitOfOpenFiles) {
             << result.errors;
         EXPECT_EQ(result.errors.find("skipped"), std::string::npos) << result.errors;
     }
+#endif
 }
 
 } // namespace
