@@ -54,22 +54,15 @@ const CMessagePart* LocatedText(const CMessageDetails& details) {
                : details.m_parts[0].get();
 }
 
-// The permission bits of the message file, which what holds it in the
-// output is no more open than.
-mode_t MessageMode(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0)
-        throw CMessageFileError(path, std::string("cannot be examined: ") + std::strerror(errno));
-    return status.st_mode & 0777;
-}
-
 // m_strMessageId, when given, is the Message-ID to use.
 CPrepared Prepare(const std::string& path, const IMessageWriter& writer,
                   const std::string* messageId = nullptr) {
     CPrepared prepared;
     try {
         CMessageFile file(path);
-        prepared.m_nMode = MessageMode(path);
+        // What holds the message in the output is no more open than its
+        // file, as the system told it when the file was opened.
+        prepared.m_nMode = file.Status().m_nMode & 0777;
         prepared.m_pHeader = std::make_unique<CMessageHeader>(file);
         auto details = std::make_unique<CMessageDetails>(file, EPartContents::LoadHeldText);
         const CMessagePart* text = LocatedText(*details);

@@ -3,6 +3,20 @@
 
 #include <sys/stat.h>
 
+CFileStatus FileStatusOf(const struct stat& status) {
+    CFileStatus result;
+    result.m_id = {static_cast<std::uint64_t>(status.st_dev),
+                   static_cast<std::uint64_t>(status.st_ino)};
+    result.m_nSize = static_cast<std::uint64_t>(status.st_size);
+    result.m_accessed = {status.st_atim.tv_sec, status.st_atim.tv_nsec};
+    result.m_modified = {status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+    result.m_nMode = status.st_mode;
+    result.m_nOwner = status.st_uid;
+    result.m_nGroup = status.st_gid;
+    result.m_nLinks = static_cast<std::uint64_t>(status.st_nlink);
+    return result;
+}
+
 bool CFileStatus::IsSymbolicLink() const {
     return S_ISLNK(m_nMode);
 }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+struct stat;
+
 // Which file a path names: the same device and inode are the same file,
 // however the path is spelled.
 struct CFileId {
@@ -42,6 +44,9 @@ struct CFileStatus {
         return m_id == other.m_id && m_nSize == other.m_nSize && m_modified == other.m_modified;
     }
 };
+
+// The status as the system's stat call gives it.
+[[nodiscard]] CFileStatus FileStatusOf(const struct stat& status);
 
 // What the scan saw of a message file, the file its name led to: which file
 // it was, its size and its modification time (in nanoseconds since 1970).

@@ -43,11 +43,7 @@ CMessageFile::CMessageFile(std::string path, CFilePlace place, std::span<char> f
         struct stat status {};
         if (::fstat(m_fd, &status) != 0)
             throw CMessageFileError(m_strPath, SystemError("cannot be examined", errno));
-        m_status.m_id = {static_cast<std::uint64_t>(status.st_dev),
-                         static_cast<std::uint64_t>(status.st_ino)};
-        m_status.m_nSize = static_cast<std::uint64_t>(status.st_size);
-        m_status.m_modified = {status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
-        m_status.m_nMode = status.st_mode;
+        m_status = FileStatusOf(status);
         m_nSize = m_status.m_nSize;
         m_nLoaded = ReadFromDisk(m_pData, 0, firstRead.empty() ? INITIAL_READ : firstRead.size());
         // A file that grew meanwhile holds at least what was read.

@@ -21,20 +21,6 @@ bool LinksUnsupported(int error) {
     return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK;
 }
 
-CFileStatus FromStat(const struct stat& status) {
-    CFileStatus result;
-    result.m_id = {static_cast<std::uint64_t>(status.st_dev),
-                   static_cast<std::uint64_t>(status.st_ino)};
-    result.m_nSize = static_cast<std::uint64_t>(status.st_size);
-    result.m_accessed = {status.st_atim.tv_sec, status.st_atim.tv_nsec};
-    result.m_modified = {status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
-    result.m_nMode = status.st_mode;
-    result.m_nOwner = status.st_uid;
-    result.m_nGroup = status.st_gid;
-    result.m_nLinks = static_cast<std::uint64_t>(status.st_nlink);
-    return result;
-}
-
 static_assert(IFileSystem::WORKING_DIRECTORY == AT_FDCWD);
 
 } // namespace
@@ -100,14 +86,14 @@ std::optional<CFileStatus> CPosixFileSystem::Status(int dir, const std::string& 
     struct stat status {};
     if (::fstatat(dir, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return std::nullopt;
-    return FromStat(status);
+    return FileStatusOf(status);
 }
 
 std::optional<CFileStatus> CPosixFileSystem::StatusOf(int fd) {
     struct stat status {};
     if (::fstat(fd, &status) != 0)
         return std::nullopt;
-    return FromStat(status);
+    return FileStatusOf(status);
 }
 
 bool CPosixFileSystem::ApplyAttributes(int fd, const CFileStatus& status) {
