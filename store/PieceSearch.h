@@ -26,7 +26,7 @@ public:
     explicit CPieceSearch(std::string_view needle, const std::atomic<bool>* stop = nullptr);
 
     // Whether the needle occurs in the length bytes at offset in file, read
-    // as ContainsRaisedText reads a text: its a-z count as A-Z and it ends at
+    // as ContainsRaisedText reads a text: its letters count as capitals and it ends at
     // its first zero byte. Throws CMessageFileError when the file ends
     // before those bytes do.
     [[nodiscard]] bool Contains(CMessageFile& file, std::uint64_t offset, std::uint32_t length);

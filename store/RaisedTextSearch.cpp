@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RaisedTextSearch.h"
 
+#include "Win1252Case.h"
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -8,12 +10,7 @@
 namespace {
 
 std::uint8_t Raised(char c) {
-    const auto byte = static_cast<std::uint8_t>(c);
-    return byte >= 'a' && byte <= 'z' ? static_cast<std::uint8_t>(byte - 'a' + 'A') : byte;
-}
-
-bool IsCapital(char c) {
-    return c >= 'A' && c <= 'Z';
+    return Win1252Upper(static_cast<std::uint8_t>(c));
 }
 
 bool MatchesAt(const char* text, std::string_view needle) {
@@ -41,17 +38,22 @@ bool HasAny(CBlock block) {
 }
 
 // A byte of the needle as the text may hold it: a capital stands for itself
-// and its small letter (both read as the capital once raised), so the case
-// bit is set on both sides before comparing; any other byte must be equal.
+// and its small letter (both read as the capital once raised), so the bits
+// in which the two differ are set on both sides before comparing; any other
+// byte must be equal. Where the pair differs in one bit (A/a, É/é, Š/š) the
+// test admits just the pair; Ÿ/ÿ differ in two and admit two bytes more,
+// which the whole comparison of each candidate then turns away.
 struct CByteTest {
     explicit CByteTest(char c)
-        : m_caseBit(IsCapital(c) ? 0x20 : 0), m_value(static_cast<std::uint8_t>(c) | m_caseBit) {}
+        : m_caseBits(static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) ^
+                                               Win1252Lower(static_cast<std::uint8_t>(c)))),
+          m_value(static_cast<std::uint8_t>(c) | m_caseBits) {}
 
     [[nodiscard]] CBlock Matches(CBlock block) const {
-        return reinterpret_cast<CBlock>((block | m_caseBit) == m_value);
+        return reinterpret_cast<CBlock>((block | m_caseBits) == m_value);
     }
 
-    std::uint8_t m_caseBit;
+    std::uint8_t m_caseBits;
     std::uint8_t m_value;
 };
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Win1252.h"
 
+#include "Win1252Case.h"
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
-#include <unicode/uchar.h>
 #include <unicode/ucnv.h>
 #include <unicode/ucol.h>
 #include <unicode/utf8.h>
@@ -16,7 +17,6 @@ namespace {
 // The character set's tables, built once from ICU's Windows-1252 converter.
 struct CCharacterTables {
     std::array<char16_t, 256> m_toUnicode{};
-    std::array<char, 256> m_toUpper{};
     std::vector<std::pair<char16_t, char>> m_fromUnicode; // sorted by character
 
     CCharacterTables() {
@@ -37,11 +37,6 @@ struct CCharacterTables {
         }
         ucnv_close(converter);
         std::sort(m_fromUnicode.begin(), m_fromUnicode.end());
-        for (unsigned byte = 0; byte < 256; ++byte) {
-            const auto upper = static_cast<char16_t>(u_toupper(m_toUnicode[byte]));
-            const int mapped = FromUnicode(upper);
-            m_toUpper[byte] = mapped >= 0 ? static_cast<char>(mapped) : static_cast<char>(byte);
-        }
     }
 
     // The byte for a character, or -1 when Windows-1252 lacks it.
@@ -134,9 +129,8 @@ std::string Utf8ToWin1252(std::string_view text) {
 }
 
 void Win1252ToUpper(std::string& text) {
-    const auto& tables = Tables();
     for (char& byte : text)
-        byte = tables.m_toUpper[static_cast<unsigned char>(byte)];
+        byte = static_cast<char>(Win1252Upper(static_cast<std::uint8_t>(byte)));
 }
 
 int CompareNames(std::string_view a, std::string_view b) {

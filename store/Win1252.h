@@ -18,7 +18,8 @@
 // is not UTF-8, becomes "?".
 [[nodiscard]] std::string Utf8ToWin1252(std::string_view text);
 
-// Windows-1252 upper-casing (accented letters included), in place.
+// Windows-1252 upper-casing (accented letters included), in place, by the
+// case table every search folds with (Win1252Case.h).
 void Win1252ToUpper(std::string& text);
 
 // Name collation: language-aware and case-sensitive (root locale, tertiary

@@ -3,6 +3,7 @@
 #include "BrowserWnd.h"
 #include "MailBrowserApp.h"
 #include "SkippedFilesNotice.h"
+#include "Win1252Case.h"
 
 #include <QAction>
 #include <QTimer>
@@ -255,6 +256,52 @@ TEST_F(BrowserWorkTest, SearchTextIsKeptInCapitalsAsTheScanComparedIt) {
 
     EXPECT_EQ(frame.Settings().Search(), "HELLO");
     EXPECT_EQ(LineTexts(), QStringList({"Ann Baker", "Bea Cole"}));
+}
+
+// The browser's search, set as the Search dialog sets it, over a store of
+// every Windows-1252 letter in both its cases, one message each from a
+// sender named after the byte: the letter typed small lists both its
+// messages, a letter without another case (ß, µ, ×, ÷) only its own.
+TEST_F(BrowserWorkTest, TheSearchFindsEveryLetterInEitherCase) {
+    std::vector<std::uint8_t> letters;
+    for (unsigned byte = 0x41; byte < 256; ++byte) {
+        if (Win1252Lower(static_cast<std::uint8_t>(byte)) != byte)
+            letters.push_back(static_cast<std::uint8_t>(byte));
+    }
+    const auto sender = [](std::uint8_t byte) { return "Sender " + std::to_string(byte); };
+    const auto write = [&](std::uint8_t byte) {
+        WriteMessage(std::string(IN_BASKET) + std::to_string(byte) + ".plx",
+                     storewriter::MakeMessage("Hi", {sender(byte), "70000,100"},
+                                              {"Reader", "70000,200"},
+                                              storewriter::Stamp::At(1995, 8, 15, 14, 30),
+                                              storewriter::Text::Raw({'q', char(byte), 'q'})));
+    };
+    for (const std::uint8_t capital : letters) {
+        write(capital);
+        write(Win1252Lower(capital));
+    }
+    const std::uint8_t alone[] = {0xB5, 0xD7, 0xDF, 0xF7};
+    for (const std::uint8_t byte : alone)
+        write(byte);
+    CMainFrame& frame = Start();
+    OpenBrowser();
+
+    const auto listedFor = [&](std::uint8_t typed) {
+        frame.Settings().SetSearch({'q', static_cast<char>(typed), 'q'});
+        frame.RefreshBrowser();
+        return LineTexts();
+    };
+    for (const std::uint8_t capital : letters) {
+        const std::uint8_t small = Win1252Lower(capital);
+        QStringList expected = {"Reader", QString::fromStdString(sender(capital)),
+                                QString::fromStdString(sender(small))};
+        expected.sort();
+        EXPECT_EQ(listedFor(small), expected) << int(capital);
+    }
+    for (const std::uint8_t byte : alone) {
+        EXPECT_EQ(listedFor(byte), QStringList({"Reader", QString::fromStdString(sender(byte))}))
+            << int(byte);
+    }
 }
 
 } // namespace

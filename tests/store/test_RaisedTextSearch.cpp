@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RaisedTextSearch.h"
+#include "Win1252Case.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -26,7 +27,7 @@ TEST(RaisedTextSearch, FindsTheNeedleInTheRaisedTextUpToItsFirstZeroByte) {
         {"partial match first", "frefrfred", "FRED", true},
         {"repeated letters", "aaaab", "AAAB", true},
         {"needle is never lowered", "FRED", "fred", false},
-        {"accented letters stay as they are", "caf\xe9", "CAF\xc9", false},
+        {"accented letters are raised too", "caf\xe9", "CAF\xc9", true},
         {"accented upper case found", "CAF\xc9", "CAF\xc9", true},
         {"zero byte before the match", "x\0fred"s, "FRED", false},
         {"zero byte after the match", "fred\0x"s, "FRED", true},
@@ -62,6 +63,30 @@ TEST(RaisedTextSearch, FindsTheNeedleAtEveryPlaceOfALongText) {
         std::string nearMiss(length, 'x');
         nearMiss.replace(place, 4, "FxxD");
         EXPECT_FALSE(ContainsRaisedText(nearMiss.data(), nearMiss.size(), "FRED")) << place;
+    }
+}
+
+// Every byte in either case, at every place of a text long enough for the
+// block-wise search, found by its capital alone: ÿ's pair Ÿ differs in two
+// bits, and ß, µ, × and ÷ are their own capitals, found by nothing else.
+TEST(RaisedTextSearch, EveryLetterIsFoundInEitherCaseAndEveryOtherByteOnlyAsItself) {
+    for (unsigned byte = 1; byte < 256; ++byte) {
+        const auto b = static_cast<std::uint8_t>(byte);
+        const std::string needle = {'Q', static_cast<char>(Win1252Upper(b)), 'Q'};
+        SCOPED_TRACE(byte);
+        for (const std::size_t place : {std::size_t{0}, std::size_t{17}, std::size_t{70}}) {
+            std::string text(80, '.');
+            text.replace(place, 3, {'q', static_cast<char>(b), 'q'});
+            EXPECT_TRUE(ContainsRaisedText(text.data(), text.size(), needle)) << place;
+            for (unsigned other = 1; other < 256; ++other) {
+                const auto o = static_cast<std::uint8_t>(other);
+                if (Win1252Upper(o) == Win1252Upper(b))
+                    continue;
+                text[place + 1] = static_cast<char>(o);
+                if (ContainsRaisedText(text.data(), text.size(), needle))
+                    ADD_FAILURE() << other << " found as " << byte << " at " << place;
+            }
+        }
     }
 }
 

@@ -7,7 +7,9 @@
 #include "StoreWriter.h"
 #include "TestFiles.h"
 #include "TestPumps.h"
+#include "Win1252Case.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -467,8 +469,8 @@ TEST_F(SearchTest, FindsTheTextInCapitalsAndLeavesTheSearchUpperCased) {
         {"not there", "Hi, this is Ann.", "fred", false, "FRED"},
         {"capitals find lower case", "hi, this is fred", "FRED", true, "FRED"},
         {"an accented capital is found", "caf\xC9 au lait", "caf\xE9", true, "CAF\xC9"},
-        {"an accented small letter is not", "caf\xE9 au lait", "caf\xE9", false, "CAF\xC9"},
-        {"only a to z are raised",
+        {"an accented small letter is found", "caf\xE9 au lait", "caf\xC9", true, "CAF\xC9"},
+        {"other bytes are not raised",
          "`{@[~\x7F"
          "abz`{@[~ and more",
          "`{@[~\x7F"
@@ -487,6 +489,42 @@ TEST_F(SearchTest, FindsTheTextInCapitalsAndLeavesTheSearchUpperCased) {
         std::string search = c.search;
         EXPECT_EQ(Listed(message, search), c.listed);
         EXPECT_EQ(search, c.searchAfter);
+    }
+}
+
+// A store of every Windows-1252 letter in both its cases and of the letters
+// and signs with no other case, one message each: a search typed in either
+// case lists the letter's two messages and nothing else.
+TEST_F(ScanTest, TheSearchFindsEveryLetterInEitherCase) {
+    std::map<std::string, std::string> fileOf; // body -> path
+    // Each capital, then ƒ, ª, µ, º, ×, ß and ÷, which have no other case.
+    std::vector<std::uint8_t> letters;
+    for (unsigned byte = 0x41; byte < 256; ++byte) {
+        if (Win1252Lower(static_cast<std::uint8_t>(byte)) != byte)
+            letters.push_back(static_cast<std::uint8_t>(byte));
+    }
+    letters.insert(letters.end(), {0x83, 0xAA, 0xB5, 0xBA, 0xD7, 0xDF, 0xF7});
+    for (const std::uint8_t b : letters) {
+        for (const std::uint8_t form : {b, Win1252Lower(b)}) {
+            const std::string body = {'q', static_cast<char>(form), 'q'};
+            if (fileOf.count(body) == 0)
+                fileOf[body] = Add("FCABINET/basket.in/" + std::to_string(form) + ".plx",
+                                   Dated(1995, 8, 15, body));
+        }
+    }
+    for (const std::uint8_t b : letters) {
+        for (const std::uint8_t typed : {Win1252Lower(b), b}) {
+            SCOPED_TRACE(std::to_string(b) + " typed as " + std::to_string(typed));
+            CScanSettings settings = Settings();
+            settings.m_strSearch = {'q', static_cast<char>(typed), 'q'};
+            std::vector<std::string> expected = {fileOf.at({'q', static_cast<char>(b), 'q'})};
+            if (Win1252Lower(b) != b)
+                expected.push_back(fileOf.at({'q', static_cast<char>(Win1252Lower(b)), 'q'}));
+            std::vector<std::string> listed = ScanPaths(settings);
+            std::sort(listed.begin(), listed.end());
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(listed, expected);
+        }
     }
 }
 

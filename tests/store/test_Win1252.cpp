@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Utf8.h"
 #include "Win1252.h"
+#include "Win1252Case.h"
 
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
 
 namespace {
 
@@ -77,6 +79,28 @@ TEST(Win1252Test, UpperCasesAccentedLettersToo) {
         Win1252ToUpper(text);
         EXPECT_EQ(text, c.upper);
     }
+}
+
+// The case table against ICU's simple case mappings of each character, kept
+// where the other case lies in Windows-1252: a pair missed or one too many
+// (× and ÷ differ in the case bit as É and é do) shows here.
+TEST(Win1252Test, TheCaseTableJoinsEveryLetterWithItsOtherCaseAndNothingElse) {
+    std::u16string all;
+    for (unsigned byte = 0; byte < 256; ++byte)
+        all += Win1252ToUtf16(std::string(1, static_cast<char>(byte)));
+    const auto byteOf = [&all](UChar32 character, unsigned self) {
+        const std::size_t at = all.find(static_cast<char16_t>(character));
+        return character <= 0xFFFF && at != std::u16string::npos ? static_cast<unsigned>(at) : self;
+    };
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        SCOPED_TRACE(byte);
+        const auto b = static_cast<std::uint8_t>(byte);
+        EXPECT_EQ(Win1252Upper(b), byteOf(u_toupper(all[byte]), byte));
+        EXPECT_EQ(Win1252Lower(b), byteOf(u_tolower(all[byte]), byte));
+    }
+    EXPECT_EQ(Win1252Upper(0xFF), 0x9F); // ÿ -> Ÿ
+    EXPECT_EQ(Win1252Upper(0xF7), 0xF7); // ÷ is no letter
+    EXPECT_EQ(Win1252Lower(0xDF), 0xDF); // ß has no capital here
 }
 
 int Sign(int value) {
