@@ -14,9 +14,9 @@ inline constexpr const char* DELETE_QUESTION =
     "Are you SURE you want to delete\nthe selected messages?";
 inline constexpr const char* ARCHIVE_QUESTION =
     "Are you SURE you want to archive\nthe selected messages?";
-inline constexpr const char* ARCHIVE_FAILED =
-    "Archive operation failed!!\nMake sure archive directory exists\nand is entered correctly in "
-    "configuration.";
+inline constexpr const char* ARCHIVE_FAILED_FIRST_LINE = "Archive operation failed!!";
+inline constexpr const char* ARCHIVE_FAILED_CHECK =
+    "Make sure archive directory exists\nand is entered correctly in configuration.";
 
 // What Delete or Archive could not do, after the fixed texts: %1 the count
 // (MARKED_COUNT, or ONE_MARKED when only one message was marked), %2 the
@@ -24,6 +24,12 @@ inline constexpr const char* ARCHIVE_FAILED =
 // %4 its folder or the archive directory, %5 STILL_MARKED or its singular.
 inline constexpr const char* DELETE_FAILED = "%1 could not be deleted: %2 (%3 in %4). %5";
 inline constexpr const char* ARCHIVE_FAILED_DETAIL = "%1 could not be archived to %4: %2 (%3). %5";
+// When the first failed because the archive holds another file of its name,
+// that comes first, instead of the check of the directory: %3 the name.
+inline constexpr const char* ARCHIVE_NAME_TAKEN =
+    "The archive already holds another file named %3.";
+inline constexpr const char* ARCHIVE_NAME_TAKEN_DETAIL = "%1 could not be archived to %4%3. %5";
+inline constexpr const char* ARCHIVE_NAME_TAKEN_FIRST = " (first: %3)";
 inline constexpr const char* MARKED_COUNT = "%1 of %2 marked messages";
 inline constexpr const char* ONE_MARKED = "The marked message";
 inline constexpr const char* FIRST_FAILED = "first: ";

@@ -79,7 +79,13 @@ void RemoveDeadLines(CMessageList& list, const CEntryIndex& index,
 // Runs operate on every marked entry in entry list order, then takes the
 // entries whose operation went through out of the browser. operate answers
 // nothing when it succeeded, else the reason it failed.
-using COperation = std::function<std::optional<std::string>(CMessageEntry&)>;
+// Why an operation failed on one message.
+struct COperationFailure {
+    std::string m_strReason;
+    bool m_bNameTaken = false;
+};
+
+using COperation = std::function<std::optional<COperationFailure>(CMessageEntry&)>;
 
 COperationReport ApplyToMarked(CMailData& data, const COperation& operate) {
     COperationReport report;
@@ -88,12 +94,13 @@ COperationReport ApplyToMarked(CMailData& data, const COperation& operate) {
         if (!data.m_marks.Contains(entry))
             continue;
         ++report.m_nMarked;
-        std::optional<std::string> failure = operate(*entry);
+        std::optional<COperationFailure> failure = operate(*entry);
         if (!failure) {
             gone.insert(entry);
         } else if (report.m_nFailed++ == 0) {
             report.m_strFirstFailed = entry->Path();
-            report.m_strReason = std::move(*failure);
+            report.m_strReason = std::move(failure->m_strReason);
+            report.m_bNameTaken = failure->m_bNameTaken;
         }
     }
     if (gone.empty())
@@ -126,11 +133,11 @@ bool ToggleMark(CMessageList& list, int s, CMarkSet& marks) {
 }
 
 COperationReport DeleteMarked(CMailData& data, IFileSystem& fs) {
-    return ApplyToMarked(data, [&fs](CMessageEntry& entry) -> std::optional<std::string> {
+    return ApplyToMarked(data, [&fs](CMessageEntry& entry) -> std::optional<COperationFailure> {
         const CRemovalResult removal = RemoveMessageFile(entry.Path(), entry.Seen(), fs);
         if (removal.Gone())
             return std::nullopt;
-        return RemovalFailureReason(removal);
+        return COperationFailure{RemovalFailureReason(removal)};
     });
 }
 
@@ -138,10 +145,11 @@ COperationReport ArchiveMarked(CMailData& data, const std::string& archiveDir, I
     // Opened once: every message goes into the one directory, whatever
     // another program does to its path meanwhile.
     const CArchiveDirectory archive(archiveDir, fs);
-    return ApplyToMarked(data, [&](CMessageEntry& entry) -> std::optional<std::string> {
+    return ApplyToMarked(data, [&](CMessageEntry& entry) -> std::optional<COperationFailure> {
         const CArchiveResult result = ArchiveMessage(entry.Path(), entry.Seen(), archive, fs);
         if (result.m_outcome != EArchiveOutcome::Failed)
             return std::nullopt;
-        return ArchiveFailureReason(result);
+        return COperationFailure{ArchiveFailureReason(result),
+                                 result.m_step == EArchiveStep::NameTaken};
     });
 }

@@ -39,6 +39,9 @@ struct COperationReport {
     int m_nFailed = 0;
     std::string m_strFirstFailed; // its message file's path
     std::string m_strReason;      // the first failure's reason, in words
+    // The first failed because its target's name was taken by another file
+    // (Archive: the archive holds another message of that name).
+    bool m_bNameTaken = false;
 
     [[nodiscard]] bool Failed() const { return m_nFailed > 0; }
 };
@@ -51,7 +54,9 @@ struct COperationReport {
 [[nodiscard]] COperationReport DeleteMarked(CMailData& data, IFileSystem& fs);
 
 // Moves the file of every marked entry into archiveDir, opened once for all
-// of them, as Delete removes them; an entry whose file already lies there leaves the browser with
-// its file untouched.
+// of them, as Delete removes them; an entry whose file already lies there
+// leaves the browser with its file untouched, and one whose message the
+// archive already holds under its name, in another file, leaves it with its
+// folder's copy removed.
 [[nodiscard]] COperationReport ArchiveMarked(CMailData& data, const std::string& archiveDir,
                                              IFileSystem& fs);

@@ -60,6 +60,18 @@ std::string DeleteFailedText(const COperationReport& report) {
 }
 
 std::string ArchiveFailedText(const COperationReport& report, const std::string& archiveDir) {
-    return std::string(ARCHIVE_FAILED) + "\n\n" +
-           Sentence(ARCHIVE_FAILED_DETAIL, report, archiveDir);
+    const std::string first = std::string(ARCHIVE_FAILED_FIRST_LINE) + "\n";
+    if (!report.m_bNameTaken)
+        return first + ARCHIVE_FAILED_CHECK + "\n\n" +
+               Sentence(ARCHIVE_FAILED_DETAIL, report, archiveDir);
+    // The directory exists and takes files: the clash is the reason to tell.
+    const std::string name = ShownAsIs(PlaceOf(report.m_strFirstFailed).m_strName);
+    const auto withName = [&name](const char* pattern) {
+        return Fill(pattern, {"", "", name, "", ""});
+    };
+    const bool one = report.m_nFailed == 1;
+    return first + withName(ARCHIVE_NAME_TAKEN) + "\n\n" +
+           Fill(ARCHIVE_NAME_TAKEN_DETAIL,
+                {Count(report), "", one ? "" : withName(ARCHIVE_NAME_TAKEN_FIRST),
+                 ShownAsIs(archiveDir), one ? STILL_MARKED_ONE : STILL_MARKED});
 }

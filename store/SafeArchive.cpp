@@ -137,7 +137,8 @@ struct CMove {
     const CFileStatus& m_entry; // the folder's name itself, a link not followed
     const CMarkedFile& m_file;
     int m_nArchive;
-    std::string m_strName; // in the archive
+    std::string m_strName;        // in the archive
+    std::string m_strArchivePath; // the archive directory's path and the name
 };
 
 // Takes the archived name back while the folder still holds a file of the
@@ -213,13 +214,79 @@ CArchiveResult MoveByLink(IFileSystem& fs, const CMove& move) {
     return RemoveSource(fs, move, *linked, false, linked->m_id);
 }
 
+// Whether the two open files hold the same bytes, read to their ends.
+bool SameContents(IFileSystem& fs, int a, int b) {
+    std::vector<char> left(COPY_CHUNK);
+    std::vector<char> right(COPY_CHUNK);
+    for (;;) {
+        const long got = fs.Read(a, left.data(), left.size());
+        if (got < 0)
+            return false;
+        // Read until the second holds as many bytes, or ends.
+        long held = 0;
+        while (held < got) {
+            const long more = fs.Read(b, right.data() + held, static_cast<std::size_t>(got - held));
+            if (more <= 0)
+                return false;
+            held += more;
+        }
+        if (got == 0) {
+            char extra = 0;
+            return fs.Read(b, &extra, 1) == 0;
+        }
+        if (std::memcmp(left.data(), right.data(), static_cast<std::size_t>(got)) != 0)
+            return false;
+    }
+}
+
+// The archive's file of the message's name, opened by the name it holds in
+// the archive directory's path, when it is the plain file existing, another
+// file than the message's and of its size; -1 otherwise. The descriptor is
+// checked to be that very file, so a name changed meanwhile opens nothing.
+int OpenSameSizedOther(IFileSystem& fs, const CMove& move, const CFileStatus& existing) {
+    if (!existing.IsRegularFile() || existing.m_id == move.m_file.m_opened.m_id ||
+        existing.m_nSize != move.m_file.m_opened.m_nSize)
+        return -1;
+    const int fd = fs.OpenRead(move.m_strArchivePath);
+    if (fd < 0)
+        return -1;
+    const std::optional<CFileStatus> opened = fs.StatusOf(fd);
+    if (opened && opened->SameUnchangedFile(existing))
+        return fd;
+    (void)fs.Close(fd);
+    return -1;
+}
+
+// The archive already holds another file of the message's name. When it is
+// another file holding byte for byte the message, the message is archived
+// already and only its folder's copy goes: just before, both names are
+// looked at again, so that a folder copy that has become a name of the
+// archive's file (a hard link, a folder linked to the archive) or either
+// file changed since the comparison is never removed.
+CArchiveResult ArchivedAlready(IFileSystem& fs, const CMove& move, const CFileStatus& existing) {
+    const int archived = OpenSameSizedOther(fs, move, existing);
+    if (archived < 0)
+        return Failure(EArchiveStep::NameTaken, 0);
+    const bool same = SameContents(fs, move.m_file.m_fd, archived);
+    (void)fs.Close(archived);
+    if (!same)
+        return Failure(EArchiveStep::NameTaken, 0);
+    const std::optional<CFileStatus> now = fs.Status(move.m_nArchive, move.m_strName);
+    const std::optional<CFileStatus> source = fs.Status(move.m_strSource);
+    if (!now || !now->SameUnchangedFile(existing) || (source && source->m_id == now->m_id))
+        return Failure(EArchiveStep::SourceChanged, 0);
+    const CFileStatus& expected =
+        move.m_entry.IsSymbolicLink() ? move.m_entry : move.m_file.m_opened;
+    return RemoveSource(fs, move, expected, true, std::nullopt);
+}
+
 CArchiveResult MoveChecked(IFileSystem& fs, const CMove& move) {
     if (const std::optional<CFileStatus> existing = fs.Status(move.m_nArchive, move.m_strName)) {
         // A second name of the very file: only the folder's name is left to
         // go. The archive's name is never taken back here: it was not made
         // by this move.
         if (move.m_entry.IsSymbolicLink() || existing->m_id != move.m_file.m_opened.m_id)
-            return Failure(EArchiveStep::NameTaken, 0);
+            return ArchivedAlready(fs, move, *existing);
         return RemoveSource(fs, move, *existing, false, std::nullopt);
     }
     return move.m_entry.IsSymbolicLink() ? MoveByCopy(fs, move) : MoveByLink(fs, move);
@@ -264,7 +331,7 @@ std::string ArchiveTargetPath(const std::string& archiveDir, const std::string& 
 }
 
 CArchiveDirectory::CArchiveDirectory(const std::string& path, IFileSystem& fs)
-    : m_fs(fs), m_fd(fs.OpenDirectory(path.empty() ? "." : path)) {
+    : m_fs(fs), m_fd(fs.OpenDirectory(path.empty() ? "." : path)), m_strPath(path) {
     const std::optional<CFileStatus> status = m_fd < 0 ? std::nullopt : fs.StatusOf(m_fd);
     if (status) {
         m_id = status->m_id;
@@ -297,7 +364,8 @@ CArchiveResult ArchiveMessage(const std::string& source, const CSeenFile& seen,
     // The folder's name must still lead to the file opened, unless it is a
     // symbolic link, whose target was checked as it was opened.
     if (entry->IsSymbolicLink() || entry->m_id == file.m_opened.m_id)
-        result = MoveChecked(fs, {source, *entry, file, archive.Fd(), FileName(source)});
+        result = MoveChecked(fs, {source, *entry, file, archive.Fd(), FileName(source),
+                                  ArchiveTargetPath(archive.Path(), source)});
     (void)fs.Close(file.m_fd);
     return result;
 }

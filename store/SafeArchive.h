@@ -20,7 +20,8 @@ enum class EArchiveStep {
     None,
     // The message file could not be found, opened or read.
     ReadSource,
-    // The archive directory holds another file of the message file's name.
+    // The archive directory holds another file of the message file's name,
+    // and not the same message.
     NameTaken,
     // The archive directory could not take the file's name (it is missing,
     // not writable, full, ...).
@@ -71,10 +72,12 @@ public:
     [[nodiscard]] int Fd() const { return m_fd; }
     [[nodiscard]] int Error() const { return m_nError; }
     [[nodiscard]] const CFileId& Id() const { return m_id; }
+    [[nodiscard]] const std::string& Path() const { return m_strPath; }
 
 private:
     IFileSystem& m_fs;
     int m_fd;
+    std::string m_strPath;
     int m_nError = 0;
     CFileId m_id;
 };
@@ -101,6 +104,9 @@ private:
 //
 // A message file that already has a name in the archive directory is left
 // as it is (AlreadyInArchive); one whose archive name is a second hard link
-// to the same file only loses its name in the folder (Moved).
+// to the same file only loses its name in the folder (Moved), and so does
+// one whose name the archive gives to another plain file holding byte for
+// byte the same message (Moved: it was archived before), once both names
+// are checked again to be the two files compared, unchanged.
 [[nodiscard]] CArchiveResult ArchiveMessage(const std::string& source, const CSeenFile& seen,
                                             const CArchiveDirectory& archive, IFileSystem& fs);

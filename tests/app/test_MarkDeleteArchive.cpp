@@ -110,7 +110,7 @@ TEST_F(MarkDeleteArchiveTest, ArchiveWithoutItsDirectoryFailsAndCanBeAskedAgain)
     ASSERT_EQ(m_boxes.size(), 2U);
     ExpectQuestion(m_boxes[0], ARCHIVE_QUESTION);
     EXPECT_EQ(m_boxes[1].text.toStdString(),
-              std::string(ARCHIVE_FAILED) +
+              std::string(ARCHIVE_FAILED_FIRST_LINE) + "\n" + ARCHIVE_FAILED_CHECK +
                   "\n\nThe marked message could not be archived to \u2068CSERVE/ARCHIVE/\u2069: "
                   "No such file or directory (\u2068A.plx\u2069). It is still listed and marked.");
     EXPECT_EQ(m_boxes[1].buttons, QMessageBox::Ok);

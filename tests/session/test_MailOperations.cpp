@@ -303,23 +303,32 @@ TEST(ArchiveMarkedTest, OnlyTheMessagesReallyArchivedLeaveTheBrowser) {
     CMailFixture f;
     const CMessageEntry& clash = f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Clash"});
     const CMessageEntry& moved = f.store.Add({"Ann", {"Bob"}, 1995, 8, 16, "Moved"});
+    const CMessageEntry& copied = f.store.Add({"Ann", {"Bob"}, 1995, 8, 17, "Copied"});
     const std::string clashPath = clash.Path();
     const std::string movedPath = moved.Path();
+    const std::string copiedPath = copied.Path();
     const fs::path archive = fs::path(f.store.Dir()) / "ARCHIVE";
     fs::create_directory(archive);
-    fs::copy_file(clashPath, archive / fs::path(clashPath).filename());
+    // Another message under the first one's name; the very same message, in
+    // a file of its own, under the third one's: it was archived before.
+    fs::copy_file(movedPath, archive / fs::path(clashPath).filename());
+    fs::copy_file(copiedPath, archive / fs::path(copiedPath).filename());
     f.ShowMailFromAnn();
     f.Toggle("08/15/95 Clash");
     f.Toggle("08/16/95 Moved");
+    f.Toggle("08/17/95 Copied");
 
     const COperationReport report = ArchiveMarked(f.data, archive.string(), f.real);
-    EXPECT_EQ(report.m_nMarked, 2);
+    EXPECT_EQ(report.m_nMarked, 3);
     EXPECT_EQ(report.m_nFailed, 1);
     EXPECT_EQ(report.m_strFirstFailed, clashPath);
     EXPECT_EQ(report.m_strReason, "the archive already holds another file of that name");
+    EXPECT_TRUE(report.m_bNameTaken);
     EXPECT_TRUE(fs::exists(clashPath));
     EXPECT_FALSE(fs::exists(movedPath));
     EXPECT_TRUE(fs::exists(archive / fs::path(movedPath).filename()));
+    EXPECT_FALSE(fs::exists(copiedPath));
+    EXPECT_TRUE(fs::exists(archive / fs::path(copiedPath).filename()));
     EXPECT_EQ(Texts(f.list), (V{"Ann", "Mail from Ann:", "08/15/95 Clash", "Bob"}));
     EXPECT_EQ(f.IconOf("08/15/95 Clash"), IDB_MARKED);
     EXPECT_EQ(f.marks.Entries().size(), 1U);

@@ -46,7 +46,8 @@ TEST(OperationFailureTextsTest, DeleteTellsHowManyWhyWhichAndWhere) {
 }
 
 TEST(OperationFailureTextsTest, ArchiveKeepsItsFixedTextAndTellsTheRestBelowIt) {
-    const std::string fixed = std::string(ARCHIVE_FAILED) + "\n\n";
+    const std::string first = std::string(ARCHIVE_FAILED_FIRST_LINE) + "\n";
+    const std::string fixed = first + ARCHIVE_FAILED_CHECK + "\n\n";
     const CFailureCase cases[] = {
         {"some of several",
          {5, 2, "/home/me/CSERVE/FCABINET/basket.in/12345.PLX", "No space left on device"},
@@ -54,10 +55,22 @@ TEST(OperationFailureTextsTest, ArchiveKeepsItsFixedTextAndTellsTheRestBelowIt) 
                  "/home/me/CSERVE/ARCHIVE/" PDI ": No space left on device (first: " FSI
                  "12345.PLX" PDI "). They are still listed and marked."},
         {"the only one marked",
-         {1, 1, "/m/basket.in/A.PLX", "the archive already holds another file of that name"},
+         {1, 1, "/m/basket.in/A.PLX", "Permission denied"},
          fixed + "The marked message could not be archived to " FSI "/home/me/CSERVE/ARCHIVE/" PDI
-                 ": the archive already holds another file of that name (" FSI "A.PLX" PDI
-                 "). It is still listed and marked."},
+                 ": Permission denied (" FSI "A.PLX" PDI "). It is still listed and marked."},
+        // The directory is there: the clash is said first, not the check of it.
+        {"the only one marked, its name taken",
+         {1, 1, "/m/basket.in/00012342.PLX", "the archive already holds another file of that name",
+          true},
+         first + "The archive already holds another file named " FSI "00012342.PLX" PDI
+                 ".\n\nThe marked message could not be archived to " FSI
+                 "/home/me/CSERVE/ARCHIVE/" PDI ". It is still listed and marked."},
+        {"the first of several, its name taken",
+         {4, 3, "/m/basket.in/A.PLX", "the archive already holds another file of that name", true},
+         first + "The archive already holds another file named " FSI "A.PLX" PDI
+                 ".\n\n3 of 4 marked messages could not be archived to " FSI
+                 "/home/me/CSERVE/ARCHIVE/" PDI " (first: " FSI "A.PLX" PDI
+                 "). They are still listed and marked."},
     };
     for (const CFailureCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <sstream>
@@ -174,12 +175,78 @@ TEST_F(ArchiveFixture, AFileAlreadyInTheArchiveIsLeftAsItIs) {
     EXPECT_EQ(Names(archive), std::vector<std::string>{"MSG2.PLX"});
 }
 
-TEST_F(ArchiveFixture, ANameClashKeepsBothFiles) {
-    dir.Write("ARCHIVE/MSG1.PLX", "older");
-    EXPECT_EQ(Archive(source, archiveDir, real).m_outcome, EArchiveOutcome::Failed);
-    EXPECT_EQ(ReadAll(source), bytes);
-    EXPECT_EQ(ReadAll(archive / "MSG1.PLX"), "older");
-    EXPECT_EQ(Names(archive), std::vector<std::string>{"MSG1.PLX"});
+// The archive holds another file of the message's name: one holding byte
+// for byte the message means it was archived before, and only the folder's
+// copy goes; any other keeps both files and says the name is taken.
+TEST_F(ArchiveFixture, ANameClashKeepsBothFilesUnlessTheArchiveHoldsTheSameMessage) {
+    std::string differentLast = bytes;
+    differentLast.back() = static_cast<char>(differentLast.back() ^ 1);
+    const struct {
+        const char* name;
+        std::string archived;
+        bool moved;
+    } cases[] = {
+        {"the same message", bytes, true},
+        {"shorter", "older", false},
+        {"as long, its last byte another", differentLast, false},
+        {"longer", bytes + "x", false},
+        {"empty", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(archive);
+        CFailingFileSystem fresh = Afresh(false);
+        dir.Write("ARCHIVE/MSG1.PLX", c.archived);
+        const CArchiveResult result = Archive(source, archiveDir, fresh);
+        EXPECT_EQ(result.m_outcome, c.moved ? EArchiveOutcome::Moved : EArchiveOutcome::Failed);
+        EXPECT_EQ(result.m_step, c.moved ? EArchiveStep::None : EArchiveStep::NameTaken);
+        EXPECT_EQ(fs::exists(source), !c.moved);
+        if (!c.moved) {
+            EXPECT_EQ(ReadAll(source), bytes);
+        }
+        EXPECT_EQ(ReadAll(archive / "MSG1.PLX"), c.archived);
+        EXPECT_EQ(Names(archive), std::vector<std::string>{"MSG1.PLX"});
+    }
+}
+
+// The identical copy's folder name is removed only after both names are
+// looked at again: when the folder's name has meanwhile become a second
+// name of the archive's file, or either file was changed or replaced after
+// the comparison, nothing is removed.
+TEST_F(ArchiveFixture, TheIdenticalCopyGoesOnlyWhileBothAreStillTheFilesCompared) {
+    const std::string archived = (archive / "MSG1.PLX").string();
+    const struct {
+        const char* name;
+        std::function<void()> meanwhile;
+        std::string sourceAfter;   // what the folder's name then holds
+        std::string archivedAfter; // and the archive's
+    } cases[] = {
+        {"the folder's name linked to the archive's file",
+         [&] {
+             fs::remove(source);
+             fs::create_hard_link(archived, source);
+         },
+         bytes, bytes},
+        {"the archive's file written to",
+         [&] { std::ofstream(archived, std::ios::binary | std::ios::app) << "more"; }, bytes,
+         bytes + "more"},
+        {"the archive's file replaced",
+         [&] { fs::rename(dir.Write("ARCHIVE/new.tmp", "newer"), archived); }, bytes, "newer"},
+        {"the message replaced", [&] { ReplaceSource(); }, "newer", bytes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(archive);
+        CFailingFileSystem failing = Afresh(false);
+        dir.Write("ARCHIVE/MSG1.PLX", bytes);
+        // The archive's file is closed as soon as it has been compared.
+        failing.Before(EFsStep::Close, 1, c.meanwhile);
+        const CArchiveResult result = Archive(source, archiveDir, failing);
+        EXPECT_EQ(result.m_outcome, EArchiveOutcome::Failed);
+        EXPECT_EQ(result.m_step, EArchiveStep::SourceChanged);
+        EXPECT_EQ(ReadAll(source), c.sourceAfter);
+        EXPECT_EQ(ReadAll(archived), c.archivedAfter);
+    }
 }
 
 TEST_F(ArchiveFixture, AMissingArchiveDirectoryMovesNothing) {
