@@ -176,5 +176,5 @@ std::size_t CBrowserSession::CorrespondentCount() const {
 }
 
 std::string CBrowserSession::SummaryText() const {
-    return ListSummaryText(m_entries.size(), CorrespondentCount(), m_scanned);
+    return ListSummaryText(m_entries.size(), CorrespondentCount(), m_scanned, LocalToday());
 }

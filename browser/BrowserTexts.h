@@ -45,6 +45,11 @@ inline constexpr const char* MARKED_MESSAGE_LINE_DESCRIPTION = "Message, marked"
 inline constexpr const char* LINE_OPEN = "open";
 inline constexpr const char* LINE_CLOSED = "closed";
 
+// After the list pane's earliest date when it lies after today: %1 its
+// full year, as two-digit years are read.
+inline constexpr const char* FUTURE_EARLIEST_DATE =
+    " (in %1, after today: two-digit years 0 to 69 are 2000 to 2069)";
+
 // What the list area says instead of a list (StoreNotice.h), and the
 // status bar's short word for it.
 inline constexpr const char* STORE_UNREADABLE_STATUS = "The mail store cannot be read";

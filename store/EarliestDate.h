@@ -19,6 +19,8 @@ public:
     // True when the date key of a message of this stamp is not less than
     // the earliest date's.
     [[nodiscard]] bool Admits(const CStamp& stamp) const;
+    // The full year the text gives, if it gives one.
+    [[nodiscard]] std::optional<int> Year() const { return m_year; }
 
 private:
     std::optional<int> m_month;

@@ -20,5 +20,24 @@
 [[nodiscard]] std::optional<std::string> SlashFormOfDashDate(const std::string& text);
 
 // The date a typed text stands for, as the dialog keeps it: a valid date as
-// it stands, a valid dash date in its slash form, nothing for anything else.
+// it stands, a valid dash date in its slash form, a date whose year is
+// written with four digits from 1970 to 2069 ("1/1/1999", "1-1-2005") in the
+// slash form with the two-digit year ("1/1/99", "1/1/5"), nothing for
+// anything else: two digits cannot hold another year.
 [[nodiscard]] std::optional<std::string> AcceptedEarliestDate(const std::string& text);
+
+// A day of the calendar, with its full year.
+struct CCalendarDay {
+    int m_nYear = 0;
+    int m_nMonth = 0;
+    int m_nDay = 0;
+};
+
+// Today by the local clock.
+[[nodiscard]] CCalendarDay LocalToday();
+
+// The full year of the earliest date when, read as the scan reads it (a
+// two-digit year from 0 to 69 is 2000 to 2069), it lies after today, so
+// that even a message written today is left out; nothing otherwise.
+[[nodiscard]] std::optional<int> FutureEarliestYear(const std::string& earliest,
+                                                    const CCalendarDay& today);

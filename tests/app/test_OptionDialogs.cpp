@@ -88,7 +88,11 @@ TEST_F(OptionDialogsTest, DashDatesTurnIntoTheSlashFormAndAreStored) {
     const struct {
         const char* pasted;
         const char* stored;
-    } cases[] = {{"3-15-95", "3/15/95"}, {"03-5-95", "3/5/95"}, {"1-5-05", "1/5/5"}};
+    } cases[] = {{"3-15-95", "3/15/95"},
+                 {"03-5-95", "3/5/95"},
+                 {"1-5-05", "1/5/5"},
+                 {"1/1/1999", "1/1/99"},
+                 {"12-31-2005", "12/31/5"}};
     for (const auto& c : cases) {
         QString shown;
         bool okEnabled = false;
@@ -107,20 +111,37 @@ TEST_F(OptionDialogsTest, DashDatesTurnIntoTheSlashFormAndAreStored) {
     }
 }
 
-TEST_F(OptionDialogsTest, ADashDateIsRewrittenAsSoonAsItIsValid) {
+// A dash date is rewritten as soon as it is valid, a four-digit year once
+// it is whole; a year that two digits cannot hold leaves OK disabled.
+TEST_F(OptionDialogsTest, ADateIsRewrittenAsSoonAsItIsValid) {
     CMainFrame& frame = Start();
     CEarliestDateDialog dialog(&frame);
     dialog.show();
     QLineEdit* edit = Edit(&dialog, IDC_EARLIEST_DATE);
-    Retype(edit, QStringLiteral("3-15-"));
-    EXPECT_EQ(edit->text(), "3-15-");
-    EXPECT_FALSE(Button(&dialog, IDOK)->isEnabled());
-    QTest::keyClick(edit, Qt::Key_9);
-    EXPECT_EQ(edit->text(), "3/15/9");
-    EXPECT_EQ(dialog.m_strDate, "3/15/9");
-    EXPECT_TRUE(Button(&dialog, IDOK)->isEnabled());
-    QTest::keyClick(edit, Qt::Key_5);
-    EXPECT_EQ(edit->text(), "3/15/95");
+    const struct {
+        const char* typed;
+        bool okBefore;
+        Qt::Key next;
+        const char* shown; // after the next key
+        bool ok;
+    } cases[] = {
+        {"3-15-", false, Qt::Key_9, "3/15/9", true},
+        {"3/15/9", true, Qt::Key_5, "3/15/95", true},
+        {"1/1/199", false, Qt::Key_9, "1/1/99", true},
+        {"1/1/196", false, Qt::Key_9, "1/1/1969", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Retype(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit->text(), c.typed);
+        EXPECT_EQ(Button(&dialog, IDOK)->isEnabled(), c.okBefore);
+        QTest::keyClick(edit, c.next);
+        EXPECT_EQ(edit->text().toStdString(), c.shown);
+        EXPECT_EQ(Button(&dialog, IDOK)->isEnabled(), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(dialog.m_strDate, c.shown);
+        }
+    }
 }
 
 // The focus starts on the first control with a tab stop that is enabled.

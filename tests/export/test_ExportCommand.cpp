@@ -177,13 +177,33 @@ TEST_F(ExportCommandTest, HelpTellsOfEveryCommand) {
     }
 }
 
-TEST_F(ExportCommandTest, ADashDateIsTakenAsTheDialogTakesIt) {
-    EXPECT_EQ(Run({"scan", "--since", "1-1-96"}), EXPORT_FILES_SKIPPED);
-    EXPECT_EQ(m_out.str(), Filtered("FCABINET/basket.in/a.plx", "date") +
-                               Filtered("FCABINET/basket.in/b.plx", "date") +
-                               Skip("FCABINET/basket.in/c.plx", CUT_HEADER) +
-                               Ok("FCABINET/basket.out/d.plx", "2000-08-15 14:30", "Later") +
-                               Ok("FCABINET/cabinet/Work/e.plx", "1996-08-15 14:30", "Cut text"));
+TEST_F(ExportCommandTest, ADashDateOrAFourDigitYearIsTakenAsTheDialogTakesIt) {
+    for (const char* since : {"1-1-96", "1/1/1996", "1-1-1996"}) {
+        SCOPED_TRACE(since);
+        EXPECT_EQ(Run({"scan", "--since", since}), EXPORT_FILES_SKIPPED);
+        EXPECT_EQ(m_out.str(),
+                  Filtered("FCABINET/basket.in/a.plx", "date") +
+                      Filtered("FCABINET/basket.in/b.plx", "date") +
+                      Skip("FCABINET/basket.in/c.plx", CUT_HEADER) +
+                      Ok("FCABINET/basket.out/d.plx", "2000-08-15 14:30", "Later") +
+                      Ok("FCABINET/cabinet/Work/e.plx", "1996-08-15 14:30", "Cut text"));
+    }
+    EXPECT_EQ(Run({"scan", "--since", "1/1/1969"}), EXPORT_USAGE);
+    EXPECT_NE(m_err.str().find("--since \"1/1/1969\" is not a date"), std::string::npos)
+        << m_err.str();
+}
+
+// 69 is 2069, as the browser reads it: a date that leaves every message out
+// is warned of, and the run goes on.
+TEST_F(ExportCommandTest, AnEarliestDateAfterTodayIsWarnedOf) {
+    EXPECT_EQ(Run({"list", "--since", "1/1/69"}), EXPORT_FILES_SKIPPED);
+    EXPECT_EQ(m_out.str(), "");
+    EXPECT_NE(m_err.str().find("quorvine-export: warning: the earliest date 1/1/69 is in 2069, "
+                               "after today"),
+              std::string::npos)
+        << m_err.str();
+    EXPECT_EQ(Run({"list", "--since", "1/1/90"}), EXPORT_FILES_SKIPPED);
+    EXPECT_EQ(m_err.str().find("warning"), std::string::npos) << m_err.str();
 }
 
 TEST_F(ExportCommandTest, ADirectoryThatCannotBeListedIsNamed) {

@@ -22,6 +22,8 @@ TEST(ListSummaryTest, CountsTheListAndNamesTheFiltersInForce) {
     CScanSettings searched = Settings(true);
     searched.m_strEarliestDate = "1/1/95";
     searched.m_strSearch = "FLAMENCO";
+    CScanSettings future = Settings();
+    future.m_strEarliestDate = "1/1/69";
     const struct {
         std::size_t messages;
         std::size_t correspondents;
@@ -33,9 +35,14 @@ TEST(ListSummaryTest, CountsTheListAndNamesTheFiltersInForce) {
         {100000, 10000, Settings(), "100,000 messages, 10,000 correspondents; since 1/1/90"},
         {1204, 37, searched,
          "1,204 messages, 37 correspondents; since 1/1/95; search: FLAMENCO; with archives"},
+        // 69 is 2069: nothing can be listed, and the pane says why.
+        {0, 0, future,
+         "0 messages, 0 correspondents; since 1/1/69 (in 2069, after today: two-digit years 0 "
+         "to 69 are 2000 to 2069)"},
     };
+    const CCalendarDay today{2027, 1, 3};
     for (const auto& c : cases)
-        EXPECT_EQ(ListSummaryText(c.messages, c.correspondents, c.settings), c.text);
+        EXPECT_EQ(ListSummaryText(c.messages, c.correspondents, c.settings, today), c.text);
 }
 
 TEST(ListSummaryTest, GroupsThousands) {

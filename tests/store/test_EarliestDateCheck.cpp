@@ -73,12 +73,44 @@ TEST(EarliestDateCheckTest, AcceptedDateIsTheFieldOrItsSlashForm) {
         const char* text;
         std::optional<std::string> accepted;
     } cases[] = {
-        {"3/15/95", "3/15/95"},    {"1/1/95 and later", "1/1/95 and later"},
-        {"03-5-95", "3/5/95"},     {"99/99/99", std::nullopt},
-        {"3/15-95", std::nullopt}, {"", std::nullopt},
+        {"3/15/95", "3/15/95"},
+        {"1/1/95 and later", "1/1/95 and later"},
+        {"03-5-95", "3/5/95"},
+        {"99/99/99", std::nullopt},
+        {"3/15-95", std::nullopt},
+        {"", std::nullopt},
+        // Four-digit years that two digits hold take the two-digit form.
+        {"1/1/1999", "1/1/99"},
+        {"1/1/1970", "1/1/70"},
+        {"12/31/2069", "12/31/69"},
+        {"1/5/2005", "1/5/5"},
+        {"1-1-1999", "1/1/99"},
+        {"1/1/1999 and later", "1/1/99"},
+        {"2/30/1999", std::nullopt},
+        {"1/1/1969", std::nullopt}, // 69 is 2069
+        {"1/1/2070", std::nullopt}, // 70 is 1970
+        {"1/1/199", std::nullopt},  // on its way to 1999
     };
     for (const auto& c : cases) {
         EXPECT_EQ(AcceptedEarliestDate(c.text), c.accepted) << c.text;
+    }
+}
+
+// A date after today as two-digit years are read lists nothing at all:
+// 1/1/69 is in 2069, not 1969.
+TEST(EarliestDateCheckTest, AnEarliestDateAfterTodayIsToldWithItsYear) {
+    const CCalendarDay today{2027, 1, 3};
+    const struct {
+        const char* earliest;
+        std::optional<int> year;
+    } cases[] = {
+        {"1/1/69", 2069},           {"1/4/27", 2027},         {"1/3/27", std::nullopt},
+        {"12/31/26", std::nullopt}, {"1/1/70", std::nullopt}, {"1/1/90", std::nullopt},
+        {"1/1", std::nullopt}, // each message's own year stands in
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FutureEarliestYear(c.earliest, today), c.year) << c.earliest;
     }
 }
 

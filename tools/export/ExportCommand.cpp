@@ -3,6 +3,7 @@
 
 #include "CommandLine.h"
 #include "CorrespondentTree.h"
+#include "EarliestDateCheck.h"
 #include "ExportRun.h"
 #include "HelpTexts.h"
 #include "ListPrinter.h"
@@ -32,9 +33,18 @@ struct CStore {
     CScanReport m_report;
 };
 
+// The settings of the run; an earliest date after today, which leaves out
+// every message, is warned of.
 CScanSettings SettingsOf(const CRun& run) {
     const CProfileFile profile(FormSettingsPath(run.m_strWorkingDir));
-    return MakeScanSettings(ReadStoredSettings(profile), run.m_line.m_store);
+    CScanSettings settings = MakeScanSettings(ReadStoredSettings(profile), run.m_line.m_store);
+    if (const auto year = FutureEarliestYear(settings.m_strEarliestDate, LocalToday())) {
+        run.m_err << "quorvine-export: warning: the earliest date "
+                  << VisibleText(settings.m_strEarliestDate) << " is in " << *year
+                  << ", after today (two-digit years 0 to 69 are 2000 to 2069, 70 to 99 are "
+                     "1970 to 1999): every message is left out\n";
+    }
+    return settings;
 }
 
 // Names every directory the scan could not list; false when the File

@@ -14,8 +14,11 @@ constexpr std::string_view STORE_OPTIONS =
     "  --archive DIR        the archive directory\n"
     "  --include-archives   read the archive directory as well\n"
     "  --since M/D/Y        leave out messages dated before this day (the earliest\n"
-    "                       date, checked as the Earliest Message Date dialog checks it)\n"
+    "                       date, checked as the Earliest Message Date dialog checks it;\n"
+    "                       a year 70-99 is 1970-1999, 0-69 is 2000-2069, and 1970 to\n"
+    "                       2069 may be written with four digits)\n"
     "  --search TEXT        only messages whose text holds TEXT, as the browser searches\n"
+    "                       (a letter matches its other case, accented letters too)\n"
     "The environment variable QUORVINE_SCAN_THREADS=N (1 to 256) fixes how many\n"
     "threads read the message files; without it they follow the machine and the\n"
     "store, a small store read on one thread.\n";
