@@ -44,7 +44,9 @@ std::string SafeSubject(const std::string& win1252) {
     return subject;
 }
 
-std::string WithCrLf(const std::string& text) {
+} // namespace
+
+std::string CrLfText(const std::string& text) {
     std::string out;
     out.reserve(text.size() + text.size() / 32);
     for (const char c : text) {
@@ -54,8 +56,6 @@ std::string WithCrLf(const std::string& text) {
     }
     return out;
 }
-
-} // namespace
 
 std::string EmlBaseName(const CMessageHeader& header) {
     const CStamp& stamp = header.m_stamp;
@@ -70,15 +70,15 @@ std::string EmlBaseName(const CMessageHeader& header) {
 CEmlWriter::CEmlWriter(const COutputTarget& target) : m_directory(OpenOutputRoot(target, m_made)) {}
 
 std::string CEmlWriter::Shape(const CMailMessage& mail) const {
-    return WithCrLf(mail.m_strHeaders) + WithCrLf(mail.m_strBody);
+    return CrLfText(mail.m_strHeaders) + CrLfText(mail.m_strBody);
 }
 
 std::string CEmlWriter::ShapeHead(const CMailMessage& mail) const {
-    return WithCrLf(mail.m_strHeaders);
+    return CrLfText(mail.m_strHeaders);
 }
 
 std::string CEmlWriter::ShapeLines(const std::string& lines) const {
-    return WithCrLf(lines);
+    return CrLfText(lines);
 }
 
 std::string CEmlWriter::ShapeEnd() const {

@@ -42,3 +42,7 @@ private:
 // that FAT and exFAT refuse in names (control characters among them)
 // replaced by "_", and no blank or dot at its end.
 [[nodiscard]] std::string EmlBaseName(const CMessageHeader& header);
+
+// The text with CR LF line ends, as a .eml file and an IMAP server hold
+// messages: the formatter's LF ends each line.
+[[nodiscard]] std::string CrLfText(const std::string& text);

@@ -24,6 +24,10 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.m_bPerFolder = true;
         } else if (argument == "--version") {
             line.m_bVersion = true;
+        } else if (argument == "--password-file" || argument == "--ca-file") {
+            if (i + 1 >= arguments.size())
+                throw CUsageError("the option " + argument + " needs a file");
+            (argument == "--ca-file" ? line.m_strCaFile : line.m_strPasswordFile) = arguments[++i];
         } else if (!TakeScanOption(arguments, i, line.m_store)) {
             throw CUsageError("unknown option \"" + argument + "\"");
         }

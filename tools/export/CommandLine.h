@@ -12,11 +12,13 @@
 struct CCommandLine {
     std::string m_strCommand; // empty when none was given
     CScanOptions m_store;
-    bool m_bHelp = false;      // --help or -h
-    bool m_bJson = false;      // --json
-    bool m_bForce = false;     // --force
-    bool m_bPerFolder = false; // --per-folder
-    bool m_bVersion = false;   // --version
+    bool m_bHelp = false;          // --help or -h
+    bool m_bJson = false;          // --json
+    bool m_bForce = false;         // --force
+    bool m_bPerFolder = false;     // --per-folder
+    bool m_bVersion = false;       // --version
+    std::string m_strPasswordFile; // --password-file FILE
+    std::string m_strCaFile;       // --ca-file FILE
     std::vector<std::string> m_operands;
 };
 

@@ -6,6 +6,7 @@
 #include "EarliestDateCheck.h"
 #include "ExportRun.h"
 #include "HelpTexts.h"
+#include "ImapPassword.h"
 #include "ListPrinter.h"
 #include "ProfileFile.h"
 #include "ScanLines.h"
@@ -13,6 +14,7 @@
 #include "ShowText.h"
 #include "StoredSettings.h"
 #include "TerminalReport.h"
+#include "UploadCommand.h"
 #include "Utf8Text.h"
 
 #include <optional>
@@ -172,6 +174,23 @@ int RunExport(const CRun& run) {
     return result.m_nUnreadable == 0 && result.m_nSkipped == 0 ? EXPORT_OK : EXPORT_FILES_SKIPPED;
 }
 
+int RunImap(const CRun& run) {
+    std::string failure;
+    std::optional<CImapAccount> account = ParseImapUrl(run.m_line.m_operands.front(), failure);
+    if (!account)
+        throw CUsageError(failure);
+    account->m_strCaFile = run.m_line.m_strCaFile;
+    const CExportPlan plan{EExportFormat::Eml, ImapUrlOf(*account), SettingsOf(run), false};
+    const std::optional<std::string> password = ReadImapPassword(
+        run.m_line.m_strPasswordFile,
+        "Password of " + account->m_strUser + " at " + account->m_strHost + ": ", failure);
+    if (!password) {
+        run.m_err << "quorvine-export: " << VisibleText(failure) << "\n";
+        return EXPORT_NOT_CONNECTED;
+    }
+    return RunUpload(plan, *account, *password, run.m_err, run.m_bProgress);
+}
+
 struct CCommand {
     const char* m_pName;
     int (*run)(const CRun&);
@@ -180,16 +199,18 @@ struct CCommand {
     bool m_bForce;           // takes --force
     bool m_bPerFolder;       // takes --per-folder
     bool m_bScans;           // reads the store
+    bool m_bAccount;         // takes --password-file and --ca-file
 };
 
 constexpr CCommand COMMANDS[] = {
-    {"scan", RunScan, 0, false, false, false, true},
-    {"list", RunList, 0, true, false, false, true},
-    {"show", RunShow, 1, false, false, false, false},
-    {"mbox", RunExport, 1, false, true, true, true},
-    {"maildir", RunExport, 1, false, true, false, true},
-    {"eml", RunExport, 1, false, true, false, true},
-    {"thunderbird", RunExport, 1, false, true, false, true},
+    {"scan", RunScan, 0, false, false, false, true, false},
+    {"list", RunList, 0, true, false, false, true, false},
+    {"show", RunShow, 1, false, false, false, false, false},
+    {"mbox", RunExport, 1, false, true, true, true, false},
+    {"maildir", RunExport, 1, false, true, false, true, false},
+    {"eml", RunExport, 1, false, true, false, true, false},
+    {"thunderbird", RunExport, 1, false, true, false, true, false},
+    {"imap", RunImap, 1, false, false, false, true, true},
 };
 
 // A value of QUORVINE_SCAN_THREADS that is no number of threads is passed
@@ -218,10 +239,17 @@ void CheckArguments(const CCommand& command, const CCommandLine& line) {
         throw CUsageError("the option --force is not one of " + name + "'s");
     if (line.m_bPerFolder && !command.m_bPerFolder)
         throw CUsageError("the option --per-folder is not one of " + name + "'s");
+    if (!line.m_strPasswordFile.empty() && !command.m_bAccount)
+        throw CUsageError("the option --password-file is not one of " + name + "'s");
+    if (!line.m_strCaFile.empty() && !command.m_bAccount)
+        throw CUsageError("the option --ca-file is not one of " + name + "'s");
     if (line.m_operands.size() > command.m_nOperands)
         throw CUsageError("unexpected argument \"" + line.m_operands[command.m_nOperands] + "\"");
     if (line.m_operands.size() < command.m_nOperands)
-        throw CUsageError(name + " needs " + (name == "show" ? "a message file" : "an output") +
+        throw CUsageError(name + " needs " +
+                          (name == "show"   ? "a message file"
+                           : name == "imap" ? "an account (imaps://USER@HOST)"
+                                            : "an output") +
                           " to work on");
 }
 

@@ -11,6 +11,8 @@ enum EExportExit : int {
     EXPORT_FILES_SKIPPED = 1, // some could not be read: named on standard error
     EXPORT_USAGE = 2,         // the command line was not understood
     EXPORT_FAILED = 3,        // the store cannot be listed, or the output not written
+    EXPORT_NOT_CONNECTED = 4, // imap: no safe connection or login; nothing uploaded
+    EXPORT_STOPPED = 5,       // imap: stopped part way; the same command finishes it
 };
 
 // Runs quorvine-export with the arguments after the program's name. The

@@ -41,6 +41,7 @@ constexpr std::string_view PROGRAM =
     "  eml DIR       every listed message into a .eml file of its own in DIR\n"
     "  thunderbird DIR  an mbox file per store folder under DIR, nested as\n"
     "                Thunderbird keeps local folders\n"
+    "  imap URL      every listed message into an IMAP account\n"
     "\n"
     "  --help, -h    this text; after a command, that command's own\n"
     "  --version     the version and the licence\n"
@@ -131,6 +132,39 @@ std::string_view ProgramHelp() {
     return text;
 }
 
+constexpr std::string_view IMAP =
+    "usage: quorvine-export imap imaps://USER@HOST[:PORT][/ROOT] [options] [store options]\n"
+    "       quorvine-export imap imap://USER@HOST[:PORT][/ROOT] [options] [store options]\n"
+    "\n"
+    "Uploads every listed message into the account's folders ROOT/In-Basket,\n"
+    "ROOT/Out-Basket, ROOT/Archive and ROOT/Cabinet/FOLDER (ROOT is \"Quorvine\"\n"
+    "unless given), made when missing: the text the eml command writes, marked\n"
+    "seen, with its own date as the date the account sorts it by. imaps:// speaks\n"
+    "TLS from the start (port 993); imap:// (port 143) must be made safe with\n"
+    "STARTTLS, and a server that does not offer it is refused. Write an \"@\" in the\n"
+    "user name as %40. The server's certificate is always checked against this\n"
+    "system's authorities and the server's name.\n"
+    "\n"
+    "A message already in its folder (the same Message-ID, date and size) is not\n"
+    "uploaded again, so a run that stopped anywhere is finished by running the\n"
+    "same command again. An upload is not taken back when it stops: what reached\n"
+    "the server stays there, each message whole. Ctrl+C stops at the next message.\n"
+    "Every wait on the server ends after 60 seconds of silence.\n"
+    "\n"
+    "  --password-file FILE  the password is the file's first line\n"
+    "  --ca-file FILE        trust this certificate authority (PEM) as well\n"
+    "The password comes from --password-file, else the environment variable\n"
+    "QUORVINE_IMAP_PASSWORD, else it is asked on the terminal without echo; it is\n"
+    "never taken from the command line, written anywhere or shown.\n"
+    "\n";
+
+constexpr std::string_view IMAP_EXIT_STATUS =
+    "Exit status: 0 all well; 1 some message files or directories could not be read,\n"
+    "or the server refused some messages (each named on standard error); 2 the\n"
+    "command line was not understood; 3 the store could not be used; 4 no safe\n"
+    "connection or login (nothing uploaded); 5 the upload stopped part way: the\n"
+    "same command finishes it.\n";
+
 std::string_view CommandHelp(std::string_view command) {
     struct CCommandHelp {
         std::string_view m_strCommand;
@@ -144,6 +178,7 @@ std::string_view CommandHelp(std::string_view command) {
         {"maildir", Joined(MAILDIR, STORE_OPTIONS, EXIT_STATUS)},
         {"eml", Joined(EML, STORE_OPTIONS, EXIT_STATUS)},
         {"thunderbird", Joined(THUNDERBIRD, STORE_OPTIONS, EXIT_STATUS)},
+        {"imap", Joined(IMAP, STORE_OPTIONS, IMAP_EXIT_STATUS)},
     };
     for (const CCommandHelp& help : helps) {
         if (help.m_strCommand == command)

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ImapAccount.h"
+#include "ImapServer.h"
+
+#include <memory>
+#include <string>
+
+struct mailimap;
+
+// A connection to an IMAP account through libetpan, the one place that
+// speaks to a server. Connecting makes it safe first, with TLS from the
+// start or STARTTLS (a server that does not offer it is left before
+// anything else is sent), checks the server's certificate
+// (CertificateProblem), and only then logs in. Every wait on the server
+// ends after the account's timeout of silence.
+class CImapConnection final : public IImapServer {
+public:
+    // Throws CImapError when the connection or the login fails.
+    CImapConnection(const CImapAccount& account, const std::string& password);
+    CImapConnection(const CImapConnection&) = delete;
+    CImapConnection& operator=(const CImapConnection&) = delete;
+    ~CImapConnection() override;
+
+    [[nodiscard]] char Delimiter() override;
+    void EnsureFolder(const std::string& name) override;
+    [[nodiscard]] std::vector<CServerMessage> ReadFolder(const std::string& name) override;
+    void Append(const std::string& name, const std::string& bytes, long long seconds) override;
+
+    // Says goodbye to the server; what fails then is not told.
+    void LogOut() noexcept;
+
+private:
+    void Connect();
+    void CheckCertificate();
+    void LogIn(const std::string& password);
+    [[noreturn]] void Fail(int code, const std::string& doing, CImapError::EKind kind);
+    [[nodiscard]] std::string ServerSays() const;
+
+    struct CSessionDeleter {
+        void operator()(mailimap* session) const;
+    };
+
+    CImapAccount m_account;
+    std::unique_ptr<mailimap, CSessionDeleter> m_pSession;
+    std::string m_strSelected; // the folder selected, if any
+    bool m_bLoggedOut = false;
+};

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ImapWriter.h"
+
+#include "EmlWriter.h"
+#include "MailHeaders.h"
+
+#include <cctype>
+#include <string_view>
+
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+std::string Trimmed(std::string text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.pop_back();
+    std::size_t start = 0;
+    while (start < text.size() && (text[start] == ' ' || text[start] == '\t'))
+        ++start;
+    return text.substr(start);
+}
+
+// The value of the first field of that name in the header block, its
+// folded lines joined.
+std::string FieldOf(std::string_view text, std::string_view name) {
+    const std::size_t headEnd = text.find("\r\n\r\n");
+    const std::string_view head =
+        text.substr(0, headEnd == std::string_view::npos ? text.size() : headEnd + 2);
+    std::size_t at = 0;
+    while (at < head.size()) {
+        std::size_t end = head.find("\r\n", at);
+        if (end == std::string_view::npos)
+            end = head.size();
+        const std::string_view line = head.substr(at, end - at);
+        const std::size_t colon = line.find(':');
+        if (colon != std::string_view::npos && SameName(line.substr(0, colon), name)) {
+            std::string value(line.substr(colon + 1));
+            std::size_t next = end + 2;
+            while (next < head.size() && (head[next] == ' ' || head[next] == '\t')) {
+                std::size_t folded = head.find("\r\n", next);
+                if (folded == std::string_view::npos)
+                    folded = head.size();
+                value += head.substr(next, folded - next);
+                next = folded + 2;
+            }
+            return Trimmed(value);
+        }
+        at = end + 2;
+    }
+    return {};
+}
+
+} // namespace
+
+CServerMessage ServerMessageOf(const std::string& text) {
+    return {FieldOf(text, "Message-ID"), FieldOf(text, "Date"), text.size()};
+}
+
+CImapWriter::CImapWriter(std::unique_ptr<IImapServer> server, const std::string& root,
+                         CUploadCounts& counts, CRefusalNote refused)
+    : m_pServer(std::move(server)), m_folders(root, m_pServer->Delimiter()), m_counts(counts),
+      m_refused(std::move(refused)) {}
+
+std::string CImapWriter::Shape(const CMailMessage& mail) const {
+    return CrLfText(mail.m_strHeaders) + CrLfText(mail.m_strBody);
+}
+
+std::string CImapWriter::ShapeHead(const CMailMessage& mail) const {
+    return CrLfText(mail.m_strHeaders);
+}
+
+std::string CImapWriter::ShapeLines(const std::string& lines) const {
+    return CrLfText(lines);
+}
+
+std::string CImapWriter::ShapeEnd() const {
+    return {};
+}
+
+CImapWriter::CHeld& CImapWriter::Open(const CStoreFolder& folder, const std::string& name) {
+    const auto found = m_held.find(name);
+    if (found != m_held.end())
+        return found->second;
+    for (const std::string& level : m_folders.LevelsOf(folder))
+        m_pServer->EnsureFolder(level);
+    CHeld held;
+    for (const CServerMessage& message : m_pServer->ReadFolder(name))
+        ++held[message];
+    return m_held.emplace(name, std::move(held)).first->second;
+}
+
+void CImapWriter::Write(CExportItem& item) {
+    const std::string name = m_folders.NameOf(item.m_folder);
+    CHeld& held = Open(item.m_folder, name);
+    // The server takes a message with its length first: a long one is
+    // gathered whole, one such message at a time.
+    std::string text;
+    WriteEachPiece(item, [&text](std::string& piece) { text += piece; });
+    const auto there = held.find(ServerMessageOf(text));
+    if (there != held.end()) {
+        if (--there->second == 0)
+            held.erase(there);
+        ++m_counts.m_nAlreadyThere;
+        return;
+    }
+    try {
+        m_pServer->Append(name, text, StampSeconds(item.m_header.m_stamp));
+    } catch (const CImapError& error) {
+        if (error.Kind() != CImapError::EKind::Message)
+            throw;
+        ++m_counts.m_nRefused;
+        if (m_refused)
+            m_refused(item.m_strPath, error.what());
+        return;
+    }
+    ++m_counts.m_nUploaded;
+}

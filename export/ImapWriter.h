@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ImapFolders.h"
+#include "ImapServer.h"
+#include "MessageWriter.h"
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+// What an upload did, beside what the run counts.
+struct CUploadCounts {
+    std::size_t m_nUploaded = 0;
+    std::size_t m_nAlreadyThere = 0; // matched one on the server and passed over
+    std::size_t m_nRefused = 0;      // the server would not take them
+};
+
+// Told of each message the server refused: its file and the server's reason.
+using CRefusalNote = std::function<void(const std::string& path, const std::string& reason)>;
+
+// Uploads each message into the account's folder for its store folder
+// (CImapFolders), as the .eml export writes it. Before the first message
+// of a folder goes in, the folder is made when missing and what it holds
+// is read in one request; a message is then passed over when its
+// Message-ID, date and size match one there that no other message matched
+// before, so that a run that stopped anywhere is finished by running it
+// again, and two messages that share an identifier are both uploaded. A
+// message the server refuses for itself is counted and the upload goes
+// on; any other failure ends it. Nothing is taken back when the run does
+// not finish: what reached the server is whole and stays there.
+class CImapWriter final : public IMessageWriter {
+public:
+    CImapWriter(std::unique_ptr<IImapServer> server, const std::string& root, CUploadCounts& counts,
+                CRefusalNote refused);
+
+    [[nodiscard]] std::string Shape(const CMailMessage& mail) const override;
+    [[nodiscard]] std::string ShapeHead(const CMailMessage& mail) const override;
+    [[nodiscard]] std::string ShapeLines(const std::string& lines) const override;
+    [[nodiscard]] std::string ShapeEnd() const override;
+    void Write(CExportItem& item) override;
+    void Finish() override {}
+    void Abandon() noexcept override {}
+
+private:
+    // What the folder held before the run, less what matched since.
+    using CHeld = std::map<CServerMessage, std::size_t>;
+
+    CHeld& Open(const CStoreFolder& folder, const std::string& name);
+
+    std::unique_ptr<IImapServer> m_pServer;
+    CImapFolders m_folders;
+    CUploadCounts& m_counts;
+    CRefusalNote m_refused;
+    std::map<std::string, CHeld> m_held; // by the folder's name on the server
+};
+
+// How a message's text tells it on the server: its Message-ID and Date
+// fields (unfolded, blanks at the ends trimmed) and its size.
+[[nodiscard]] CServerMessage ServerMessageOf(const std::string& text);

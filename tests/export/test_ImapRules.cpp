@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The upload's rules without a server: the account's address, the folder
+// names the server is given, and the match that passes over what a
+// stopped run already uploaded.
+#include "ImapAccount.h"
+#include "ImapFolders.h"
+#include "ImapWriter.h"
+#include "MessageFile.h"
+#include "StoreWriter.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ImapUrl, ReadsEveryPartAndRefusesWhatIsNoAccount) {
+    struct CCase {
+        const char* url;
+        bool ok;
+        EImapSecurity security;
+        const char* host;
+        unsigned port;
+        const char* user;
+        const char* root;
+    } const cases[] = {
+        {"imaps://ann@mail.example.org", true, EImapSecurity::Tls, "mail.example.org", 993, "ann",
+         "Quorvine"},
+        {"imap://ann%40example.org@h:1143/Old%20Mail/", true, EImapSecurity::StartTls, "h", 1143,
+         "ann@example.org", "Old Mail"},
+        {"imaps://ann@[::1]:994/R", true, EImapSecurity::Tls, "::1", 994, "ann", "R"},
+        {"http://ann@h", false, {}, "", 0, "", ""},
+        {"imaps://h", false, {}, "", 0, "", ""},
+        {"imaps://a@b@h", false, {}, "", 0, "", ""},
+        {"imaps://ann@h:0", false, {}, "", 0, "", ""},
+        {"imaps://ann@h:99999", false, {}, "", 0, "", ""},
+        {"imaps://ann@h:", false, {}, "", 0, "", ""},
+        {"imaps://an%4@h", false, {}, "", 0, "", ""},
+        {"imaps://ann@", false, {}, "", 0, "", ""},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.url);
+        std::string failure;
+        const std::optional<CImapAccount> account = ParseImapUrl(c.url, failure);
+        ASSERT_EQ(account.has_value(), c.ok) << failure;
+        if (!c.ok) {
+            EXPECT_FALSE(failure.empty());
+            continue;
+        }
+        EXPECT_EQ(account->m_security, c.security);
+        EXPECT_EQ(account->m_strHost, c.host);
+        EXPECT_EQ(account->m_nPort, c.port);
+        EXPECT_EQ(account->m_strUser, c.user);
+        EXPECT_EQ(account->m_strRoot, c.root);
+        std::string again;
+        EXPECT_EQ(ParseImapUrl(ImapUrlOf(*account), again)->m_strUser, c.user);
+    }
+}
+
+TEST(ImapFolderNames, AreModifiedUtf7) {
+    const struct {
+        const char* utf8;
+        const char* imap;
+    } cases[] = {
+        {"Family", "Family"},
+        {"R&D", "R&-D"},
+        {"Fam\xC3\xAD"
+         "lia",
+         "Fam&AO0-lia"},
+        {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", "&ZeVnLIqe-"},
+        {"\xF0\x9F\x93\xA7", "&2D3c5w-"},
+        {"Caf\xE9", "Caf&AOk-"}, // Windows-1252, as the store's names may be
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ModifiedUtf7(c.utf8), c.imap) << c.utf8;
+}
+
+TEST(ImapFolderNames, KeepEachCabinetFolderApartAndFreeOfWhatTheServerReads) {
+    CImapFolders folders("Old/Mail", '.');
+    EXPECT_EQ(folders.NameOf({EFolderKind::InBasket, ""}), "Old.Mail.In-Basket");
+    EXPECT_EQ(folders.NameOf({EFolderKind::Cabinet, "a.b%c*"}), "Old.Mail.Cabinet.a_b_c_");
+    EXPECT_EQ(folders.NameOf({EFolderKind::Cabinet, "Work"}), "Old.Mail.Cabinet.Work");
+    EXPECT_EQ(folders.NameOf({EFolderKind::Cabinet, "WORK"}), "Old.Mail.Cabinet.WORK-2");
+    const std::vector<std::string> levels{"Old", "Old.Mail", "Old.Mail.Cabinet",
+                                          "Old.Mail.Cabinet.Work"};
+    EXPECT_EQ(folders.LevelsOf({EFolderKind::Cabinet, "Work"}), levels);
+}
+
+// A server in memory: what was appended, and a folder read as given.
+class CFakeServer final : public IImapServer {
+public:
+    explicit CFakeServer(std::vector<CServerMessage> held) : m_held(std::move(held)) {}
+    char Delimiter() override { return '/'; }
+    void EnsureFolder(const std::string& /*name*/) override {}
+    std::vector<CServerMessage> ReadFolder(const std::string& /*name*/) override { return m_held; }
+    void Append(const std::string& /*name*/, const std::string& bytes,
+                long long /*seconds*/) override {
+        if (bytes.find("too big") != std::string::npos)
+            throw CImapError(CImapError::EKind::Message, "the server refused the message");
+        m_appended->push_back(bytes);
+    }
+    std::vector<CServerMessage> m_held;
+    std::shared_ptr<std::vector<std::string>> m_appended =
+        std::make_shared<std::vector<std::string>>();
+};
+
+TEST(ImapWriter, PassesOverOnlyWhatMatchesOneOnTheServerOnce) {
+    const std::string text =
+        "Message-ID: <same@x>\r\nDate: Tue, 15 Aug 1995 14:30:00\r\n -0000\r\n\r\nHi\r\n";
+    const CServerMessage there = ServerMessageOf(text);
+    EXPECT_EQ(there.m_strMessageId, "<same@x>");
+    EXPECT_EQ(there.m_strDate, "Tue, 15 Aug 1995 14:30:00 -0000");
+    auto server = std::make_unique<CFakeServer>(std::vector<CServerMessage>{there});
+    const auto appended = server->m_appended;
+    CUploadCounts counts;
+    std::vector<std::string> refused;
+    CImapWriter writer(
+        std::move(server), "Quorvine", counts,
+        [&](const std::string& path, const std::string&) { refused.push_back(path); });
+    const CTempDir dir;
+    const std::string stored = (dir.Path() / "a.plx").string();
+    storewriter::WriteMessageFile(
+        stored, storewriter::MakeMessage("Hi", {"Ann", "70000,101"}, {"Bob", "71111,111"},
+                                         storewriter::Stamp::At(1995, 8, 15, 14, 30),
+                                         storewriter::Text::Raw("Hi@b\n")));
+    CMessageFile file(stored);
+    const CMessageHeader header(file);
+    const CStoreFolder folder{EFolderKind::InBasket, ""};
+    const std::string path = "a.plx";
+    for (std::string bytes : {text, text, text + "too big", text + "other"}) {
+        CExportItem item{header, path, folder, bytes, 0600, 0700};
+        writer.Write(item);
+    }
+    // Two stored messages that share the one on the server: one is there,
+    // the other is uploaded; one differs in size; one is refused.
+    EXPECT_EQ(counts.m_nAlreadyThere, 1U);
+    EXPECT_EQ(counts.m_nUploaded, 2U);
+    EXPECT_EQ(counts.m_nRefused, 1U);
+    EXPECT_EQ(refused, std::vector<std::string>{"a.plx"});
+    EXPECT_EQ(*appended, (std::vector<std::string>{text, text + "other"}));
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// quorvine-export imap against a real Dovecot of the test's own: what
+// lands is read back by a second client (Python's imaplib) and compared
+// with the .eml export of the same store; the faults a user meets end
+// with their reason and nothing doubled.
+#include "DovecotServer.h"
+#include "ExportCommand.h"
+#include "ExportStore.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <sstream>
+#include <thread>
+
+namespace sw = storewriter;
+
+namespace {
+
+// The lines of a text.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty())
+            lines.push_back(line);
+    return lines;
+}
+
+std::string Command(const std::string& command) {
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    char buffer[4096];
+    std::size_t got = 0;
+    while (pipe != nullptr && (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        out.append(buffer, got);
+    if (pipe != nullptr)
+        (void)::pclose(pipe);
+    return out;
+}
+
+// The last field (the text's hash) of each line read back.
+std::multiset<std::string> Hashes(const std::string& account) {
+    std::multiset<std::string> hashes;
+    for (const std::string& line : Lines(account))
+        hashes.insert(line.substr(line.rfind('\t') + 1));
+    return hashes;
+}
+
+std::size_t MessagesIn(const std::string& maildir) {
+    std::size_t count = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(maildir, error)) {
+        const std::string parent = entry.path().parent_path().filename().string();
+        if (entry.is_regular_file() && (parent == "new" || parent == "cur"))
+            ++count;
+    }
+    return count;
+}
+
+class UploadTest : public ::testing::Test {
+protected:
+    void SetUp() override { ::unsetenv("QUORVINE_IMAP_PASSWORD"); }
+
+    int Upload(CDovecotServer& server, const std::string& url, bool trusted = true) {
+        std::vector<std::string> arguments{"imap", url, "--password-file", server.PasswordFile(),
+                                           "--include-archives"};
+        if (trusted) {
+            arguments.emplace_back("--ca-file");
+            arguments.push_back(server.CaFile());
+        }
+        return m_store.Run(arguments);
+    }
+
+    CExportStore m_store;
+};
+
+#define SKIP_WITHOUT(server)                                                                       \
+    if (!(server).Unavailable().empty())                                                           \
+    GTEST_SKIP() << (server).Unavailable()
+
+TEST_F(UploadTest, EveryFolderLandsAsTheEmlExportWritesItAndARerunAddsNothing) {
+    CDovecotServer server;
+    SKIP_WITHOUT(server);
+    EXPECT_EQ(Upload(server, server.ImapsUrl()), EXPORT_FILES_SKIPPED) << m_store.Err();
+    EXPECT_NE(m_store.Err().find("5 uploaded, 0 already there, 2 skipped"), std::string::npos)
+        << m_store.Err();
+    const std::string account = ReadAccount(server);
+    const std::vector<std::string> lines = Lines(account);
+    ASSERT_EQ(lines.size(), 5U) << account;
+    std::map<std::string, int> perFolder;
+    for (const std::string& line : lines) {
+        ++perFolder[line.substr(0, line.find('\t'))];
+        EXPECT_NE(line.find("\t\\Seen\tdate-ok\t"), std::string::npos) << line;
+    }
+    const std::map<std::string, int> expected{{"Quorvine.Archive", 1},
+                                              {"Quorvine.Cabinet.Family", 1},
+                                              {"Quorvine.In-Basket", 2},
+                                              {"Quorvine.Out-Basket", 1}};
+    EXPECT_EQ(perFolder, expected) << account;
+
+    const std::string eml = m_store.Dir() + "/eml";
+    ASSERT_EQ(m_store.Run({"eml", eml, "--include-archives"}), EXPORT_FILES_SKIPPED);
+    const std::string files =
+        Command(std::string(QUORVINE_PYTHON) + " " + QUORVINE_READ_IMAP + " hash " + eml);
+    EXPECT_EQ(Hashes(account), Hashes(files));
+
+    EXPECT_EQ(Upload(server, server.ImapsUrl()), EXPORT_FILES_SKIPPED) << m_store.Err();
+    EXPECT_NE(m_store.Err().find("0 uploaded, 5 already there, 2 skipped"), std::string::npos)
+        << m_store.Err();
+    EXPECT_EQ(ReadAccount(server), account);
+}
+
+TEST_F(UploadTest, StartTlsCarriesTheUploadToo) {
+    CDovecotServer server;
+    SKIP_WITHOUT(server);
+    EXPECT_EQ(Upload(server, server.ImapUrl("localhost") + "/Old%20Mail"), EXPORT_FILES_SKIPPED)
+        << m_store.Err();
+    EXPECT_NE(ReadAccount(server).find("Old Mail.In-Basket\t"), std::string::npos);
+}
+
+TEST_F(UploadTest, AnUnsafeConnectionOrAWrongLoginSendsNothing) {
+    struct CCase {
+        const char* name;
+        CDovecotSetup setup;
+        bool starttls;
+        bool trusted;
+        const char* password;
+        const char* says;
+    } const cases[] = {
+        {"another name",
+         {true, "mail.example.org", true, 0},
+         false,
+         true,
+         nullptr,
+         "certificate is for another name"},
+        {"untrusted",
+         {true, "localhost", false, 0},
+         false,
+         true,
+         nullptr,
+         "not signed by an authority"},
+        {"system authorities only", {}, false, false, nullptr, "not signed by an authority"},
+        {"no STARTTLS",
+         {false, "localhost", true, 0},
+         true,
+         true,
+         nullptr,
+         "does not offer STARTTLS"},
+        {"wrong password", {}, false, true, "guessed\n", "refused the login of ann"},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDovecotServer server(c.setup);
+        SKIP_WITHOUT(server);
+        if (c.password != nullptr)
+            std::ofstream(server.PasswordFile()) << c.password;
+        const std::string url = c.starttls ? server.ImapUrl() : server.ImapsUrl();
+        EXPECT_EQ(Upload(server, url, c.trusted), EXPORT_NOT_CONNECTED) << m_store.Err();
+        EXPECT_NE(m_store.Err().find(c.says), std::string::npos) << m_store.Err();
+        EXPECT_NE(m_store.Err().find("nothing was uploaded"), std::string::npos);
+        EXPECT_EQ(m_store.Err().find("secret"), std::string::npos);
+        EXPECT_EQ(m_store.Err().find("guessed"), std::string::npos);
+        EXPECT_EQ(MessagesIn(server.MailDir()), 0U);
+    }
+}
+
+TEST_F(UploadTest, AServerThatIsNotThereIsNamed) {
+    CDovecotServer server;
+    SKIP_WITHOUT(server);
+    server.Stop();
+    EXPECT_EQ(Upload(server, server.ImapsUrl()), EXPORT_NOT_CONNECTED);
+    EXPECT_NE(m_store.Err().find("could not be reached"), std::string::npos) << m_store.Err();
+}
+
+TEST_F(UploadTest, AServerLostMidRunIsFinishedByARerunWithNothingDoubled) {
+    CDovecotServer server;
+    SKIP_WITHOUT(server);
+    constexpr int EXTRA = 3000;
+    for (int i = 0; i < EXTRA; ++i)
+        m_store.Write("FCABINET/basket.in/n" + std::to_string(i) + ".plx",
+                      sw::MakeMessage("Note " + std::to_string(i), {"Ann", "70000,101"},
+                                      {"Bob", "71111,111"}, sw::Stamp::At(1996, 3, 4, 5, 6),
+                                      sw::Text::Raw("Number " + std::to_string(i) + ".@b\n")));
+    int status = -1;
+    std::thread upload([&] { status = Upload(server, server.ImapsUrl()); });
+    for (int tries = 0; tries < 400 && MessagesIn(server.MailDir()) < 20; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    server.Stop();
+    upload.join();
+    const std::size_t landed = MessagesIn(server.MailDir());
+    ASSERT_LT(landed, EXTRA + 5U) << "the run finished before the server was stopped";
+    EXPECT_EQ(status, EXPORT_STOPPED) << m_store.Err();
+    EXPECT_NE(m_store.Err().find("still missing"), std::string::npos) << m_store.Err();
+    EXPECT_NE(m_store.Err().find("the same command finishes the job"), std::string::npos);
+
+    server.Start();
+    EXPECT_EQ(Upload(server, server.ImapsUrl()), EXPORT_FILES_SKIPPED) << m_store.Err();
+    const std::multiset<std::string> hashes = Hashes(ReadAccount(server));
+    EXPECT_EQ(hashes.size(), EXTRA + 5U);
+    EXPECT_EQ(std::set<std::string>(hashes.begin(), hashes.end()).size(), hashes.size());
+}
+
+TEST_F(UploadTest, AMessageTheServerRefusesIsNamedAndTheOthersGoOn) {
+    CDovecotServer server({true, "localhost", true, 20000});
+    SKIP_WITHOUT(server);
+    m_store.Write("FCABINET/basket.in/long.plx", LongMessage(100000));
+    EXPECT_EQ(Upload(server, server.ImapsUrl()), EXPORT_FILES_SKIPPED) << m_store.Err();
+    EXPECT_NE(m_store.Err().find("long.plx: the server refused the message"), std::string::npos)
+        << m_store.Err();
+    EXPECT_NE(m_store.Err().find("5 uploaded, 0 already there, 2 skipped, 1 refused by the server"),
+              std::string::npos)
+        << m_store.Err();
+    EXPECT_EQ(Lines(ReadAccount(server)).size(), 5U);
+}
+
+} // namespace
