@@ -4,6 +4,7 @@
 #include "AppTexts.h"
 #include "BrowserWnd.h"
 #include "EventPump.h"
+#include "KeyboardReturn.h"
 #include "MainFrame.h"
 #include "NewChild.h"
 #include "SkippedFilesNotice.h"
@@ -16,6 +17,8 @@
 
 CFrameBrowserHost::CFrameBrowserHost(CMainFrame& frame, CWorkGuard& work, CEventPump& pump)
     : m_frame(frame), m_work(work), m_pump(pump) {}
+
+CFrameBrowserHost::~CFrameBrowserHost() = default;
 
 bool CFrameBrowserHost::IsBrowserOpen() const {
     return m_frame.Flags().BrowserOpen() != 0;
@@ -119,6 +122,9 @@ IFileSystem& CFrameBrowserHost::FileSystem() {
 
 void CFrameBrowserHost::BeginWork() {
     if (m_work.Begin()) {
+        // Disabling the browser hands its keys on to another child, or to
+        // none: they come back when the work ends.
+        m_pKeys = std::make_unique<CKeyboardReturn>(m_frame, false);
         if (IsBrowserOpen())
             m_pBrowserWnd->setEnabled(false);
         m_frame.UpdateMenus();
@@ -132,6 +138,9 @@ void CFrameBrowserHost::EndWork() {
     if (IsBrowserOpen()) {
         m_pBrowserWnd->setEnabled(true);
         m_frame.StatusBar()->SetListSummary(m_pBrowserWnd->SummaryText());
+    }
+    m_pKeys.reset();
+    if (IsBrowserOpen()) {
         // Disabling the window took the focus from the list.
         m_pBrowserWnd->FocusList();
     }

@@ -4,8 +4,11 @@
 #include "BrowserHost.h"
 #include "PosixFileSystem.h"
 
+#include <memory>
+
 class CBrowserWnd;
 class CEventPump;
+class CKeyboardReturn;
 class CMainFrame;
 class CWorkGuard;
 
@@ -18,6 +21,7 @@ class CFrameBrowserHost final : public IBrowserHost {
 public:
     // All three must outlive the host.
     CFrameBrowserHost(CMainFrame& frame, CWorkGuard& work, CEventPump& pump);
+    ~CFrameBrowserHost() override;
 
     // Brings the open browser to the front, or scans the mail store and
     // opens the browser on it.
@@ -60,4 +64,6 @@ private:
     CBrowserWnd* m_pBrowserWnd = nullptr;
     CPosixFileSystem m_posixFileSystem;
     IFileSystem* m_pFileSystem = nullptr; // null: m_posixFileSystem
+    // Where the keys were as the outermost work began.
+    std::unique_ptr<CKeyboardReturn> m_pKeys;
 };

@@ -4,6 +4,7 @@
 #include "AboutDialog.h"
 #include "AppTexts.h"
 #include "HelpWindow.h"
+#include "KeyboardReturn.h"
 #include "MainFrame.h"
 #include "ResourceImages.h"
 
@@ -11,6 +12,7 @@
 #include <QFileDialog>
 #include <QPalette>
 #include <cassert>
+#include <optional>
 
 namespace {
 
@@ -49,6 +51,9 @@ CMailBrowserApp::DoMessageBox(const QString& text, QMessageBox::StandardButtons 
     if (m_messageBoxHook) {
         return m_messageBoxHook(text, buttons, icon, defaultButton);
     }
+    std::optional<CKeyboardReturn> keys;
+    if (m_pMainWnd)
+        keys.emplace(*m_pMainWnd, true);
     QMessageBox box(icon, applicationName(), text, buttons, m_pMainWnd.get());
     box.setDefaultButton(defaultButton);
     // Texts can carry file names and subjects: never read them as markup.
@@ -65,6 +70,7 @@ void CMailBrowserApp::SetMessageBoxHook(MessageBoxHook hook) {
 }
 
 void CMailBrowserApp::OnAppAbout() {
+    const CKeyboardReturn keys(*m_pMainWnd, true);
     CAboutDialog about(m_pMainWnd.get());
     (void)about.exec(); // the About box only informs
 }
@@ -91,6 +97,7 @@ void CMailBrowserApp::OnFileNew() {
 }
 
 void CMailBrowserApp::OnFileOpen() {
+    const CKeyboardReturn keys(*m_pMainWnd, true);
     QFileDialog dialog(m_pMainWnd.get(), QString::fromLatin1(FILE_OPEN_TITLE));
     dialog.setFileMode(QFileDialog::ExistingFile);
     // To the user "*.*" is every file, to Qt only the names with a dot. A

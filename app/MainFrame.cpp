@@ -6,6 +6,7 @@
 #include "BrowserWnd.h"
 #include "ExportDialog.h"
 #include "ExportTexts.h"
+#include "KeyboardReturn.h"
 #include "LockKeys.h"
 #include "MailBrowserApp.h"
 #include "ResourceImages.h"
@@ -350,20 +351,37 @@ void CMainFrame::RequestStop() {
         m_pump.SetStopRequested(true);
 }
 
-void CMainFrame::QuietBusyText() {
+bool CMainFrame::QuietBusyText() {
+    const bool blinked = IsBlinking();
     StopBlink();
     SetStatusText(QString());
+    return blinked;
+}
+
+void CMainFrame::AfterBox(bool blinked) {
+    switch (CStatusState::AfterBox(blinked)) {
+    case CStatusState::EAfterBox::Blink:
+        StartBlink();
+        break;
+    case CStatusState::EAfterBox::IdleText:
+        ShowIdleText();
+        break;
+    }
 }
 
 void CMainFrame::ShowMessage(const QString& text) {
-    QuietBusyText();
+    const bool blinked = QuietBusyText();
     (void)theApp().DoMessageBox(text);
+    AfterBox(blinked);
 }
 
 bool CMainFrame::Ask(const QString& question) {
-    QuietBusyText();
-    return theApp().DoMessageBox(question, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Question, QMessageBox::Yes) == QMessageBox::Yes;
+    const bool blinked = QuietBusyText();
+    const bool yes =
+        theApp().DoMessageBox(question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
+                              QMessageBox::Yes) == QMessageBox::Yes;
+    AfterBox(blinked);
+    return yes;
 }
 
 void CMainFrame::OnWindowCascade() {
@@ -430,6 +448,7 @@ void CMainFrame::TileChildren(ETileDirection direction) {
 }
 
 void CMainFrame::OnFileExportMail() {
+    const CKeyboardReturn keys(*this, true);
     CExportDialog dialog(this, m_settings);
     dialog.exec();
 }

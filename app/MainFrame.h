@@ -109,7 +109,8 @@ public:
     // next file.
     void RequestStop();
 
-    // A message box over the frame, the busy blink stopped first; Ask's
+    // A message box over the frame, the busy blink stopped first and back
+    // after it (or the idle text), the keys back where they were; Ask's
     // has Yes and No, Yes the default, and is true when the answer is Yes.
     void ShowMessage(const QString& text);
     [[nodiscard]] bool Ask(const QString& question);
@@ -170,8 +171,10 @@ private:
     void OnUpdateViewRefresh(QAction* action) const;
     void OnUpdateOptions() const;
     void OnUpdateOptionsIncludeArchives(QAction* action) const;
-    // Stops the busy blink before a message box comes up.
-    void QuietBusyText();
+    // Stops the busy blink before a message box comes up, and says whether
+    // it ran; AfterBox puts the blink or the idle text back.
+    bool QuietBusyText();
+    void AfterBox(bool blinked);
 
     CEventPump& m_pump;
     QTimer m_busyTimer;

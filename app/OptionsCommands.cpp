@@ -4,6 +4,7 @@
 #include "AppSettings.h"
 #include "ConfigDialog.h"
 #include "EarliestDateDialog.h"
+#include "KeyboardReturn.h"
 #include "MainFrame.h"
 #include "SearchDialog.h"
 
@@ -14,6 +15,8 @@ COptionsCommands::COptionsCommands(CMainFrame& frame, CAppSettings& settings,
 void COptionsCommands::OnOptionsConfigure() {
     if (!m_flow.MayRun())
         return;
+    // The keys go back once the refresh that OK starts has ended too.
+    const CKeyboardReturn keys(m_frame, true);
     CConfigDialog dialog(&m_frame);
     dialog.m_strCompuserveDir = m_settings.CompuserveDir();
     dialog.m_strArchiveDir = m_settings.ArchiveDir();
@@ -27,6 +30,8 @@ void COptionsCommands::OnOptionsConfigure() {
 void COptionsCommands::OnOptionsEarliestDate() {
     if (!m_flow.MayRun())
         return;
+    // The keys go back once the refresh that OK starts has ended too.
+    const CKeyboardReturn keys(m_frame, true);
     CEarliestDateDialog dialog(&m_frame);
     dialog.m_strDate = m_settings.EarliestDate();
     if (dialog.exec() != QDialog::Accepted)
@@ -37,6 +42,8 @@ void COptionsCommands::OnOptionsEarliestDate() {
 void COptionsCommands::OnOptionsSearch() {
     if (!m_flow.MayRun())
         return;
+    // The keys go back once the refresh that OK starts has ended too.
+    const CKeyboardReturn keys(m_frame, true);
     CSearchDialog dialog(&m_frame);
     dialog.m_strSearch = m_settings.Search();
     if (dialog.exec() != QDialog::Accepted)

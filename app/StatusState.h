@@ -20,6 +20,14 @@ public:
     [[nodiscard]] CBusyBlink& Blink() { return m_blink; }
     [[nodiscard]] const CBusyBlink& Blink() const { return m_blink; }
 
+    // What the message pane shows once a message box, which blanked it, has
+    // gone: the busy blink again when it ran before the box, so that work
+    // still under way shows as such, otherwise the idle text.
+    enum class EAfterBox { Blink, IdleText };
+    [[nodiscard]] static EAfterBox AfterBox(bool blinkRan) {
+        return blinkRan ? EAfterBox::Blink : EAfterBox::IdleText;
+    }
+
     [[nodiscard]] bool IsReadingMail() const { return m_bReadingMail; }
     void SetReadingMail(bool reading) { m_bReadingMail = reading; }
 

@@ -122,6 +122,17 @@ bool CBrowserSession::IsOnBox(int line, int column) const {
     return item->m_bFolder && column == item->m_nDepth;
 }
 
+bool CBrowserSession::PressToggles(int line, int column) {
+    m_nBoxPressed = line >= 0 && IsOnBox(line, column) ? line : -1;
+    return m_nBoxPressed != -1;
+}
+
+bool CBrowserSession::DoubleClickActs(int line) {
+    const bool toggled = line == m_nBoxPressed;
+    m_nBoxPressed = -1;
+    return !toggled;
+}
+
 void CBrowserSession::Select(int line, ESelectHow how) {
     SelectLine(m_list, line, how);
 }

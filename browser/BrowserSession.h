@@ -83,6 +83,13 @@ public:
     // Whether the glyph column (0 the leftmost bitmap of a line) is the
     // [+]/[-] box of the folder line at line.
     [[nodiscard]] bool IsOnBox(int line, int column) const;
+    // The left button went down on line at column: true when the press came
+    // on the line's box and so opens or closes it. A double-click on line
+    // then still has to open or close it (DoubleClickActs) unless its first
+    // press did so on the box already: the line ends opened when it was
+    // closed, and closed when it was open, wherever the double-click falls.
+    [[nodiscard]] bool PressToggles(int line, int column);
+    [[nodiscard]] bool DoubleClickActs(int line);
 
     // Selects a line alone, as the end of a range, or adds or takes it out
     // of the picked lines (LineSelection.h).
@@ -135,4 +142,5 @@ private:
     CScanSettings m_scanned; // the settings the listed entries were scanned with
     bool m_bBuilt = false;   // a first scan was taken in
     std::optional<CStoreNotice> m_notice;
+    int m_nBoxPressed = -1; // the line whose box the last press toggled
 };

@@ -97,6 +97,10 @@ void CBrowserWnd::OnCreate() {
     m_pListView->SetDrawFont(ClientFont());
     m_pListView->setFont(ClientFont());
     connect(m_pListView, &CMessageListView::LineOpened, this, &CBrowserWnd::OnListDblClk);
+    connect(m_pListView, &CMessageListView::LineDoubleClicked, this, [this] {
+        if (m_session.DoubleClickActs(m_session.List().GetCurSel()))
+            OnListDblClk();
+    });
     connect(m_pListView, &CMessageListView::Command, this, &CBrowserWnd::OnListCommand);
     connect(m_pListView, &CMessageListView::LinePressed, this, &CBrowserWnd::OnLinePressed);
     m_session.Fill(m_pump);
@@ -207,7 +211,7 @@ void CBrowserWnd::OnListCommand(CMessageListView::ECommand command) {
 
 void CBrowserWnd::OnLinePressed(int column) {
     const int s = m_session.List().GetCurSel();
-    if (m_host.IsWorkRunning() || s < 0 || !m_session.IsOnBox(s, column))
+    if (m_host.IsWorkRunning() || !m_session.PressToggles(s, column))
         return;
     RunOpening(s,
                [&](const auto& beforeSort) { return m_session.ToggleLine(s, m_pump, beforeSort); });

@@ -203,7 +203,7 @@ void CMessageListView::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     m_list.SetCurSel(hit.row());
     event->accept();
-    emit LineOpened();
+    emit LineDoubleClicked();
 }
 
 void CMessageListView::resizeEvent(QResizeEvent* event) {

@@ -13,7 +13,8 @@ class QLabel;
 // The browser's list on screen: one row per line of a CMessageList, all of
 // the same height, drawn by CGlyphDelegate. It behaves as a list box: a
 // click selects a line, the arrows, Home, End, Page Up and Page Down move the
-// selection, and a double-click or Enter on a line opens it (LineOpened).
+// selection, and a double-click or Enter on a line opens it (LineDoubleClicked,
+// LineOpened).
 // With Shift the moves and clicks select a range of message lines, a click
 // with Ctrl (or Ctrl+Space) adds a line or takes it out (LineSelection.h).
 // The tree's keys and Space and Delete come out as commands, a press of the
@@ -63,8 +64,10 @@ public:
     Q_ENUM(ECommand)
 
 signals:
-    // A double-click or Enter on the selected line.
+    // Enter on the selected line, and a double-click on a line, which
+    // selected it.
     void LineOpened();
+    void LineDoubleClicked();
     // A key's command on the selected line.
     void Command(CMessageListView::ECommand command);
     // The left button went down on the line now selected, on this glyph

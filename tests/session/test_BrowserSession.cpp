@@ -347,6 +347,25 @@ TEST(BrowserSessionTest, TheBoxOfAFolderLineIsItsNodeColumn) {
             << c.line << " at " << c.column;
 }
 
+TEST(BrowserSessionTest, ADoubleClickWhoseFirstPressToggledTheBoxActsNoMore) {
+    CSessionFixture f;
+    f.ScanAndFill();
+    const int ann = f.Line("Ann");
+    // On the box: the press opens or closes, the double-click it began not.
+    EXPECT_TRUE(f.session.PressToggles(ann, 0));
+    EXPECT_FALSE(f.session.DoubleClickActs(ann));
+    // Elsewhere on the line, or on another line: the double-click acts.
+    EXPECT_FALSE(f.session.PressToggles(ann, 1));
+    EXPECT_TRUE(f.session.DoubleClickActs(ann));
+    EXPECT_TRUE(f.session.PressToggles(ann, 0));
+    EXPECT_TRUE(f.session.DoubleClickActs(f.Line("Bob")));
+    // A press toggles one double-click's worth only.
+    EXPECT_TRUE(f.session.PressToggles(ann, 0));
+    EXPECT_FALSE(f.session.DoubleClickActs(ann));
+    EXPECT_TRUE(f.session.DoubleClickActs(ann));
+    EXPECT_FALSE(f.session.PressToggles(-1, 0));
+}
+
 TEST(BrowserSessionTest, SeveralMessageLinesAreSelectedAndMarkedTogether) {
     CSessionFixture f;
     f.Write("e.plx", {"Ann", {"Ann"}, 1996, 6, 1, "Note to self"});

@@ -69,7 +69,8 @@ bool Exited(pid_t pid) {
 
 } // namespace
 
-CVirtualDisplay::CVirtualDisplay() = default;
+CVirtualDisplay::CVirtualDisplay(bool withWindowManager)
+    : m_bWithWindowManager(withWindowManager) {}
 
 CVirtualDisplay::~CVirtualDisplay() {
     Stop(m_nWindowManager);
@@ -110,6 +111,8 @@ bool CVirtualDisplay::Start() {
         return Fail("Xvfb did not start");
     }
     m_strName = ":" + number;
+    if (!m_bWithWindowManager)
+        return true;
 
     // openbox runs its start-up command once it manages the screen.
     char ready[] = "/tmp/quorvine-wm-ready-XXXXXX";

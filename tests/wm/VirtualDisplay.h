@@ -5,10 +5,11 @@
 #include <sys/types.h>
 
 // A display of its own for the tests: an Xvfb server on a free display
-// number with openbox managing its windows, both ended with the object.
+// number with openbox managing its windows (or with no window manager at
+// all, where nobody hands the focus around), both ended with the object.
 class CVirtualDisplay {
 public:
-    CVirtualDisplay();
+    explicit CVirtualDisplay(bool withWindowManager = true);
     ~CVirtualDisplay();
     CVirtualDisplay(const CVirtualDisplay&) = delete;
     CVirtualDisplay& operator=(const CVirtualDisplay&) = delete;
@@ -24,6 +25,7 @@ public:
 private:
     bool Fail(const std::string& why);
 
+    bool m_bWithWindowManager = true;
     pid_t m_nServer = -1;
     pid_t m_nWindowManager = -1;
     std::string m_strName;
