@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <unistd.h>
-#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -76,31 +75,38 @@ void MarkHalfShown(CBrowserWnd& browser, int& next, int wanted, int corresponden
     }
 }
 
-// The marked messages' files become files of their own, so that Delete
-// frees them as it frees a real message file: the store the copy's files are
-// linked to gets a copy of each in its place, written out to the disk as an
-// old message file is. The copy's files stay the very files the browser's
-// scan saw, as Delete wants them.
-void Detach(const std::vector<CMessageEntry*>& marked, const fs::path& store,
-            const fs::path& copy) {
-    for (const CMessageEntry* entry : marked) {
-        const fs::path path = store / fs::path(entry->Path()).lexically_relative(copy);
+// A copy of path made beside it under the name to, written out to the disk.
+void CopyBeside(const fs::path& path, const fs::path& to) {
+    fs::copy_file(path, to, fs::copy_options::overwrite_existing);
+}
+
+// The marked messages' files in the copy of the store become files of their
+// own, each a copy written out to the disk in its place, and the browser
+// reads the store again keeping its lines and marks: Delete then removes
+// files made as the baseline's are, and finds them the files its scan read.
+// The store's own files are never touched.
+void Detach(CBrowserWnd& browser, CPaintWatch& paints) {
+    for (const CMessageEntry* entry : browser.Marked()) {
+        const fs::path path = entry->Path();
         const fs::path own = path.string() + ".own";
-        fs::copy_file(path, own);
+        CopyBeside(path, own);
         fs::rename(own, path);
     }
     ::sync();
+    const std::size_t marked = browser.Marked().size();
+    (void)Timed(browser, paints, "reading the store again", [&] { browser.Rebuild(); });
+    Expect(browser.Marked().size() == marked, "the marks did not outlast reading the store again");
 }
 
 // Milliseconds to remove, in a plain loop, a copy of each marked message's
-// file made beside it and written out to the disk: the same directories,
-// as large as Delete finds them. The scan has run already and never sees
-// the copies, which are gone before Delete runs.
+// file made beside it and written out to the disk: files made as Delete's,
+// in the same directories, as large as Delete finds them. The scan never
+// sees the copies, which are gone before Delete runs.
 double RemoveCopies(const std::vector<CMessageEntry*>& marked) {
     std::vector<fs::path> copies;
     for (const CMessageEntry* entry : marked) {
         copies.push_back(entry->Path() + ".baseline");
-        fs::copy_file(entry->Path(), copies.back(), fs::copy_options::overwrite_existing);
+        CopyBeside(entry->Path(), copies.back());
     }
     ::sync();
     const CStopwatch watch;
@@ -111,13 +117,12 @@ double RemoveCopies(const std::vector<CMessageEntry*>& marked) {
 
 // One run into times: marks, then the baseline, then Delete until painted.
 void DeleteRun(CBrowserWnd& browser, CPaintWatch& paints, int& next, int wanted, int correspondents,
-               const std::pair<fs::path, fs::path>& stores, CDeleteFigure& figure,
-               CPairedTimes& times) {
+               CDeleteFigure& figure, CPairedTimes& times) {
     MarkHalfShown(browser, next, wanted, correspondents);
     figure.marked = static_cast<int>(browser.Marked().size());
     figure.shown = ShownMarked(browser.List());
     times.baselineMs.push_back(RemoveCopies(browser.Marked()));
-    Detach(browser.Marked(), stores.first, stores.second);
+    Detach(browser, paints);
     const std::size_t entries = browser.Entries().size();
     Redrawn(browser, paints, "marking");
     const double ms = Timed(browser, paints, "deleting", [&] { browser.OnDelete(); });
@@ -148,12 +153,11 @@ CDeleteFigure MeasureDelete(CMailBrowserApp& app, const CBenchStore& store, int 
     CBrowserWnd& browser = *frame.BrowserWnd();
     CDeleteFigure figure;
     int next = 1; // correspondent 0 sends the largest group
-    const std::pair<fs::path, fs::path> stores{store.Dir(), copy.Dir()};
     CPairedTimes untimed;
-    DeleteRun(browser, paints, next, wanted, shape.correspondents, stores, figure, untimed);
+    DeleteRun(browser, paints, next, wanted, shape.correspondents, figure, untimed);
     CPairedTimes times;
     for (int i = 0; i < runs; ++i)
-        DeleteRun(browser, paints, next, wanted, shape.correspondents, stores, figure, times);
+        DeleteRun(browser, paints, next, wanted, shape.correspondents, figure, times);
     bench.ExpectNoMessage("while messages were marked and deleted");
     figure.ms = times.MeasuredMedian();
     figure.baselineMs = times.BaselineMedian();

@@ -133,8 +133,9 @@ bool ToggleMark(CMessageList& list, int s, CMarkSet& marks) {
 }
 
 COperationReport DeleteMarked(CMailData& data, IFileSystem& fs) {
-    return ApplyToMarked(data, [&fs](CMessageEntry& entry) -> std::optional<COperationFailure> {
-        const CRemovalResult removal = RemoveMessageFile(entry.Path(), entry.Seen(), fs);
+    return ApplyToMarked(data, [&](CMessageEntry& entry) -> std::optional<COperationFailure> {
+        const CRemovalResult removal =
+            RemoveMessageFile(entry.Path(), data.m_marks.Seen(&entry), fs);
         if (removal.Gone())
             return std::nullopt;
         return COperationFailure{RemovalFailureReason(removal)};
@@ -146,7 +147,8 @@ COperationReport ArchiveMarked(CMailData& data, const std::string& archiveDir, I
     // another program does to its path meanwhile.
     const CArchiveDirectory archive(archiveDir, fs);
     return ApplyToMarked(data, [&](CMessageEntry& entry) -> std::optional<COperationFailure> {
-        const CArchiveResult result = ArchiveMessage(entry.Path(), entry.Seen(), archive, fs);
+        const CArchiveResult result =
+            ArchiveMessage(entry.Path(), data.m_marks.Seen(&entry), archive, fs);
         if (result.m_outcome != EArchiveOutcome::Failed)
             return std::nullopt;
         return COperationFailure{ArchiveFailureReason(result),

@@ -13,9 +13,10 @@
 // lines. Only messages whose file is gone (removed, or already removed by
 // another program) or archived leave the browser; a failed one keeps its
 // file, its entry, its lines and its mark. Delete and Archive act on a file
-// only while it is the plain file the scan saw (the entry's Seen()): one
-// that another program changed or replaced since, or a FIFO or a device in
-// its place, is a failure with its reason and is left as it is.
+// only while it is the plain file the scan read (the entry's Identity()),
+// unchanged since it was marked (the marks' Seen()): one that another
+// program changed or replaced since, or a FIFO or a device in its place, is
+// a failure with its reason and is left as it is.
 
 // The browser's data the operations change. The index must be of entries;
 // it follows them.

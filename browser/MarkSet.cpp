@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MarkSet.h"
 
+#include "MarkedFile.h"
+
 #include <algorithm>
 
 void CMarkSet::Add(CMessageEntry* entry) {
-    if (m_set.insert(entry).second) {
-        m_order.push_back(entry);
-        Flag(entry);
-    }
+    if (m_set.contains(entry))
+        return;
+    m_set.emplace(entry, SeenAsMarked(entry->Path(), entry->Identity()));
+    m_order.push_back(entry);
+    Flag(entry);
 }
 
 void CMarkSet::Remove(const CMessageEntry* entry) {

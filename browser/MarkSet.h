@@ -5,14 +5,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 // The marked entries, each once, in marking order, with a membership test
 // that walks nothing. The entries are borrowed from the browser's entry list.
+// Each keeps what its file was as it was marked, which Delete and Archive
+// compare the file with before they act on it.
 class CMarkSet {
 public:
-    // Appends entry unless it is marked already.
+    // Appends entry unless it is marked already, and looks at its file.
     void Add(CMessageEntry* entry);
     void Remove(const CMessageEntry* entry);
     // Removes every entry of gone.
@@ -21,6 +24,10 @@ public:
 
     [[nodiscard]] bool Contains(const CMessageEntry* entry) const {
         return Flagged(SlotOf(entry)) && m_set.contains(entry);
+    }
+    // What the marked entry's file was as it was marked (SeenAsMarked).
+    [[nodiscard]] const CSeenFile& Seen(const CMessageEntry* entry) const {
+        return m_set.at(entry);
     }
     [[nodiscard]] bool Empty() const { return m_order.empty(); }
     [[nodiscard]] const std::vector<CMessageEntry*>& Entries() const { return m_order; }
@@ -37,7 +44,7 @@ private:
     void Flag(const CMessageEntry* entry);
 
     std::vector<CMessageEntry*> m_order;
-    std::unordered_set<const CMessageEntry*> m_set;
+    std::unordered_map<const CMessageEntry*, CSeenFile> m_set;
     // A bit per slot, set for the slot of every marked entry: an entry whose
     // slot has none is not marked, found without the set's division. Delete
     // and Archive ask this of every entry of the list, so the slots are many

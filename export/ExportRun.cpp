@@ -61,7 +61,7 @@ CPrepared Prepare(const std::string& path, const IMessageWriter& writer,
     try {
         CMessageFile file(path);
         // What holds the message in the output is no more open than its
-        // file, as the system told it when the file was opened.
+        // file, as the system tells it of the file opened.
         prepared.m_nMode = file.Status().m_nMode & 0777;
         prepared.m_pHeader = std::make_unique<CMessageHeader>(file);
         auto details = std::make_unique<CMessageDetails>(file, EPartContents::LoadHeldText);

@@ -25,6 +25,19 @@ std::size_t NameStart(std::string_view path) {
     return path.size() - name > MAX_TEXT ? path.size() - MAX_TEXT : name;
 }
 
+// The most bytes a number of seven bits a byte takes (MessageEntry.h).
+constexpr std::size_t MAX_NUMBER = 10;
+
+// Writes number as seven bits a byte at out; returns the end.
+char* PutNumber(char* out, std::uint64_t number) {
+    while (number >= 0x80) {
+        *out++ = static_cast<char>((number & 0x7F) | 0x80);
+        number >>= 7;
+    }
+    *out++ = static_cast<char>(number);
+    return out;
+}
+
 } // namespace
 
 CEntryList::CEntryList(CEntryList&& other) noexcept
@@ -75,9 +88,18 @@ CEntryTexts CEntryList::Texts(std::string_view path, const CStamp& stamp, std::s
 
 CMessageEntry& CEntryList::Add(std::string_view path, const CEntryTexts& texts,
                                const CStoreFolder& folder) {
-    const char* directory = DirectoryRecord(path.substr(0, NameStart(path)), folder);
-    char* record = m_texts.Allocate(texts.m_strRecord.size());
+    const char* directory =
+        DirectoryRecord(path.substr(0, NameStart(path)), folder, texts.m_id.m_nDevice);
+    const bool ownDevice =
+        texts.m_id.m_nInode != 0 && CMessageEntry::DeviceIn(directory) != texts.m_id.m_nDevice;
+    char identity[2 * MAX_NUMBER];
+    char* end = PutNumber(identity, texts.m_id.m_nInode);
+    if (ownDevice)
+        end = PutNumber(end, texts.m_id.m_nDevice);
+    const auto identityLength = static_cast<std::size_t>(end - identity);
+    char* record = m_texts.Allocate(texts.m_strRecord.size() + identityLength);
     std::memcpy(record, texts.m_strRecord.data(), texts.m_strRecord.size());
+    std::memcpy(record + texts.m_strRecord.size(), identity, identityLength);
 
     if ((m_nSlots & (CHUNK_ENTRIES - 1)) == 0)
         m_chunks.push_back(std::make_unique_for_overwrite<CMessageEntry[]>(CHUNK_ENTRIES));
@@ -85,13 +107,15 @@ CMessageEntry& CEntryList::Add(std::string_view path, const CEntryTexts& texts,
     ++m_nCount;
     entry.m_pTexts = reinterpret_cast<const unsigned char*>(record);
     entry.m_pDirectory = directory;
-    entry.m_seen = texts.m_seen;
     entry.m_stamp = texts.m_stamp;
-    entry.m_nFlags = texts.m_bHasRecipient ? CMessageEntry::HAS_RECIPIENT : 0;
+    entry.m_nFlags =
+        static_cast<std::uint8_t>((texts.m_bHasRecipient ? CMessageEntry::HAS_RECIPIENT : 0) |
+                                  (ownDevice ? CMessageEntry::OWN_DEVICE : 0));
     return entry;
 }
 
-const char* CEntryList::DirectoryRecord(std::string_view directory, const CStoreFolder& folder) {
+const char* CEntryList::DirectoryRecord(std::string_view directory, const CStoreFolder& folder,
+                                        std::uint64_t device) {
     if (m_pLastDirectory != nullptr && CMessageEntry::DirectoryIn(m_pLastDirectory) == directory &&
         CMessageEntry::FolderKindIn(m_pLastDirectory) == folder.m_kind &&
         CMessageEntry::FolderNameIn(m_pLastDirectory) == folder.m_strName)
@@ -99,7 +123,7 @@ const char* CEntryList::DirectoryRecord(std::string_view directory, const CStore
     const auto length = static_cast<std::uint32_t>(directory.size());
     const auto nameLength = static_cast<std::uint32_t>(folder.m_strName.size());
     char* record = m_texts.Allocate(sizeof length + directory.size() + 1 + sizeof nameLength +
-                                    folder.m_strName.size());
+                                    folder.m_strName.size() + sizeof device);
     char* at = record;
     std::memcpy(at, &length, sizeof length);
     at += sizeof length;
@@ -108,7 +132,8 @@ const char* CEntryList::DirectoryRecord(std::string_view directory, const CStore
     *at++ = static_cast<char>(folder.m_kind);
     std::memcpy(at, &nameLength, sizeof nameLength);
     at += sizeof nameLength;
-    folder.m_strName.copy(at, folder.m_strName.size());
+    at += folder.m_strName.copy(at, folder.m_strName.size());
+    std::memcpy(at, &device, sizeof device);
     m_pLastDirectory = record;
     return record;
 }

@@ -19,7 +19,7 @@ class CMessageHeader;
 // worker packs it while the header is at hand in its cache; the scan's
 // thread then copies it into the list in one piece.
 struct CEntryTexts {
-    CSeenFile m_seen{}; // what the scan saw of the file, none for an entry made otherwise
+    CFileId m_id{}; // the file the scan read, none for an entry made otherwise
     CStamp m_stamp{};
     bool m_bHasRecipient = false;
     std::string m_strRecord; // the texts' record (MessageEntry.h)
@@ -85,9 +85,9 @@ public:
     // those of path.
     CMessageEntry& Add(std::string_view path, const CEntryTexts& texts, const CStoreFolder& folder);
     CMessageEntry& Add(std::string_view path, const CMessageHeader& header,
-                       const CStoreFolder& folder = {}, const CSeenFile& seen = {}) {
+                       const CStoreFolder& folder = {}, const CFileId& id = {}) {
         CEntryTexts texts = Texts(path, header);
-        texts.m_seen = seen;
+        texts.m_id = id;
         return Add(path, texts, folder);
     }
     // Takes an entry of this list out of it. The others keep their order
@@ -122,7 +122,7 @@ private:
     // The first slot from slot on that holds an entry still listed.
     [[nodiscard]] std::size_t KeptFrom(std::size_t slot) const;
     [[nodiscard]] const char* DirectoryRecord(std::string_view directory,
-                                              const CStoreFolder& folder);
+                                              const CStoreFolder& folder, std::uint64_t device);
 
     std::vector<std::unique_ptr<CMessageEntry[]>> m_chunks;
     std::size_t m_nSlots = 0; // entries made, removed ones included

@@ -15,17 +15,16 @@ CFileReader::CFileReader(const CEarliestDate& earliest, std::string raisedSearch
     }
 }
 
-CFileResult CFileReader::Read(const std::string& path, CFilePlace place) {
+CFileResult CFileReader::Read(const std::string& path, CFilePlace place, CFileId listed) {
     CFileResult result;
     try {
         CMessageFile file(path, place,
                           m_pFirstRead ? std::span<char>(m_pFirstRead.get(), SEARCH_FIRST_READ)
                                        : std::span<char>());
-        // The file read, as the system tells it right after its start was
-        // read: whatever is written to it or put in its place afterwards
-        // differs from what the scan saw. Asked of the open descriptor, it
-        // costs no walk along the path, and the file's size is then known.
-        const CSeenFile seen = CSeenFile::Of(file.Status());
+        // Which file was read, so that Delete and Archive act on it only. The
+        // listing tells it at no cost where the system's listing can be
+        // trusted to; else the open file is asked.
+        const CFileId id = listed.m_nInode != 0 ? listed : file.Status().m_id;
         if (m_bKeepHeaders) {
             result.m_pHeader = std::make_unique<CMessageHeader>(file);
             Test(file, result.m_pHeader->m_stamp, result);
@@ -38,7 +37,7 @@ CFileResult CFileReader::Read(const std::string& path, CFilePlace place) {
             if (result.m_outcome == EFileOutcome::Kept)
                 result.m_entry = fields.Texts(path);
         }
-        result.m_entry.m_seen = seen;
+        result.m_entry.m_id = id;
     } catch (const CMessageFileError& error) {
         result.m_outcome = EFileOutcome::Skipped;
         result.m_pHeader.reset();

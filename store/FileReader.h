@@ -37,8 +37,11 @@ public:
     CFileReader(const CEarliestDate& earliest, std::string raisedSearch, bool keepHeaders,
                 const std::atomic<bool>* stop = nullptr);
 
-    // place, when given, is the open directory the file lies in.
-    [[nodiscard]] CFileResult Read(const std::string& path, CFilePlace place = {});
+    // place, when given, is the open directory the file lies in; listed,
+    // when known, the file its name was listed as (from the directory's
+    // listing), else the open file is asked which it is.
+    [[nodiscard]] CFileResult Read(const std::string& path, CFilePlace place = {},
+                                   CFileId listed = {});
 
     // What a search reads of a file at once, its text included.
     static constexpr std::size_t SEARCH_FIRST_READ = 64 * 1024;

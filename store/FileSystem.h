@@ -48,9 +48,10 @@ struct CFileStatus {
 // The status as the system's stat call gives it.
 [[nodiscard]] CFileStatus FileStatusOf(const struct stat& status);
 
-// What the scan saw of a message file, the file its name led to: which file
-// it was, its size and its modification time (in nanoseconds since 1970).
-// All zero when nothing was seen, which no file matches.
+// What Delete and Archive compare a message file with, the file its name
+// led to: which file it was, its size and its modification time (in
+// nanoseconds since 1970). All zero when nothing was seen, which no file
+// matches.
 struct CSeenFile {
     CFileId m_id;
     std::uint64_t m_nSize = 0;

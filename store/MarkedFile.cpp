@@ -2,6 +2,7 @@
 #include "MarkedFile.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -25,6 +26,14 @@ CMarkedFile OpenMarkedFile(IFileSystem& fs, const std::string& path, const CSeen
     if (!seen.Matches(*opened))
         return Faulty(fs, fd, EMarkedFault::Changed, 0);
     return {fd, *opened, EMarkedFault::None, 0};
+}
+
+CSeenFile SeenAsMarked(const std::string& path, const CFileId& read) {
+    struct stat status {};
+    if (read == CFileId{} || ::stat(path.c_str(), &status) != 0)
+        return {};
+    const CFileStatus now = FileStatusOf(status);
+    return now.m_id == read ? CSeenFile::Of(now) : CSeenFile{};
 }
 
 const char* MarkedFaultReason(EMarkedFault fault) {

@@ -32,5 +32,13 @@ struct CMarkedFile {
 [[nodiscard]] CMarkedFile OpenMarkedFile(IFileSystem& fs, const std::string& path,
                                          const CSeenFile& seen);
 
+// What Delete and Archive compare a marked message file with, taken as it
+// is marked: the file at path (a symbolic link followed) as it is now, its
+// size and time included, while it is still the file read, which the scan
+// tells; else none, which no file matches. The scan itself looks at no
+// file's status: a file changed between the scan and the mark is taken as
+// it is at the mark, a file replaced by another is refused all the same.
+[[nodiscard]] CSeenFile SeenAsMarked(const std::string& path, const CFileId& read);
+
 // The reason of NotAFile and Changed, in words.
 [[nodiscard]] const char* MarkedFaultReason(EMarkedFault fault);

@@ -34,31 +34,39 @@ public:
     [[nodiscard]] EFolderKind FolderKind() const { return FolderKindIn(m_pDirectory); }
     // A cabinet folder's name; empty for the others.
     [[nodiscard]] std::string_view FolderName() const { return FolderNameIn(m_pDirectory); }
-    // The file as the scan saw it when it read it, so that Delete and
-    // Archive act on that file only.
-    [[nodiscard]] const CSeenFile& Seen() const { return m_seen; }
+    // The file the scan read (device and inode), so that Delete and Archive
+    // act on that file only; none for an entry made otherwise. It lies in
+    // the texts' record and, its device, in the directory's: an entry pays
+    // a few bytes for it.
+    [[nodiscard]] CFileId Identity() const;
 
 private:
     friend class CEntryList;
 
     // The texts' record: a length byte for each of TEXT_COUNT texts, then the
-    // texts one after the other.
+    // texts one after the other, then the file's inode as a number of seven
+    // bits a byte (low bits first, the top bit set on every byte but the
+    // last), and, with OWN_DEVICE, its device the same way.
     static constexpr std::size_t TEXT_COUNT = 4;
     static constexpr std::uint8_t HAS_RECIPIENT = 1;
     static constexpr std::uint8_t REMOVED = 2;
+    // The file lies on another device than the directory record says: on a
+    // file system whose files of one directory do not share one.
+    static constexpr std::uint8_t OWN_DEVICE = 4;
 
     [[nodiscard]] std::string_view Text(std::size_t field) const;
     // The path and the folder a directory record holds.
     [[nodiscard]] static std::string_view DirectoryIn(const char* record);
     [[nodiscard]] static EFolderKind FolderKindIn(const char* record);
     [[nodiscard]] static std::string_view FolderNameIn(const char* record);
+    [[nodiscard]] static std::uint64_t DeviceIn(const char* record);
 
     // Made only by the list, which sets every member.
     const unsigned char* m_pTexts;
     // A record of its own: a four-byte length, then the path; a byte of the
-    // folder's kind, a four-byte length, then the folder's name.
+    // folder's kind, a four-byte length, then the folder's name; the device
+    // of its first entry's file in eight bytes.
     const char* m_pDirectory;
-    CSeenFile m_seen;
     CStamp m_stamp;
     std::uint8_t m_nFlags;
 };

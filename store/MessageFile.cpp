@@ -38,20 +38,28 @@ CMessageFile::CMessageFile(std::string path, CFilePlace place, std::span<char> f
     if (m_fd < 0)
         throw CMessageFileError(m_strPath, SystemError("cannot be opened", errno));
     try {
-        // Asked before the first read: whatever is written to the file after
-        // it changes what the system tells of it.
-        struct stat status {};
-        if (::fstat(m_fd, &status) != 0)
-            throw CMessageFileError(m_strPath, SystemError("cannot be examined", errno));
-        m_status = FileStatusOf(status);
-        m_nSize = m_status.m_nSize;
         m_nLoaded = ReadFromDisk(m_pData, 0, firstRead.empty() ? INITIAL_READ : firstRead.size());
-        // A file that grew meanwhile holds at least what was read.
-        m_nSize = std::max<std::uint64_t>(m_nSize, m_nLoaded);
     } catch (...) {
         ::close(m_fd);
         throw;
     }
+}
+
+const CFileStatus& CMessageFile::Status() const {
+    if (!m_status) {
+        struct stat status {};
+        if (::fstat(m_fd, &status) != 0)
+            throw CMessageFileError(m_strPath, SystemError("cannot be examined", errno));
+        m_status = FileStatusOf(status);
+    }
+    return *m_status;
+}
+
+std::uint64_t CMessageFile::AskSize() const {
+    // A file that grew since it was read holds at least what was read.
+    m_nSize = std::max<std::uint64_t>(Status().m_nSize, m_nLoaded);
+    m_bSizeKnown = true;
+    return m_nSize;
 }
 
 CMessageFile::~CMessageFile() {
@@ -75,9 +83,12 @@ std::size_t CMessageFile::ReadFromDisk(char* into, std::uint64_t offset, std::si
         if (static_cast<std::size_t>(got) < asked)
             break;
     }
-    // A short read tells the size of a file that shrank since it was opened.
-    if (done < count && m_nSize > offset + done)
+    // A short read tells the size: of a whole file read at once, or of one
+    // that shrank since its size was asked.
+    if (done < count && (!m_bSizeKnown || m_nSize > offset + done)) {
         m_nSize = offset + done;
+        m_bSizeKnown = true;
+    }
     return done;
 }
 

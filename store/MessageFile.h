@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -25,8 +26,10 @@ struct CFilePlace {
 // block of nearly every message; a block known to run past them is loaded
 // whole with a second read, and any other field beyond them loads more, in
 // steps that at least double what is held. A large content is read straight
-// into its own buffer. The file's size and identity are asked of the
-// system once, as it is opened (Status).
+// into its own buffer. The file's status is asked of the system only when
+// it is wanted, and at most once: most scans need none, since a short first
+// read tells the size of a small file and the listing tells which file it
+// is.
 class CMessageFile {
 public:
     static constexpr std::size_t INITIAL_READ = 4096;
@@ -43,10 +46,10 @@ public:
 
     // Total size of the file in bytes. Throws CMessageFileError when the
     // system cannot tell it.
-    [[nodiscard]] std::uint64_t Size() const { return m_nSize; }
-    // The file as the system told it when it was opened, before its start
-    // was read (device, inode, size, time, mode).
-    [[nodiscard]] const CFileStatus& Status() const { return m_status; }
+    [[nodiscard]] std::uint64_t Size() const { return m_bSizeKnown ? m_nSize : AskSize(); }
+    // The open file as the system tells it when first asked (device, inode,
+    // size, time, mode). Throws CMessageFileError when it cannot tell.
+    [[nodiscard]] const CFileStatus& Status() const;
     // Bytes between the current position and the end of the file.
     [[nodiscard]] std::uint64_t Remaining() const { return Size() - m_nPos; }
     // Bytes between the current position and the end of those held: never
@@ -124,6 +127,7 @@ private:
     // fewer only at the end of the file.
     std::size_t ReadFromDisk(char* into, std::uint64_t offset, std::size_t count);
     [[noreturn]] void ThrowCut(std::uint64_t count, const char* what) const;
+    std::uint64_t AskSize() const;
 
     std::string m_strPath;
     // Bytes 0 .. m_nLoaded of the file: in m_first while they fit, else in
@@ -131,9 +135,10 @@ private:
     char* m_pData = nullptr;
     std::size_t m_nLoaded = 0;
     std::unique_ptr<char[]> m_pMore;
-    CFileStatus m_status;
+    mutable std::optional<CFileStatus> m_status;
     // As the system told it, less where a read came up short at the end.
-    std::uint64_t m_nSize = 0;
+    mutable std::uint64_t m_nSize = 0;
+    mutable bool m_bSizeKnown = false;
     std::uint64_t m_nPos = 0;
     int m_fd = -1;
     char m_first[INITIAL_READ];

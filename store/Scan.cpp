@@ -192,11 +192,13 @@ private:
         std::optional<CDirectoryHandle> handle;
         if (!Parallel())
             handle.emplace(directory.m_strPath);
-        for (const auto& name : directory.m_names) {
+        for (std::size_t i = 0; i < directory.m_names.size(); ++i) {
             m_listingPump->BeforeMatch();
-            const std::string& path = paths.Of(name);
+            const std::string& path = paths.Of(directory.m_names[i]);
+            const CFileId listed = directory.ListedFile(i);
             if (handle) {
-                TakeIn(std::string(path), m_reader.Read(path, {handle->Fd(), paths.NameOffset()}),
+                TakeIn(std::string(path),
+                       m_reader.Read(path, {handle->Fd(), paths.NameOffset()}, listed),
                        directory.m_nDirectory);
                 continue;
             }
@@ -204,7 +206,7 @@ private:
             // while their window is full.
             while (m_workers->Full())
                 TakeOldest();
-            m_workers->Submit(path, paths.NameOffset(), directory.m_nDirectory);
+            m_workers->Submit(path, paths.NameOffset(), directory.m_nDirectory, listed);
         }
     }
 

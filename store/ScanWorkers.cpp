@@ -68,12 +68,14 @@ CScanWorkers::~CScanWorkers() {
         thread.join();
 }
 
-void CScanWorkers::Submit(const std::string& path, std::size_t nameOffset, std::size_t directory) {
+void CScanWorkers::Submit(const std::string& path, std::size_t nameOffset, std::size_t directory,
+                          CFileId listed) {
     // The slot is no worker's until the file is published: no lock yet.
     CScannedFile& file = m_slots[m_nWritten % m_slots.size()].m_file;
     file.m_strPath = path;
     file.m_nNameOffset = nameOffset;
     file.m_nDirectory = directory;
+    file.m_listed = listed;
     ++m_nWritten;
     if (m_nWritten - m_nSubmitted >= BATCH)
         Publish();
@@ -149,8 +151,9 @@ void CScanWorkers::Work(CFileReader reader) {
         results.clear();
         for (std::size_t i = 0; i < count && !m_stop; ++i) {
             const CScannedFile& file = m_slots[(first + i) % m_slots.size()].m_file;
-            results.push_back(
-                reader.Read(file.m_strPath, directory.Place(file.m_strPath, file.m_nNameOffset)));
+            results.push_back(reader.Read(file.m_strPath,
+                                          directory.Place(file.m_strPath, file.m_nNameOffset),
+                                          file.m_listed));
         }
         const std::size_t read = results.size();
         lock.lock();

@@ -19,6 +19,7 @@ struct CScannedFile {
     std::string m_strPath;
     std::size_t m_nNameOffset = 0; // where the name starts in path
     std::size_t m_nDirectory = 0;  // the number of its directory in the listing
+    CFileId m_listed;              // the file the listing gave, none when unknown
     CFileResult m_result;
 };
 
@@ -53,9 +54,11 @@ public:
     [[nodiscard]] bool Full() const { return m_nWritten - m_nTaken == m_slots.size(); }
     [[nodiscard]] bool Empty() const { return m_nWritten == m_nTaken; }
 
-    // Hands over the next file: its path, where its name starts in it and
-    // the number of its directory. The window must not be full.
-    void Submit(const std::string& path, std::size_t nameOffset, std::size_t directory);
+    // Hands over the next file: its path, where its name starts in it, the
+    // number of its directory and the file the listing gave (none when it
+    // does not tell). The window must not be full.
+    void Submit(const std::string& path, std::size_t nameOffset, std::size_t directory,
+                CFileId listed);
     // The oldest file handed over, once read; the window must not be empty.
     // Runs the pump while it waits, as often as it would between files. The
     // file stays in its slot until the next Submit, so that what the caller

@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 
 namespace {
 
@@ -61,10 +64,13 @@ bool IsSelfOrParent(std::string_view name) {
 
 // Appends the next names in directory of the given type (for files, message
 // files only), hidden ones left out (and appended to hidden, when given),
-// until `most` are there or the listing ends; true when it ended.
+// until `most` are there or the listing ends; true when it ended. inodes,
+// when given, gains the inode listed for each name that is a plain file
+// and 0 for any other (a link's own inode is not its target's).
 bool ReadNames(DIR* listing, const std::string& directory, EEntryType type,
                std::vector<std::string>& names, std::size_t most,
-               std::vector<std::string>* hidden = nullptr) {
+               std::vector<std::string>* hidden = nullptr,
+               std::vector<std::uint64_t>* inodes = nullptr) {
     while (names.size() < most) {
         const dirent* item = ::readdir(listing);
         if (item == nullptr)
@@ -77,10 +83,34 @@ bool ReadNames(DIR* listing, const std::string& directory, EEntryType type,
         }
         if (type == EEntryType::File && !IsMessageFileName(item->d_name))
             continue;
-        if (TypeOf(directory, *item) == type)
-            names.emplace_back(item->d_name);
+        if (TypeOf(directory, *item) != type)
+            continue;
+        names.emplace_back(item->d_name);
+        if (inodes != nullptr)
+            inodes->push_back(item->d_type == DT_REG ? item->d_ino : 0);
     }
     return false;
+}
+
+// Whether the inodes listed for names in listing's directory hold
+// (ListedInodesHold), told by the first plain file among them, whose device
+// is then the directory's files'; none while no plain file is listed.
+std::optional<bool> InodesHold(DIR* listing, const std::vector<std::string>& names,
+                               const std::vector<std::uint64_t>& inodes, std::uint64_t& device) {
+    const auto first =
+        std::find_if(inodes.begin(), inodes.end(), [](std::uint64_t inode) { return inode != 0; });
+    if (first == inodes.end())
+        return std::nullopt;
+    const int fd = ::dirfd(listing);
+    const std::string& name = names[static_cast<std::size_t>(first - inodes.begin())];
+    struct statfs fileSystem {};
+    struct stat status {};
+    // A file gone meanwhile tells nothing: every file is asked then.
+    if (::fstatfs(fd, &fileSystem) != 0 ||
+        ::fstatat(fd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    device = status.st_dev;
+    return ListedInodesHold(static_cast<std::int64_t>(fileSystem.f_type), *first, status.st_ino);
 }
 
 // The names in directory of the given type, as ReadNames takes them (the
@@ -100,6 +130,32 @@ std::vector<std::string> ListDirectory(const std::string& directory, EEntryType 
     if (hidden != nullptr)
         SortInByteOrder(*hidden);
     return names;
+}
+
+// The message files of a directory, whole and in byte order, each with the
+// inode listed for it where those hold.
+CStoreDirectory ListFiles(const std::string& directory, EStoreDirectoryKind kind,
+                          std::vector<CUnreadableDirectory>& unreadable) {
+    CStoreDirectory files;
+    DIR* listing = OpenListing(directory, kind, unreadable);
+    if (listing == nullptr)
+        return files;
+    std::vector<std::string> names;
+    std::vector<std::uint64_t> inodes;
+    (void)ReadNames(listing, directory, EEntryType::File, names, SIZE_MAX, nullptr, &inodes);
+    const bool hold = InodesHold(listing, names, inodes, files.m_nDevice).value_or(false);
+    ::closedir(listing);
+    std::vector<std::string_view> views(names.begin(), names.end());
+    const std::vector<std::size_t> order = ByteOrderOf(views);
+    files.m_names.reserve(names.size());
+    for (const std::size_t place : order)
+        files.m_names.push_back(std::move(names[place]));
+    if (hold) {
+        files.m_inodes.reserve(names.size());
+        for (const std::size_t place : order)
+            files.m_inodes.push_back(inodes[place]);
+    }
+    return files;
 }
 
 std::optional<CDirectoryId> IdOf(const std::string& path) {
@@ -127,6 +183,20 @@ bool Holds(const std::vector<CDirectoryId>& ids, const CDirectoryId& id) {
 }
 
 } // namespace
+
+bool ListedInodesHold(std::int64_t fileSystemType, std::uint64_t listedInode,
+                      std::uint64_t statusInode) {
+    switch (fileSystemType) {
+    case EXT4_SUPER_MAGIC: // ext2 and ext3 too
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case F2FS_SUPER_MAGIC:
+        return listedInode == statusInode;
+    default:
+        return false;
+    }
+}
 
 CStoreListing::CStoreListing(const CScanSettings& settings, EListingOrder order) : m_order(order) {
     if (settings.m_bIncludeArchives) {
@@ -163,17 +233,26 @@ std::optional<CStoreDirectory> CStoreListing::Next() {
                                              : EStoreDirectoryKind::Folder;
         if (m_order == EListingOrder::InPieces) {
             m_pOpen = OpenListing(next.m_strPath, kind, m_unreadable);
-            m_open = {
-                std::move(next.m_strPath), std::move(next.m_folder), next.m_nPumpEvery, {}, number};
+            m_open = {std::move(next.m_strPath),
+                      std::move(next.m_folder),
+                      next.m_nPumpEvery,
+                      {},
+                      number,
+                      {},
+                      0};
+            m_openInodesHold.reset();
             if (std::optional<CStoreDirectory> piece = NextPiece())
                 return piece;
             continue;
         }
-        std::vector<std::string> names =
-            ListDirectory(next.m_strPath, EEntryType::File, kind, m_unreadable);
-        if (!names.empty())
-            return CStoreDirectory{std::move(next.m_strPath), std::move(next.m_folder),
-                                   next.m_nPumpEvery, std::move(names), number};
+        CStoreDirectory files = ListFiles(next.m_strPath, kind, m_unreadable);
+        if (!files.m_names.empty()) {
+            files.m_strPath = std::move(next.m_strPath);
+            files.m_folder = std::move(next.m_folder);
+            files.m_nPumpEvery = next.m_nPumpEvery;
+            files.m_nDirectory = number;
+            return files;
+        }
     }
     return std::nullopt;
 }
@@ -182,9 +261,19 @@ std::optional<CStoreDirectory> CStoreListing::NextPiece() {
     if (m_pOpen == nullptr)
         return std::nullopt;
     CStoreDirectory piece{
-        m_open.m_strPath, m_open.m_folder, m_open.m_nPumpEvery, {}, m_open.m_nDirectory};
+        m_open.m_strPath, m_open.m_folder, m_open.m_nPumpEvery, {}, m_open.m_nDirectory, {}, 0};
     piece.m_names.reserve(PIECE_NAMES);
-    if (ReadNames(m_pOpen, piece.m_strPath, EEntryType::File, piece.m_names, PIECE_NAMES)) {
+    piece.m_inodes.reserve(PIECE_NAMES);
+    const bool ended = ReadNames(m_pOpen, piece.m_strPath, EEntryType::File, piece.m_names,
+                                 PIECE_NAMES, nullptr, &piece.m_inodes);
+    // The first piece that lists a plain file tells for the whole directory.
+    if (!m_openInodesHold)
+        m_openInodesHold = InodesHold(m_pOpen, piece.m_names, piece.m_inodes, m_open.m_nDevice);
+    if (m_openInodesHold.value_or(false))
+        piece.m_nDevice = m_open.m_nDevice;
+    else
+        piece.m_inodes.clear();
+    if (ended) {
         ::closedir(m_pOpen);
         m_pOpen = nullptr;
     }

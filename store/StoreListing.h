@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FileSystem.h"
 #include "Scan.h"
 #include "StoreLayout.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <dirent.h>
 #include <optional>
@@ -33,7 +35,29 @@ struct CStoreDirectory {
     // Counts the directories of the listing from 0: every piece of one
     // directory has its number, the next directory the next number.
     std::size_t m_nDirectory = 0;
+    // Which file each name was listed as: the inode the system's listing
+    // gave for it (0 for a name that is not a plain file, such as a link)
+    // and the device of the directory's files. Empty where the listing's
+    // inodes cannot be trusted to be the files' own (ListedInodesHold).
+    std::vector<std::uint64_t> m_inodes;
+    std::uint64_t m_nDevice = 0;
+
+    // The file the name at place was listed as; none when not known.
+    [[nodiscard]] CFileId ListedFile(std::size_t place) const {
+        if (place >= m_inodes.size() || m_inodes[place] == 0)
+            return {};
+        return {m_nDevice, m_inodes[place]};
+    }
 };
+
+// Whether the inodes a directory's listing gives are its plain files' own,
+// as their status tells them: only on the local file systems that keep them
+// so (fileSystemType as statfs gives it), and there only when they agree
+// for a file that was looked at. An overlay or FUSE file system, or one
+// over the network, may list other numbers, or files of one directory on
+// several devices; there every file is asked instead.
+[[nodiscard]] bool ListedInodesHold(std::int64_t fileSystemType, std::uint64_t listedInode,
+                                    std::uint64_t statusInode);
 
 // What a directory is, whatever path leads to it.
 struct CDirectoryId {
@@ -108,4 +132,7 @@ private:
     // The directory being listed in pieces, while it has names left.
     DIR* m_pOpen = nullptr;
     CStoreDirectory m_open; // its path, folder, pump rate and number
+    // Whether its listed inodes hold, once a piece with a plain file told,
+    // and the device of its files then.
+    std::optional<bool> m_openInodesHold;
 };

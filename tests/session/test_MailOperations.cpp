@@ -483,3 +483,26 @@ TEST(ChangedFileTest, AFileThatIsNoLongerTheOneListedIsLeftAsItIs) {
         }
     }
 }
+
+// A new message renamed onto a listed message's name before the line is
+// marked: the mark finds it is not the file the scan read, and Delete and
+// Archive refuse it as changed, leaving it as it is.
+TEST(ChangedFileTest, AFileReplacedBeforeItIsMarkedIsLeftAsItIs) {
+    for (const bool archive : {false, true}) {
+        CMailFixture f;
+        const std::string path = f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Hi"}).Path();
+        const fs::path archiveDir = fs::path(f.store.Dir()) / "ARCHIVE";
+        fs::create_directory(archiveDir);
+        f.ShowMailFromAnn();
+        Change(path, EChange::RenamedOnto);
+        const std::string before = Held(path);
+        f.Toggle("08/15/95 Hi");
+        const COperationReport report = archive ? ArchiveMarked(f.data, archiveDir.string(), f.real)
+                                                : DeleteMarked(f.data, f.real);
+        EXPECT_EQ(report.m_nFailed, 1) << archive;
+        EXPECT_EQ(report.m_strReason, "another program changed the message file meanwhile")
+            << archive;
+        EXPECT_EQ(Held(path), before) << archive;
+        EXPECT_TRUE(fs::is_empty(archiveDir)) << archive;
+    }
+}

@@ -86,6 +86,39 @@ TEST(EntryListTest, EntriesGiveBackWhatTheyWereMadeOf) {
     }
 }
 
+// Each entry gives back the file it was read as: inodes of every width,
+// files of one directory on another device than the first (an overlay's
+// layers), none for an entry made without one.
+TEST(EntryListTest, EntriesGiveBackTheFileTheyWereReadAs) {
+    struct Case {
+        const char* path;
+        CFileId id;
+    };
+    const Case cases[] = {
+        {"/s/in/a.plx", {2049, 1}},
+        {"/s/in/b.plx", {2049, 127}},
+        {"/s/in/c.plx", {2049, 128}},
+        {"/s/in/d.plx", {47, 8}},
+        {"/s/in/e.plx", {2049, (std::uint64_t{1} << 32) + 5}},
+        {"/s/in/f.plx", {}},
+        {"/s/in/g.plx", {UINT64_MAX, UINT64_MAX}},
+        {"/s/out/h.plx", {0, 300}},
+        {"/s/out/i.plx", {2049, 301}},
+    };
+    CEntryList entries;
+    const auto header = MakeHeader({"Ann", {"Bob"}, 25, 8, 15, "Hi"});
+    for (const Case& c : cases)
+        (void)entries.Add(c.path, *header, {}, c.id);
+    auto entry = entries.begin();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ((*entry)->Identity(), c.id);
+        EXPECT_EQ((*entry)->Path(), c.path);
+        EXPECT_EQ((*entry)->Subject(), "Hi");
+        ++entry;
+    }
+}
+
 TEST(EntryListTest, RecordsLeftShortOfABlockGoOnInTheNext) {
     // Records of 4 x 255 bytes and names of many lengths, past several
     // blocks of the arena: some records end just before a block's end, some

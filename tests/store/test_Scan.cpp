@@ -10,9 +10,11 @@
 #include "Win1252Case.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/mount.h>
 
 namespace fs = std::filesystem;
 namespace sw = storewriter;
@@ -587,9 +589,9 @@ TEST_F(SearchTest, AnEmptySearchTextReadsNoMessageText) {
 
 } // namespace
 
-// Each entry keeps the file as the scan read it, through a symbolic link
-// too, on the scan's thread and on its workers: what Delete and Archive
-// check a marked file against.
+// Each entry keeps the file the scan read, through a symbolic link too (not
+// the link itself, which the listing names), on the scan's thread and on its
+// workers: what Delete and Archive check a marked file against.
 TEST_F(ScanTest, EveryEntryKeepsTheFileItWasReadFrom) {
     std::vector<std::string> paths;
     for (int i = 0; i < 200; ++i)
@@ -605,8 +607,91 @@ TEST_F(ScanTest, EveryEntryKeepsTheFileItWasReadFrom) {
         ASSERT_EQ(entries.size(), paths.size() + 1) << threads;
         for (const CMessageEntry* entry : entries) {
             const std::string path = entry->Path();
-            EXPECT_EQ(entry->Seen(), SeenNow(path)) << path;
-            EXPECT_NE(entry->Seen().m_id, CFileId{}) << path;
+            EXPECT_EQ(entry->Identity(), SeenNow(path).m_id) << path;
+            EXPECT_NE(entry->Identity(), CFileId{}) << path;
+        }
+    }
+}
+
+namespace {
+
+// An overlay file system whose lower layer lies on this file system and
+// whose upper one on a tmpfs of its own, without inode translation: its
+// files of one directory lie on two devices, one per layer, unlike the
+// directory's listing. Mounting needs root in a mount namespace that may;
+// where it cannot, Reason() says why, for the test's skip.
+class COverlay {
+public:
+    explicit COverlay(const fs::path& root) : m_root(root) {
+        fs::create_directories(Lower());
+        fs::create_directories(m_root / "upper");
+        fs::create_directories(Merged());
+    }
+    // Mounts it, once the lower layer is written.
+    void Mount() {
+        if (::mount("tmpfs", (m_root / "upper").c_str(), "tmpfs", 0, "size=4m") != 0) {
+            m_strReason = std::string("no tmpfs: ") + std::strerror(errno);
+            return;
+        }
+        m_bUpper = true;
+        fs::create_directories(m_root / "upper" / "u");
+        fs::create_directories(m_root / "upper" / "w");
+        const std::string options = "lowerdir=" + Lower().string() +
+                                    ",upperdir=" + (m_root / "upper" / "u").string() +
+                                    ",workdir=" + (m_root / "upper" / "w").string() + ",xino=off";
+        if (::mount("overlay", Merged().c_str(), "overlay", 0, options.c_str()) != 0)
+            m_strReason = std::string("no overlay file system: ") + std::strerror(errno);
+        else
+            m_bMounted = true;
+    }
+    ~COverlay() {
+        if (m_bMounted)
+            (void)::umount(Merged().c_str());
+        if (m_bUpper)
+            (void)::umount((m_root / "upper").c_str());
+    }
+    COverlay(const COverlay&) = delete;
+    COverlay& operator=(const COverlay&) = delete;
+
+    [[nodiscard]] fs::path Lower() const { return m_root / "lower"; }
+    [[nodiscard]] fs::path Merged() const { return m_root / "merged"; }
+    [[nodiscard]] bool Mounted() const { return m_bMounted; }
+    [[nodiscard]] const std::string& Reason() const { return m_strReason; }
+
+private:
+    fs::path m_root;
+    bool m_bUpper = false;
+    bool m_bMounted = false;
+    std::string m_strReason;
+};
+
+} // namespace
+
+// On an overlay the directory's listing tells inodes that are not its files'
+// own on one device: the scan asks each file there, so that Delete and
+// Archive do not take every message of it for one another program changed.
+TEST_F(ScanTest, OnAnOverlayEveryEntryKeepsTheFileItWasReadFromToo) {
+    COverlay overlay(m_dir.Path() / "overlay");
+    const fs::path lowerIn = overlay.Lower() / "FCABINET" / "basket.in";
+    for (int i = 0; i < 3; ++i)
+        sw::WriteMessageFile(lowerIn / (std::to_string(i) + ".PLX"), Dated(1995, 8, 15));
+    overlay.Mount();
+    if (!overlay.Mounted())
+        GTEST_SKIP() << overlay.Reason();
+    const fs::path mergedIn = overlay.Merged() / "FCABINET" / "basket.in";
+    // A message come since lies in the upper layer, on its other device.
+    sw::WriteMessageFile(mergedIn / "9.PLX", Dated(1995, 8, 16));
+    for (const unsigned threads : {1U, 4U}) {
+        CScanSettings settings;
+        settings.m_strFileCabinetDir = (overlay.Merged() / "FCABINET").string();
+        settings.m_nThreads = threads;
+        CEntryList entries;
+        CNoPump pump;
+        (void)ScanMailStore(settings, entries, pump);
+        ASSERT_EQ(entries.size(), 4u) << threads;
+        for (const CMessageEntry* entry : entries) {
+            const std::string path = entry->Path();
+            EXPECT_EQ(entry->Identity(), SeenNow(path).m_id) << path;
         }
     }
 }

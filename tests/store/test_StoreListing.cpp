@@ -3,8 +3,11 @@
 #include "TestFiles.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <linux/magic.h>
 #include <map>
+#include <sys/stat.h>
 
 namespace {
 
@@ -64,6 +67,58 @@ TEST(StoreListingTest, InPiecesGivesEachDirectorysNamesOnceUnderOneNumber) {
         std::sort(names.begin(), names.end());
         EXPECT_EQ(names, whole.names.at(number));
     }
+}
+
+// The inodes listed for a directory's names are taken only where they are
+// its plain files' own: a link's is not its target's, and each name keeps
+// its own in byte order and in pieces alike.
+TEST(StoreListingTest, EachNameKeepsTheInodeOfItsPlainFile) {
+    CTempDir dir;
+    for (const char* name : {"c.plx", "a.plx", "b.plx"})
+        (void)dir.Write(std::string("FCABINET/basket.in/") + name, name);
+    const std::string target = dir.Write("elsewhere.plx", "");
+    std::filesystem::create_symlink(target, dir.Path() / "FCABINET/basket.in/link.plx");
+    CScanSettings settings;
+    settings.m_strFileCabinetDir = (dir.Path() / "FCABINET").string();
+    for (const EListingOrder order : {EListingOrder::ByteOrder, EListingOrder::InPieces}) {
+        CStoreListing listing(settings, order);
+        std::optional<CStoreDirectory> directory = listing.Next();
+        ASSERT_TRUE(directory);
+        ASSERT_EQ(directory->m_names.size(), 4u);
+        for (std::size_t i = 0; i < directory->m_names.size(); ++i) {
+            const std::string& name = directory->m_names[i];
+            SCOPED_TRACE(name);
+            struct stat status {};
+            ASSERT_EQ(::lstat((directory->m_strPath + "/" + name).c_str(), &status), 0);
+            const CFileId listed = directory->ListedFile(i);
+            if (S_ISLNK(status.st_mode))
+                EXPECT_EQ(listed, CFileId{});
+            else
+                EXPECT_EQ(listed, (CFileId{status.st_dev, status.st_ino}));
+        }
+    }
+}
+
+// The listing's inodes hold only on the file systems that keep them as the
+// files' status does, and there only while they agree.
+TEST(StoreListingTest, ListedInodesHoldOnlyWhereTheyAreTheFilesOwn) {
+    struct Case {
+        const char* what;
+        std::int64_t type;
+        std::uint64_t listed;
+        std::uint64_t status;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"ext4", EXT4_SUPER_MAGIC, 12, 12, true},
+        {"ext4, another file", EXT4_SUPER_MAGIC, 12, 13, false},
+        {"tmpfs", TMPFS_MAGIC, 5, 5, true},
+        {"an overlay", OVERLAYFS_SUPER_MAGIC, 12, 12, false},
+        {"FUSE", FUSE_SUPER_MAGIC, 12, 12, false},
+        {"NFS", NFS_SUPER_MAGIC, 12, 12, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ListedInodesHold(c.type, c.listed, c.status), c.holds) << c.what;
 }
 
 } // namespace

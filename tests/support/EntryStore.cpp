@@ -25,5 +25,5 @@ CMessageEntry& CEntryStore::Add(const CMail& mail) {
         (m_dir.Path() / ("m" + std::to_string(m_entries.size()) + ".plx")).string();
     WriteMail(path, mail);
     CMessageFile file(path);
-    return m_entries.Add(path, CMessageHeader(file), {}, SeenNow(path));
+    return m_entries.Add(path, CMessageHeader(file), {}, SeenNow(path).m_id);
 }
