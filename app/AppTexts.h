@@ -75,14 +75,3 @@ inline constexpr const char* ACTIVATE_WINDOW_PROMPT = "Activate this window";
 // When the mail store's entries do not fit in memory.
 inline constexpr const char* OUT_OF_MEMORY =
     "There is not enough memory to list the whole mail store.";
-
-// The skipped-files notice: its count, and its tooltip's lines around the
-// files it names.
-inline constexpr const char* SKIPPED_FILE = "file skipped";
-inline constexpr const char* SKIPPED_FILES = "files skipped";
-inline constexpr const char* SKIPPED_FILES_INTRO =
-    "These message files are damaged or cannot be read, so the browser does not list them:";
-inline constexpr const char* SKIPPED_FILES_MORE = "and %1 more.";
-inline constexpr const char* SKIPPED_FILES_HINT =
-    "\"quorvine-export scan\", run in the same working directory, lists every one of them with "
-    "its reason.";

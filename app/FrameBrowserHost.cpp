@@ -74,10 +74,10 @@ CScanSettings CFrameBrowserHost::ScanSettings() const {
     return m_frame.Settings().ScanSettings();
 }
 
-void CFrameBrowserHost::ScanFinished(const CScanReport& report) {
+void CFrameBrowserHost::ScanFinished(const CScanReport& report, const CSkippedPane& pane) {
     // The scan compares in capitals and gives the text back so.
     m_frame.Settings().SetSearch(report.m_strSearch);
-    m_frame.SkippedFilesNotice()->SetSkippedFiles(report.m_skipped);
+    m_frame.SkippedFilesNotice()->SetPane(pane);
 }
 
 void CFrameBrowserHost::SetStatusText(const QString& text) {
@@ -172,6 +172,6 @@ void CFrameBrowserHost::OnBrowserClosed() {
     m_frame.StatusBar()->SetListSummary({});
     m_frame.SetIdleText(IDLE_MESSAGE);
     m_frame.ShowIdleText();
-    m_frame.SkippedFilesNotice()->SetSkippedFiles({});
+    m_frame.SkippedFilesNotice()->SetPane({});
     m_frame.UpdateMenus();
 }

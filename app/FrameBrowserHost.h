@@ -37,7 +37,7 @@ public:
     void SetFileSystem(IFileSystem* fileSystem) { m_pFileSystem = fileSystem; }
 
     [[nodiscard]] CScanSettings ScanSettings() const override;
-    void ScanFinished(const CScanReport& report) override;
+    void ScanFinished(const CScanReport& report, const CSkippedPane& pane) override;
     void SetStatusText(const QString& text) override;
     void SetIdleText(const std::string& text) override;
     void ShowIdleText() override;

@@ -1,23 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Scan.h"
+#include "SkippedPane.h"
 
 #include <QLabel>
-#include <vector>
 
-// The status bar's notice of the message files the last scan skipped: "3
-// files skipped", with the files and what is wrong with each in its tooltip,
-// and where to learn more. Hidden while the scan skipped nothing, so that a
-// store with damaged files never costs the user a message box per file.
+// The status bar's pane of what the listed scan could not read: "1
+// directory not read, 3 files skipped", with each directory and file and
+// what is wrong with it in its tooltip, and where to learn more
+// (SkippedPane.h says what it says). Hidden while the scan read everything,
+// so that a store with damaged files or a locked folder never costs the
+// user a message box, nor the lines of the mail that could be read.
 class CSkippedFilesNotice : public QLabel {
     Q_OBJECT
 
 public:
-    // How many files the tooltip names; the rest are counted.
-    static constexpr std::size_t LISTED_FILES = 20;
-
     explicit CSkippedFilesNotice(QWidget* parent = nullptr);
 
-    void SetSkippedFiles(const std::vector<CSkippedFile>& skipped);
+    void SetPane(const CSkippedPane& pane);
 };

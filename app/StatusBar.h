@@ -17,7 +17,8 @@ class QToolButton;
 // lock is on. A menu item's prompt covers the message pane while the item is
 // highlighted (QStatusBar's temporary message); when the prompt goes, as the
 // menu closes, the pane shows the idle text ("Ready", or the browser's word
-// on a store it cannot list), whatever it showed before the menu opened.
+// after a scan that listed nothing or was stopped), whatever it showed
+// before the menu opened.
 // While the mail is read, a progress pane and a Stop button stand after the
 // message pane; the list pane tells what the browser lists and its filters.
 class CStatusBar : public QStatusBar {

@@ -8,9 +8,10 @@
 
 // What the main window's status bar says, kept apart from the bar: the idle
 // text that the message pane shows whenever no work runs and no menu prompt
-// covers it ("Ready", or the browser's word on a store it could not list),
-// the one busy blink of the program, and whether the mail is being read
-// (the progress pane and the Stop button are shown, and Esc stops).
+// covers it ("Ready", or the browser's word after a scan that listed
+// nothing or was stopped), the one busy blink of the program, and whether
+// the mail is being read (the progress pane and the Stop button are shown,
+// and Esc stops).
 class CStatusState {
 public:
     // In the local encoding, as the browser's notices are.

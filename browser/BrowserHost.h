@@ -3,6 +3,7 @@
 
 #include "FileSystem.h"
 #include "Scan.h"
+#include "SkippedPane.h"
 
 #include <QString>
 #include <functional>
@@ -17,13 +18,14 @@ public:
 
     // The settings the next scan reads.
     [[nodiscard]] virtual CScanSettings ScanSettings() const = 0;
-    // A scan is done: what it skipped, and the search text it leaves for
-    // the settings (in capitals once used).
-    virtual void ScanFinished(const CScanReport& report) = 0;
+    // A scan is done: the search text it leaves for the settings (in
+    // capitals once used), and the skipped-files pane of the listed mail.
+    virtual void ScanFinished(const CScanReport& report, const CSkippedPane& pane) = 0;
 
     virtual void SetStatusText(const QString& text) = 0;
     // The text the status bar shows when no work runs: "Ready", or the
-    // browser's word on a store it could not list (in the local encoding).
+    // browser's word on a store it listed nothing of or a stopped refresh
+    // (in the local encoding).
     virtual void SetIdleText(const std::string& text) = 0;
     // The status bar shows the idle text again.
     virtual void ShowIdleText() = 0;

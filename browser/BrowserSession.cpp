@@ -175,6 +175,11 @@ CScanReport CBrowserSession::ScanStore(const CScanSettings& settings, IPump& pum
         m_scanned.m_strSearch = report.m_strSearch;
     }
     m_notice = StoreNoticeAfter(report, settings, first);
+    m_strIdle = IdleTextAfter(report, m_notice);
+    // A notice that fills the list names the directories itself.
+    if (!report.m_bStopped)
+        m_pane = SkippedPaneOf(m_notice ? std::vector<CUnreadableDirectory>{} : report.m_unreadable,
+                               report.m_skipped);
     m_bBuilt = true;
     return report;
 }

@@ -10,6 +10,8 @@
 #include "MessageList.h"
 #include "Pump.h"
 #include "Scan.h"
+#include "SkippedPane.h"
+#include "StatusTexts.h"
 #include "StoreNotice.h"
 
 #include <cstddef>
@@ -114,13 +116,20 @@ public:
     // keeps the settings the listed entries were scanned with, with the
     // search text as the scan gave it back: those of the first scan, stopped
     // or not, and of each later one that was not stopped. And it keeps what
-    // the scan calls for the browser to say (StoreNoticeAfter).
+    // the browser says of it: the notice that fills an empty list
+    // (StoreNoticeAfter), the status bar's idle text, and the skipped-files
+    // pane of the scan the list came from (a stopped rebuild keeps the
+    // list's; a stopped first scan lists nothing and has none), which
+    // leaves to a notice the directories it names.
     [[nodiscard]] CScanReport ScanStore(const CScanSettings& settings, IPump& pump);
     // Whether a first scan was taken in.
     [[nodiscard]] bool IsBuilt() const { return m_bBuilt; }
     [[nodiscard]] const CScanSettings& Scanned() const { return m_scanned; }
     // The notice of the last ScanStore, or none.
     [[nodiscard]] const std::optional<CStoreNotice>& Notice() const { return m_notice; }
+    // The status bar's text when no work runs, in the local encoding.
+    [[nodiscard]] const std::string& IdleText() const { return m_strIdle; }
+    [[nodiscard]] const CSkippedPane& SkippedPane() const { return m_pane; }
     // The correspondents listed: the lines at the top of the tree.
     [[nodiscard]] std::size_t CorrespondentCount() const;
     // The status bar's word on the list (ListSummaryText), Windows-1252.
@@ -142,5 +151,7 @@ private:
     CScanSettings m_scanned; // the settings the listed entries were scanned with
     bool m_bBuilt = false;   // a first scan was taken in
     std::optional<CStoreNotice> m_notice;
+    std::string m_strIdle = IDLE_MESSAGE;
+    CSkippedPane m_pane;
     int m_nBoxPressed = -1; // the line whose box the last press toggled
 };

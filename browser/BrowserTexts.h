@@ -63,6 +63,27 @@ inline constexpr const char* SCAN_STOPPED_STATUS = "Reading mail stopped";
 inline constexpr const char* SCAN_STOPPED_EMPTY_TEXT =
     "Reading mail was stopped before it was done: nothing is listed.\n"
     "Choose View > Refresh (F5) to read the mail store again.";
-inline constexpr const char* SCAN_STOPPED_KEPT_TEXT =
-    "Reading mail was stopped before it was done: the list is as it was before.\n"
-    "Choose View > Refresh (F5) to read the mail store again.";
+// The status bar's message pane after a refresh that was stopped: the list
+// stays as it was, and its lines keep working.
+inline constexpr const char* SCAN_STOPPED_KEPT_STATUS =
+    "Reading mail stopped: the list is as it was before. View > Refresh (F5) reads it again.";
+
+// What a directory the scan could not list is to the store.
+inline constexpr const char* ROLE_FILE_CABINET = "the File Cabinet directory";
+inline constexpr const char* ROLE_ARCHIVE = "the archive directory";
+inline constexpr const char* ROLE_FOLDER = "the folder";
+
+// The status bar's skipped-files pane (SkippedPane.h): its counts, and its
+// details' lines around the directories and files it names.
+inline constexpr const char* PANE_DIRECTORY_NOT_READ = "directory not read";
+inline constexpr const char* PANE_DIRECTORIES_NOT_READ = "directories not read";
+inline constexpr const char* PANE_FILE_SKIPPED = "file skipped";
+inline constexpr const char* PANE_FILES_SKIPPED = "files skipped";
+inline constexpr const char* PANE_DIRECTORIES_INTRO =
+    "These directories cannot be read, so the browser does not list the mail in them:";
+inline constexpr const char* PANE_FILES_INTRO =
+    "These message files are damaged or cannot be read, so the browser does not list them:";
+inline constexpr const char* PANE_MORE = "and %1 more.";
+inline constexpr const char* PANE_HINT =
+    "\"quorvine-export scan\", run in the same working directory, lists every one of them with "
+    "its reason.";

@@ -56,9 +56,8 @@ CBrowserWnd::~CBrowserWnd() {
 
 void CBrowserWnd::Scan() {
     const CScanReport report = m_session.ScanStore(m_host.ScanSettings(), m_pump);
-    m_host.ScanFinished(report);
-    const auto& notice = m_session.Notice();
-    m_host.SetIdleText(notice ? notice->m_strStatus : std::string(IDLE_MESSAGE));
+    m_host.ScanFinished(report, m_session.SkippedPane());
+    m_host.SetIdleText(m_session.IdleText());
     ShowNotice();
 }
 

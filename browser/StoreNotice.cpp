@@ -2,6 +2,7 @@
 #include "StoreNotice.h"
 
 #include "BrowserTexts.h"
+#include "StatusTexts.h"
 
 #include <cstddef>
 
@@ -14,20 +15,12 @@ std::string Shown(const std::string& path) {
     return path.empty() ? std::string(".") : path;
 }
 
-std::string Role(const std::string& path, const CScanSettings& settings) {
-    if (path == settings.m_strFileCabinetDir)
-        return "File Cabinet directory ";
-    if (settings.m_bIncludeArchives && path == settings.m_strArchiveDir)
-        return "archive directory ";
-    return "folder ";
-}
-
-std::string UnreadableText(const CScanReport& report, const CScanSettings& settings) {
+std::string UnreadableText(const CScanReport& report) {
     std::string text = STORE_UNREADABLE_TEXT;
     for (std::size_t i = 0; i < report.m_unreadable.size() && i < NAMED_DIRECTORIES; ++i) {
         const CUnreadableDirectory& directory = report.m_unreadable[i];
-        text += "\n  the " + Role(directory.m_strPath, settings) + Shown(directory.m_strPath) +
-                ": " + directory.m_strReason;
+        text += "\n  " + std::string(DirectoryRole(directory.m_kind)) + " " +
+                Shown(directory.m_strPath) + ": " + directory.m_strReason;
     }
     if (report.m_unreadable.size() > NAMED_DIRECTORIES)
         text +=
@@ -47,12 +40,32 @@ std::string EmptyText(const CScanSettings& settings) {
 
 std::optional<CStoreNotice> StoreNoticeAfter(const CScanReport& report,
                                              const CScanSettings& settings, bool firstBuild) {
-    if (report.m_bStopped)
-        return CStoreNotice{SCAN_STOPPED_STATUS,
-                            firstBuild ? SCAN_STOPPED_EMPTY_TEXT : SCAN_STOPPED_KEPT_TEXT};
+    if (report.m_bStopped) {
+        if (firstBuild)
+            return CStoreNotice{SCAN_STOPPED_STATUS, SCAN_STOPPED_EMPTY_TEXT};
+        return std::nullopt;
+    }
+    if (report.m_nMessageFiles > 0)
+        return std::nullopt;
     if (!report.m_unreadable.empty())
-        return CStoreNotice{STORE_UNREADABLE_STATUS, UnreadableText(report, settings)};
-    if (report.m_nMessageFiles == 0)
-        return CStoreNotice{STORE_EMPTY_STATUS, EmptyText(settings)};
-    return std::nullopt;
+        return CStoreNotice{STORE_UNREADABLE_STATUS, UnreadableText(report)};
+    return CStoreNotice{STORE_EMPTY_STATUS, EmptyText(settings)};
+}
+
+std::string IdleTextAfter(const CScanReport& report, const std::optional<CStoreNotice>& notice) {
+    if (notice)
+        return notice->m_strStatus;
+    return report.m_bStopped ? SCAN_STOPPED_KEPT_STATUS : IDLE_MESSAGE;
+}
+
+const char* DirectoryRole(EStoreDirectoryKind kind) {
+    switch (kind) {
+    case EStoreDirectoryKind::FileCabinet:
+        return ROLE_FILE_CABINET;
+    case EStoreDirectoryKind::Archive:
+        return ROLE_ARCHIVE;
+    case EStoreDirectoryKind::Folder:
+        break;
+    }
+    return ROLE_FOLDER;
 }

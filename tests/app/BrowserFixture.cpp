@@ -59,8 +59,14 @@ int BrowserFixture::LineOf(const QString& text) const {
 void BrowserFixture::DoubleClickLine(int index) const {
     CMessageListView* view = Browser().ListView();
     view->scrollTo(view->Model()->index(index));
-    const QPoint place = view->visualRect(view->Model()->index(index)).center();
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, place);
+    // As a real mouse does, the click goes to whatever lies over the line.
+    QWidget* target = view->viewport();
+    QPoint place = view->visualRect(view->Model()->index(index)).center();
+    if (QWidget* above = target->childAt(place); above != nullptr) {
+        place = above->mapFrom(target, place);
+        target = above;
+    }
+    QTest::mouseDClick(target, Qt::LeftButton, {}, place);
     Settle();
 }
 

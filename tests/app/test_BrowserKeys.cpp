@@ -3,6 +3,7 @@
 #include "BrowserWnd.h"
 #include "MailBrowserApp.h"
 #include "MessageListView.h"
+#include "SkippedFilesNotice.h"
 #include "StatusBar.h"
 #include "TimerIds.h"
 #include "ViewerWnd.h"
@@ -340,8 +341,37 @@ TEST_F(BrowserKeysFixture, EscOrStopEndsTheScanAndLeavesTheBrowserAsItWas) {
     Settle();
     EXPECT_EQ(LineTexts(), QStringList({"Ann Baker", "Bea Cole"}));
     EXPECT_EQ(Browser().Entries().size(), 40U);
-    EXPECT_TRUE(View().Notice().contains("the list is as it was before"));
+    // Said in the status bar; the lines stay in sight and open.
+    EXPECT_TRUE(View().Notice().isEmpty());
+    EXPECT_TRUE(frame.StatusText().startsWith("Reading mail stopped: the list is as it was before"))
+        << frame.StatusText().toStdString();
     EXPECT_FALSE(frame.StatusBar()->StopButton()->isVisible());
+    DoubleClickLine("Ann Baker");
+    EXPECT_EQ(LineTexts(), QStringList({"Ann Baker", "Mail from Ann Baker:", "Bea Cole"}));
+}
+
+TEST_F(BrowserKeysFixture, AMissingArchiveLeavesTheListWorkingAndIsNamedInThePane) {
+    WriteStore();
+    CMainFrame& frame = Start();
+    frame.Settings().SetIncludeArchives(1); // CSERVE/ARCHIVE/ is not there
+    OpenBrowser();
+    EXPECT_TRUE(View().Notice().isEmpty()) << View().Notice().toStdString();
+    EXPECT_EQ(frame.StatusText(), "Ready");
+    DoubleClickLine("Ann Baker");
+    EXPECT_EQ(LineTexts(),
+              QStringList({"Ann Baker", "Mail from Ann Baker:", "Bea Cole", "Cid Dunn"}));
+    const QLabel* pane = frame.SkippedFilesNotice();
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_EQ(pane->text(), "1 directory not read");
+    EXPECT_TRUE(pane->toolTip().contains(
+        "the archive directory \u2068CSERVE/ARCHIVE/\u2069: No such file or directory"))
+        << pane->toolTip().toStdString();
+
+    // Once the directory is there, the pane goes.
+    std::filesystem::create_directories("CSERVE/ARCHIVE");
+    QTest::keyClick(&frame, Qt::Key_F5);
+    Settle();
+    EXPECT_FALSE(pane->isVisible());
 }
 
 TEST_F(BrowserKeysFixture, ExitDuringTheScanStopsItAndQuitsAtOnce) {

@@ -216,15 +216,6 @@ TEST_F(BrowserWorkTest, SkippedFilesAreCountedInTheStatusBarWithoutAMessageBox) 
     EXPECT_FALSE(notice->isVisible());
 }
 
-TEST(SkippedFilesNoticeTest, CountsAreWrittenAsTheProgramWritesEveryCount) {
-    const std::vector<CSkippedFile> skipped(12345, CSkippedFile{"/s/A.plx", "cut short"});
-    CSkippedFilesNotice notice;
-    notice.SetSkippedFiles(skipped);
-    EXPECT_EQ(notice.text(), "12,345 files skipped");
-    EXPECT_TRUE(notice.accessibleDescription().contains("and 12,325 more."))
-        << notice.accessibleDescription().toStdString();
-}
-
 TEST_F(BrowserWorkTest, ASkippedFileNamedToReverseTextReversesNoOtherName) {
     storewriter::Message broken = storewriter::MakeMessage(
         storewriter::Text("Cut"), {storewriter::Text("Cid Dunn"), storewriter::Text("1")},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixtures.h"
 #include "BrowserSession.h"
+#include "OtherUser.h"
 #include "PosixFileSystem.h"
 #include "ResourceIds.h"
 #include "TestFiles.h"
@@ -259,24 +260,102 @@ TEST(BrowserSessionTest, TheBrowsersScansKeepTheSettingsTheListCameFromAndItsNot
     // A stopped first scan still names what it was asked for.
     EXPECT_EQ(f.session.Scanned().m_strSearch, "MINUTES");
     ASSERT_TRUE(f.session.Notice().has_value());
-    f.session.Fill(NoPump()); // the window fills the list once it is made
+    EXPECT_EQ(f.session.IdleText(), "Reading mail stopped");
+    EXPECT_EQ(f.session.SkippedPane().m_strText, ""); // nothing listed, nothing skipped
+    f.session.Fill(NoPump());                         // the window fills the list once it is made
 
     // Every later scan is a rebuild, which fills the list itself.
     (void)f.session.ScanStore(f.Settings(), NoPump());
     EXPECT_FALSE(f.session.Notice().has_value());
+    EXPECT_EQ(f.session.IdleText(), "Ready");
+    EXPECT_EQ(f.session.SkippedPane().m_strText, "1 file skipped");
     EXPECT_EQ(f.session.CorrespondentCount(), 2U);
     EXPECT_EQ(f.session.SummaryText(), "3 messages, 2 correspondents; since 1/1/90");
     (void)f.Open("Ann");
     EXPECT_EQ(f.session.CorrespondentCount(), 2U); // open lines are no correspondents
 
-    // A stopped rebuild keeps the list, and with it the settings it came from.
+    // A stopped rebuild keeps the list, and with it the settings it came
+    // from and its skipped-files pane; the status bar says the stop, and no
+    // notice covers the lines.
     CScanSettings later = f.Settings();
     later.m_strSearch = "plans";
     CStopAfterFilesPump stopAfterTwo(2);
     EXPECT_TRUE(f.session.ScanStore(later, stopAfterTwo).m_bStopped);
     EXPECT_EQ(f.session.Scanned().m_strSearch, "");
-    ASSERT_TRUE(f.session.Notice().has_value());
+    EXPECT_FALSE(f.session.Notice().has_value());
+    EXPECT_EQ(f.session.IdleText().rfind("Reading mail stopped: the list is as it was before", 0),
+              0U)
+        << f.session.IdleText();
+    EXPECT_EQ(f.session.SkippedPane().m_strText, "1 file skipped");
     EXPECT_EQ(f.session.SummaryText(), "3 messages, 2 correspondents; since 1/1/90");
+}
+
+// A directory that cannot be listed hides none of the mail that can: the
+// notice fills the list only when the File Cabinet directory gives nothing,
+// and the skipped-files pane names each unreadable directory.
+TEST(BrowserSessionTest, AnUnreadableDirectoryLeavesTheReadableMailListed) {
+    const struct {
+        const char* what;
+        bool cabinet; // the File Cabinet directory is there
+        bool archive; // the archive directory is there, with a message
+        V lines;
+        const char* pane;
+    } cases[] = {
+        {"both missing, said in the list", false, false, {}, ""},
+        {"cabinet missing", false, true, {"Cy", "Dee"}, "1 directory not read"},
+        {"archive missing", true, false, {"Ann", "Bob"}, "1 directory not read, 1 file skipped"},
+    };
+    for (const auto& c : cases) {
+        CSessionFixture f;
+        CScanSettings settings = f.Settings();
+        settings.m_bIncludeArchives = true;
+        settings.m_strArchiveDir = (f.dir.Path() / "archive").string() + "/";
+        if (c.archive) {
+            fs::create_directories(f.dir.Path() / "archive");
+            WriteMail((f.dir.Path() / "archive" / "e.plx").string(),
+                      {"Cy", {"Dee"}, 1996, 6, 1, "Old"});
+        }
+        if (!c.cabinet)
+            settings.m_strFileCabinetDir = (f.dir.Path() / "gone").string() + "/";
+        (void)f.session.ScanStore(settings, NoPump());
+        f.session.Fill(NoPump());
+        EXPECT_EQ(Texts(f.session.List()), c.lines) << c.what;
+        EXPECT_EQ(f.session.Notice().has_value(), c.lines.empty()) << c.what;
+        EXPECT_EQ(f.session.SkippedPane().m_strText, c.pane) << c.what;
+    }
+}
+
+// A cabinet folder its owner locked (mode 000), scanned by another user:
+// root reads any directory, so the scan runs as that user in a child. The
+// suite runs no threads of its own between tests, and the scan here takes
+// one, so the child may run it whole.
+TEST(BrowserSessionTest, ALockedCabinetFolderLeavesTheOthersListed) {
+    if (!CanRunAsOtherUser())
+        GTEST_SKIP() << "only root can scan as another user";
+    CSessionFixture f;
+    const fs::path locked = f.dir.Path() / "cabinet" / "Work";
+    fs::create_directories(locked);
+    WriteMail((locked / "w.plx").string(), {"Cy", {"Dee"}, 1996, 6, 1, "Private"});
+    for (const fs::path& open : {f.dir.Path(), f.dir.Path() / "basket.in", locked.parent_path()})
+        fs::permissions(open, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    for (const char* name : {"a.plx", "b.plx", "c.plx", "d.plx"})
+        fs::permissions(f.PathOf(name), fs::perms::owner_read | fs::perms::owner_write |
+                                            fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(locked, fs::perms::none);
+    const std::optional<bool> listed = AsOtherUser([&] {
+        (void)f.session.ScanStore(f.Settings(), NoPump());
+        f.session.Fill(NoPump());
+        const std::string& details = f.session.SkippedPane().m_strDetails;
+        return Texts(f.session.List()) == V{"Ann", "Bob"} && !f.session.Notice() &&
+               f.session.IdleText() == "Ready" &&
+               f.session.SkippedPane().m_strText == "1 directory not read, 1 file skipped" &&
+               details.find("the folder \u2068" + locked.string() + "\u2069: Permission denied") !=
+                   std::string::npos;
+    });
+    fs::permissions(locked, fs::perms::owner_all);
+    ASSERT_TRUE(listed.has_value()) << "the child could not become another user";
+    EXPECT_TRUE(*listed);
 }
 
 TEST(BrowserSessionTest, TreeKeysOpenCloseAndMoveAlongTheTree) {

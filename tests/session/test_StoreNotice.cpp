@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CountText.h"
 #include "ListSummary.h"
+#include "SkippedPane.h"
 #include "StoreNotice.h"
 
 #include <gtest/gtest.h>
 
 // What the browser says of the list and of a store it could not read:
-// the status pane's counts and filters, and the notices after a scan.
+// the status pane's counts and filters, the notices after a scan, and the
+// skipped-files pane.
 
 namespace {
 
@@ -57,8 +59,10 @@ TEST(ListSummaryTest, GroupsThousands) {
 
 TEST(StoreNoticeTest, NamesTheDirectoryAndTheReasonAndPointsToTheSettings) {
     CScanReport report;
-    report.m_unreadable = {{"/home/ann/CSERVE/ARCHIVE/", "Permission denied"},
-                           {"/home/ann/CSERVE/FCABINET/", "No such file or directory"}};
+    report.m_unreadable = {
+        {"/home/ann/CSERVE/ARCHIVE/", "Permission denied", EStoreDirectoryKind::Archive},
+        {"/home/ann/CSERVE/FCABINET/", "No such file or directory",
+         EStoreDirectoryKind::FileCabinet}};
     const auto notice = StoreNoticeAfter(report, Settings(true), true);
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->m_strStatus, "The mail store cannot be read");
@@ -83,22 +87,152 @@ TEST(StoreNoticeTest, AStoreWithoutMessageFilesIsSaidWithItsDirectory) {
     ASSERT_TRUE(notice);
     EXPECT_NE(notice->m_strText.find("Nor does the archive directory /home/ann/CSERVE/ARCHIVE/."),
               std::string::npos);
-
-    // Files that the filters leave out are no empty store.
-    report.m_nMessageFiles = 3;
-    EXPECT_FALSE(StoreNoticeAfter(report, Settings(), true));
 }
 
-TEST(StoreNoticeTest, AStopIsSaidBeforeAnythingElse) {
+// The notice fills the list only when nothing at all is listed; whatever
+// could be read is listed with its lines, and the status bar's message pane
+// says a stopped refresh.
+TEST(StoreNoticeTest, FillsTheListOnlyWhenNothingIsListed) {
+    using EKind = EStoreDirectoryKind;
+    const CUnreadableDirectory cabinet{"/c/", "No such file or directory", EKind::FileCabinet};
+    const CUnreadableDirectory archive{"/a/", "No such file or directory", EKind::Archive};
+    const CUnreadableDirectory locked{"/c/cabinet/Work/", "Permission denied", EKind::Folder};
+    const struct {
+        const char* what;
+        std::vector<CUnreadableDirectory> unreadable;
+        std::size_t files;
+        bool stopped;
+        bool firstBuild;
+        const char* status; // of the notice; none without one
+        const char* idle;
+    } cases[] = {
+        {"cabinet missing",
+         {cabinet},
+         0,
+         false,
+         true,
+         "The mail store cannot be read",
+         "The mail store cannot be read"},
+        {"cabinet and archive missing",
+         {archive, cabinet},
+         0,
+         false,
+         false,
+         "The mail store cannot be read",
+         "The mail store cannot be read"},
+        {"cabinet missing, the archive listed", {cabinet}, 4, false, true, nullptr, "Ready"},
+        {"archive missing", {archive}, 9, false, true, nullptr, "Ready"},
+        {"folder locked", {locked}, 9, false, false, nullptr, "Ready"},
+        {"folder locked, nothing else",
+         {locked},
+         0,
+         false,
+         true,
+         "The mail store cannot be read",
+         "The mail store cannot be read"},
+        {"an empty store", {}, 0, false, true, "No message files found", "No message files found"},
+        {"every file filtered out", {}, 3, false, true, nullptr, "Ready"},
+        {"first scan stopped",
+         {locked},
+         9,
+         true,
+         true,
+         "Reading mail stopped",
+         "Reading mail stopped"},
+        {"refresh stopped",
+         {archive},
+         9,
+         true,
+         false,
+         nullptr,
+         "Reading mail stopped: the list is as it was before. View > Refresh (F5) reads it "
+         "again."},
+        {"refresh stopped before any file",
+         {},
+         0,
+         true,
+         false,
+         nullptr,
+         "Reading mail stopped: the list is as it was before. View > Refresh (F5) reads it "
+         "again."},
+    };
+    for (const auto& c : cases) {
+        CScanReport report;
+        report.m_unreadable = c.unreadable;
+        report.m_nMessageFiles = c.files;
+        report.m_bStopped = c.stopped;
+        const auto notice = StoreNoticeAfter(report, Settings(true), c.firstBuild);
+        EXPECT_EQ(notice ? notice->m_strStatus : std::string("(none)"),
+                  c.status != nullptr ? c.status : "(none)")
+            << c.what;
+        EXPECT_EQ(IdleTextAfter(report, notice), c.idle) << c.what;
+    }
+}
+
+TEST(StoreNoticeTest, AStoppedFirstScanSaysNothingIsListed) {
     CScanReport report;
     report.m_bStopped = true;
-    report.m_unreadable = {{"/x/", "No such file or directory"}};
-    const auto first = StoreNoticeAfter(report, Settings(), true);
-    const auto again = StoreNoticeAfter(report, Settings(), false);
-    ASSERT_TRUE(first && again);
-    EXPECT_EQ(first->m_strStatus, "Reading mail stopped");
-    EXPECT_NE(first->m_strText.find("nothing is listed"), std::string::npos);
-    EXPECT_NE(again->m_strText.find("the list is as it was before"), std::string::npos);
+    const auto notice = StoreNoticeAfter(report, Settings(), true);
+    ASSERT_TRUE(notice);
+    EXPECT_NE(notice->m_strText.find("nothing is listed"), std::string::npos);
+}
+
+TEST(SkippedPaneTest, CountsAndNamesWhatTheScanCouldNotRead) {
+    using EKind = EStoreDirectoryKind;
+    const CUnreadableDirectory archive{"/a/", "No such file or directory", EKind::Archive};
+    const CUnreadableDirectory locked{"/c/cabinet/Work/", "Permission denied", EKind::Folder};
+    const CUnreadableDirectory cabinet{"", "Permission denied", EKind::FileCabinet};
+    const CSkippedFile cut{"/c/basket.in/B.plx", "cut short"};
+    const struct {
+        const char* what;
+        std::vector<CUnreadableDirectory> unreadable;
+        std::vector<CSkippedFile> skipped;
+        const char* text;
+        std::vector<std::string> lines; // each in the details, in this order
+    } cases[] = {
+        {"everything read", {}, {}, "", {}},
+        {"a file skipped",
+         {},
+         {cut},
+         "1 file skipped",
+         {"These message files are damaged", "  \u2068/c/basket.in/B.plx\u2069: cut short\n",
+          "quorvine-export scan"}},
+        {"an archive missing and a folder locked",
+         {archive, locked},
+         {},
+         "2 directories not read",
+         {"These directories cannot be read",
+          "  the archive directory \u2068/a/\u2069: No such file or directory\n",
+          "  the folder \u2068/c/cabinet/Work/\u2069: Permission denied\n",
+          "Options > Configure Directories", "quorvine-export scan"}},
+        {"the working directory as the File Cabinet, and a file",
+         {cabinet},
+         {cut},
+         "1 directory not read, 1 file skipped",
+         {"  the File Cabinet directory \u2068.\u2069: Permission denied\n",
+          "These message files are damaged", "B.plx"}},
+    };
+    for (const auto& c : cases) {
+        const CSkippedPane pane = SkippedPaneOf(c.unreadable, c.skipped);
+        EXPECT_EQ(pane.m_strText, c.text) << c.what;
+        std::size_t at = 0;
+        for (const std::string& line : c.lines) {
+            at = pane.m_strDetails.find(line, at);
+            ASSERT_NE(at, std::string::npos) << c.what << ": " << line << "\n" << pane.m_strDetails;
+        }
+        EXPECT_EQ(pane.m_strDetails.empty(), c.lines.empty()) << c.what;
+    }
+}
+
+TEST(SkippedPaneTest, NamesSomeAndCountsTheRestAsTheProgramWritesEveryCount) {
+    const std::vector<CSkippedFile> skipped(12345, CSkippedFile{"/s/A.plx", "cut short"});
+    const std::vector<CUnreadableDirectory> unreadable(
+        12,
+        CUnreadableDirectory{"/s/cabinet/F/", "Permission denied", EStoreDirectoryKind::Folder});
+    const CSkippedPane pane = SkippedPaneOf(unreadable, skipped);
+    EXPECT_EQ(pane.m_strText, "12 directories not read, 12,345 files skipped");
+    EXPECT_NE(pane.m_strDetails.find("  and 2 more.\n"), std::string::npos) << pane.m_strDetails;
+    EXPECT_NE(pane.m_strDetails.find("  and 12,325 more.\n"), std::string::npos);
 }
 
 } // namespace
