@@ -34,6 +34,11 @@ struct CScannedFile {
 // process, every open and close takes the same kernel lock, and the workers
 // would wait for each other there. So each also opens the directories it
 // reads from itself.
+//
+// Each worker notes whether its reads wait for the disk: a batch in which
+// the thread gave up its CPU for at least one file in READS_BLOCK_EVERY
+// went to sleep on reads not served from the page cache. The scan then
+// starts more workers, so that more reads are queued at the disk at once.
 class CScanWorkers {
 public:
     // Starts no worker yet (Grow does); window is the most files in flight
@@ -52,6 +57,17 @@ public:
     [[nodiscard]] std::size_t Threads() const { return m_threads.size(); }
     [[nodiscard]] bool Full() const { return m_nWritten - m_nTaken == m_slots.size(); }
     [[nodiscard]] bool Empty() const { return m_nWritten == m_nTaken; }
+    // Whether the workers' reads have waited for the disk; stays so once
+    // they have.
+    [[nodiscard]] bool ReadsBlock() const { return m_bReadsBlock.load(std::memory_order_relaxed); }
+
+    // Files handed over and taken by a worker at once, so that the threads
+    // meet at the lock and wake each other once a batch, not once a file.
+    static constexpr std::size_t BATCH = 32;
+
+    // A batch whose worker slept this often for its files read from the
+    // disk: one sleep in so many files read.
+    static constexpr std::size_t READS_BLOCK_EVERY = 4;
 
     // Hands over the next file: its path, where its name starts in it and
     // the number of its directory. The window must not be full.
@@ -73,6 +89,8 @@ private:
     void Publish();
     void WaitForOldest(IPump& pump);
     void Work(CFileReader reader);
+    // Notes a batch of files read since the worker had slept `before` times.
+    void NoteSleeps(std::optional<long> before, std::size_t files);
 
     const CEarliestDate m_earliest; // for the readers of workers started later
     const std::string m_strRaisedSearch;
@@ -91,6 +109,7 @@ private:
     std::size_t m_nIdle = 0;                 // workers waiting for files
     std::optional<std::size_t> m_waitingFor; // the file the scan waits for
     std::atomic<bool> m_stop{false};         // also read by long text searches
+    std::atomic<bool> m_bReadsBlock{false};  // set by the workers, read by the scan
     std::mutex m_mutex;
     std::condition_variable m_work; // files were published, or stop
     std::condition_variable m_done; // the oldest file was read
