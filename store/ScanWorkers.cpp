@@ -36,15 +36,19 @@ private:
     std::unique_ptr<CDirectoryHandle> m_pHandle;
 };
 
-// The times this thread has gone to sleep of its own accord so far: waiting
-// for a read from the disk, or for a lock. Nothing when the system does not
-// say.
-std::optional<long> VoluntarySwitches() {
+// The 512-byte blocks this thread has caused to be read from the disk so
+// far: reads the page cache could not serve. Nothing when the system does
+// not say; a system without the count tells 0, and the pool then stays as
+// the files listed make it.
+std::optional<long> BlocksRead() {
     rusage usage{};
     if (::getrusage(RUSAGE_THREAD, &usage) != 0)
         return std::nullopt;
-    return usage.ru_nvcsw;
+    return usage.ru_inblock;
 }
+
+// A page of the disk in 512-byte blocks.
+constexpr long BLOCKS_PER_PAGE = 8;
 
 } // namespace
 
@@ -129,14 +133,13 @@ void CScanWorkers::WaitForOldest(IPump& pump) {
         ++m_nKnownDone;
 }
 
-void CScanWorkers::NoteSleeps(std::optional<long> before, std::size_t files) {
-    // Read from the page cache, a file costs no sleep: the worker holds no
-    // lock while it reads.
-    const std::optional<long> after = VoluntarySwitches();
+void CScanWorkers::NoteDiskReads(std::optional<long> before, std::size_t files) {
+    // A sleep would not tell: a worker also sleeps on the allocator's lock.
+    const std::optional<long> after = BlocksRead();
     if (!before || !after || files == 0)
         return;
-    const auto slept = static_cast<std::size_t>(*after - *before);
-    if (slept * READS_BLOCK_EVERY >= files && !m_bReadsBlock.load(std::memory_order_relaxed))
+    const auto pages = static_cast<std::size_t>((*after - *before) / BLOCKS_PER_PAGE);
+    if (pages * READS_BLOCK_EVERY >= files && !m_bReadsBlock.load(std::memory_order_relaxed))
         m_bReadsBlock.store(true, std::memory_order_relaxed);
 }
 
@@ -165,14 +168,14 @@ void CScanWorkers::Work(CFileReader reader) {
             m_work.notify_one();
         lock.unlock();
         results.clear();
-        const std::optional<long> switchesBefore = VoluntarySwitches();
+        const std::optional<long> blocksBefore = BlocksRead();
         for (std::size_t i = 0; i < count && !m_stop; ++i) {
             const CScannedFile& file = m_slots[(first + i) % m_slots.size()].m_file;
             results.push_back(
                 reader.Read(file.m_strPath, directory.Place(file.m_strPath, file.m_nNameOffset)));
         }
         const std::size_t read = results.size();
-        NoteSleeps(switchesBefore, read);
+        NoteDiskReads(blocksBefore, read);
         lock.lock();
         // Swapped, not moved: what the slots held before (a filtered file's
         // header the scan left there) comes back in results, to be freed by

@@ -35,9 +35,9 @@ struct CScannedFile {
 // would wait for each other there. So each also opens the directories it
 // reads from itself.
 //
-// Each worker notes whether its reads wait for the disk: a batch in which
-// the thread gave up its CPU for at least one file in READS_BLOCK_EVERY
-// went to sleep on reads not served from the page cache. The scan then
+// Each worker notes whether its reads wait for the disk: a batch for which
+// the system read at least a page from the disk for one file in
+// READS_BLOCK_EVERY found its files out of the page cache. The scan then
 // starts more workers, so that more reads are queued at the disk at once.
 class CScanWorkers {
 public:
@@ -65,8 +65,8 @@ public:
     // meet at the lock and wake each other once a batch, not once a file.
     static constexpr std::size_t BATCH = 32;
 
-    // A batch whose worker slept this often for its files read from the
-    // disk: one sleep in so many files read.
+    // A batch whose files came from the disk: a page read from it for one
+    // in so many files.
     static constexpr std::size_t READS_BLOCK_EVERY = 4;
 
     // Hands over the next file: its path, where its name starts in it and
@@ -89,8 +89,9 @@ private:
     void Publish();
     void WaitForOldest(IPump& pump);
     void Work(CFileReader reader);
-    // Notes a batch of files read since the worker had slept `before` times.
-    void NoteSleeps(std::optional<long> before, std::size_t files);
+    // Notes a batch of files read since the worker's count of blocks read
+    // from the disk stood at `before`.
+    void NoteDiskReads(std::optional<long> before, std::size_t files);
 
     const CEarliestDate m_earliest; // for the readers of workers started later
     const std::string m_strRaisedSearch;
