@@ -12,17 +12,12 @@
 #include "PaintWatch.h"
 #include "StoreGenerator.h"
 
+#include <algorithm>
+
 namespace {
 
-// Opens the correspondent's line and its group of the mail from them.
-void OpenGroup(CBrowserWnd& browser, const std::string& correspondent) {
-    CMessageList& list = browser.List();
-    const int person = LineOf(list, LINE_CORRESPONDENT, correspondent, 0);
-    list.SetCurSel(person);
-    browser.OnListDblClk();
-    list.SetCurSel(LineOf(list, LINE_FROM, FromLineText(correspondent), person + 1));
-    browser.OnListDblClk();
-}
+// Messages the mark figure marks one by one.
+constexpr int SELECT_FIGURE_MARKS = 10000;
 
 // The refresh with the largest group open against opening the browser:
 // each baseline run opens it anew (and then, untimed, the group), each
@@ -78,6 +73,10 @@ CBrowserFigures MeasureBrowserFigures(CMailBrowserApp& app, const CBenchStore& s
     bench.ExpectNoMessage("while the list was scrolled, opened and closed");
     figures.refreshKeepOpen = MeasureRefreshKeepOpen(frame, paints, store.Shape(), runs);
     bench.ExpectNoMessage("while the browser was refreshed");
+    OpenEveryLine(*frame.BrowserWnd(), paints);
+    figures.selection = MeasureSelection(*frame.BrowserWnd(), paints, runs,
+                                         std::min(SELECT_FIGURE_MARKS, store.Shape().messages / 2));
+    bench.ExpectNoMessage("while the selection moved and messages were marked");
     CloseBrowser(frame);
     return figures;
 }

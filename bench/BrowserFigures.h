@@ -5,6 +5,7 @@
 #include "Baseline.h"
 #include "BenchStore.h"
 #include "ListFigures.h"
+#include "SelectFigures.h"
 
 #include <cstddef>
 
@@ -24,12 +25,15 @@ struct CBrowserFigures {
     // View > Refresh with the largest group open, until painted, against
     // opening the browser (View command until painted).
     CPairedTimes refreshKeepOpen;
+    // With every line open: the selection stepped, messages marked.
+    CSelectFigures selection;
 };
 
 // Starts the main frame on the store, opens and closes the browser `runs` times
 // alternating with the baseline, then opens it once more to scroll through it
 // and to open and close the largest group, and then refreshes it with the
-// largest group open, alternating with opening it anew. Needs the application
+// largest group open, alternating with opening it anew; last, it opens
+// every line and steps the selection and marks messages. Needs the application
 // object, which main makes. Throws std::runtime_error when the browser does not
 // list every message, the program shows a message box, or a window is not
 // painted within ten seconds.

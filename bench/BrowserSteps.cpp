@@ -5,6 +5,9 @@
 #include "BenchFrame.h"
 #include "BrowserWnd.h"
 #include "Expect.h"
+#include "LineKinds.h"
+#include "LineTexts.h"
+#include "ListSteps.h"
 #include "MainFrame.h"
 #include "MessageListView.h"
 #include "PaintWatch.h"
@@ -40,6 +43,15 @@ double OpenAndCloseBrowser(CBenchFrame& bench, CPaintWatch& paints, std::size_t&
     CloseBrowser(frame);
     bench.ExpectNoMessage("while the browser opened");
     return ms;
+}
+
+void OpenGroup(CBrowserWnd& browser, const std::string& correspondent) {
+    CMessageList& list = browser.List();
+    const int person = LineOf(list, LINE_CORRESPONDENT, correspondent, 0);
+    list.SetCurSel(person);
+    browser.OnListDblClk();
+    list.SetCurSel(LineOf(list, LINE_FROM, FromLineText(correspondent), person + 1));
+    browser.OnListDblClk();
 }
 
 void CloseBrowser(CMainFrame& frame) {

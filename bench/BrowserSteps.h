@@ -5,8 +5,10 @@
 #include "StoreGenerator.h"
 
 #include <cstddef>
+#include <string>
 
 class CBenchFrame;
+class CBrowserWnd;
 class CMainFrame;
 class CPaintWatch;
 class QObject;
@@ -29,6 +31,10 @@ class QObject;
 // message box.
 [[nodiscard]] double OpenAndCloseBrowser(CBenchFrame& bench, CPaintWatch& paints,
                                          std::size_t& entries, int& lines);
+
+// Opens the correspondent's line and its group of the mail from them.
+// Throws std::runtime_error when either line is missing.
+void OpenGroup(CBrowserWnd& browser, const std::string& correspondent);
 
 // Closes the open browser and lets it be deleted. Throws
 // std::runtime_error when it stays.

@@ -61,6 +61,9 @@ CMillionFigures MeasureMillionFigures(CMailBrowserApp& app, const CBenchStore& s
         MeasureExpansions(*frame.BrowserWnd(), paints, CStoreGenerator::CorrespondentName(0),
                           store.Shape().largestGroup, runs);
     bench.ExpectNoMessage("while the largest group was opened and closed");
+    OpenGroup(*frame.BrowserWnd(), CStoreGenerator::CorrespondentName(0));
+    figures.selection = MeasureSelection(*frame.BrowserWnd(), paints, runs, 0);
+    bench.ExpectNoMessage("while the selection moved");
     CloseBrowser(frame);
     return figures;
 }

@@ -6,6 +6,7 @@
 #include "BenchStore.h"
 #include "DeleteFigure.h"
 #include "ListFigures.h"
+#include "SelectFigures.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -38,10 +39,12 @@ struct CMillionFigures {
     std::size_t entries = 0;
     int correspondentLines = 0;
     CExpansionFigures expansions; // the largest group opened and closed
+    CSelectFigures selection;     // stepping with the largest group open
 };
 
 // Opens the browser `runs` times against each loop, the two alternations one
-// after the other, then once more to open and close the largest group.
+// after the other, then once more to open and close the largest group, and
+// to step the selection through its lines with it open.
 // Throws std::runtime_error as the browser figures do.
 [[nodiscard]] CMillionFigures MeasureMillionFigures(CMailBrowserApp& app, const CBenchStore& store,
                                                     int runs);

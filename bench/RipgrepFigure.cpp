@@ -2,6 +2,7 @@
 #include "RipgrepFigure.h"
 
 #include "Alternating.h"
+#include "ColdStore.h"
 #include "ExportCommand.h"
 #include "ScanThreads.h"
 #include "StoreFigures.h"
@@ -148,5 +149,18 @@ std::optional<CSearchWallFigure> MeasureSearchWallAgainstRipgrep(const CBenchSto
                 "%u threads %.1f ms; rg -i -l -a on its own threads (%u hardware threads) "
                 "%.1f ms; the medians of %d runs each, in turns\n",
                 figure.threads, figure.listMs, HardwareThreads(), figure.ripgrepMs, pairs);
+    return figure;
+}
+
+std::optional<CColdSearchWallFigure> MeasureColdSearchWallAgainstRipgrep(const CBenchStore& store,
+                                                                         int runs) {
+    if (!RunOnce(store, 0, NO_HIT_WORD, false))
+        return std::nullopt;
+    CColdStore cold(store);
+    CColdSearchWallFigure figure;
+    figure.times = RunAlternatingCold(
+        cold, runs, [&] { return RunOnce(store, 0, NO_HIT_WORD, false)->wallMs; },
+        [&] { return ListSearchMs(store); });
+    figure.why = cold.Why();
     return figure;
 }

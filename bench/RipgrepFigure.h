@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Alternating.h"
 #include "BenchStore.h"
 
 #include <optional>
+#include <string>
 
 // What `rg -i -l -a WORD` takes over the store's File Cabinet and archive,
 // with the search word of the search figure: the median of `runs` runs.
@@ -44,3 +46,15 @@ struct CSearchWallFigure {
 
 [[nodiscard]] std::optional<CSearchWallFigure>
 MeasureSearchWallAgainstRipgrep(const CBenchStore& store, int runs);
+
+// The same two cold: the store's pages dropped from the page cache before
+// every run of either side (ColdStore.h), `runs` runs of each in turns, rg
+// the baseline. No times, and why, when the store could not be made cold.
+// Nothing when rg is not installed; throws as the warm figure does.
+struct CColdSearchWallFigure {
+    std::optional<CPairedTimes> times;
+    std::string why;
+};
+
+[[nodiscard]] std::optional<CColdSearchWallFigure>
+MeasureColdSearchWallAgainstRipgrep(const CBenchStore& store, int runs);

@@ -3,13 +3,19 @@
 // mail store, each against a baseline measured in the same run. See
 // bench/README.md for what each figure means.
 #include "ArchiveFigure.h"
+#include "BenchFrame.h"
 #include "BenchStore.h"
 #include "BrowserFigures.h"
+#include "BrowserSteps.h"
+#include "BrowserWnd.h"
+#include "ColdOpenFigure.h"
 #include "DeleteFigure.h"
 #include "ExportFigure.h"
 #include "MailBrowserApp.h"
+#include "MainFrame.h"
 #include "MillionFigures.h"
 #include "OffscreenPlatform.h"
+#include "PaintWatch.h"
 #include "RipgrepFigure.h"
 #include "ScanThreads.h"
 #include "SparseMessage.h"
@@ -101,6 +107,25 @@ void PrintBrowserTimes(const CBrowserFigures& browser, int runs) {
                 "slowest step of each pass, median %.1f ms, of all %.1f ms; median step %.1f ms\n",
                 runs, scroll.steps, scroll.pageLines, scroll.slowestMs, scroll.worstMs,
                 scroll.medianMs);
+    const CSelectFigures& selection = browser.selection;
+    std::printf("# selection, every line open (%d lines): %d passes of %d Down steps from the "
+                "middle, each until painted, the slowest of each pass; %d messages marked one by "
+                "one with Space and Down, %.1f ms until painted\n",
+                selection.lines, runs, selection.steps, selection.marks, selection.markMs);
+    std::fflush(stdout);
+}
+
+void PrintColdSearchTimes(const CColdSearchWallFigure& figure, int runs) {
+    if (!figure.times) {
+        std::printf("# cold_search_wall_vs_rg: %s\n", figure.why.c_str());
+        return;
+    }
+    std::printf("# cold search wall time, a word no message holds: quorvine-export list --search "
+                "%.1f ms; rg -i -l -a on its own threads %.1f ms; the medians of %d runs each, in "
+                "turns, the files' pages dropped from the page cache before every run "
+                "(POSIX_FADV_DONTNEED, checked with mincore), the directory and inode caches "
+                "warm\n",
+                figure.times->MeasuredMedian(), figure.times->BaselineMedian(), runs);
     std::fflush(stdout);
 }
 
@@ -116,8 +141,9 @@ struct CParallelFigures {
     std::optional<CRipgrepTimes> ripgrep; // one thread
     std::optional<CRipgrepTimes> ripgrepParallel; // as many threads as the scan
     std::optional<CSearchWallFigure> searchWall;  // the exporter's list --search, rg's threads
-    double peakMiB = 0;                           // the parallel search over the store
-    double peakSparseMiB = 0;                     // the same with an archive of one 3 GiB message
+    std::optional<CColdSearchWallFigure> coldSearchWall; // the same, the store cold
+    double peakMiB = 0;                                  // the parallel search over the store
+    double peakSparseMiB = 0; // the same with an archive of one 3 GiB message
 };
 
 CParallelFigures MeasureParallelFigures(const CBenchStore& store, int runs) {
@@ -145,6 +171,8 @@ CParallelFigures MeasureParallelFigures(const CBenchStore& store, int runs) {
                     figures.searchCpuMs, figures.ripgrep->cpuMs, figures.ripgrep->wallMs,
                     figures.threads, figures.ripgrepParallel->wallMs);
         figures.searchWall = MeasureSearchWallAgainstRipgrep(store, runs);
+        figures.coldSearchWall = MeasureColdSearchWallAgainstRipgrep(store, runs);
+        PrintColdSearchTimes(*figures.coldSearchWall, runs);
     } else {
         std::printf("# search on one thread: CPU %.1f ms; rg is not installed (Debian package "
                     "ripgrep), so search_cpu_vs_rg is not measured\n",
@@ -171,8 +199,9 @@ CParallelFigures MeasureParallelFigures(const CBenchStore& store, int runs) {
 void PrintFigureLines(const CScanFigure& scan, const CScanFigure& search,
                       const CParallelFigures& parallel, const CMemoryFigure& memory,
                       const CViewerFigures& viewer, const CBrowserFigures& browser,
-                      const CDeleteFigure& deletion, const CPairedTimes& archive,
-                      const CExportFigure& mboxExport, const CExportFigure& thunderbirdExport) {
+                      const CColdOpenFigure& coldOpen, const CDeleteFigure& deletion,
+                      const CPairedTimes& archive, const CExportFigure& mboxExport,
+                      const CExportFigure& thunderbirdExport) {
     const CExpansionFigures& opened = browser.expansions;
     std::printf("scan_vs_baseline %.2f\n", scan.times.Ratio());
     std::printf("search_vs_baseline %.2f\n", search.times.Ratio());
@@ -185,6 +214,8 @@ void PrintFigureLines(const CScanFigure& scan, const CScanFigure& search,
     if (parallel.searchWall)
         std::printf("search_wall_vs_rg %.2f\n",
                     parallel.searchWall->listMs / parallel.searchWall->ripgrepMs);
+    if (parallel.coldSearchWall && parallel.coldSearchWall->times)
+        std::printf("cold_search_wall_vs_rg %.2f\n", parallel.coldSearchWall->times->Ratio());
     std::printf("scan_peak_rss_mib %.1f\n", parallel.peakMiB);
     std::printf("scan_peak_rss_3gib_mib %.1f\n", parallel.peakSparseMiB);
     std::printf("bytes_per_entry %.0f\n",
@@ -200,6 +231,8 @@ void PrintFigureLines(const CScanFigure& scan, const CScanFigure& search,
     std::printf("viewer_open_10mib_one_line_ms %.1f\n", viewer.openOneLineMs);
     std::printf("viewer_scroll_10mib_one_line_max_ms %.1f\n", viewer.scrollOneLineMaxMs);
     std::printf("browser_open_vs_baseline %.2f\n", browser.open.Ratio());
+    if (coldOpen.times)
+        std::printf("cold_browser_open_vs_parallel_read %.2f\n", coldOpen.times->Ratio());
     std::printf("expand_correspondent_ms %.1f\n", opened.expandCorrespondentMs);
     std::printf("expand_largest_group_ms %.1f\n", opened.expandGroupMs);
     std::printf("collapse_largest_group_ms %.1f\n", opened.collapseGroupMs);
@@ -208,11 +241,20 @@ void PrintFigureLines(const CScanFigure& scan, const CScanFigure& search,
                 static_cast<double>(opened.groupBytes) / static_cast<double>(opened.groupLines));
     std::printf("refresh_keep_open_ms %.1f\n", browser.refreshKeepOpen.MeasuredMedian());
     std::printf("refresh_keep_open_vs_open %.2f\n", browser.refreshKeepOpen.Ratio());
+    std::printf("select_step_max_ms %.1f\n", browser.selection.stepMaxMs);
+    std::printf("mark_10000_ms %.1f\n", browser.selection.markMs);
     std::printf("delete_1000_ms %.1f\n", deletion.ms);
     std::printf("archive_1000_ms %.1f\n", archive.MeasuredMedian());
     std::printf("archive_vs_link_loop %.2f\n", archive.Ratio());
     std::printf("mbox_export_vs_read %.2f\n", mboxExport.times.Ratio());
     std::printf("thunderbird_export_vs_read %.2f\n", thunderbirdExport.times.Ratio());
+}
+
+// The browser opened on the store made cold, with a main frame of its own.
+CColdOpenFigure MeasureColdBrowserOpen(CMailBrowserApp& app, const CBenchStore& store, int runs) {
+    CBenchFrame bench(app, store);
+    CPaintWatch paints(IsMessageList);
+    return MeasureColdOpen(bench, paints, store, runs);
 }
 
 CBenchStoreShape ShapeOf(const COptions& options) {
@@ -234,7 +276,7 @@ CBenchStore PrepareStore(const COptions& options, const CBenchStoreShape& shape)
     std::printf("# store size: %llu files, %.1f MiB in them, %.1f MiB on the disk\n",
                 static_cast<unsigned long long>(size.files), static_cast<double>(size.bytes) / MIB,
                 static_cast<double>(size.diskBytes) / MIB);
-    std::printf("# page cache warm on both sides (it cannot be dropped here); each time is "
+    std::printf("# page cache warm on both sides but for the cold_ figures; each time is "
                 "the median of %d runs, baseline and measured alternating\n",
                 options.runs);
     std::fflush(stdout);
@@ -265,9 +307,13 @@ void RunMillionFigures(const COptions& options, const CBenchStore& store, char**
                 million.openVsRead.BaselineMedian(), million.threads, million.baseline.files,
                 static_cast<double>(million.baseline.bytes) / (1024.0 * 1024.0));
     std::printf("# browser list: median of %d rounds, each until painted; the largest group: "
-                "%d message lines\n",
-                options.runs, million.expansions.groupLines);
+                "%d message lines; with it open (%d lines), %d passes of %d Down steps from the "
+                "middle, each until painted, the slowest of each pass\n",
+                options.runs, million.expansions.groupLines, million.selection.lines, options.runs,
+                million.selection.steps);
     std::fflush(stdout);
+    const CColdOpenFigure coldOpen = MeasureColdBrowserOpen(app, store, options.runs);
+    PrintColdOpenTimes("million_cold_browser_open_vs_parallel_read", coldOpen);
     const CDeleteFigure deletion = MeasureDelete(app, store, options.runs, MILLION_DELETE_MARKED);
     std::printf("# delete: median of %d runs on a copy of the store, %d marked messages "
                 "(%d of them shown), until painted: %.1f ms; baseline (a copy of each beside it, "
@@ -277,8 +323,11 @@ void RunMillionFigures(const COptions& options, const CBenchStore& store, char**
 
     std::printf("million_browser_open_vs_loop %.2f\n", million.openVsLoop.Ratio());
     std::printf("million_browser_open_vs_parallel_read %.2f\n", million.openVsRead.Ratio());
+    if (coldOpen.times)
+        std::printf("million_cold_browser_open_vs_parallel_read %.2f\n", coldOpen.times->Ratio());
     std::printf("million_expand_largest_group_ms %.1f\n", million.expansions.expandGroupMs);
     std::printf("million_collapse_largest_group_ms %.1f\n", million.expansions.collapseGroupMs);
+    std::printf("million_select_step_max_ms %.1f\n", million.selection.stepMaxMs);
     std::printf("million_delete_10000_vs_loop %.2f\n", deletion.ms / deletion.baselineMs);
     std::printf("million_peak_rss_mib %.1f\n", static_cast<double>(peak.openKiB) / 1024.0);
 }
@@ -337,6 +386,8 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         const CBrowserFigures browser = MeasureBrowserFigures(app, store, options.runs);
         PrintBrowserTimes(browser, options.runs);
+        const CColdOpenFigure coldOpen = MeasureColdBrowserOpen(app, store, options.runs);
+        PrintColdOpenTimes("cold_browser_open_vs_parallel_read", coldOpen);
 
         const CDeleteFigure deletion =
             MeasureDelete(app, store, options.runs, DELETE_FIGURE_MARKED);
@@ -353,8 +404,8 @@ int main(int argc, char** argv) {
                     options.runs, ARCHIVE_FIGURE_FILES, archive.BaselineMedian());
         std::fflush(stdout);
 
-        PrintFigureLines(scan, search, parallel, memory, viewer, browser, deletion, archive,
-                         mboxExport, thunderbirdExport);
+        PrintFigureLines(scan, search, parallel, memory, viewer, browser, coldOpen, deletion,
+                         archive, mboxExport, thunderbirdExport);
     } catch (const std::exception& error) {
         std::fflush(stdout);
         std::fprintf(stderr, "quorvine-bench: %s\n", error.what());

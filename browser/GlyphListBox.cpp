@@ -40,6 +40,12 @@ void CGlyphListBox::SetPicked(int index, bool picked) {
     if (line.m_bPicked == picked)
         return;
     line.m_bPicked = picked;
+    if (picked && m_nPicked == 0) {
+        m_nPickFirst = m_nPickLast = index;
+    } else if (picked) {
+        m_nPickFirst = std::min(m_nPickFirst, index);
+        m_nPickLast = std::max(m_nPickLast, index);
+    }
     m_nPicked += picked ? 1 : -1;
     LineChanged(index);
 }
@@ -60,8 +66,10 @@ void CGlyphListBox::InsertLines(int index, std::vector<std::unique_ptr<CListLine
         m_pObserver->OnLinesAboutToBeInserted(index, count);
     // Room first: should it fail, the new lines are still the caller's.
     const auto first = m_lines.insert(m_lines.begin() + index, lines.size(), nullptr);
+    ShiftPickedSpan(index, count);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        m_nPicked += lines[i]->m_bPicked ? 1 : 0;
+        if (lines[i]->m_bPicked)
+            TakeInPick(index + static_cast<int>(i));
         first[static_cast<std::ptrdiff_t>(i)] = lines[i].release();
     }
     if (m_pObserver != nullptr)
@@ -83,6 +91,7 @@ void CGlyphListBox::RemoveLines(int index, int count) {
         delete *line;
     }
     m_lines.erase(first, first + count);
+    ShiftPickedSpan(index, -count);
     if (m_pObserver != nullptr)
         m_pObserver->OnLinesRemoved();
     if (m_nLostSel >= index)
@@ -94,6 +103,29 @@ void CGlyphListBox::RemoveLines(int index, int count) {
         m_nLostSel = index;
         MoveSelection(-1);
     }
+}
+
+void CGlyphListBox::TakeInPick(int index) {
+    m_nPickFirst = m_nPicked == 0 ? index : std::min(m_nPickFirst, index);
+    m_nPickLast = m_nPicked == 0 ? index : std::max(m_nPickLast, index);
+    ++m_nPicked;
+}
+
+void CGlyphListBox::ShiftPickedSpan(int index, int count) {
+    if (m_nPicked == 0)
+        return;
+    // The span's ends move with the lines; an end whose line went stays at
+    // the place the lines after it took, which still holds every pick.
+    if (count > 0) {
+        m_nPickFirst = Shifted(m_nPickFirst, index, count);
+        m_nPickLast = m_nPickLast >= index ? m_nPickLast + count : m_nPickLast;
+        return;
+    }
+    const auto kept = [index, count](int held) {
+        return held < index ? held : std::max(held + count, index);
+    };
+    m_nPickFirst = kept(m_nPickFirst);
+    m_nPickLast = std::max(kept(m_nPickLast), m_nPickFirst);
 }
 
 int CGlyphListBox::IndexOf(const CListLine* line) const {

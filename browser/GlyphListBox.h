@@ -4,6 +4,7 @@
 #include "ListLine.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class ILineListObserver;
@@ -51,6 +52,12 @@ public:
     void SetPicked(int index, bool picked);
     // Whether any line is among the selected lines, known without a walk.
     [[nodiscard]] bool AnyPicked() const { return m_nPicked > 0; }
+    // The lines from first to last hold every selected line (others too,
+    // after some were taken out); {-1, -1} when none is selected. A change
+    // of the selected lines walks this span, not the whole list.
+    [[nodiscard]] std::pair<int, int> PickedSpan() const {
+        return AnyPicked() ? std::pair(m_nPickFirst, m_nPickLast) : std::pair(-1, -1);
+    }
 
 protected:
     // Inserts lines (already ordered top to bottom) before index at once;
@@ -66,6 +73,11 @@ protected:
 
 private:
     void MoveSelection(int selection);
+    // Counts a picked line put in at index, in the span.
+    void TakeInPick(int index);
+    // Moves the picked span with count lines inserted at index (count > 0)
+    // or removed from it (count < 0).
+    void ShiftPickedSpan(int index, int count);
     // The index held in place after count lines were inserted at index
     // (count > 0) or removed from it (count < 0); -1 when its line went.
     [[nodiscard]] static int Shifted(int held, int index, int count);
@@ -77,5 +89,7 @@ private:
     int m_nCurSel = -1;
     int m_nLostSel = -1;
     int m_nAnchor = -1;
-    int m_nPicked = 0; // lines with m_bPicked set
+    int m_nPicked = 0;    // lines with m_bPicked set
+    int m_nPickFirst = 0; // while m_nPicked > 0, the span holding them
+    int m_nPickLast = 0;
 };

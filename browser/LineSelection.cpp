@@ -13,9 +13,20 @@ bool IsMessageLine(const CMessageList& list, int index) {
     return list.GetItemData(index)->m_nKind == LINE_MESSAGE;
 }
 
-void DropPicks(CMessageList& list) {
-    for (int i = 0; i < list.GetCount(); ++i)
-        list.SetPicked(i, false);
+// Picks the message lines from first to last and no others. Only the span
+// that held picks and the new one are walked: a step of the selection in a
+// long list costs what changes, not the list's length.
+void PickOnly(CMessageList& list, int first, int last) {
+    const auto [pickedFirst, pickedLast] = list.PickedSpan();
+    int from = first;
+    int to = last;
+    if (pickedFirst >= 0) {
+        from = from >= 0 ? std::min(from, pickedFirst) : pickedFirst;
+        to = std::max(to, pickedLast);
+    }
+    to = std::min(to, list.GetCount() - 1);
+    for (int i = std::max(from, 0); i <= to; ++i)
+        list.SetPicked(i, i >= first && i <= last && IsMessageLine(list, i));
 }
 
 } // namespace
@@ -23,15 +34,14 @@ void DropPicks(CMessageList& list) {
 void SelectLine(CMessageList& list, int index, ESelectHow how) {
     switch (how) {
     case ESelectHow::Only:
-        DropPicks(list);
+        PickOnly(list, -1, -2); // an empty range: every pick dropped
         list.SetAnchor(index);
         break;
     case ESelectHow::Range: {
         const int anchor = list.Anchor() >= 0 ? list.Anchor() : std::max(list.GetCurSel(), 0);
         const int first = std::min(anchor, index);
         const int last = std::max(anchor, index);
-        for (int i = 0; i < list.GetCount(); ++i)
-            list.SetPicked(i, i >= first && i <= last && IsMessageLine(list, i));
+        PickOnly(list, first, last);
         list.SetAnchor(anchor);
         break;
     }

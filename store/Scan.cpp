@@ -110,8 +110,10 @@ public:
             m_reorder.emplace(m_entries, m_report.m_skipped);
         const std::optional<unsigned> told =
             settings.m_nThreads > 0 ? settings.m_nThreads : ScanThreadsFromEnvironment();
-        // Growing, the pool is as large as ScanThreadsFor gives at most.
-        m_nMostThreads = told.value_or(ScanThreadsFor(SIZE_MAX, m_nHardwareThreads));
+        // Growing, the pool is as large as ScanThreadsFor gives at most, or
+        // as the disk asks for once reads block.
+        m_nMostThreads = told.value_or(
+            std::max(ScanThreadsFor(SIZE_MAX, m_nHardwareThreads), SCAN_THREADS_WHILE_READS_BLOCK));
         m_bGrowing = !told;
     }
 
@@ -163,13 +165,14 @@ private:
     // Starts workers as the files listed so far ask for them, and with the
     // first ones the lister ahead: a small store is read on this thread.
     void GrowThreads() {
-        const unsigned wanted =
-            m_bGrowing ? ScanThreadsFor(Listed(), m_nHardwareThreads) : m_nMostThreads;
+        const unsigned wanted = !m_bGrowing ? m_nMostThreads
+                                : m_workers && m_workers->ReadsBlock()
+                                    ? m_nMostThreads
+                                    : ScanThreadsFor(Listed(), m_nHardwareThreads);
         if (wanted <= 1 || (m_workers && m_workers->Threads() >= wanted))
             return;
         if (!m_workers)
-            m_workers.emplace(FILES_PER_THREAD * m_nMostThreads, m_earliest, m_raisedSearch,
-                              m_pObserver != nullptr);
+            m_workers.emplace(Window(), m_earliest, m_raisedSearch, m_pObserver != nullptr);
         m_workers->Grow(wanted);
         if (!m_pAhead) {
             try {
@@ -178,6 +181,18 @@ private:
                 // No thread for it: the directories are listed here.
             }
         }
+    }
+
+    // The files in flight: FILES_PER_THREAD for each thread of a fixed pool,
+    // or of the pool grown on the files listed; a batch for each thread of
+    // the pool grown while reads block, which keeps a read queued at the
+    // disk for each. The window of a growing pool is as large as it was
+    // before the blocking reads grew it.
+    [[nodiscard]] std::size_t Window() const {
+        if (!m_bGrowing)
+            return FILES_PER_THREAD * m_nMostThreads;
+        return std::max(FILES_PER_THREAD * ScanThreadsFor(SIZE_MAX, m_nHardwareThreads),
+                        CScanWorkers::BATCH * SCAN_THREADS_WHILE_READS_BLOCK);
     }
 
     void ScanDirectory(const CStoreDirectory& directory) {
@@ -207,7 +222,15 @@ private:
             while (m_workers->Full())
                 TakeOldest();
             m_workers->Submit(path, paths.NameOffset(), directory.m_nDirectory, listed);
+            GrowWhileReadsBlock();
         }
+    }
+
+    // The pool grows at once when the workers find that their reads wait
+    // for the disk, not only at the next directory.
+    void GrowWhileReadsBlock() {
+        if (m_bGrowing && m_workers->Threads() < m_nMostThreads && m_workers->ReadsBlock())
+            m_workers->Grow(m_nMostThreads);
     }
 
     [[nodiscard]] bool Parallel() const { return m_workers && m_workers->Threads() > 0; }

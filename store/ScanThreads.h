@@ -18,6 +18,12 @@
 inline constexpr std::string_view SCAN_THREADS_VARIABLE = "QUORVINE_SCAN_THREADS";
 inline constexpr unsigned MAX_SCAN_THREADS = 256;
 inline constexpr std::size_t FILES_PER_SCAN_THREAD = 256;
+// Once the readers find that their reads wait for the disk (the files are
+// not in the page cache), a growing pool goes on to this many threads
+// whatever the hardware: each waits on a read of its own, so that the disk
+// has that many queued at once, and the CPUs are idle meanwhile. A number
+// fixed by QUORVINE_SCAN_THREADS stays as it is.
+inline constexpr unsigned SCAN_THREADS_WHILE_READS_BLOCK = 32;
 
 // The number a value of QUORVINE_SCAN_THREADS gives: none unless it is a
 // whole number from 1 to MAX_SCAN_THREADS, digits only.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sched.h>
 #include <string_view>
+#include <sys/resource.h>
 #include <system_error>
 
 namespace {
@@ -15,10 +16,6 @@ namespace {
 // How long the scan waits for a file before it lets the window's events run:
 // a slice of the application's pump.
 constexpr std::chrono::milliseconds PUMP_WAIT{15};
-
-// Files handed over and taken by a worker at once, so that the threads meet
-// at the lock and wake each other once a batch, not once a file.
-constexpr std::size_t BATCH = 32;
 
 // The directory a worker reads from, opened in its own descriptor table and
 // kept while its files follow one another, as a directory's files do.
@@ -38,6 +35,20 @@ private:
     std::string m_strPath;
     std::unique_ptr<CDirectoryHandle> m_pHandle;
 };
+
+// The 512-byte blocks this thread has caused to be read from the disk so
+// far: reads the page cache could not serve. Nothing when the system does
+// not say; a system without the count tells 0, and the pool then stays as
+// the files listed make it.
+std::optional<long> BlocksRead() {
+    rusage usage{};
+    if (::getrusage(RUSAGE_THREAD, &usage) != 0)
+        return std::nullopt;
+    return usage.ru_inblock;
+}
+
+// A page of the disk in 512-byte blocks.
+constexpr long BLOCKS_PER_PAGE = 8;
 
 } // namespace
 
@@ -124,6 +135,16 @@ void CScanWorkers::WaitForOldest(IPump& pump) {
         ++m_nKnownDone;
 }
 
+void CScanWorkers::NoteDiskReads(std::optional<long> before, std::size_t files) {
+    // A sleep would not tell: a worker also sleeps on the allocator's lock.
+    const std::optional<long> after = BlocksRead();
+    if (!before || !after || files == 0)
+        return;
+    const auto pages = static_cast<std::size_t>((*after - *before) / BLOCKS_PER_PAGE);
+    if (pages * READS_BLOCK_EVERY >= files && !m_bReadsBlock.load(std::memory_order_relaxed))
+        m_bReadsBlock.store(true, std::memory_order_relaxed);
+}
+
 void CScanWorkers::Work(CFileReader reader) {
     // Without a table of its own (the system refuses) it shares the
     // process's: slower, but the same. ThreadSanitizer knows only one table
@@ -149,6 +170,7 @@ void CScanWorkers::Work(CFileReader reader) {
             m_work.notify_one();
         lock.unlock();
         results.clear();
+        const std::optional<long> blocksBefore = BlocksRead();
         for (std::size_t i = 0; i < count && !m_stop; ++i) {
             const CScannedFile& file = m_slots[(first + i) % m_slots.size()].m_file;
             results.push_back(reader.Read(file.m_strPath,
@@ -156,6 +178,7 @@ void CScanWorkers::Work(CFileReader reader) {
                                           file.m_listed));
         }
         const std::size_t read = results.size();
+        NoteDiskReads(blocksBefore, read);
         lock.lock();
         // Swapped, not moved: what the slots held before (a filtered file's
         // header the scan left there) comes back in results, to be freed by

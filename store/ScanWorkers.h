@@ -35,6 +35,11 @@ struct CScannedFile {
 // process, every open and close takes the same kernel lock, and the workers
 // would wait for each other there. So each also opens the directories it
 // reads from itself.
+//
+// Each worker notes whether its reads wait for the disk: a batch for which
+// the system read at least a page from the disk for one file in
+// READS_BLOCK_EVERY found its files out of the page cache. The scan then
+// starts more workers, so that more reads are queued at the disk at once.
 class CScanWorkers {
 public:
     // Starts no worker yet (Grow does); window is the most files in flight
@@ -53,6 +58,17 @@ public:
     [[nodiscard]] std::size_t Threads() const { return m_threads.size(); }
     [[nodiscard]] bool Full() const { return m_nWritten - m_nTaken == m_slots.size(); }
     [[nodiscard]] bool Empty() const { return m_nWritten == m_nTaken; }
+    // Whether the workers' reads have waited for the disk; stays so once
+    // they have.
+    [[nodiscard]] bool ReadsBlock() const { return m_bReadsBlock.load(std::memory_order_relaxed); }
+
+    // Files handed over and taken by a worker at once, so that the threads
+    // meet at the lock and wake each other once a batch, not once a file.
+    static constexpr std::size_t BATCH = 32;
+
+    // A batch whose files came from the disk: a page read from it for one
+    // in so many files.
+    static constexpr std::size_t READS_BLOCK_EVERY = 4;
 
     // Hands over the next file: its path, where its name starts in it, the
     // number of its directory and the file the listing gave (none when it
@@ -76,6 +92,9 @@ private:
     void Publish();
     void WaitForOldest(IPump& pump);
     void Work(CFileReader reader);
+    // Notes a batch of files read since the worker's count of blocks read
+    // from the disk stood at `before`.
+    void NoteDiskReads(std::optional<long> before, std::size_t files);
 
     const CEarliestDate m_earliest; // for the readers of workers started later
     const std::string m_strRaisedSearch;
@@ -94,6 +113,7 @@ private:
     std::size_t m_nIdle = 0;                 // workers waiting for files
     std::optional<std::size_t> m_waitingFor; // the file the scan waits for
     std::atomic<bool> m_stop{false};         // also read by long text searches
+    std::atomic<bool> m_bReadsBlock{false};  // set by the workers, read by the scan
     std::mutex m_mutex;
     std::condition_variable m_work; // files were published, or stop
     std::condition_variable m_done; // the oldest file was read

@@ -173,7 +173,8 @@ TEST(GlyphListBoxTest, ObserverHearsEveryChangeAndNothingOnceDetached) {
 
 // The list keeps count of its picked lines: every way a picked line leaves
 // the list takes it out of the count, so that Mark/Clear does not act on
-// picks no longer there.
+// picks no longer there. The span it keeps of them holds every pick still
+// there as lines come and go, since a new selection walks only that span.
 TEST(GlyphListBoxTest, AnyPickedFollowsTheLinesThatLeave) {
     struct CCase {
         const char* name;
@@ -205,6 +206,16 @@ TEST(GlyphListBoxTest, AnyPickedFollowsTheLinesThatLeave) {
              list.SetPicked(list.FindLine(example.first), false);
          },
          false},
+        {"a line put in above the picks", true,
+         [](CMessageList& list, const CWorkedExample& example) {
+             (void)AddMessage(list, *example.sentTo, "above");
+         },
+         true},
+        {"the line above the picks deleted", true,
+         [](CMessageList& list, const CWorkedExample& example) {
+             (void)RemoveLine(list, list.FindLine(&AddMessage(list, *example.sentTo, "above")));
+         },
+         true},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,8 +227,12 @@ TEST(GlyphListBoxTest, AnyPickedFollowsTheLinesThatLeave) {
         ASSERT_TRUE(list.AnyPicked());
         c.change(list, example);
         bool walked = false;
-        for (int i = 0; i < list.GetCount(); ++i)
-            walked = walked || list.GetItemData(i)->m_bPicked;
+        const auto [first, last] = list.PickedSpan();
+        for (int i = 0; i < list.GetCount(); ++i) {
+            const bool picked = list.GetItemData(i)->m_bPicked;
+            walked = walked || picked;
+            EXPECT_TRUE(!picked || (i >= first && i <= last)) << "line " << i;
+        }
         EXPECT_EQ(list.AnyPicked(), c.anyPicked);
         EXPECT_EQ(list.AnyPicked(), walked);
     }

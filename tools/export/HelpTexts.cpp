@@ -20,8 +20,9 @@ constexpr std::string_view STORE_OPTIONS =
     "  --search TEXT        only messages whose text holds TEXT, as the browser searches\n"
     "                       (a letter matches its other case, accented letters too)\n"
     "The environment variable QUORVINE_SCAN_THREADS=N (1 to 256) fixes how many\n"
-    "threads read the message files; without it they follow the machine and the\n"
-    "store, a small store read on one thread.\n";
+    "threads read the message files, each with one read queued at the disk at a\n"
+    "time; without it they follow the machine and the store, a small store read\n"
+    "on one thread, and grow to 32 while the files must come from the disk.\n";
 
 constexpr std::string_view EXIT_STATUS =
     "Exit status: 0 all well; 1 some message files or directories could not be read;\n"

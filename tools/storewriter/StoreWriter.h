@@ -45,6 +45,7 @@
 #include "MessageEncoder.h"
 #include "MessageFileWriter.h"
 #include "OptionalGroups.h"
+#include "PageCache.h"
 #include "Part.h"
 #include "Stamp.h"
 #include "StoreDescription.h"
