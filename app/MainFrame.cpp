@@ -326,8 +326,9 @@ void CMainFrame::StartBusyIndication() {
     StartBlink();
     QApplication::setOverrideCursor(Qt::BusyCursor);
     m_statusBar->ShowProgress(true);
-    m_pump.SetProgressSink(
-        [this](std::size_t done, std::size_t total) { m_statusBar->SetProgress(done, total); });
+    m_pump.SetProgressSink([this](std::size_t done, const std::optional<std::size_t>& total) {
+        m_statusBar->SetProgress(done, total);
+    });
 }
 
 void CMainFrame::StopBusyIndication() {
@@ -430,7 +431,10 @@ void CMainFrame::TileChildren(ETileDirection direction) {
 }
 
 void CMainFrame::OnFileExportMail() {
-    CExportDialog dialog(this, m_settings);
+    CExportDialog dialog(this, m_settings,
+                         BrowserWnd() != nullptr
+                             ? std::optional<std::size_t>(BrowserWnd()->Entries().size())
+                             : std::nullopt);
     dialog.exec();
 }
 

@@ -134,6 +134,9 @@ CStoreListing::CStoreListing(const CScanSettings& settings, EListingOrder order)
             m_read.push_back(*id);
         m_pending.push_back(
             {settings.m_strArchiveDir, EKind::Files, 1, FolderOfDirectory(std::nullopt)});
+    } else if (settings.m_bCountArchive) {
+        m_pending.push_back(
+            {settings.m_strArchiveDir, EKind::Files, 1, FolderOfDirectory(std::nullopt), true});
     }
     m_pending.push_back({settings.m_strFileCabinetDir, EKind::FileCabinet, 1, {}});
 }
@@ -161,19 +164,28 @@ std::optional<CStoreDirectory> CStoreListing::Next() {
         const EStoreDirectoryKind kind = next.m_folder.m_kind == EFolderKind::Archive
                                              ? EStoreDirectoryKind::Archive
                                              : EStoreDirectoryKind::Folder;
+        std::vector<CUnreadableDirectory>& unreadable = next.m_bLeftOut ? m_notAsked : m_unreadable;
         if (m_order == EListingOrder::InPieces) {
-            m_pOpen = OpenListing(next.m_strPath, kind, m_unreadable);
-            m_open = {
-                std::move(next.m_strPath), std::move(next.m_folder), next.m_nPumpEvery, {}, number};
+            m_pOpen = OpenListing(next.m_strPath, kind, unreadable);
+            m_open = {std::move(next.m_strPath),
+                      std::move(next.m_folder),
+                      next.m_nPumpEvery,
+                      {},
+                      number,
+                      next.m_bLeftOut};
             if (std::optional<CStoreDirectory> piece = NextPiece())
                 return piece;
             continue;
         }
         std::vector<std::string> names =
-            ListDirectory(next.m_strPath, EEntryType::File, kind, m_unreadable);
+            ListDirectory(next.m_strPath, EEntryType::File, kind, unreadable);
         if (!names.empty())
-            return CStoreDirectory{std::move(next.m_strPath), std::move(next.m_folder),
-                                   next.m_nPumpEvery, std::move(names), number};
+            return CStoreDirectory{std::move(next.m_strPath),
+                                   std::move(next.m_folder),
+                                   next.m_nPumpEvery,
+                                   std::move(names),
+                                   number,
+                                   next.m_bLeftOut};
     }
     return std::nullopt;
 }
@@ -181,8 +193,8 @@ std::optional<CStoreDirectory> CStoreListing::Next() {
 std::optional<CStoreDirectory> CStoreListing::NextPiece() {
     if (m_pOpen == nullptr)
         return std::nullopt;
-    CStoreDirectory piece{
-        m_open.m_strPath, m_open.m_folder, m_open.m_nPumpEvery, {}, m_open.m_nDirectory};
+    CStoreDirectory piece{m_open.m_strPath,    m_open.m_folder,  m_open.m_nPumpEvery, {},
+                          m_open.m_nDirectory, m_open.m_bLeftOut};
     piece.m_names.reserve(PIECE_NAMES);
     if (ReadNames(m_pOpen, piece.m_strPath, EEntryType::File, piece.m_names, PIECE_NAMES)) {
         ::closedir(m_pOpen);

@@ -33,6 +33,9 @@ struct CStoreDirectory {
     // Counts the directories of the listing from 0: every piece of one
     // directory has its number, the next directory the next number.
     std::size_t m_nDirectory = 0;
+    // The archive directory while Include Archives is off, listed only so
+    // that its messages are counted as left out: its files are not read.
+    bool m_bLeftOut = false;
 };
 
 // What a directory is, whatever path leads to it.
@@ -64,6 +67,8 @@ public:
     // The next directory holding message files, or its next piece; none
     // after the last.
     [[nodiscard]] std::optional<CStoreDirectory> Next();
+    // Whether every directory is listed: Next has nothing more to give.
+    [[nodiscard]] bool Over() const { return m_pending.empty() && m_pOpen == nullptr; }
 
     // The directories that could not be listed so far, in scan order: the
     // archive directory, the File Cabinet directory, then its folders.
@@ -78,6 +83,7 @@ private:
         EKind m_kind;
         unsigned m_nPumpEvery;
         CStoreFolder m_folder; // of Files
+        bool m_bLeftOut = false;
     };
 
     // The File Cabinet's (or a cabinet's) folders, as the directories that
@@ -108,4 +114,7 @@ private:
     // The directory being listed in pieces, while it has names left.
     DIR* m_pOpen = nullptr;
     CStoreDirectory m_open; // its path, folder, pump rate and number
+    // The archive directory's, when it is listed only to be counted: what
+    // cannot be listed there was not asked for, and is not told.
+    std::vector<CUnreadableDirectory> m_notAsked;
 };

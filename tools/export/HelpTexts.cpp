@@ -16,6 +16,10 @@ constexpr std::string_view STORE_OPTIONS =
     "  --since M/D/Y        leave out messages dated before this day (the earliest\n"
     "                       date, checked as the Earliest Message Date dialog checks it)\n"
     "  --search TEXT        only messages whose text holds TEXT, as the browser searches\n"
+    "  --all                every message of the store, the archive included, with no\n"
+    "                       earliest date and no search, whatever QUORVINE.INI says\n"
+    "                       (it is not changed); not with the three options above\n"
+    "An export's last line counts what these filters left out, and how to take it in.\n"
     "The environment variable QUORVINE_SCAN_THREADS=N (1 to 256) fixes how many\n"
     "threads read the message files; without it they follow the machine and the\n"
     "store, a small store read on one thread.\n";
