@@ -252,18 +252,25 @@ TEST_F(ExportDialogTest, EachChoiceSaysHowManyMessagesItCovers) {
 TEST_F(ExportDialogTest, TheWholeStoreShowsCountingUntilItsCountIsKnownAndStopsOnClose) {
     for (int i = 0; i < 5000; ++i)
         WriteMail("cabinet/Bulk/" + std::to_string(i) + ".plx", 2005, "Bulk");
-    WithDialog([&](CExportDialog& dialog) {
-        EXPECT_EQ(dialog.findChild<QRadioButton*>("whole")->text().toStdString(),
-                  "The whole store: counting...");
-        EXPECT_TRUE(dialog.IsCounting());
-        QTest::mouseClick(Button(dialog, "close"), Qt::LeftButton);
-        EXPECT_FALSE(dialog.IsCounting()) << "the count ends with the dialog";
-    });
+    CMainFrame& frame = Start();
+    // Made here rather than from the menu, so that it is looked at before
+    // the count can be over.
+    CExportDialog dialog(&frame, frame.Settings());
+    EXPECT_EQ(dialog.findChild<QRadioButton*>("whole")->text().toStdString(),
+              "The whole store: counting...");
+    EXPECT_TRUE(dialog.IsCounting());
+    Button(dialog, "close")->click();
+    EXPECT_FALSE(dialog.IsCounting()) << "the count ends with the dialog";
+    EXPECT_EQ(dialog.findChild<QRadioButton*>("whole")->text().toStdString(),
+              "The whole store: counting...");
 }
 
 TEST_F(ExportDialogTest, F1OpensTheHelpOnExporting) {
     WithDialog([&](CExportDialog& dialog) {
-        QTest::keyClick(&dialog, Qt::Key_F1);
+        // Wherever the focus is in the dialog.
+        auto* target = dialog.findChild<QLineEdit*>("target");
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_F1);
         ASSERT_NE(theApp().HelpWindow(), nullptr);
         EXPECT_TRUE(theApp().HelpWindow()->Browser()->source().toString().endsWith("export.html"))
             << theApp().HelpWindow()->Browser()->source().toString().toStdString();
