@@ -53,7 +53,9 @@ QLabel* AddLabel(QBoxLayout* column, const char* name) {
 
 CExportDialog::CExportDialog(QWidget* owner, const CAppSettings& settings,
                              std::optional<std::size_t> listed)
-    : QDialog(owner), m_settings(settings), m_listed(listed) {
+    : QDialog(owner), m_settings(settings) {
+    if (listed)
+        m_listed = CStoreCount::CResult{*listed, false};
     setWindowTitle(QString::fromLatin1(EXPORT_CAPTION));
     // Modal to the main window alone, so that the help that F1 opens beside
     // it can be read and scrolled while the dialog stays open.
@@ -174,16 +176,19 @@ CExportChoices CExportDialog::Choices() const {
 }
 
 void CExportDialog::OnCountPoll() {
-    const auto take = [](std::unique_ptr<CStoreCount>& count, std::optional<std::size_t>& known) {
-        if (count && (known = count->Count()))
+    const auto take = [](std::unique_ptr<CStoreCount>& count,
+                         std::optional<CStoreCount::CResult>& known) {
+        if (count && (known = count->Result()))
             count.reset();
     };
     take(m_pListedCount, m_listed);
     take(m_pWholeCount, m_whole);
-    const auto label = [](const char* choice, const std::optional<std::size_t>& count) {
-        return QString::fromLatin1(choice) +
-               QString::fromStdString(count ? CountedText(*count, "message", "messages")
-                                            : std::string(EXPORT_SCOPE_COUNTING));
+    const auto label = [](const char* choice, const std::optional<CStoreCount::CResult>& count) {
+        const std::string said = !count ? EXPORT_SCOPE_COUNTING
+                                 : count->m_bStoreUnreadable
+                                     ? EXPORT_SCOPE_UNREADABLE
+                                     : CountedText(count->m_nMessages, "message", "messages");
+        return QString::fromLatin1(choice) + QString::fromStdString(said);
     };
     m_pScope->button(0)->setText(label(EXPORT_SCOPE_LISTED, m_listed));
     m_pScope->button(1)->setText(label(EXPORT_SCOPE_WHOLE, m_whole));

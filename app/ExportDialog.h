@@ -74,8 +74,8 @@ private:
     // The counts of the choices not known yet, and the known ones.
     std::unique_ptr<CStoreCount> m_pListedCount;
     std::unique_ptr<CStoreCount> m_pWholeCount;
-    std::optional<std::size_t> m_listed;
-    std::optional<std::size_t> m_whole;
+    std::optional<CStoreCount::CResult> m_listed;
+    std::optional<CStoreCount::CResult> m_whole;
     QTimer m_countPoll;
     QString m_strFolder;
 

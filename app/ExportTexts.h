@@ -18,6 +18,7 @@ inline constexpr const char* EXPORT_FORMAT_THUNDERBIRD = "A Thunderbird folder t
 inline constexpr const char* EXPORT_SCOPE_LISTED = "What the browser lists now: ";
 inline constexpr const char* EXPORT_SCOPE_WHOLE = "The whole store: ";
 inline constexpr const char* EXPORT_SCOPE_COUNTING = "counting...";
+inline constexpr const char* EXPORT_SCOPE_UNREADABLE = "the mail store cannot be read";
 inline constexpr const char* EXPORT_SCOPE_TIP_LISTED =
     "The messages the browser lists with its earliest date, search text and archive switch";
 inline constexpr const char* EXPORT_SCOPE_TIP_WHOLE =

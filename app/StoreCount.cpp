@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreCount.h"
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -26,21 +27,28 @@ CStoreCount::~CStoreCount() {
     m_thread.join();
 }
 
-std::optional<std::size_t> CStoreCount::Count() const {
+std::optional<CStoreCount::CResult> CStoreCount::Result() const {
     const std::lock_guard lock(m_mutex);
-    return m_count;
+    return m_result;
 }
 
 void CStoreCount::Run() {
     CStopPump pump(m_bStop);
     CEntryList entries;
+    CResult result;
     try {
         const CScanReport report = ScanMailStore(m_settings, entries, pump);
         if (report.m_bStopped)
             return;
+        result.m_bStoreUnreadable =
+            std::any_of(report.m_unreadable.begin(), report.m_unreadable.end(),
+                        [](const CUnreadableDirectory& directory) {
+                            return directory.m_kind == EStoreDirectoryKind::FileCabinet;
+                        });
     } catch (const std::bad_alloc&) {
         return; // no count: the choice says it is counting
     }
+    result.m_nMessages = entries.size();
     const std::lock_guard lock(m_mutex);
-    m_count = entries.size();
+    m_result = result;
 }

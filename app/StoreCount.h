@@ -20,8 +20,12 @@ public:
     CStoreCount(const CStoreCount&) = delete;
     CStoreCount& operator=(const CStoreCount&) = delete;
 
+    struct CResult {
+        std::size_t m_nMessages = 0;
+        bool m_bStoreUnreadable = false; // the File Cabinet directory cannot be listed
+    };
     // The count once the scan is over; none before.
-    [[nodiscard]] std::optional<std::size_t> Count() const;
+    [[nodiscard]] std::optional<CResult> Result() const;
 
 private:
     void Run();
@@ -29,6 +33,6 @@ private:
     const CScanSettings m_settings;
     std::atomic<bool> m_bStop = false;
     mutable std::mutex m_mutex;
-    std::optional<std::size_t> m_count;
+    std::optional<CResult> m_result;
     std::thread m_thread; // last: started once the rest is there
 };

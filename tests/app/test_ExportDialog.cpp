@@ -247,6 +247,15 @@ TEST_F(ExportDialogTest, EachChoiceSaysHowManyMessagesItCovers) {
         EXPECT_EQ(choice(dialog, "whole"), "The whole store: 6 messages");
         QTest::mouseClick(Button(dialog, "close"), Qt::LeftButton);
     });
+    // No count of a store that cannot be read.
+    fs::rename(Cabinet(), Dir() + "/MOVED");
+    WithDialog([&](CExportDialog& dialog) {
+        ASSERT_TRUE(counted(dialog));
+        EXPECT_EQ(choice(dialog, "listed"),
+                  "What the browser lists now: the mail store cannot be read");
+        EXPECT_EQ(choice(dialog, "whole"), "The whole store: the mail store cannot be read");
+        QTest::mouseClick(Button(dialog, "close"), Qt::LeftButton);
+    });
 }
 
 TEST_F(ExportDialogTest, TheWholeStoreShowsCountingUntilItsCountIsKnownAndStopsOnClose) {

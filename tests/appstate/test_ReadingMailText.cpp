@@ -74,8 +74,11 @@ TEST(ReadingMailTextTest, SaysNoTotalUntilTheListingEndsAndThenOneThatNeverChang
         }
         // The last folder's files are read once everything is listed.
         EXPECT_EQ(pump.m_texts.back(), "Reading mail: 1,148 of 1,148 files");
-        EXPECT_EQ(pump.m_texts.front(), "Reading mail: 1 file")
-            << "the first file is read while the store is still being listed";
+        // On one thread the first file is read while the store is still
+        // being listed; ahead on a thread of its own, the listing may be over.
+        if (threads == 1) {
+            EXPECT_EQ(pump.m_texts.front(), "Reading mail: 1 file");
+        }
     }
 }
 
