@@ -68,6 +68,10 @@ CExportDialog::CExportDialog(QWidget* owner, const CAppSettings& settings,
     layout->addWidget(m_pPages);
     m_poll.setInterval(POLL_MILLISECONDS);
     connect(&m_poll, &QTimer::timeout, this, &CExportDialog::OnPoll);
+    StartCounting();
+}
+
+void CExportDialog::StartCounting() {
     if (!m_listed)
         m_pListedCount =
             std::make_unique<CStoreCount>(ExportScanSettings(m_settings, EExportScope::Listed));

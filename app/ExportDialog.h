@@ -57,6 +57,9 @@ private:
     void OnBrowse();
     void OnExport();
     void OnPoll();
+    // The counts of the choices, on threads of their own while the dialog
+    // is open, shown as they become known.
+    void StartCounting();
     void OnCountPoll();
     void StopCounting();
     void ShowSummary(const CExportOutcome& outcome);
