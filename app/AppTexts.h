@@ -20,7 +20,9 @@ inline constexpr const char* ALL_FILES_FILTER = "All Files (*.*)";
 
 // The status bar's panes while mail is read, and the list pane's tooltip.
 inline constexpr const char* READING_MAIL_START = "Reading mail...";
-inline constexpr const char* READING_MAIL_TEXT = "Reading mail: %1 of %2 files";
+// "Reading mail: 2,030 files" while the store is still being listed, then
+// "Reading mail: 2,030 of 2,048 files" (ReadingMailText).
+inline constexpr const char* READING_MAIL_TEXT = "Reading mail: ";
 inline constexpr const char* STOP_TEXT = "Stop";
 inline constexpr const char* STOP_TIP = "Stop reading mail (Esc)";
 inline constexpr const char* LIST_PANE_TIP =

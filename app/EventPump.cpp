@@ -24,13 +24,24 @@ void CEventPump::PumpMessages() {
     m_lastRunMs = now;
     if (m_bProgressNew && m_progressSink) {
         m_bProgressNew = false;
-        m_progressSink(m_nDone, m_nTotal);
+        m_progressSink(m_nDone, m_total);
     }
     QCoreApplication::processEvents();
 }
 
-void CEventPump::ScanProgress(std::size_t done, std::size_t total) {
+void CEventPump::ScanProgress(std::size_t done) {
     m_nDone = done;
-    m_nTotal = total;
     m_bProgressNew = true;
+}
+
+void CEventPump::ScanListed(std::size_t total) {
+    m_total = total;
+    m_bProgressNew = true;
+}
+
+void CEventPump::SetProgressSink(ProgressSink sink) {
+    m_progressSink = std::move(sink);
+    m_nDone = 0;
+    m_total.reset();
+    m_bProgressNew = false;
 }

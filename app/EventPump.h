@@ -35,11 +35,15 @@ public:
     [[nodiscard]] bool StopRequested() const override { return m_bStopRequested; }
     void SetStopRequested(bool stop) { m_bStopRequested = stop; }
 
-    // Keeps the scan's figures; the next run of the events hands them to the
+    // Keep the scan's figures; the next run of the events hands them to the
     // progress sink first, so that the figure shown is at most a slice old.
-    void ScanProgress(std::size_t done, std::size_t total) override;
-    using ProgressSink = std::function<void(std::size_t done, std::size_t total)>;
-    void SetProgressSink(ProgressSink sink) { m_progressSink = std::move(sink); }
+    // The total is none until the store is listed whole.
+    void ScanProgress(std::size_t done) override;
+    void ScanListed(std::size_t total) override;
+    using ProgressSink =
+        std::function<void(std::size_t done, const std::optional<std::size_t>& total)>;
+    // A sink of its own for each piece of work: the figures start afresh.
+    void SetProgressSink(ProgressSink sink);
 
 private:
     QElapsedTimer m_elapsed;
@@ -48,6 +52,6 @@ private:
     bool m_bStopRequested = false;
     ProgressSink m_progressSink;
     std::size_t m_nDone = 0;
-    std::size_t m_nTotal = 0;
+    std::optional<std::size_t> m_total;
     bool m_bProgressNew = false;
 };

@@ -4,13 +4,6 @@
 #include "ExportPlan.h"
 #include "ExportTexts.h"
 
-namespace {
-
-// The first day a message can carry: its year byte counts from 1970.
-constexpr const char* EVERY_DATE = "1/1/70";
-
-} // namespace
-
 const std::array<CExportFormatChoice, 4>& ExportFormatChoices() {
     static const std::array<CExportFormatChoice, 4> choices = {{
         {EExportFormat::Mbox, EXPORT_FORMAT_MBOX},
@@ -22,13 +15,8 @@ const std::array<CExportFormatChoice, 4>& ExportFormatChoices() {
 }
 
 CScanSettings ExportScanSettings(const CAppSettings& settings, EExportScope scope) {
-    CScanSettings scan = settings.ScanSettings();
-    if (scope == EExportScope::WholeStore) {
-        scan.m_bIncludeArchives = true;
-        scan.m_strEarliestDate = EVERY_DATE;
-        scan.m_strSearch.clear();
-    }
-    return scan;
+    const CScanSettings scan = settings.ScanSettings();
+    return scope == EExportScope::WholeStore ? WholeStoreSettings(scan) : scan;
 }
 
 CExportCheck CheckExportChoices(const CExportChoices& choices, const CScanSettings& settings,

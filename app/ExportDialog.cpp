@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportDialog.h"
 
+#include "CountText.h"
 #include "ExportSummary.h"
 #include "ExportTexts.h"
 #include "MailBrowserApp.h"
+#include "ResourceImages.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -11,6 +13,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -48,9 +51,15 @@ QLabel* AddLabel(QBoxLayout* column, const char* name) {
 
 } // namespace
 
-CExportDialog::CExportDialog(QWidget* owner, const CAppSettings& settings)
+CExportDialog::CExportDialog(QWidget* owner, const CAppSettings& settings,
+                             std::optional<std::size_t> listed)
     : QDialog(owner), m_settings(settings) {
+    if (listed)
+        m_listed = CStoreCount::CResult{*listed, false};
     setWindowTitle(QString::fromLatin1(EXPORT_CAPTION));
+    // Modal to the main window alone, so that the help that F1 opens beside
+    // it can be read and scrolled while the dialog stays open.
+    setWindowModality(Qt::WindowModal);
     m_pPages = new QStackedWidget(this);
     m_pPages->addWidget(MakeChoicesPage());
     m_pPages->addWidget(MakeProgressPage());
@@ -59,6 +68,19 @@ CExportDialog::CExportDialog(QWidget* owner, const CAppSettings& settings)
     layout->addWidget(m_pPages);
     m_poll.setInterval(POLL_MILLISECONDS);
     connect(&m_poll, &QTimer::timeout, this, &CExportDialog::OnPoll);
+    StartCounting();
+}
+
+void CExportDialog::StartCounting() {
+    if (!m_listed)
+        m_pListedCount =
+            std::make_unique<CStoreCount>(ExportScanSettings(m_settings, EExportScope::Listed));
+    m_pWholeCount =
+        std::make_unique<CStoreCount>(ExportScanSettings(m_settings, EExportScope::WholeStore));
+    m_countPoll.setInterval(POLL_MILLISECONDS);
+    connect(&m_countPoll, &QTimer::timeout, this, &CExportDialog::OnCountPoll);
+    m_countPoll.start();
+    OnCountPoll();
 }
 
 CExportDialog::~CExportDialog() = default;
@@ -83,10 +105,11 @@ QWidget* CExportDialog::MakeChoicesPage() {
 
     auto* scopeColumn = new QVBoxLayout;
     m_pScope = new QButtonGroup(page);
-    const std::pair<const char*, const char*> scopes[] = {{EXPORT_SCOPE_LISTED, "listed"},
-                                                          {EXPORT_SCOPE_WHOLE, "whole"}};
+    const std::pair<const char*, const char*> scopes[] = {{EXPORT_SCOPE_TIP_LISTED, "listed"},
+                                                          {EXPORT_SCOPE_TIP_WHOLE, "whole"}};
     for (int i = 0; i < 2; ++i) {
-        auto* button = new QRadioButton(QString::fromLatin1(scopes[i].first));
+        auto* button = new QRadioButton;
+        button->setToolTip(QString::fromLatin1(scopes[i].first));
         button->setObjectName(QString::fromLatin1(scopes[i].second));
         m_pScope->addButton(button, i);
         scopeColumn->addWidget(button);
@@ -156,6 +179,33 @@ CExportChoices CExportDialog::Choices() const {
     return choices;
 }
 
+void CExportDialog::OnCountPoll() {
+    const auto take = [](std::unique_ptr<CStoreCount>& count,
+                         std::optional<CStoreCount::CResult>& known) {
+        if (count && (known = count->Result()))
+            count.reset();
+    };
+    take(m_pListedCount, m_listed);
+    take(m_pWholeCount, m_whole);
+    const auto label = [](const char* choice, const std::optional<CStoreCount::CResult>& count) {
+        const std::string said = !count ? EXPORT_SCOPE_COUNTING
+                                 : count->m_bStoreUnreadable
+                                     ? EXPORT_SCOPE_UNREADABLE
+                                     : CountedText(count->m_nMessages, "message", "messages");
+        return QString::fromLatin1(choice) + QString::fromStdString(said);
+    };
+    m_pScope->button(0)->setText(label(EXPORT_SCOPE_LISTED, m_listed));
+    m_pScope->button(1)->setText(label(EXPORT_SCOPE_WHOLE, m_whole));
+    if (!IsCounting())
+        m_countPoll.stop();
+}
+
+void CExportDialog::StopCounting() {
+    m_countPoll.stop();
+    m_pListedCount.reset();
+    m_pWholeCount.reset();
+}
+
 void CExportDialog::OnBrowse() {
     // The chooser itself asks nothing about replacing: Export does.
     const bool oneFile = WritesOneFile(Choices().m_format);
@@ -182,8 +232,11 @@ void CExportDialog::OnExport() {
         (void)theApp().DoMessageBox(Shown(check.m_strText));
         return;
     }
+    // The export's own scan needs the disk more than the counts do.
+    StopCounting();
     m_running = choices;
-    m_pProgress->setRange(0, 0); // busy until the scan has found files
+    m_runningScan = scan;
+    m_pProgress->setRange(0, 0); // busy until the store is listed whole
     m_pProgressText->setText(QString());
     m_pPages->setCurrentIndex(PROGRESS_PAGE);
     m_pJob = std::make_unique<CExportJob>(choices, scan);
@@ -202,17 +255,21 @@ void CExportDialog::OnPoll() {
 
 void CExportDialog::ShowProgress(const CExportProgress& progress) {
     m_pPages->setCurrentIndex(PROGRESS_PAGE);
-    if (progress.m_nFound > 0) {
-        m_pProgress->setRange(0, static_cast<int>(progress.m_nFound));
-        m_pProgress->setValue(static_cast<int>(progress.m_nExported + progress.m_nSkipped));
+    // Busy, with the count of files read, until the total is final; then
+    // the part done of it, which only grows.
+    if (progress.m_total) {
+        m_pProgress->setRange(0, static_cast<int>(*progress.m_total));
+        m_pProgress->setValue(static_cast<int>(progress.Done()));
+    } else {
+        m_pProgress->setRange(0, 0);
     }
     m_pProgressText->setText(QString::fromStdString(ProgressText(progress)));
 }
 
 void CExportDialog::ShowSummary(const CExportOutcome& outcome) {
     m_pJob.reset();
-    const CExportSummary summary =
-        SummariseExport(outcome, m_running.m_strTarget, WritesOneFile(m_running.m_format));
+    const CExportSummary summary = SummariseExport(outcome, m_runningScan, m_running.m_strTarget,
+                                                   WritesOneFile(m_running.m_format));
     m_pHeadline->setText(Shown(summary.m_strHeadline));
     m_pTargetText->setText(Shown(summary.m_strTarget));
     m_pTargetText->setVisible(!summary.m_strTarget.empty());
@@ -229,8 +286,17 @@ void CExportDialog::OnOpenFolder() {
     QDesktopServices::openUrl(QUrl::fromLocalFile(m_strFolder));
 }
 
+void CExportDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->keyCombination() == QKeyCombination(Qt::Key_F1)) {
+        theApp().ShowHelp(HelpPageUrl(QStringLiteral("export.html")));
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void CExportDialog::reject() {
     if (!m_pJob) {
+        StopCounting(); // the count is of no use once the dialog goes
         QDialog::reject();
         return;
     }

@@ -3,10 +3,13 @@
 
 #include "ExportChoices.h"
 #include "ExportJob.h"
+#include "StoreCount.h"
 
 #include <QDialog>
 #include <QTimer>
+#include <cstddef>
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QComboBox;
@@ -17,20 +20,26 @@ class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 
-// File > Export Mail...: the choices (format, target, what to export), then
-// the run with its progress and Cancel, then the summary. The choices, the
-// check of the target, the run and the summary are plain (CExportChoices,
-// CExportJob, CExportSummary); the dialog shows them and asks through the
-// application's message box.
+// File > Export Mail...: the choices (format, target, what to export, each
+// with how many messages it covers), then the run with its progress and
+// Cancel, then the summary; F1 opens the help on exporting. The choices,
+// the check of the target, the counts, the run and the summary are plain
+// (CExportChoices, CStoreCount, CExportJob, CExportSummary); the dialog
+// shows them and asks through the application's message box.
 class CExportDialog : public QDialog {
     Q_OBJECT
 
 public:
-    CExportDialog(QWidget* owner, const CAppSettings& settings);
+    // listed: how many messages the browser lists now, when it is open;
+    // else they are counted as the whole store is, while the dialog is open.
+    CExportDialog(QWidget* owner, const CAppSettings& settings,
+                  std::optional<std::size_t> listed = std::nullopt);
     ~CExportDialog() override;
 
     // The run while it goes (tests watch it).
     [[nodiscard]] const CExportJob* Job() const { return m_pJob.get(); }
+    // Whether a count of the choices still runs.
+    [[nodiscard]] bool IsCounting() const { return m_pListedCount || m_pWholeCount; }
 
     // The progress page as it stands at this point of a run (the screenshot
     // tool shows a fixed one).
@@ -41,12 +50,18 @@ public:
 
 protected:
     void reject() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     [[nodiscard]] CExportChoices Choices() const;
     void OnBrowse();
     void OnExport();
     void OnPoll();
+    // The counts of the choices, on threads of their own while the dialog
+    // is open, shown as they become known.
+    void StartCounting();
+    void OnCountPoll();
+    void StopCounting();
     void ShowSummary(const CExportOutcome& outcome);
     void OnOpenFolder();
 
@@ -55,9 +70,16 @@ private:
     QWidget* MakeSummaryPage();
 
     const CAppSettings& m_settings;
-    CExportChoices m_running; // the choices of the run
+    CExportChoices m_running;    // the choices of the run
+    CScanSettings m_runningScan; // and what it scans with
     std::unique_ptr<CExportJob> m_pJob;
     QTimer m_poll;
+    // The counts of the choices not known yet, and the known ones.
+    std::unique_ptr<CStoreCount> m_pListedCount;
+    std::unique_ptr<CStoreCount> m_pWholeCount;
+    std::optional<CStoreCount::CResult> m_listed;
+    std::optional<CStoreCount::CResult> m_whole;
+    QTimer m_countPoll;
     QString m_strFolder;
 
     QStackedWidget* m_pPages = nullptr;

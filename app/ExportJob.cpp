@@ -21,7 +21,6 @@ CExportSnapshot CExportJob::Snapshot() const {
 void CExportJob::Run() {
     CExportOutcome outcome = Export();
     const std::lock_guard lock(m_mutex);
-    m_snapshot.m_progress.m_bScanOver = true;
     m_snapshot.m_bFinished = true;
     m_snapshot.m_outcome = std::move(outcome);
 }
@@ -32,6 +31,7 @@ CExportOutcome CExportJob::Export() {
     try {
         const CExportResult result = RunExport(plan, *this);
         outcome.m_nExported = result.m_nExported;
+        outcome.m_leftOut = result.m_leftOut;
         outcome.m_left = result.m_left;
         switch (result.m_end) {
         case EExportEnd::Exported:

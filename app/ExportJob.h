@@ -3,6 +3,7 @@
 
 #include "ExportChoices.h"
 #include "ExportObserver.h"
+#include "LeftOutCounts.h"
 #include "Scan.h"
 
 #include <atomic>
@@ -23,6 +24,7 @@ struct CExportOutcome {
     std::vector<CPassedOverFolder> m_passedOver; // folders of the store not read, with why
     // What the run could not take back or clear away, one line each.
     std::vector<std::string> m_left;
+    CLeftOutCounts m_leftOut; // messages the filters left out
 };
 
 // What the dialog shows of a run at one moment.

@@ -13,9 +13,32 @@ inline constexpr const char* EXPORT_FORMAT_MAILDIR = "Maildir folders";
 inline constexpr const char* EXPORT_FORMAT_EML = "One .eml file per message";
 inline constexpr const char* EXPORT_FORMAT_THUNDERBIRD = "A Thunderbird folder tree";
 
-inline constexpr const char* EXPORT_SCOPE_LISTED =
-    "What the browser lists now (earliest date, search text, archive switch)";
-inline constexpr const char* EXPORT_SCOPE_WHOLE = "The whole store, archive included";
+// Each choice with how many messages it covers: "What the browser lists
+// now: 2,577 messages", "The whole store: counting..." until it is known.
+inline constexpr const char* EXPORT_SCOPE_LISTED = "What the browser lists now: ";
+inline constexpr const char* EXPORT_SCOPE_WHOLE = "The whole store: ";
+inline constexpr const char* EXPORT_SCOPE_COUNTING = "counting...";
+inline constexpr const char* EXPORT_SCOPE_UNREADABLE = "the mail store cannot be read";
+inline constexpr const char* EXPORT_SCOPE_TIP_LISTED =
+    "The messages the browser lists with its earliest date, search text and archive switch";
+inline constexpr const char* EXPORT_SCOPE_TIP_WHOLE =
+    "Every message of the store, the archive included, with no earliest date and no search";
+
+// The progress page: "Reading mail: 2,030 files, 1,024 messages exported"
+// while the store is still being listed, "8,192 of 9,217 files, 8,000
+// messages exported" once it is listed whole.
+inline constexpr const char* EXPORT_READING = "Reading mail: ";
+inline constexpr const char* EXPORT_EXPORTED = " exported";
+
+// The summary's messages left out: "2,577 messages exported. Left out:
+// 2,436 older than 1/1/99 (...), 2 in the archive (...); 4 files skipped."
+inline constexpr const char* EXPORT_LEFT_OUT = ". Left out: ";
+inline constexpr const char* EXPORT_LEFT_OUT_DATE = " older than ";
+inline constexpr const char* EXPORT_LEFT_OUT_DATE_HINT = " (Options > Set Earliest Date)";
+inline constexpr const char* EXPORT_LEFT_OUT_SEARCH = " without ";
+inline constexpr const char* EXPORT_LEFT_OUT_SEARCH_HINT = " (Options > Search for String)";
+inline constexpr const char* EXPORT_LEFT_OUT_ARCHIVE = " in the archive (Include Archives is off)";
+inline constexpr const char* EXPORT_LEFT_OUT_WHOLE = " The whole store takes in every message.";
 
 inline constexpr const char* EXPORT_NO_TARGET = "Choose the file or folder to export to.";
 inline constexpr const char* EXPORT_REPLACE_FILE = " exists already.\r\nDo you want to replace it?";

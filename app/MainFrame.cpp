@@ -327,8 +327,9 @@ void CMainFrame::StartBusyIndication() {
     StartBlink();
     QApplication::setOverrideCursor(Qt::BusyCursor);
     m_statusBar->ShowProgress(true);
-    m_pump.SetProgressSink(
-        [this](std::size_t done, std::size_t total) { m_statusBar->SetProgress(done, total); });
+    m_pump.SetProgressSink([this](std::size_t done, const std::optional<std::size_t>& total) {
+        m_statusBar->SetProgress(done, total);
+    });
 }
 
 void CMainFrame::StopBusyIndication() {
@@ -449,7 +450,10 @@ void CMainFrame::TileChildren(ETileDirection direction) {
 
 void CMainFrame::OnFileExportMail() {
     const CKeyboardReturn keys(*this, true);
-    CExportDialog dialog(this, m_settings);
+    CExportDialog dialog(this, m_settings,
+                         BrowserWnd() != nullptr
+                             ? std::optional<std::size_t>(BrowserWnd()->Entries().size())
+                             : std::nullopt);
     dialog.exec();
 }
 

@@ -4,6 +4,7 @@
 #include "AppTexts.h"
 #include "CountText.h"
 #include "ListSummary.h"
+#include "ReadingMailText.h"
 #include "StatusState.h"
 
 #include <QFontMetrics>
@@ -102,10 +103,8 @@ void CStatusBar::ShowProgress(bool shown) {
     m_stop->setVisible(shown);
 }
 
-void CStatusBar::SetProgress(std::size_t done, std::size_t total) {
-    m_progress->setText(QString::fromLatin1(READING_MAIL_TEXT)
-                            .arg(QString::fromStdString(GroupedCount(done)),
-                                 QString::fromStdString(GroupedCount(total))));
+void CStatusBar::SetProgress(std::size_t done, const std::optional<std::size_t>& total) {
+    m_progress->setText(QString::fromStdString(ReadingMailText(done, total)));
 }
 
 QString CStatusBar::ProgressText() const {

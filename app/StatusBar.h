@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QString>
 #include <cstddef>
+#include <optional>
 
 class CStatusState;
 class QLabel;
@@ -40,7 +41,7 @@ public:
 
     // The progress pane and the Stop button, shown while mail is read.
     void ShowProgress(bool shown);
-    void SetProgress(std::size_t done, std::size_t total);
+    void SetProgress(std::size_t done, const std::optional<std::size_t>& total);
     [[nodiscard]] QString ProgressText() const;
     [[nodiscard]] QToolButton* StopButton() const { return m_stop; }
 

@@ -22,7 +22,10 @@ Manager kept on disk, in its In-Basket, Out-Basket, File Cabinet folders and
 archive directory, and lists every correspondent as a tree. It leaves out
 messages before an earliest date, can list only the messages that hold a
 search text, shows each message in a viewer, and deletes or archives message
-files. It never sends or receives mail.
+files. It exports the mail, from the menu or with quorvine-export, to an mbox
+file, Maildir folders, .eml files or a Thunderbird folder tree, saying what
+its filters left out. It never sends or receives mail.
 .
-quorvine-export prints what the program's scan makes of every message file.")
+quorvine-export lists and shows the store as the program reads it, and
+exports it to mbox, Maildir, .eml and a Thunderbird folder tree.")
 include(CPack)

@@ -4,14 +4,22 @@
 #include "Scan.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
-// How far an export has come.
+// How far an export has come. Every message file the scan lists ends up
+// exported, skipped or left out by a filter; once the store is listed whole
+// their sum climbs to the total and never past it.
 struct CExportProgress {
     std::size_t m_nExported = 0; // messages written
     std::size_t m_nSkipped = 0;  // message files that could not be read
-    std::size_t m_nFound = 0;    // message files the scan handed on so far
-    bool m_bScanOver = false;    // found is the whole count
+    std::size_t m_nLeftOut = 0;  // message files the filters left out so far
+    std::size_t m_nRead = 0;     // message files the scan has taken in so far
+    // The message files of the store in all, once its last directory is
+    // listed; none before, since a total still growing would be no total.
+    std::optional<std::size_t> m_total;
+
+    [[nodiscard]] std::size_t Done() const { return m_nExported + m_nSkipped + m_nLeftOut; }
 };
 
 // Told what an export does while it runs (RunExport), on the thread that

@@ -9,6 +9,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The first day a message can carry: its year byte counts from 1970.
+constexpr const char* EVERY_DATE = "1/1/70";
+
 // The path as the file system resolves it, as far as it exists.
 fs::path Resolved(const std::string& path) {
     std::error_code error;
@@ -40,6 +43,13 @@ bool LiesInStore(const std::string& path, const CScanSettings& settings) {
 }
 
 } // namespace
+
+CScanSettings WholeStoreSettings(CScanSettings settings) {
+    settings.m_bIncludeArchives = true;
+    settings.m_strEarliestDate = EVERY_DATE;
+    settings.m_strSearch.clear();
+    return settings;
+}
 
 CTargetCheck CheckTarget(const CExportPlan& plan) {
     const std::string& target = plan.m_strTarget;

@@ -20,6 +20,10 @@ struct CExportPlan {
     bool m_bReplace = false;
 };
 
+// The same directories read whole: the archive included, no earliest date
+// and no search, whatever the settings say.
+[[nodiscard]] CScanSettings WholeStoreSettings(CScanSettings settings);
+
 // Looks at the plan's target before anything is written: refused when it
 // is the File Cabinet directory or the archive directory, lies in the
 // archive directory, straight in the File Cabinet directory or in one of its

@@ -12,6 +12,7 @@
 #include "SideBySide.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -103,22 +104,38 @@ struct CBatch {
     std::size_t m_nDone = 0; // files prepared
 };
 
-// The scan's pump on its own thread: it lets nothing through and ends the
-// scan once the export is cancelled.
+// The scan's pump on its own thread: it lets nothing through, ends the
+// scan once the export is cancelled, and keeps the scan's figures for the
+// run's thread.
 class CCancelPump final : public IPump {
 public:
     explicit CCancelPump(const IExportObserver& observer) : m_observer(observer) {}
     void PumpMessages() override {}
     [[nodiscard]] bool StopRequested() const override { return m_observer.CancelRequested(); }
+    void ScanProgress(std::size_t done) override { m_nRead.store(done, std::memory_order_relaxed); }
+    void ScanListed(std::size_t total) override {
+        m_nTotal.store(total, std::memory_order_relaxed);
+        m_bListed.store(true, std::memory_order_release);
+    }
+
+    [[nodiscard]] std::size_t Read() const { return m_nRead.load(std::memory_order_relaxed); }
+    [[nodiscard]] std::optional<std::size_t> Total() const {
+        if (!m_bListed.load(std::memory_order_acquire))
+            return std::nullopt;
+        return m_nTotal.load(std::memory_order_relaxed);
+    }
 
 private:
     const IExportObserver& m_observer;
+    std::atomic<std::size_t> m_nRead{0};
+    std::atomic<std::size_t> m_nTotal{0};
+    std::atomic<bool> m_bListed{false};
 };
 
 class CExportPipeline {
 public:
     CExportPipeline(const CExportPlan& plan, const COutputTarget& target, IExportObserver& observer)
-        : m_plan(plan), m_target(target), m_observer(observer),
+        : m_plan(plan), m_target(target), m_observer(observer), m_pump(observer),
           m_threads(ScanThreadsFromEnvironment()) {}
 
     CExportResult Run(const CWriterMaker& makeWriter) {
@@ -157,8 +174,14 @@ public:
 private:
     void Scan() {
         CEntryList entries;
-        CCancelPump pump(m_observer);
-        m_queue.Close(ScanMailStore(m_plan.m_settings, entries, pump, &m_queue));
+        CScanSettings settings = m_plan.m_settings;
+        settings.m_bCountArchive = true;
+        m_queue.Close(ScanMailStore(settings, entries, m_pump, &m_queue));
+    }
+
+    [[nodiscard]] CExportProgress Progress() {
+        return {m_result.m_nExported, m_result.m_nSkipped, m_queue.LeftOut().Total(), m_pump.Read(),
+                m_pump.Total()};
     }
 
     // The messages are prepared on the side-by-side runner's threads, up to
@@ -275,8 +298,7 @@ private:
             }
             lock.unlock();
             Write(batch);
-            m_observer.OnProgress(
-                {m_result.m_nExported, m_result.m_nSkipped, m_queue.Handed(), m_queue.IsClosed()});
+            m_observer.OnProgress(Progress());
             lock.lock();
             m_batches.pop_front();
             m_bStop = m_bStop || Ended();
@@ -389,8 +411,9 @@ private:
     // files skipped so far.
     void TellScanOver() {
         m_bTold = true;
-        for (const CUnreadableDirectory& directory :
-             UnreadableInNamedOrder(m_queue.Report().m_unreadable)) {
+        const CScanReport& report = m_queue.Report();
+        m_result.m_leftOut = m_queue.LeftOut(); // final once the report is there
+        for (const CUnreadableDirectory& directory : UnreadableInNamedOrder(report.m_unreadable)) {
             m_observer.OnUnreadableDirectory(directory);
             ++m_result.m_nUnreadable;
             if (directory.m_kind == EStoreDirectoryKind::FileCabinet) {
@@ -398,7 +421,7 @@ private:
                 return;
             }
         }
-        for (const CPassedOverFolder& folder : m_queue.Report().m_passedOver) {
+        for (const CPassedOverFolder& folder : report.m_passedOver) {
             m_observer.OnPassedOver(folder);
             ++m_result.m_nPassedOver;
         }
@@ -429,6 +452,7 @@ private:
     const CExportPlan& m_plan;
     const COutputTarget& m_target;
     IExportObserver& m_observer;
+    CCancelPump m_pump;                      // the scan's
     const std::optional<unsigned> m_threads; // as the environment tells
     CScanQueue m_queue;
     std::unique_ptr<IMessageWriter> m_pWriter;

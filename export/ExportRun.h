@@ -3,6 +3,7 @@
 
 #include "ExportObserver.h"
 #include "ExportPlan.h"
+#include "LeftOutCounts.h"
 #include "MessageWriter.h"
 #include "OutputTarget.h"
 #include "Scan.h"
@@ -31,6 +32,7 @@ struct CExportResult {
     std::size_t m_nSkipped = 0;    // message files that could not be read
     std::size_t m_nUnreadable = 0; // directories the scan could not list
     std::size_t m_nPassedOver = 0; // folders the scan found and did not read
+    CLeftOutCounts m_leftOut;      // of a run whose scan was over
     // Refused: the target check's reason; Failed: what could not be written.
     std::string m_strFailure;
     // What the run could not take back (a run that did not finish), or
@@ -45,12 +47,12 @@ struct CExportResult {
 // formatted and shaped for the format's writer on several threads side by
 // side, as many as QUORVINE_SCAN_THREADS says when it says so, and written
 // in scan order into the folder the scan found it in; then the writer is
-// finished. A file the scan skips, or that cannot be read again, is told to
-// the observer with its reason and skipped. When the observer asks for the
-// end, or the output cannot be written, the scan stops and the writer
-// abandons what it wrote, putting back what it replaced. Nothing goes to
-// standard output before the scan is over: what is written there cannot be
-// taken back if the File Cabinet directory turns out not to be listable.
+// finished. The archive's files are counted as left out while Include
+// Archives is off (the plan's settings need not ask for it). A file the scan skips, or that cannot
+// be read again, is told to the observer with its reason and skipped. When the observer asks for
+// the end, or the output cannot be written, the scan stops and the writer abandons what it wrote,
+// putting back what it replaced. Nothing goes to standard output before the scan is over: what is
+// written there cannot be taken back if the File Cabinet directory turns out not to be listable.
 [[nodiscard]] CExportResult RunExport(const CExportPlan& plan, IExportObserver& observer);
 
 // Makes the run's writer, on the run's thread once the scan has begun;

@@ -25,8 +25,10 @@ std::string DirectoryOf(const std::string& path) {
 void CScanQueue::OnMessageFile(const std::string& path, const CStoreFolder& folder,
                                EFileOutcome outcome, const CMessageHeader*,
                                const std::string& reason) {
-    if (outcome != EFileOutcome::Kept && outcome != EFileOutcome::Skipped)
+    if (outcome != EFileOutcome::Kept && outcome != EFileOutcome::Skipped) {
+        CountLeftOut(outcome);
         return;
+    }
     if (!m_pFolder || *m_pFolder != folder)
         m_pFolder = std::make_shared<const CStoreFolder>(folder);
     std::string directory = DirectoryOf(path);
@@ -44,7 +46,6 @@ void CScanQueue::OnMessageFile(const std::string& path, const CStoreFolder& fold
             return;
         m_files.push_back(
             {path, m_pFolder, skipped, skipped ? reason : std::string(), m_nFolderMode});
-        ++m_nHanded;
         enough = m_files.size() == m_nWanted;
     }
     // Woken once per batch, not per file.
@@ -77,9 +78,27 @@ std::vector<CQueuedFile> CScanQueue::Take(std::size_t count) {
     return taken;
 }
 
-std::size_t CScanQueue::Handed() {
+void CScanQueue::CountLeftOut(EFileOutcome outcome) {
     const std::lock_guard lock(m_mutex);
-    return m_nHanded;
+    switch (outcome) {
+    case EFileOutcome::FilteredByArchive:
+        ++m_leftOut.m_nArchive;
+        break;
+    case EFileOutcome::FilteredByDate:
+        ++m_leftOut.m_nDate;
+        break;
+    case EFileOutcome::FilteredBySearch:
+        ++m_leftOut.m_nSearch;
+        break;
+    case EFileOutcome::Kept:
+    case EFileOutcome::Skipped:
+        break;
+    }
+}
+
+CLeftOutCounts CScanQueue::LeftOut() {
+    const std::lock_guard lock(m_mutex);
+    return m_leftOut;
 }
 
 bool CScanQueue::IsClosed() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "LeftOutCounts.h"
 #include "Scan.h"
 
 #include <condition_variable>
@@ -27,8 +28,8 @@ struct CQueuedFile {
 
 // Hands the files a scan reports, in scan order, from the thread that runs
 // the scan to the thread that exports them, so that the export goes on
-// while the scan does; then the scan's report. Files the scan leaves out by
-// date or search are not handed on.
+// while the scan does; then the scan's report. Files the scan leaves out
+// are not handed on, but counted by the filter that left them out.
 class CScanQueue final : public IScanObserver {
 public:
     void OnMessageFile(const std::string& path, const CStoreFolder& folder, EFileOutcome outcome,
@@ -43,18 +44,21 @@ public:
     // the scan is over. Empty once every file was taken.
     [[nodiscard]] std::vector<CQueuedFile> Take(std::size_t count);
 
-    // How many files were handed on so far, and whether that is all of them.
-    [[nodiscard]] std::size_t Handed();
+    // Whether the scan is over.
     [[nodiscard]] bool IsClosed();
+    // The files left out so far, by filter.
+    [[nodiscard]] CLeftOutCounts LeftOut();
     // The scan's report; waits until the scan is over.
     [[nodiscard]] const CScanReport& Report();
 
 private:
+    void CountLeftOut(EFileOutcome outcome);
+
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<CQueuedFile> m_files;
     std::size_t m_nWanted = 0; // how many files Take waits for
-    std::size_t m_nHanded = 0;
+    CLeftOutCounts m_leftOut;
     bool m_bDropping = false;
     std::optional<CScanReport> m_report; // once the scan is over
     // The folder of the files handed on last, its directory and their

@@ -42,7 +42,11 @@ void CListingAhead::List(CStoreListing& listing) {
         } else {
             m_nListed.fetch_add(directory->m_names.size(), std::memory_order_relaxed);
             m_directories.push_back(std::move(*directory));
+            // Known as soon as the last one is in, not once it is taken.
+            m_bEnd = listing.Over();
         }
+        if (m_bEnd)
+            m_bListedWhole.store(true, std::memory_order_release);
         m_listed.notify_one();
         if (m_bEnd)
             return;

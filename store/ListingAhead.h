@@ -35,6 +35,10 @@ public:
     // The message files listed so far, those listed before included: grows
     // while the scan goes on.
     [[nodiscard]] std::size_t Listed() const { return m_nListed.load(std::memory_order_relaxed); }
+    // Whether the last directory is listed: Listed() is the final count.
+    [[nodiscard]] bool ListedWhole() const {
+        return m_bListedWhole.load(std::memory_order_acquire);
+    }
 
     // Stops the lister after the directory in hand, if any, and waits for
     // it; the listing is the caller's again.
@@ -50,5 +54,6 @@ private:
     std::exception_ptr m_failure;              // what ended it early
     std::atomic<bool> m_stop{false};
     std::atomic<std::size_t> m_nListed;
+    std::atomic<bool> m_bListedWhole{false}; // set after the last m_nListed added
     std::thread m_thread;
 };

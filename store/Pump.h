@@ -15,10 +15,14 @@ public:
     // is closing): a loop that can end early, as the scan can, ends at its
     // next pump.
     [[nodiscard]] virtual bool StopRequested() const { return false; }
-    // The scan has taken in done of the total message files it listed. Told
-    // after every file: it must only keep the figures, the next run of the
-    // pump may show them.
-    virtual void ScanProgress(std::size_t /*done*/, std::size_t /*total*/) {}
+    // The scan has taken in done message files. Told after every file: it
+    // must only keep the figure, the next run of the pump may show it.
+    virtual void ScanProgress(std::size_t /*done*/) {}
+    // The store is listed whole: the scan takes in total message files, a
+    // figure that no longer changes. Told at most once a scan, as soon as
+    // the last directory is listed (a stopped scan may never tell it), and
+    // before the progress of the files after.
+    virtual void ScanListed(std::size_t /*total*/) {}
 };
 
 class CNoPump final : public IPump {

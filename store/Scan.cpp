@@ -83,9 +83,8 @@ public:
             throw CScanStopped{};
     }
     [[nodiscard]] bool StopRequested() const override { return m_pump.StopRequested(); }
-    void ScanProgress(std::size_t done, std::size_t total) override {
-        m_pump.ScanProgress(done, total);
-    }
+    void ScanProgress(std::size_t done) override { m_pump.ScanProgress(done); }
+    void ScanListed(std::size_t total) override { m_pump.ScanListed(total); }
 
 private:
     IPump& m_pump;
@@ -129,6 +128,9 @@ public:
         }
         while (Parallel() && !m_workers->Empty())
             TakeOldest();
+        // A listing whose last directories held no message files ends only
+        // here.
+        TellListed();
     }
 
     void Stopped() { m_report.m_bStopped = true; }
@@ -160,6 +162,14 @@ private:
 
     [[nodiscard]] std::size_t Listed() const {
         return m_pAhead ? m_pAhead->Listed() : m_nListedHere;
+    }
+
+    // Tells the pump the final count of files once the listing is over.
+    void TellListed() {
+        if (m_bToldListed || !(m_pAhead ? m_pAhead->ListedWhole() : m_listing.Over()))
+            return;
+        m_bToldListed = true;
+        m_pump.ScanListed(Listed());
     }
 
     // Starts workers as the files listed so far ask for them, and with the
@@ -202,6 +212,10 @@ private:
             m_nPumpDirectory = directory.m_nDirectory;
             m_folders.push_back({directory.m_nDirectory, directory.m_folder});
         }
+        if (directory.m_bLeftOut) {
+            LeaveOut(directory);
+            return;
+        }
         CDirectoryPaths paths(directory.m_strPath);
         // The workers open the directory themselves.
         std::optional<CDirectoryHandle> handle;
@@ -233,6 +247,21 @@ private:
             m_workers->Grow(m_nMostThreads);
     }
 
+    // The files of the archive while it is not read: each told as left out
+    // there, after the files before it are taken in.
+    void LeaveOut(const CStoreDirectory& directory) {
+        while (Parallel() && !m_workers->Empty())
+            TakeOldest();
+        CDirectoryPaths paths(directory.m_strPath);
+        for (const auto& name : directory.m_names) {
+            m_listingPump->BeforeMatch();
+            TellListed();
+            m_pump.ScanProgress(++m_nDone);
+            Tell(paths.Of(name), FolderOf(directory.m_nDirectory), EFileOutcome::FilteredByArchive,
+                 nullptr, "in the archive, which is not read");
+        }
+    }
+
     [[nodiscard]] bool Parallel() const { return m_workers && m_workers->Threads() > 0; }
 
     void TakeOldest() {
@@ -254,13 +283,16 @@ private:
             std::rethrow_exception(result.m_failure);
         if (m_reorder)
             m_reorder->Before(directory);
-        m_pump.ScanProgress(++m_nDone, Listed());
+        TellListed();
+        m_pump.ScanProgress(++m_nDone);
         m_bSearched = m_bSearched || result.m_bSearched;
         const CStoreFolder& folder = FolderOf(directory);
         switch (result.m_outcome) {
         case EFileOutcome::Kept:
             m_entries.Add(path, result.m_entry, folder);
             Tell(path, folder, result.m_outcome, result.m_pHeader.get(), {});
+            break;
+        case EFileOutcome::FilteredByArchive: // never read
             break;
         case EFileOutcome::FilteredByDate:
             Tell(path, folder, result.m_outcome, result.m_pHeader.get(),
@@ -298,6 +330,7 @@ private:
     CStoreListing m_listing;
     std::size_t m_nListedHere = 0;             // message files listed on this thread
     std::size_t m_nDone = 0;                   // of the files listed, those taken in
+    bool m_bToldListed = false;                // the pump knows the final count
     std::optional<CListingPump> m_listingPump; // of the directory being listed
     std::size_t m_nPumpDirectory = 0;
     // The folders of the directories handed on whose files are not all

@@ -17,6 +17,10 @@ struct CScanSettings {
     bool m_bIncludeArchives = false;
     std::string m_strEarliestDate = "1/1/90"; // E, read as "%i/%i/%i"
     std::string m_strSearch;                  // T; empty means no search
+    // With m_bIncludeArchives off: the archive directory is listed all the
+    // same and each of its message files told to the observer as
+    // FilteredByArchive, unread, so that what is left out can be counted.
+    bool m_bCountArchive = false;
     // Threads reading and testing the message files; 1 reads them all on the
     // calling thread; 0 lets the scan choose as ScanThreads.h tells, from the
     // environment or from the hardware and the files listed so far. The
@@ -24,8 +28,10 @@ struct CScanSettings {
     unsigned m_nThreads = 0;
 };
 
-// What became of one message file the scan found.
-enum class EFileOutcome { Kept, FilteredByDate, FilteredBySearch, Skipped };
+// What became of one message file the scan found. A file left out for
+// several reasons is left out for the first of FilteredByArchive (it lies in
+// the archive, which is not read), FilteredByDate, FilteredBySearch.
+enum class EFileOutcome { Kept, FilteredByArchive, FilteredByDate, FilteredBySearch, Skipped };
 
 // Told about every message file in scan order (export, diagnostics).
 class IScanObserver {
@@ -101,8 +107,9 @@ struct CScanReport {
 // over and named in the report. Never stops at a bad file: it is skipped and
 // recorded in the report. Each directory is listed when its turn comes, so that
 // the first files are read while later directories are still unlisted: the pump
-// is told, after each file taken in, how many files are done of those listed so
-// far (ScanProgress), a total that grows until the last directory is listed.
+// is told, after each file taken in, how many files are done (ScanProgress),
+// and once, as soon as the last directory is listed, how many there are in
+// all (ScanListed): a total known only then, which never changes after.
 // With several threads, the directories after the first ones are listed ahead
 // on a thread of their own, and the files are read and tested on worker
 // threads, a bounded window of them at a time, and taken in strictly in scan

@@ -204,6 +204,9 @@ CStoreListing::CStoreListing(const CScanSettings& settings, EListingOrder order)
             m_read.push_back(*id);
         m_pending.push_back(
             {settings.m_strArchiveDir, EKind::Files, 1, FolderOfDirectory(std::nullopt)});
+    } else if (settings.m_bCountArchive) {
+        m_pending.push_back(
+            {settings.m_strArchiveDir, EKind::Files, 1, FolderOfDirectory(std::nullopt), true});
     }
     m_pending.push_back({settings.m_strFileCabinetDir, EKind::FileCabinet, 1, {}});
 }
@@ -231,13 +234,15 @@ std::optional<CStoreDirectory> CStoreListing::Next() {
         const EStoreDirectoryKind kind = next.m_folder.m_kind == EFolderKind::Archive
                                              ? EStoreDirectoryKind::Archive
                                              : EStoreDirectoryKind::Folder;
+        std::vector<CUnreadableDirectory>& unreadable = next.m_bLeftOut ? m_notAsked : m_unreadable;
         if (m_order == EListingOrder::InPieces) {
-            m_pOpen = OpenListing(next.m_strPath, kind, m_unreadable);
+            m_pOpen = OpenListing(next.m_strPath, kind, unreadable);
             m_open = {std::move(next.m_strPath),
                       std::move(next.m_folder),
                       next.m_nPumpEvery,
                       {},
                       number,
+                      next.m_bLeftOut,
                       {},
                       0};
             m_openInodesHold.reset();
@@ -245,12 +250,13 @@ std::optional<CStoreDirectory> CStoreListing::Next() {
                 return piece;
             continue;
         }
-        CStoreDirectory files = ListFiles(next.m_strPath, kind, m_unreadable);
+        CStoreDirectory files = ListFiles(next.m_strPath, kind, unreadable);
         if (!files.m_names.empty()) {
             files.m_strPath = std::move(next.m_strPath);
             files.m_folder = std::move(next.m_folder);
             files.m_nPumpEvery = next.m_nPumpEvery;
             files.m_nDirectory = number;
+            files.m_bLeftOut = next.m_bLeftOut;
             return files;
         }
     }
@@ -260,8 +266,14 @@ std::optional<CStoreDirectory> CStoreListing::Next() {
 std::optional<CStoreDirectory> CStoreListing::NextPiece() {
     if (m_pOpen == nullptr)
         return std::nullopt;
-    CStoreDirectory piece{
-        m_open.m_strPath, m_open.m_folder, m_open.m_nPumpEvery, {}, m_open.m_nDirectory, {}, 0};
+    CStoreDirectory piece{m_open.m_strPath,
+                          m_open.m_folder,
+                          m_open.m_nPumpEvery,
+                          {},
+                          m_open.m_nDirectory,
+                          m_open.m_bLeftOut,
+                          {},
+                          0};
     piece.m_names.reserve(PIECE_NAMES);
     piece.m_inodes.reserve(PIECE_NAMES);
     const bool ended = ReadNames(m_pOpen, piece.m_strPath, EEntryType::File, piece.m_names,

@@ -35,6 +35,9 @@ struct CStoreDirectory {
     // Counts the directories of the listing from 0: every piece of one
     // directory has its number, the next directory the next number.
     std::size_t m_nDirectory = 0;
+    // The archive directory while Include Archives is off, listed only so
+    // that its messages are counted as left out: its files are not read.
+    bool m_bLeftOut = false;
     // Which file each name was listed as: the inode the system's listing
     // gave for it (0 for a name that is not a plain file, such as a link)
     // and the device of the directory's files. Empty where the listing's
@@ -88,6 +91,8 @@ public:
     // The next directory holding message files, or its next piece; none
     // after the last.
     [[nodiscard]] std::optional<CStoreDirectory> Next();
+    // Whether every directory is listed: Next has nothing more to give.
+    [[nodiscard]] bool Over() const { return m_pending.empty() && m_pOpen == nullptr; }
 
     // The directories that could not be listed so far, in scan order: the
     // archive directory, the File Cabinet directory, then its folders.
@@ -102,6 +107,7 @@ private:
         EKind m_kind;
         unsigned m_nPumpEvery;
         CStoreFolder m_folder; // of Files
+        bool m_bLeftOut = false;
     };
 
     // The File Cabinet's (or a cabinet's) folders, as the directories that
@@ -135,4 +141,7 @@ private:
     // Whether its listed inodes hold, once a piece with a plain file told,
     // and the device of its files then.
     std::optional<bool> m_openInodesHold;
+    // The archive directory's, when it is listed only to be counted: what
+    // cannot be listed there was not asked for, and is not told.
+    std::vector<CUnreadableDirectory> m_notAsked;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppFixture.h"
 #include "ExportDialog.h"
+#include "HelpWindow.h"
+#include "MailBrowserApp.h"
 #include "StoreWriter.h"
 
 #include <QComboBox>
@@ -13,6 +15,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <filesystem>
 #include <fstream>
 
@@ -57,8 +60,9 @@ protected:
 
     // Opens the dialog from the File menu and runs `act` on it; `act` must
     // close it.
-    void WithDialog(const std::function<void(CExportDialog&)>& act) {
-        CMainFrame& frame = Start();
+    void WithDialog(const std::function<void(CExportDialog&)>& act) { WithDialog(Start(), act); }
+    // The same on the main window as it stands.
+    void WithDialog(CMainFrame& frame, const std::function<void(CExportDialog&)>& act) {
         WhenModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<CExportDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
@@ -115,7 +119,9 @@ TEST_F(ExportDialogTest, EveryFormatExportsWhatTheBrowserListsAndSumsItUp) {
             EXPECT_TRUE(dialog.findChild<QRadioButton*>("listed")->isChecked());
             Export(dialog, c.format, target);
             ASSERT_TRUE(WaitForSummary(dialog));
-            EXPECT_EQ(Text(dialog, "headline"), "2 messages exported, 1 file skipped.");
+            EXPECT_EQ(Text(dialog, "headline"),
+                      "2 messages exported. Left out: 1 older than 1/1/96 (Options > Set "
+                      "Earliest Date); 1 file skipped. The whole store takes in every message.");
             EXPECT_EQ(Text(dialog, "targetText"), target);
             EXPECT_FALSE(Button(dialog, "openFolder")->isHidden());
             auto* skipped = dialog.findChild<QListWidget*>("skipped");
@@ -154,7 +160,9 @@ TEST_F(ExportDialogTest, TheSummaryCountsAndNamesTheFoldersThatWereNotRead) {
         Export(dialog, 3, Dir() + "/out/Local Folders");
         ASSERT_TRUE(WaitForSummary(dialog));
         EXPECT_EQ(Text(dialog, "headline"),
-                  "2 messages exported, 1 file skipped, 2 folders passed over.")
+                  "2 messages exported. Left out: 1 older than 1/1/96 (Options > Set Earliest "
+                  "Date); 1 file skipped, 2 folders passed over. The whole store takes in every "
+                  "message.")
             << "the hidden folder's message is not one of them";
         QTest::mouseClick(Button(dialog, "details"), Qt::LeftButton);
         auto* details = dialog.findChild<QListWidget*>("skipped");
@@ -166,6 +174,117 @@ TEST_F(ExportDialogTest, TheSummaryCountsAndNamesTheFoldersThatWereNotRead) {
         QTest::mouseClick(Button(dialog, "done"), Qt::LeftButton);
     });
     EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join("|").toStdString();
+}
+
+TEST_F(ExportDialogTest, TheSummaryCountsWhatEachFilterLeftOutOnce) {
+    // Every text is "Hello": the archive's message of 1990 is older than
+    // any earliest date set here and holds no "NOWHERE", yet counts as in
+    // the archive alone; a.plx of 1995 as older than the earliest date.
+    sw::WriteMessageFile(Dir() + "/ARCHIVE/z.plx", Mail(1990, "Archived", "Z"));
+    const std::string date = " older than 1/1/96 (Options > Set Earliest Date)";
+    const std::string search = " without \"NOWHERE\" (Options > Search for String)";
+    const std::string archive = " in the archive (Include Archives is off)";
+    const std::string whole = " The whole store takes in every message.";
+    const struct {
+        const char* earliest;
+        const char* search;
+        std::int16_t includeArchives;
+        std::string headline;
+    } cases[] = {
+        {"1/1/70", "", 1, "4 messages exported, 1 file skipped."},
+        {"1/1/96", "", 1, "2 messages exported. Left out: 2" + date + "; 1 file skipped." + whole},
+        {"1/1/70", "NOWHERE", 1,
+         "0 messages exported. Left out: 4" + search + "; 1 file skipped." + whole},
+        {"1/1/70", "", 0,
+         "3 messages exported. Left out: 1" + archive + "; 1 file skipped." + whole},
+        {"1/1/96", "NOWHERE", 0,
+         "0 messages exported. Left out: 1" + date + ", 2" + search + ", 1" + archive +
+             "; 1 file skipped." + whole},
+    };
+    CMainFrame& frame = Start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.headline);
+        (void)frame.Settings().SaveEarliestDate(c.earliest);
+        frame.Settings().SetSearch(c.search);
+        frame.Settings().SetIncludeArchives(c.includeArchives);
+        WithDialog(frame, [&](CExportDialog& dialog) {
+            Export(dialog, 0, Dir() + "/out.mbox"); // the case before's file is replaced
+            ASSERT_TRUE(WaitForSummary(dialog));
+            EXPECT_EQ(Text(dialog, "headline"), c.headline);
+            QTest::mouseClick(Button(dialog, "done"), Qt::LeftButton);
+        });
+    }
+}
+
+TEST_F(ExportDialogTest, EachChoiceSaysHowManyMessagesItCovers) {
+    sw::WriteMessageFile(Dir() + "/ARCHIVE/z.plx", Mail(1990, "Archived", "Z"));
+    const auto choice = [](const CExportDialog& dialog, const char* name) {
+        return dialog.findChild<QRadioButton*>(name)->text().toStdString();
+    };
+    const auto counted = [&](const CExportDialog& dialog) {
+        const QDeadlineTimer deadline(20000);
+        while (dialog.IsCounting() && !deadline.hasExpired())
+            QTest::qWait(5);
+        return !dialog.IsCounting();
+    };
+    // Without the browser, the listed messages are counted as the browser
+    // would list them: b.plx, c.plx (whose text only an export finds cut)
+    // and d.plx; the whole store adds a.plx and the archive's.
+    WithDialog([&](CExportDialog& dialog) {
+        ASSERT_TRUE(counted(dialog));
+        EXPECT_EQ(choice(dialog, "listed"), "What the browser lists now: 3 messages");
+        EXPECT_EQ(choice(dialog, "whole"), "The whole store: 5 messages");
+        QTest::mouseClick(Button(dialog, "close"), Qt::LeftButton);
+    });
+    // With the browser open, what it lists now, even once the store has
+    // changed beneath it; the whole store is counted afresh.
+    CMainFrame& frame = Start();
+    frame.OnViewBrowser();
+    WriteMail("basket.in/n.plx", 2004, "New");
+    WithDialog(frame, [&](CExportDialog& dialog) {
+        EXPECT_EQ(choice(dialog, "listed"), "What the browser lists now: 3 messages");
+        ASSERT_TRUE(counted(dialog));
+        EXPECT_EQ(choice(dialog, "whole"), "The whole store: 6 messages");
+        QTest::mouseClick(Button(dialog, "close"), Qt::LeftButton);
+    });
+    // No count of a store that cannot be read.
+    fs::rename(Cabinet(), Dir() + "/MOVED");
+    WithDialog([&](CExportDialog& dialog) {
+        ASSERT_TRUE(counted(dialog));
+        EXPECT_EQ(choice(dialog, "listed"),
+                  "What the browser lists now: the mail store cannot be read");
+        EXPECT_EQ(choice(dialog, "whole"), "The whole store: the mail store cannot be read");
+        QTest::mouseClick(Button(dialog, "close"), Qt::LeftButton);
+    });
+}
+
+TEST_F(ExportDialogTest, TheWholeStoreShowsCountingUntilItsCountIsKnownAndStopsOnClose) {
+    for (int i = 0; i < 5000; ++i)
+        WriteMail("cabinet/Bulk/" + std::to_string(i) + ".plx", 2005, "Bulk");
+    CMainFrame& frame = Start();
+    // Made here rather than from the menu, so that it is looked at before
+    // the count can be over.
+    CExportDialog dialog(&frame, frame.Settings());
+    EXPECT_EQ(dialog.findChild<QRadioButton*>("whole")->text().toStdString(),
+              "The whole store: counting...");
+    EXPECT_TRUE(dialog.IsCounting());
+    Button(dialog, "close")->click();
+    EXPECT_FALSE(dialog.IsCounting()) << "the count ends with the dialog";
+    EXPECT_EQ(dialog.findChild<QRadioButton*>("whole")->text().toStdString(),
+              "The whole store: counting...");
+}
+
+TEST_F(ExportDialogTest, F1OpensTheHelpOnExporting) {
+    WithDialog([&](CExportDialog& dialog) {
+        // Wherever the focus is in the dialog.
+        auto* target = dialog.findChild<QLineEdit*>("target");
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_F1);
+        ASSERT_NE(theApp().HelpWindow(), nullptr);
+        EXPECT_TRUE(theApp().HelpWindow()->Browser()->source().toString().endsWith("export.html"))
+            << theApp().HelpWindow()->Browser()->source().toString().toStdString();
+        QTest::mouseClick(Button(dialog, "close"), Qt::LeftButton);
+    });
 }
 
 TEST_F(ExportDialogTest, AnExistingTargetIsReplacedOnlyWhenTheUserSaysSo) {
@@ -232,7 +351,7 @@ TEST_F(ExportDialogTest, CancelMidWayStopsTheRunAndLeavesNothing) {
             QTest::qWait(1);
         ASSERT_EQ(Page(dialog), 1) << "the run ended before it could be cancelled";
         EXPECT_LT(bar->value(), bar->maximum());
-        EXPECT_TRUE(Text(dialog, "progressText").ends_with(" messages"))
+        EXPECT_TRUE(Text(dialog, "progressText").ends_with(" exported"))
             << Text(dialog, "progressText");
         QTest::mouseClick(Button(dialog, "cancel"), Qt::LeftButton);
         ASSERT_TRUE(WaitForSummary(dialog));

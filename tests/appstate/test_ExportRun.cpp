@@ -18,32 +18,46 @@ namespace sw = storewriter;
 
 namespace {
 
-TEST(ExportTextsTest, CountsHaveThousandsSeparatorsAndProgressTellsDoneOfFound) {
+TEST(ExportTextsTest, CountsHaveThousandsSeparatorsAndProgressTellsATotalOnlyOnceFinal) {
     const std::pair<std::size_t, const char*> counts[] = {
         {0, "0"}, {999, "999"}, {1000, "1,000"}, {12345, "12,345"}, {1234567, "1,234,567"}};
     for (const auto& [count, text] : counts)
         EXPECT_EQ(GroupedCount(count), text);
-    EXPECT_EQ(ProgressText({12000, 345, 100000, true}), "12,345 of 100,000 messages");
-    EXPECT_EQ(ProgressText({0, 0, 1, false}), "0 of 1 message");
+    const struct {
+        CExportProgress progress;
+        const char* text;
+    } cases[] = {
+        {{1024, 0, 0, 2030, std::nullopt}, "Reading mail: 2,030 files, 1,024 messages exported"},
+        {{0, 0, 0, 1, std::nullopt}, "Reading mail: 1 file, 0 messages exported"},
+        // Done counts the files skipped and left out with those exported.
+        {{8000, 2, 190, 9000, 9217}, "8,192 of 9,217 files, 8,000 messages exported"},
+        {{1, 0, 0, 1, 1}, "1 of 1 file, 1 message exported"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProgressText(c.progress), c.text);
 }
 
 TEST(ExportSummaryTest, TellsCountsSkippedFilesAndWhereTheExportWent) {
-    const CExportOutcome done{12345, {{"/s/a.plx", "cut short"}}, false, {}, {}, {}};
-    const CExportSummary summary = SummariseExport(done, "/home/u/mail.mbox", true);
+    const CExportOutcome done{12345, {{"/s/a.plx", "cut short"}}, false, {}, {}, {}, {}};
+    const CScanSettings scan;
+    const CExportSummary summary = SummariseExport(done, scan, "/home/u/mail.mbox", true);
     EXPECT_EQ(summary.m_strHeadline, "12,345 messages exported, 1 file skipped.");
     EXPECT_EQ(summary.m_details, std::vector<std::string>{"/s/a.plx: cut short"});
     EXPECT_EQ(summary.m_strTarget, "/home/u/mail.mbox");
     EXPECT_EQ(summary.m_strFolder, "/home/u") << "a file's folder is opened";
-    EXPECT_EQ(SummariseExport({1, {}, false, {}, {}, {}}, "/home/u/Mail", false).m_strFolder,
-              "/home/u/Mail");
-    EXPECT_EQ(SummariseExport({1, {}, false, {}, {}, {}}, "mail.mbox", true).m_strFolder, ".");
+    EXPECT_EQ(
+        SummariseExport({1, {}, false, {}, {}, {}, {}}, scan, "/home/u/Mail", false).m_strFolder,
+        "/home/u/Mail");
+    EXPECT_EQ(SummariseExport({1, {}, false, {}, {}, {}, {}}, scan, "mail.mbox", true).m_strFolder,
+              ".");
 
-    const CExportSummary cancelled = SummariseExport({7, {}, true, {}, {}, {}}, "/x", false);
+    const CExportSummary cancelled =
+        SummariseExport({7, {}, true, {}, {}, {}, {}}, scan, "/x", false);
     EXPECT_EQ(cancelled.m_strHeadline, "The export was cancelled. Nothing of it was kept, and the "
                                        "files it replaced were put back.");
     EXPECT_EQ(cancelled.m_strTarget, "") << "nothing to open";
     const CExportSummary failed =
-        SummariseExport({0, {}, false, "cannot write /x: No space", {}, {}}, "/x", false);
+        SummariseExport({0, {}, false, "cannot write /x: No space", {}, {}, {}}, scan, "/x", false);
     EXPECT_EQ(failed.m_strHeadline, "The export failed: cannot write /x: No space. Nothing of it "
                                     "was kept, and the files it replaced were put back.");
     EXPECT_EQ(failed.m_strFolder, "");
@@ -55,8 +69,9 @@ TEST(ExportSummaryTest, TellsCountsSkippedFilesAndWhereTheExportWent) {
                                                  true,
                                                  {},
                                                  {{"/s/cabinet/.Trash", "a hidden folder"}},
-                                                 {"/x/b could not be put back: why"}},
-                                                "/x", false);
+                                                 {"/x/b could not be put back: why"},
+                                                 {}},
+                                                scan, "/x", false);
     EXPECT_EQ(left.m_strHeadline, "The export was cancelled. Not all of it could be taken back: "
                                   "Details lists what is left.");
     EXPECT_EQ(left.m_details,
@@ -77,12 +92,42 @@ TEST(ExportSummaryTest, CountsAndNamesTheFoldersPassedOverAfterTheFilesSkipped) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.headline);
         const CExportSummary summary = SummariseExport(
-            {2, {{"/s/a.plx", "cut short"}}, false, {}, c.passedOver, {}}, "/x", false);
+            {2, {{"/s/a.plx", "cut short"}}, false, {}, c.passedOver, {}, {}}, {}, "/x", false);
         EXPECT_EQ(summary.m_strHeadline, c.headline);
         std::vector<std::string> details = {"/s/a.plx: cut short"};
         for (const CPassedOverFolder& folder : c.passedOver)
             details.push_back(folder.m_strPath + ": " + folder.m_strReason + "; passed over");
         EXPECT_EQ(summary.m_details, details);
+    }
+}
+
+TEST(ExportSummaryTest, CountsWhatEachFilterLeftOutAndWhereToTakeItIn) {
+    CScanSettings scan;
+    scan.m_strEarliestDate = "1/1/99";
+    scan.m_strSearch = "K\xD6LN"; // as the settings hold it, in Windows-1252
+    const std::string date = " older than 1/1/99 (Options > Set Earliest Date)";
+    const std::string search = " without \"K\u00D6LN\" (Options > Search for String)";
+    const std::string archive = " in the archive (Include Archives is off)";
+    const std::string whole = " The whole store takes in every message.";
+    const struct {
+        CLeftOutCounts leftOut;
+        std::string headline;
+    } cases[] = {
+        {{}, "2,577 messages exported, 4 files skipped."},
+        {{0, 2436, 0},
+         "2,577 messages exported. Left out: 2,436" + date + "; 4 files skipped." + whole},
+        {{0, 0, 1}, "2,577 messages exported. Left out: 1" + search + "; 4 files skipped." + whole},
+        {{2, 0, 0},
+         "2,577 messages exported. Left out: 2" + archive + "; 4 files skipped." + whole},
+        {{2, 2436, 7},
+         "2,577 messages exported. Left out: 2,436" + date + ", 7" + search + ", 2" + archive +
+             "; 4 files skipped." + whole},
+    };
+    const std::vector<CSkippedFile> skipped(4, {"/s/a.plx", "cut short"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.headline);
+        const CExportOutcome outcome{2577, skipped, false, {}, {}, {}, c.leftOut};
+        EXPECT_EQ(SummariseExport(outcome, scan, "/x", false).m_strHeadline, c.headline);
     }
 }
 
@@ -190,8 +235,9 @@ TEST_F(ExportChoicesTest, AJobExportsOnItsThreadAndTellsWhatItDid) {
     EXPECT_EQ(done.m_outcome.m_nExported, 1u) << "1990 and 1995 are before the earliest date";
     EXPECT_TRUE(done.m_outcome.m_skipped.empty());
     EXPECT_EQ(done.m_outcome.m_strFailure, "");
-    EXPECT_TRUE(done.m_progress.m_bScanOver);
-    EXPECT_EQ(done.m_progress.m_nFound, 1u);
+    EXPECT_EQ(done.m_outcome.m_leftOut.m_nDate, 2u);
+    EXPECT_EQ(done.m_progress.m_total, 3u);
+    EXPECT_EQ(done.m_progress.Done(), 3u) << "every file listed is accounted for";
     EXPECT_TRUE(fs::is_regular_file(target));
 
     fs::remove_all(Path("ARCHIVE"));

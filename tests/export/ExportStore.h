@@ -19,6 +19,11 @@
 //   folder Family    d.plx      1996, identifier "DUP" as well
 //                    e.plx      cut inside its header: the scan skips it
 //                    f.plx      1996, its text cut: listed, but cannot be read
+// The end of an export's last line when --include-archives is not given:
+// the archived message is left out.
+inline constexpr const char* ARCHIVE_LEFT_OUT =
+    "; left out: 1 in the archive (--include-archives reads it); --all exports every message";
+
 class CExportStore {
 public:
     CExportStore();

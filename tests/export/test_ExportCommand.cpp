@@ -156,6 +156,12 @@ TEST_F(ExportCommandTest, ACommandLineItCannotUseIsNamedWithStatusTwo) {
         {{"mbox", "a", "b"}, "unexpected argument \"b\""},
         {{"--since", "99/99/99", "list"}, "--since \"99/99/99\" is not a date"},
         {{"scan", "--since", "2/30/95"}, "--since \"2/30/95\" is not a date"},
+        {{"mbox", "--all", "--since", "1/1/90", "o"},
+         "--all takes every message; it cannot go with --since"},
+        {{"--search", "x", "list", "--all"},
+         "--all takes every message; it cannot go with --search"},
+        {{"scan", "--all", "--include-archives"},
+         "--all takes every message; it cannot go with --include-archives"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -261,7 +267,8 @@ TEST_F(ExportCommandTest, UnlistableDirectoriesComeFirstThenPassedOverFoldersThe
             "/real.mbox: writing there\n",
         "quorvine-export: " + Path("FCABINET/basket.in/c.plx") + ": " + CUT_HEADER + "; skipped\n",
         "quorvine-export: " + Path("FCABINET/cabinet/Work/e.plx") + ": cut short",
-        "quorvine-export: 1502 exported, 2 skipped, 2 folders passed over\n",
+        "quorvine-export: 1502 exported, 2 skipped, 2 folders passed over; left out: 1 older than "
+        "1/1/95 (the earliest date; --since sets another); --all exports every message\n",
     };
     std::istringstream lines(m_err.str());
     std::string line;
@@ -280,7 +287,57 @@ TEST_F(ExportCommandTest, AFolderPassedOverIsCountedButLeavesTheStatusAsItIs) {
     EXPECT_EQ(Run({"mbox", Dir() + "/out.mbox"}), EXPORT_OK);
     EXPECT_EQ(m_err.str(), "quorvine-export: " + Path("FCABINET/cabinet/.Trash") +
                                ": a hidden folder; passed over\n"
-                               "quorvine-export: 2 exported, 0 skipped, 1 folder passed over\n");
+                               "quorvine-export: 2 exported, 0 skipped, 1 folder passed over; "
+                               "left out: 1 older than 1/1/95 (the earliest date; --since sets "
+                               "another), 1 in the archive (--include-archives reads it); --all "
+                               "exports every message\n");
+}
+
+TEST_F(ExportCommandTest, TheLastLineCountsWhatEachFilterLeftOutOnceAndHowToTakeItIn) {
+    // The earliest date 1/1/95 comes from the settings file. The archived
+    // message of 1993 without "secret" counts as in the archive alone, the
+    // In-Basket's of 1994 as older than the earliest date alone.
+    const std::string date = "older than 1/1/95 (the earliest date; --since sets another)";
+    const std::string search = "without \"secret\" (the --search text)";
+    const std::string archive = "in the archive (--include-archives reads it)";
+    const std::string all = "; --all exports every message\n";
+    const struct {
+        std::vector<std::string> options;
+        std::string last;
+    } cases[] = {
+        {{"--include-archives", "--since", "1/1/70"}, "4 exported, 2 skipped\n"},
+        {{"--all"}, "4 exported, 2 skipped\n"},
+        {{"--include-archives"}, "2 exported, 2 skipped; left out: 2 " + date + all},
+        {{"--since", "1/1/70"}, "3 exported, 2 skipped; left out: 1 " + archive + all},
+        {{"--include-archives", "--since", "1/1/70", "--search", "secret"},
+         "1 exported, 2 skipped; left out: 3 " + search + all},
+        {{"--search", "secret"},
+         "1 exported, 2 skipped; left out: 1 " + date + ", 1 " + search + ", 1 " + archive + all},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.last);
+        std::vector<std::string> arguments = {"mbox", "--force"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.push_back(Dir() + "/out.mbox");
+        EXPECT_EQ(Run(arguments), EXPORT_FILES_SKIPPED);
+        const std::string err = m_err.str();
+        const std::size_t lastLine = err.rfind('\n', err.size() - 2);
+        EXPECT_EQ(err.substr(lastLine == std::string::npos ? 0 : lastLine + 1),
+                  "quorvine-export: " + c.last);
+    }
+}
+
+TEST_F(ExportCommandTest, AllExportsTheWholeStoreWhateverTheSettingsFileSays) {
+    const std::string settings = FileBytes(Dir() + "/QUORVINE.INI");
+    ASSERT_EQ(Run({"mbox", "--include-archives", "--since", "1/1/70", Dir() + "/whole.mbox"}),
+              EXPORT_FILES_SKIPPED);
+    ASSERT_EQ(Run({"--all", "mbox", Dir() + "/all.mbox"}), EXPORT_FILES_SKIPPED);
+    EXPECT_EQ(FileBytes(Dir() + "/all.mbox"), FileBytes(Dir() + "/whole.mbox"));
+    // Every command that reads the store takes it.
+    EXPECT_EQ(Run({"scan", "--all"}), EXPORT_FILES_SKIPPED);
+    EXPECT_EQ(m_out.str().rfind(Ok("ARCHIVE/old.plx", "1993-08-15 14:30", "Archived"), 0), 0u)
+        << m_out.str();
+    EXPECT_EQ(FileBytes(Dir() + "/QUORVINE.INI"), settings) << "the settings file is not changed";
 }
 
 TEST_F(ExportCommandTest, TheProgramUsesTheDefaultsOfAWorkingDirectoryWithoutSettings) {

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+namespace sw = storewriter;
 
 namespace {
 
@@ -182,6 +183,50 @@ std::pair<std::string, std::size_t> ExportedBefore(const CExportStore& store, EE
     EXPECT_EQ(result.m_end, EExportEnd::Exported);
     RewriteAsOlder(store.Dir() + "/out");
     return {path, result.m_nExported};
+}
+
+// Keeps every progress the run tells.
+class CProgressRecorder final : public IExportObserver {
+public:
+    void OnUnreadableDirectory(const CUnreadableDirectory&) override {}
+    void OnPassedOver(const CPassedOverFolder&) override {}
+    void OnSkipped(const std::string&, const std::string&) override {}
+    void OnProgress(const CExportProgress& progress) override { m_told.push_back(progress); }
+
+    std::vector<CExportProgress> m_told;
+};
+
+TEST(ExportProgressTest, ATotalIsToldOnlyOnceFinalAndWhatIsDoneOnlyGrows) {
+    // Several batches of messages over several folders, some older than
+    // the earliest date, beside the store's own files.
+    CExportStore store;
+    const sw::Message recent = sw::MakeMessage("Recent", {"Ann", "1,1"}, {"Bob", "2,2"},
+                                               sw::Stamp::At(1999, 1, 2), sw::Text::Raw("Hi"));
+    const sw::Message old = sw::MakeMessage("Old", {"Ann", "1,1"}, {"Bob", "2,2"},
+                                            sw::Stamp::At(1980, 1, 2), sw::Text::Raw("Hi"));
+    for (int i = 0; i < 3000; ++i)
+        store.Write("FCABINET/cabinet/F" + std::to_string(i % 4) + "/" + std::to_string(i) + ".plx",
+                    i % 10 == 0 ? old : recent);
+    CScanSettings settings = WholeStore(store);
+    settings.m_strEarliestDate = "1/1/90";
+    CProgressRecorder recorder;
+    const CExportResult result =
+        RunExport({EExportFormat::Mbox, store.Dir() + "/all.mbox", settings, false}, recorder);
+    ASSERT_EQ(result.m_end, EExportEnd::Exported);
+    const std::size_t files = 3000 + 7;
+    EXPECT_EQ(result.m_nExported + result.m_nSkipped + result.m_leftOut.Total(), files);
+    EXPECT_EQ(result.m_leftOut.m_nDate, 300u);
+    ASSERT_GE(recorder.m_told.size(), 3u);
+    std::size_t done = 0;
+    bool totalTold = false;
+    for (const CExportProgress& progress : recorder.m_told) {
+        EXPECT_TRUE(!totalTold || progress.m_total) << "a total once told stays";
+        totalTold = progress.m_total.has_value();
+        EXPECT_EQ(progress.m_total.value_or(files), files) << "never a total still growing";
+        EXPECT_GE(progress.Done(), done);
+        EXPECT_LE(progress.Done(), progress.m_nRead);
+        done = progress.Done();
+    }
 }
 
 TEST(ExportCancelTest, ACancelledRunLeavesNothingOfItsOutput) {

@@ -82,7 +82,10 @@ protected:
                            ": cut short in a part's content"),
                   std::string::npos)
             << err;
-        EXPECT_NE(err.find("quorvine-export: 4 exported, 2 skipped\n"), std::string::npos) << err;
+        EXPECT_NE(err.find(std::string("quorvine-export: 4 exported, 2 skipped") +
+                           ARCHIVE_LEFT_OUT + "\n"),
+                  std::string::npos)
+            << err;
     }
 
     [[nodiscard]] std::string Out(const char* name) const { return m_store.Dir() + "/" + name; }
@@ -277,10 +280,12 @@ TEST_F(ExportsTest, AStoreWithoutDamageExportsWithStatusZero) {
     fs::remove(m_store.Path("FCABINET/cabinet/Family/e.plx"));
     fs::remove(m_store.Path("FCABINET/cabinet/Family/f.plx"));
     EXPECT_EQ(m_store.Run({"mbox", Out("clean.mbox")}), EXPORT_OK);
-    EXPECT_EQ(m_store.Err(), "quorvine-export: 4 exported, 0 skipped\n");
+    EXPECT_EQ(m_store.Err(),
+              std::string("quorvine-export: 4 exported, 0 skipped") + ARCHIVE_LEFT_OUT + "\n");
     EXPECT_EQ(m_store.Run({"mbox", Out("watched.mbox")}, true), EXPORT_OK);
-    EXPECT_EQ(m_store.Err(), "\rquorvine-export: 4 exported\r\033[Kquorvine-export: 4 exported, 0 "
-                             "skipped\n")
+    EXPECT_EQ(m_store.Err(), std::string("\rquorvine-export: 4 exported\r\033[Kquorvine-export: 4 "
+                                         "exported, 0 skipped") +
+                                 ARCHIVE_LEFT_OUT + "\n")
         << "on a terminal, the progress line goes before the summary";
 }
 

@@ -241,7 +241,8 @@ TEST(CaseInsensitiveTargetTest, AnExfatTargetKeepsEveryFolderAndMessage) {
         arguments.insert(arguments.end(), c.command.begin(), c.command.end());
         arguments.push_back(output);
         ASSERT_EQ(store.Run(arguments), EXPORT_OK) << store.Err();
-        EXPECT_EQ(store.Err(), "quorvine-export: 15 exported, 0 skipped\n");
+        EXPECT_EQ(store.Err(),
+                  std::string("quorvine-export: 15 exported, 0 skipped") + ARCHIVE_LEFT_OUT + "\n");
         EXPECT_EQ(Subjects(output + "/" + c.cabinet, false), c.folders);
     }
     // Maildir's names hold a ":", which FAT and exFAT refuse: its folders
@@ -270,7 +271,8 @@ TEST(OpenFilesTest, ManyFoldersExportUnderALowLimitOfOpenFiles) {
         const CCommandResult result = RunProgram(
             store.Dir(), cabinet + command + " '" + output + "'", "prlimit --nofile=128");
         EXPECT_EQ(result.exitCode, EXPORT_OK) << result.errors;
-        EXPECT_EQ(result.errors, "quorvine-export: 1500 exported, 0 skipped\n");
+        EXPECT_EQ(result.errors, std::string("quorvine-export: 1500 exported, 0 skipped") +
+                                     ARCHIVE_LEFT_OUT + "\n");
     }
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     // Fewer: whatever runs out first, the writer's files or those it reads,
@@ -285,7 +287,8 @@ TEST(OpenFilesTest, ManyFoldersExportUnderALowLimitOfOpenFiles) {
                                                      "/low" + std::to_string(limit) + "'",
                                                  "prlimit --nofile=" + std::to_string(limit));
         if (result.exitCode == EXPORT_OK) {
-            EXPECT_EQ(result.errors, "quorvine-export: 1500 exported, 0 skipped\n");
+            EXPECT_EQ(result.errors, std::string("quorvine-export: 1500 exported, 0 skipped") +
+                                         ARCHIVE_LEFT_OUT + "\n");
             continue;
         }
         EXPECT_EQ(result.exitCode, EXPORT_FAILED) << result.errors;

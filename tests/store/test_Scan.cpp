@@ -72,7 +72,8 @@ public:
 
     void OnMessageFile(const std::string& path, const CStoreFolder& folder, EFileOutcome outcome,
                        const CMessageHeader* header, const std::string& reason) override {
-        EXPECT_EQ(header == nullptr, outcome == EFileOutcome::Skipped);
+        EXPECT_EQ(header == nullptr,
+                  outcome == EFileOutcome::Skipped || outcome == EFileOutcome::FilteredByArchive);
         EXPECT_EQ(reason.empty(), outcome == EFileOutcome::Kept);
         m_lines.push_back({path, outcome, header ? header->m_strSubject : "", reason, folder});
     }
@@ -96,6 +97,43 @@ TEST_F(ScanTest, VisitsArchiveBasketsAndFoldersInOrderAndNamesInByteOrder) {
     settings.m_bIncludeArchives = true;
     EXPECT_EQ(ScanPaths(settings),
               (std::vector<std::string>{archived, inUpper, inA, inB, out, alpha, work, zeta}));
+}
+
+TEST_F(ScanTest, AnArchiveThatIsNotReadIsCountedFileByFileWithoutReadingIt) {
+    const std::string archived = Add("ARCHIVE/a.plx");
+    // Damaged, but never read: left out as what it is, a file of the archive.
+    (void)m_dir.Write("ARCHIVE/b.plx", "not a message");
+    const std::string kept = Add("FCABINET/basket.in/c.plx");
+    CScanSettings settings = Settings();
+    settings.m_bCountArchive = true;
+    for (const unsigned threads : {1u, 4u}) {
+        SCOPED_TRACE(threads);
+        settings.m_nThreads = threads;
+        CEntryList entries;
+        CRecordingObserver observer;
+        CStopAfterFilesPump pump(100);
+        const CScanReport report = ScanMailStore(settings, entries, pump, &observer);
+        ASSERT_EQ(observer.m_lines.size(), 3u);
+        EXPECT_EQ(observer.m_lines[0].path, archived);
+        EXPECT_EQ(observer.m_lines[1].path, m_dir.Path() / "ARCHIVE/b.plx");
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(observer.m_lines[i].outcome, EFileOutcome::FilteredByArchive);
+            EXPECT_EQ(observer.m_lines[i].folder.m_kind, EFolderKind::Archive);
+        }
+        EXPECT_EQ(observer.m_lines[2].outcome, EFileOutcome::Kept);
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ((*entries.begin())->Path(), kept);
+        EXPECT_TRUE(report.m_skipped.empty());
+        EXPECT_EQ(report.m_nMessageFiles, 3u);
+        EXPECT_EQ(pump.m_nTotal, 3u);
+    }
+    // An archive that is not there was not asked for: nothing is said of it.
+    fs::remove_all(m_dir.Path() / "ARCHIVE");
+    CEntryList entries;
+    CRecordingObserver observer;
+    const CScanReport report = ScanMailStore(settings, entries, NoPump(), &observer);
+    EXPECT_TRUE(report.m_unreadable.empty());
+    EXPECT_EQ(entries.size(), 1u);
 }
 
 TEST_F(ScanTest, EveryEntryAndTheObserverKnowTheFolderOfTheFile) {

@@ -24,10 +24,8 @@ public:
     explicit CStopAfterFilesPump(std::size_t files) : m_nStopAt(files) {}
     void PumpMessages() override { ++m_nRuns; }
     [[nodiscard]] bool StopRequested() const override { return m_nDone >= m_nStopAt; }
-    void ScanProgress(std::size_t done, std::size_t total) override {
-        m_nDone = done;
-        m_nTotal = total;
-    }
+    void ScanProgress(std::size_t done) override { m_nDone = done; }
+    void ScanListed(std::size_t total) override { m_nTotal = total; }
     std::size_t m_nDone = 0;
     std::size_t m_nTotal = 0;
     int m_nRuns = 0;

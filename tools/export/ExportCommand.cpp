@@ -7,6 +7,7 @@
 #include "ExportRun.h"
 #include "HelpTexts.h"
 #include "ImapPassword.h"
+#include "LeftOutText.h"
 #include "ListPrinter.h"
 #include "ProfileFile.h"
 #include "ScanLines.h"
@@ -170,7 +171,7 @@ int RunExport(const CRun& run) {
     if (result.m_nPassedOver > 0)
         run.m_err << ", " << result.m_nPassedOver
                   << (result.m_nPassedOver == 1 ? " folder" : " folders") << " passed over";
-    run.m_err << "\n";
+    run.m_err << LeftOutText(result.m_leftOut, plan.m_settings) << "\n";
     return result.m_nUnreadable == 0 && result.m_nSkipped == 0 ? EXPORT_OK : EXPORT_FILES_SKIPPED;
 }
 

@@ -58,6 +58,18 @@ bool IsPlain(std::string_view text) {
 // Lines are written in blocks of about this many bytes.
 constexpr std::size_t BLOCK = 64 * 1024;
 
+// The filter that left a file out, as its line names it.
+const char* FilterWord(EFileOutcome outcome) {
+    switch (outcome) {
+    case EFileOutcome::FilteredByArchive:
+        return "\tarchive\n";
+    case EFileOutcome::FilteredByDate:
+        return "\tdate\n";
+    default:
+        return "\tsearch\n";
+    }
+}
+
 } // namespace
 
 std::string FormatStamp(const CStamp& stamp) {
@@ -93,11 +105,12 @@ void CScanLinePrinter::OnMessageFile(const std::string& path, const CStoreFolder
         AppendField(reason);
         m_lines += '\n';
         break;
+    case EFileOutcome::FilteredByArchive:
     case EFileOutcome::FilteredByDate:
     case EFileOutcome::FilteredBySearch:
         m_lines += "FILTERED\t";
         AppendPath(path);
-        m_lines += outcome == EFileOutcome::FilteredByDate ? "\tdate\n" : "\tsearch\n";
+        m_lines += FilterWord(outcome);
         break;
     }
     if (m_lines.size() >= BLOCK && !m_bHolding)

@@ -2,6 +2,7 @@
 #include "ScanOptions.h"
 
 #include "EarliestDateCheck.h"
+#include "ExportPlan.h"
 #include "Win1252.h"
 
 bool TakeScanOption(const std::vector<std::string>& arguments, std::size_t& i,
@@ -9,6 +10,10 @@ bool TakeScanOption(const std::vector<std::string>& arguments, std::size_t& i,
     const std::string& option = arguments[i];
     if (option == "--include-archives") {
         options.m_bIncludeArchives = true;
+        return true;
+    }
+    if (option == "--all") {
+        options.m_bAll = true;
         return true;
     }
     std::optional<std::string>* value = nullptr;
@@ -37,6 +42,20 @@ CScanOptions ParseScanOptions(const std::vector<std::string>& arguments) {
     return options;
 }
 
+namespace {
+
+// --all beside an option that filters what it would take whole.
+void CheckAll(const CScanOptions& options) {
+    const char* clash = options.m_bIncludeArchives ? "--include-archives"
+                        : options.m_since          ? "--since"
+                        : options.m_search         ? "--search"
+                                                   : nullptr;
+    if (clash != nullptr)
+        throw CUsageError(std::string("--all takes every message; it cannot go with ") + clash);
+}
+
+} // namespace
+
 CScanSettings MakeScanSettings(const CStoredSettings& stored, const CScanOptions& options) {
     CScanSettings settings;
     settings.m_strFileCabinetDir = options.m_cabinetDir.value_or(stored.m_strFileCabinetDir);
@@ -52,5 +71,9 @@ CScanSettings MakeScanSettings(const CStoredSettings& stored, const CScanOptions
     }
     if (options.m_search)
         settings.m_strSearch = Utf8ToWin1252(*options.m_search);
+    if (options.m_bAll) {
+        CheckAll(options);
+        return WholeStoreSettings(settings);
+    }
     return settings;
 }

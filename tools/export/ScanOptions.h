@@ -18,6 +18,7 @@ struct CScanOptions {
     bool m_bIncludeArchives = false;         // --include-archives
     std::optional<std::string> m_since;      // --since M/D/Y
     std::optional<std::string> m_search;     // --search TEXT, in UTF-8
+    bool m_bAll = false;                     // --all: the whole store, no filter
 };
 
 // A command line that cannot be understood; the text says why.
@@ -37,9 +38,11 @@ public:
 [[nodiscard]] CScanOptions ParseScanOptions(const std::vector<std::string>& arguments);
 
 // The settings the program would scan with (the stored ones, an empty search
-// and the archive switch off), with the options laid over them. The search
-// text is turned into the message files' character set. Throws CUsageError
-// for a --since date that the earliest-date dialog would refuse; a dash date
-// is taken as the dialog takes it, rewritten with slashes.
+// and the archive switch off), with the options laid over them; with --all
+// the whole store (WholeStoreSettings), whatever the stored ones say. The
+// search text is turned into the message files' character set. Throws
+// CUsageError for a --since date that the earliest-date dialog would
+// refuse (a dash date is taken as the dialog takes it, rewritten with
+// slashes), and for --all beside a filter option.
 [[nodiscard]] CScanSettings MakeScanSettings(const CStoredSettings& stored,
                                              const CScanOptions& options);

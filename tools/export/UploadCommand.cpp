@@ -5,6 +5,7 @@
 #include "ExportRun.h"
 #include "ImapConnection.h"
 #include "ImapWriter.h"
+#include "LeftOutText.h"
 #include "TerminalReport.h"
 #include "Utf8Text.h"
 
@@ -65,7 +66,8 @@ private:
     CExportProgress m_last;
 };
 
-std::string Counts(const CUploadCounts& counts, const CExportResult& result) {
+std::string Counts(const CUploadCounts& counts, const CExportResult& result,
+                   const CScanSettings& settings) {
     std::string line = std::to_string(counts.m_nUploaded) + " uploaded, " +
                        std::to_string(counts.m_nAlreadyThere) + " already there, " +
                        std::to_string(result.m_nSkipped) + " skipped";
@@ -74,7 +76,7 @@ std::string Counts(const CUploadCounts& counts, const CExportResult& result) {
     if (result.m_nPassedOver > 0)
         line += ", " + std::to_string(result.m_nPassedOver) +
                 (result.m_nPassedOver == 1 ? " folder" : " folders") + " passed over";
-    return line;
+    return line + LeftOutText(result.m_leftOut, settings);
 }
 
 // How many of the messages the scan kept are not on the server yet; none
@@ -83,9 +85,12 @@ std::optional<std::size_t> Missing(const CUploadCounts& counts, const CExportRes
                                    const CExportProgress& last) {
     const std::size_t done =
         counts.m_nUploaded + counts.m_nAlreadyThere + counts.m_nRefused + result.m_nSkipped;
-    if (!last.m_bScanOver || last.m_nFound < done)
+    if (!last.m_total || last.m_nRead < *last.m_total)
         return std::nullopt;
-    return last.m_nFound - done;
+    const std::size_t accounted = done + last.m_nLeftOut;
+    if (*last.m_total < accounted)
+        return std::nullopt;
+    return *last.m_total - accounted;
 }
 
 } // namespace
@@ -116,7 +121,7 @@ int RunUpload(const CExportPlan& plan, const CImapAccount& account, const std::s
     if (result.m_end == EExportEnd::StoreUnreadable)
         return EXPORT_FAILED;
     if (result.m_end == EExportEnd::Exported) {
-        err << "quorvine-export: " << Counts(counts, result) << "\n";
+        err << "quorvine-export: " << Counts(counts, result, plan.m_settings) << "\n";
         return result.m_nUnreadable == 0 && result.m_nSkipped == 0 && counts.m_nRefused == 0
                    ? EXPORT_OK
                    : EXPORT_FILES_SKIPPED;
@@ -130,7 +135,7 @@ int RunUpload(const CExportPlan& plan, const CImapAccount& account, const std::s
         return EXPORT_NOT_CONNECTED;
     }
     const std::optional<std::size_t> missing = Missing(counts, result, report.Last());
-    err << "quorvine-export: " << Counts(counts, result) << "; "
+    err << "quorvine-export: " << Counts(counts, result, plan.m_settings) << "; "
         << (missing ? std::to_string(*missing) : std::string("some"))
         << " still missing. What reached the server stays there; the same command "
            "finishes the job.\n";

@@ -236,7 +236,7 @@ bool SaveExportDialog(CMainFrame& frame, const QString& work, const QDir& out) {
     // the store, as the dialog itself draws it: the picture is the same on
     // every run.
     const int summaryPage = pages->currentIndex();
-    dialog.ShowProgress({PROGRESS_DONE, 0, PROGRESS_TOTAL, true});
+    dialog.ShowProgress({PROGRESS_DONE, 0, 0, PROGRESS_DONE, PROGRESS_TOTAL});
     Settle();
     const bool savedProgress = Save(WithCaption(dialog), out, "export-progress.png");
     pages->setCurrentIndex(summaryPage);
