@@ -29,7 +29,10 @@ void AnswerWith(const QString& key, bool& answered) {
     WhenModal([key, &answered](QWidget* modal) {
         answered = true;
         QPointer<QWidget> box = modal;
-        EXPECT_TRUE(QTest::qWaitForWindowActive(modal)) << "the box has no focus";
+        // Qt may take the box as active before the X server sends it the
+        // keys: a key pressed in between goes to the window behind.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return modal->isActiveWindow() && KeysGoTo(*modal); }))
+            << "the box has no focus";
         PressKeys({key});
         EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull() || !box->isVisible(); }))
             << "the key did not close the box";
