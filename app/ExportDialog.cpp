@@ -80,6 +80,8 @@ QWidget* CExportDialog::MakeChoicesPage() {
     connect(AddButton(targetRow, "&Browse...", "browse"), &QPushButton::clicked, this,
             &CExportDialog::OnBrowse);
     form->addRow(QStringLiteral("&To:"), targetRow);
+    // The row holds a layout, which takes no buddy by itself.
+    qobject_cast<QLabel*>(form->labelForField(targetRow))->setBuddy(m_pTarget);
 
     auto* scopeColumn = new QVBoxLayout;
     m_pScope = new QButtonGroup(page);

@@ -53,6 +53,8 @@ CMailBrowserApp::DoMessageBox(const QString& text, QMessageBox::StandardButtons 
     box.setDefaultButton(defaultButton);
     // Texts can carry file names and subjects: never read them as markup.
     box.setTextFormat(Qt::PlainText);
+    // A screen reader says what the box asks as it opens.
+    box.setAccessibleDescription(text);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
