@@ -3,23 +3,21 @@
 
 #include "AboutDialog.h"
 #include "AppTexts.h"
+#include "DesktopColours.h"
 #include "HelpWindow.h"
 #include "MainFrame.h"
 #include "ResourceImages.h"
 
-#include <QColor>
 #include <QFileDialog>
 #include <QPalette>
 #include <cassert>
 
 namespace {
 
-// Dialog boxes and message boxes: light grey with black text.
+// Dialog boxes and message boxes: light grey with black text, or the
+// desktop's own colours where it gives a palette.
 void SetDialogColours() {
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
-    QApplication::setPalette(palette, "QDialog");
+    QApplication::setPalette(DialogPalette(), "QDialog");
 }
 
 } // namespace

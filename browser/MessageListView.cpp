@@ -39,9 +39,10 @@ CMessageListView::CMessageListView(CMessageList& list, QWidget* parent)
     setAutoScroll(false);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
+    // The border in the list's text colour, on a ground that follows the
+    // desktop's Base.
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::WindowText, Qt::black); // the border
+    colours.setColor(QPalette::WindowText, colours.color(QPalette::Text));
     setPalette(colours);
     connect(m_pModel, &CMessageListModel::SelectedLineChanged, this,
             &CMessageListView::FollowSelection);

@@ -2,16 +2,11 @@
 #include "PaintedChildWnd.h"
 
 #include "CellHeightFont.h"
+#include "DesktopColours.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QResizeEvent>
-
-namespace {
-
-const QColor kGround(192, 192, 192);
-
-} // namespace
 
 CPaintedChildWnd::CPaintedChildWnd(QWidget* parent)
     : QMdiSubWindow(parent), m_font(CellHeightFont(QStringLiteral("Arial"), 16)) {}
@@ -31,7 +26,7 @@ bool CPaintedChildWnd::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_pClient) {
         if (event->type() == QEvent::Paint) {
             QPainter painter(m_pClient);
-            painter.fillRect(m_pClient->rect(), kGround);
+            painter.fillRect(m_pClient->rect(), PaintedGround(m_pClient->palette()));
             OnPaint(painter);
             return true;
         }

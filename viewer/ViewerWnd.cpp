@@ -3,6 +3,7 @@
 
 #include "BodyEdit.h"
 #include "CountText.h"
+#include "DesktopColours.h"
 #include "MessageFile.h"
 #include "ResourceIds.h"
 #include "ViewerContents.h"
@@ -123,7 +124,7 @@ bool CViewerWnd::eventFilter(QObject* watched, QEvent* event) {
 
 void CViewerWnd::OnPaint(QPainter& painter) {
     painter.setFont(ClientFont());
-    painter.setPen(Qt::black);
+    painter.setPen(PaintedText(Client()->palette()));
 
     // The positions name the top of each text's cell; Qt draws from the
     // baseline.
