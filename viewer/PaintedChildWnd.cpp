@@ -3,6 +3,8 @@
 
 #include "CellHeightFont.h"
 #include "DesktopColours.h"
+#include "PaintedClient.h"
+#include "PaintedClientAccessible.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -16,7 +18,8 @@ void CPaintedChildWnd::SetControlId(QWidget& control, int id) {
 }
 
 QWidget* CPaintedChildWnd::CreateClient() {
-    m_pClient = new QWidget;
+    CPaintedClientAccessible::InstallFactory();
+    m_pClient = new CPaintedClient([this] { return PaintedTexts(); });
     m_pClient->setAttribute(Qt::WA_OpaquePaintEvent);
     m_pClient->installEventFilter(this);
     return m_pClient;

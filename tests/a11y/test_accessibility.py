@@ -259,10 +259,31 @@ class Checks:
     def test_every_window_has_a_role_a_name_and_named_controls(self):
         program, app = self.start()
         try:
+            # The main window with the browser and a viewer on its first
+            # message open.
             program.keys("alt+v", "e")
             self.reader.wait(lambda: self.reader.find(app, "push button", "Archive"))
+            program.keys("Home", "plus", "Down", "plus", "Down", "Return")
+            viewer = self.reader.wait(lambda: next(
+                (w for w in self.reader.walk(self.reader.windows(app)[0])
+                 if w.getRoleName() == "frame" and w.name.startswith("EMail Viewer")), None))
+            self.expect(viewer is not None, "a viewer shows on the bus")
             main = self.reader.windows(app)[0]
             self.expect_window_reads(main, "the main window")
+            if viewer is not None:
+                labels = [a.name for a in self.reader.walk(viewer) if a.getRoleName() == "label"]
+                self.expect(any(n.startswith("Message ID: ") and len(n) > 12 for n in labels),
+                            f"the viewer's identifier is read: {labels!r}")
+                self.expect(any(re.match(r"^Date: \S", n) for n in labels),
+                            f"the viewer's date is read: {labels!r}")
+                fields = {a.name for a in self.reader.walk(viewer) if a.getRoleName() == "text"}
+                self.expect({"To:", "From:", "Message text"} <= fields,
+                            f"the viewer's fields are named: {fields!r}")
+            summary = self.reader.wait(lambda: next(
+                (a for a in self.reader.walk(main) if a.getRoleName() == "label"
+                 and "correspondents" in a.name), None))
+            self.expect(summary is not None and summary.description != "",
+                        "the status bar's summary is read with its tooltip")
             opened = [
                 ("the Help window", ["alt+h", "c"], ["Escape"]),
                 ("the About box", ["alt+h", "a"], ["Escape"]),
