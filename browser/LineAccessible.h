@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QAccessibleInterface>
+#include "LeafAccessible.h"
 
 class CMessageListAccessible;
 
@@ -9,7 +9,7 @@ class CMessageListAccessible;
 // reads its line afresh at every question (LineSpeech.h). The list's
 // interface owns the row it stands for and moves or ends it as lines go in
 // and out.
-class CLineAccessible : public QAccessibleInterface {
+class CLineAccessible : public CLeafAccessible {
 public:
     CLineAccessible(CMessageListAccessible* list, int row);
 
@@ -20,16 +20,9 @@ public:
     [[nodiscard]] QAccessible::State ChangedStates();
 
     [[nodiscard]] bool isValid() const override;
-    [[nodiscard]] QObject* object() const override { return nullptr; }
     [[nodiscard]] QWindow* window() const override;
-    [[nodiscard]] QAccessibleInterface* focusChild() const override { return nullptr; }
-    [[nodiscard]] QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     [[nodiscard]] QAccessibleInterface* parent() const override;
-    [[nodiscard]] QAccessibleInterface* child(int) const override { return nullptr; }
-    [[nodiscard]] int childCount() const override { return 0; }
-    [[nodiscard]] int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     [[nodiscard]] QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     [[nodiscard]] QRect rect() const override;
     [[nodiscard]] QAccessible::Role role() const override { return QAccessible::TreeItem; }
     [[nodiscard]] QAccessible::State state() const override;
