@@ -304,8 +304,33 @@ class Checks:
                     self.expect_window_reads(window, what)
                 program.keys(*close, to_main=False)
                 self.reader.wait(lambda: len(self.reader.windows(app)) <= len(before))
+            self.check_export_run(program, app)
         finally:
             program.close()
+
+    def check_export_run(self, program, app):
+        """An export's progress and summary read as they show, the summary
+        with its details open."""
+        target = os.path.join(tempfile.mkdtemp(prefix="quorvine-a11y-export-"), "mail.mbox")
+        program.keys("alt+f", "e")
+        dialog = self.reader.wait(lambda: next(
+            (w for w in self.reader.windows(app) if w.getRoleName() == "dialog"), None))
+        self.expect(dialog is not None, "the export dialog shows on the bus")
+        if dialog is None:
+            return
+        program.keys("alt+t", to_main=False)
+        subprocess.run(["xdotool", "type", "--delay", "20", target], check=True)
+        program.keys("Return", to_main=False)
+        headline = self.reader.wait(lambda: next(
+            (a for a in self.reader.walk(dialog) if a.getRoleName() == "label"
+             and "exported" in a.name and "showing" in self.reader.states(a)), None), 60)
+        self.expect(headline is not None, "the export's summary headline is read: " + repr(
+            [(a.getRoleName(), a.name) for a in self.reader.walk(dialog)
+             if "showing" in self.reader.states(a)]))
+        program.keys("alt+d", to_main=False)
+        self.reader.pump(0.5)
+        self.expect_window_reads(dialog, "the export's summary")
+        program.keys("Escape", to_main=False)
 
 
 def run_inside(binary, storewriter, description):
