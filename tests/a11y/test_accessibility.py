@@ -33,6 +33,11 @@ def write_store(storewriter, description, directory, readable=True):
     subprocess.run([storewriter, description, directory], check=True,
                    stdout=subprocess.DEVNULL)
     store = os.path.join(directory, "CSERVE") if readable else "/nonexistent/CSERVE"
+    # One file too short to be a message, which the scan skips and the
+    # status bar counts.
+    with open(os.path.join(directory, "CSERVE", "FCABINET", "basket.in", "SHORT.plx"),
+              "wb") as short:
+        short.write(b"\x01\x02\x03")
     with open(os.path.join(directory, "QUORVINE.INI"), "w") as ini:
         ini.write("[Settings]\n"
                   f"CompuserveDirectory={store}/\n"
@@ -284,6 +289,12 @@ class Checks:
                  and "correspondents" in a.name), None))
             self.expect(summary is not None and summary.description != "",
                         "the status bar's summary is read with its tooltip")
+            skipped = self.reader.wait(lambda: next(
+                (a for a in self.reader.walk(main) if a.getRoleName() == "label"
+                 and a.name == "1 file skipped"), None))
+            self.expect(skipped is not None and "SHORT.plx" in skipped.description,
+                        "the skipped file is read with its name: "
+                        f"{skipped.description if skipped else None!r}")
             opened = [
                 ("the Help window", ["alt+h", "c"], ["Escape"]),
                 ("the About box", ["alt+h", "a"], ["Escape"]),
