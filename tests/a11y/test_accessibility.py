@@ -10,6 +10,7 @@ D-Bus or the accessibility bus the suite says why and counts as skipped."""
 import importlib.util
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -142,13 +143,24 @@ class Checks:
         self.description = description
         self.reader = Reader()
         self.failures = []
+        self.directories = []
+
+    def directory(self, prefix):
+        """A directory of the run's own, removed as the run ends."""
+        made = tempfile.mkdtemp(prefix=prefix)
+        self.directories.append(made)
+        return made
+
+    def remove_directories(self):
+        for made in self.directories:
+            shutil.rmtree(made, ignore_errors=True)
 
     def expect(self, condition, what):
         if not condition:
             self.failures.append(what)
 
     def start(self, readable=True):
-        directory = tempfile.mkdtemp(prefix="quorvine-a11y-store-")
+        directory = self.directory("quorvine-a11y-store-")
         write_store(self.storewriter, self.description, directory, readable)
         program = Program(self.binary, directory)
         app = self.reader.wait(lambda: self.reader.application(program.proc.pid))
@@ -322,7 +334,7 @@ class Checks:
     def check_export_run(self, program, app):
         """An export's progress and summary read as they show, the summary
         with its details open."""
-        target = os.path.join(tempfile.mkdtemp(prefix="quorvine-a11y-export-"), "mail.mbox")
+        target = os.path.join(self.directory("quorvine-a11y-export-"), "mail.mbox")
         program.keys("alt+f", "e")
         dialog = self.reader.wait(lambda: next(
             (w for w in self.reader.windows(app) if w.getRoleName() == "dialog"), None))
@@ -348,6 +360,16 @@ def run_inside(binary, storewriter, description):
     checks = Checks(binary, storewriter, description)
     names = sorted(n for n in dir(checks) if n.startswith("test_"))
     passed = failed = 0
+    try:
+        passed, failed = run_checks(checks, names)
+    finally:
+        checks.remove_directories()
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+def run_checks(checks, names):
+    passed = failed = 0
     for name in names:
         checks.failures = []
         try:
@@ -362,8 +384,7 @@ def run_inside(binary, storewriter, description):
         else:
             passed += 1
             print(f"ok {name}")
-    print(f"{passed} passed, {failed} failed")
-    return 1 if failed else 0
+    return passed, failed
 
 
 def main():
