@@ -273,6 +273,39 @@ class Checks:
                 self.expect(accessible.name != "",
                             f"{what}: a focusable {accessible.getRoleName()} has no name")
 
+    def focused(self, window):
+        return next((a for a in self.reader.walk(window)
+                     if "focused" in self.reader.states(a) and a is not window
+                     and a.getRoleName() not in WINDOW_ROLES), None)
+
+    def expect_reached_by_tab(self, program, window, what):
+        """Tab goes round every control that takes the focus; of a group of
+        radio buttons, the one chosen stands for the group, as arrows move
+        within it."""
+        wanted = set()
+        for accessible in self.reader.walk(window):
+            states = self.reader.states(accessible)
+            # A control that can take the focus now; the items of a list
+            # or a choice are moved among with the arrows.
+            if not {"focusable", "showing", "enabled"} <= states or \
+                    accessible.getRoleName().endswith("item"):
+                continue
+            if accessible.getRoleName() == "radio button":
+                wanted.add(("radio button", "the chosen one"))
+            else:
+                wanted.add((accessible.getRoleName(), accessible.name))
+        reached = set()
+        for _ in range(len(wanted) + 2):
+            self.reader.pump(0.15)
+            now = self.focused(window)
+            if now is not None:
+                reached.add(("radio button", "the chosen one")
+                            if now.getRoleName() == "radio button"
+                            else (now.getRoleName(), now.name))
+            program.keys("Tab", to_main=False)
+        self.expect(wanted <= reached,
+                    f"{what}: Tab does not reach {sorted(wanted - reached)!r}")
+
     def test_every_window_has_a_role_a_name_and_named_controls(self):
         program, app = self.start()
         try:
@@ -325,6 +358,7 @@ class Checks:
                 if window is not None:
                     self.reader.pump(0.3)
                     self.expect_window_reads(window, what)
+                    self.expect_reached_by_tab(program, window, what)
                 program.keys(*close, to_main=False)
                 self.reader.wait(lambda: len(self.reader.windows(app)) <= len(before))
             self.check_export_run(program, app)
