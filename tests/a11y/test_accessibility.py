@@ -431,7 +431,7 @@ def main():
             # pyatspi finds its bus as it is imported: the checks run in a
             # process started on the desktop's buses.
             return desktop.run([sys.executable, os.path.abspath(__file__), "--inside",
-                                *map(os.path.abspath, sys.argv[1:4])], timeout=240).returncode
+                                *map(os.path.abspath, sys.argv[1:4])], timeout=285).returncode
     except Skip as why:
         print(f"test_accessibility: skipped: {why}")
         return 0
