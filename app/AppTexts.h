@@ -37,6 +37,8 @@ inline constexpr const char* OPTIONS_MENU = "&Options";
 inline constexpr const char* WINDOW_MENU = "&Window";
 inline constexpr const char* HELP_MENU = "&Help";
 inline constexpr const char* TOOLBAR_TITLE = "Toolbar";
+// What assistive technology calls the Set Earliest Date dialog's one field.
+inline constexpr const char* EARLIEST_DATE_FIELD_NAME = "Earliest message date";
 
 // The menu items, each with the prompt the status bar shows while it is
 // highlighted.

@@ -61,9 +61,10 @@ QLineEdit* CDialog::AddEdit(int id, const QRect& units) {
     return edit;
 }
 
-QLabel* CDialog::AddLabel(const char* text, const QRect& units) {
+QLabel* CDialog::AddLabel(const char* text, const QRect& units, QWidget* buddy) {
     auto* label = new QLabel(QString::fromLatin1(text), this);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setBuddy(buddy);
     Place(label, 0, units);
     return label;
 }

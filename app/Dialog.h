@@ -40,7 +40,8 @@ protected:
     // IDOK accepts the dialog, IDCANCEL rejects it.
     QPushButton* AddPushButton(int id, const char* text, const QRect& units, bool isDefault);
     QLineEdit* AddEdit(int id, const QRect& units);
-    QLabel* AddLabel(const char* text, const QRect& units);
+    // A label names buddy, when given, to assistive technology.
+    QLabel* AddLabel(const char* text, const QRect& units, QWidget* buddy = nullptr);
 
     // A field's text and a member of the program's own text: file names and
     // dates in the local 8-bit encoding, search texts in Windows-1252. A

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EarliestDateDialog.h"
 
+#include "AppTexts.h"
 #include "EarliestDateCheck.h"
 #include "ResourceIds.h"
 
@@ -13,6 +14,9 @@ CEarliestDateDialog::CEarliestDateDialog(QWidget* owner)
     m_pOk = AddPushButton(IDOK, "OK", QRect(10, 35, 50, 14), true);
     AddPushButton(IDCANCEL, "Cancel", QRect(65, 35, 50, 14), false);
     m_pDate = AddEdit(IDC_EARLIEST_DATE, QRect(44, 11, 39, 13));
+    // The field stands alone under the dialog's title; a reader hears what
+    // it holds.
+    m_pDate->setAccessibleName(QString::fromLatin1(EARLIEST_DATE_FIELD_NAME));
     connect(m_pDate, &QLineEdit::textChanged, this, &CEarliestDateDialog::OnChangeDate);
 }
 

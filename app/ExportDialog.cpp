@@ -102,6 +102,8 @@ QWidget* CExportDialog::MakeChoicesPage() {
     connect(AddButton(targetRow, "&Browse...", "browse"), &QPushButton::clicked, this,
             &CExportDialog::OnBrowse);
     form->addRow(QStringLiteral("&To:"), targetRow);
+    // The row holds a layout, which takes no buddy by itself.
+    qobject_cast<QLabel*>(form->labelForField(targetRow))->setBuddy(m_pTarget);
 
     auto* scopeColumn = new QVBoxLayout;
     m_pScope = new QButtonGroup(page);
@@ -135,6 +137,7 @@ QWidget* CExportDialog::MakeProgressPage() {
     m_pProgress = new QProgressBar;
     m_pProgress->setObjectName(QStringLiteral("progress"));
     m_pProgress->setTextVisible(false);
+    m_pProgress->setAccessibleName(QString::fromLatin1(EXPORT_PROGRESS_SPOKEN));
     column->addWidget(m_pProgress);
     m_pProgressText = AddLabel(column, "progressText");
     auto* buttons = new QHBoxLayout;
@@ -154,6 +157,7 @@ QWidget* CExportDialog::MakeSummaryPage() {
     m_pTargetText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_pSkipped = new QListWidget;
     m_pSkipped->setObjectName(QStringLiteral("skipped"));
+    m_pSkipped->setAccessibleName(QString::fromLatin1(EXPORT_DETAILS_SPOKEN));
     m_pSkipped->hide();
     column->addWidget(m_pSkipped);
     auto* buttons = new QHBoxLayout;

@@ -7,6 +7,9 @@ inline constexpr const char* EXPORT_MAIL_ITEM = "&Export Mail...";
 inline constexpr const char* EXPORT_MAIL_PROMPT =
     "Export the mail to an mbox file, Maildir folders, .eml files or a Thunderbird folder tree";
 inline constexpr const char* EXPORT_CAPTION = "Export Mail";
+// What assistive technology calls the progress bar and the details' list.
+inline constexpr const char* EXPORT_PROGRESS_SPOKEN = "Export progress";
+inline constexpr const char* EXPORT_DETAILS_SPOKEN = "Details";
 
 inline constexpr const char* EXPORT_FORMAT_MBOX = "One mbox file";
 inline constexpr const char* EXPORT_FORMAT_MAILDIR = "Maildir folders";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpWindow.h"
 
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QShortcut>
@@ -12,11 +13,25 @@
 namespace {
 
 constexpr const char* HELP_TITLE = "Quorvine Help";
+constexpr const char* HELP_PAGE_NAME = "Help page";
+
+// The help is a window of its own, not a pane: assistive technology is told
+// so, as it is of a dialog or the main window.
+QAccessibleInterface* HelpWindowAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("CHelpWindow") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
 
 } // namespace
 
 CHelpWindow::CHelpWindow(QUrl contents, QWidget* parent)
     : QWidget(parent, Qt::Window), m_contents(std::move(contents)) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&HelpWindowAccessible);
+        return true;
+    }();
+    (void)accessible;
     setWindowTitle(QString::fromLatin1(HELP_TITLE));
     setObjectName(QStringLiteral("helpWindow"));
 
@@ -25,6 +40,7 @@ CHelpWindow::CHelpWindow(QUrl contents, QWidget* parent)
     m_back->setEnabled(false);
     m_browser = new QTextBrowser(this);
     m_browser->setOpenExternalLinks(true);
+    m_browser->setAccessibleName(QString::fromLatin1(HELP_PAGE_NAME));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(contentsButton);

@@ -3,12 +3,12 @@
 
 #include "AboutDialog.h"
 #include "AppTexts.h"
+#include "DesktopColours.h"
 #include "HelpWindow.h"
 #include "KeyboardReturn.h"
 #include "MainFrame.h"
 #include "ResourceImages.h"
 
-#include <QColor>
 #include <QFileDialog>
 #include <QPalette>
 #include <cassert>
@@ -16,12 +16,10 @@
 
 namespace {
 
-// Dialog boxes and message boxes: light grey with black text.
+// Dialog boxes and message boxes: light grey with black text, or the
+// desktop's own colours where it gives a palette.
 void SetDialogColours() {
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
-    QApplication::setPalette(palette, "QDialog");
+    QApplication::setPalette(DialogPalette(), "QDialog");
 }
 
 } // namespace
@@ -58,6 +56,8 @@ CMailBrowserApp::DoMessageBox(const QString& text, QMessageBox::StandardButtons 
     box.setDefaultButton(defaultButton);
     // Texts can carry file names and subjects: never read them as markup.
     box.setTextFormat(Qt::PlainText);
+    // A screen reader says what the box asks as it opens.
+    box.setAccessibleDescription(text);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

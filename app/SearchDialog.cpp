@@ -10,7 +10,7 @@ CSearchDialog::CSearchDialog(QWidget* owner)
     m_pSearch = AddEdit(IDC_SEARCH_STRING, QRect(10, 20, 165, 13));
     AddPushButton(IDOK, "OK", QRect(38, 45, 50, 14), true);
     AddPushButton(IDCANCEL, "Cancel", QRect(93, 45, 50, 14), false);
-    AddLabel("Message content search string;", QRect(11, 9, 103, 8));
+    AddLabel("Message content search string;", QRect(11, 9, 103, 8), m_pSearch);
 }
 
 void CSearchDialog::DoDataExchange(bool save) {

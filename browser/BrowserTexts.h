@@ -36,14 +36,12 @@ inline constexpr const char* FIRST_FAILED = "first: ";
 inline constexpr const char* STILL_MARKED = "They are still listed and marked.";
 inline constexpr const char* STILL_MARKED_ONE = "It is still listed and marked.";
 
-// What assistive technology hears after a line's text: its kind and, on a
-// folder line, %1 its state.
-inline constexpr const char* CORRESPONDENT_LINE_DESCRIPTION = "Correspondent, %1";
-inline constexpr const char* GROUP_LINE_DESCRIPTION = "Group, %1";
-inline constexpr const char* MESSAGE_LINE_DESCRIPTION = "Message";
-inline constexpr const char* MARKED_MESSAGE_LINE_DESCRIPTION = "Message, marked";
-inline constexpr const char* LINE_OPEN = "open";
-inline constexpr const char* LINE_CLOSED = "closed";
+// What assistive technology hears of a line (LineSpeech.h): a message
+// without a subject, and the line's level and place in its set in the
+// description ("Level 3, 4 of 12").
+inline constexpr const char* NO_SUBJECT_SPOKEN = "no subject";
+inline constexpr const char* LINE_LEVEL_SPOKEN = "Level";
+inline constexpr const char* LINE_PLACE_SPOKEN = "of";
 
 // After the list pane's earliest date when it lies after today: %1 its
 // full year, as two-digit years are read.

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessageListModel.h"
 
-#include "BrowserTexts.h"
-#include "LineKinds.h"
+#include "LineSpeech.h"
 #include "MessageList.h"
 #include "Win1252.h"
 
@@ -13,21 +12,8 @@ QString Text(const CListLine& line) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// What a screen reader says after the line's text.
-QString Description(const CListLine& line) {
-    const QString state = QString::fromLatin1(line.m_bExpanded ? LINE_OPEN : LINE_CLOSED);
-    switch (line.m_nKind) {
-    case LINE_CORRESPONDENT:
-        return QString::fromLatin1(CORRESPONDENT_LINE_DESCRIPTION).arg(state);
-    case LINE_SENT_TO:
-    case LINE_FROM:
-        return QString::fromLatin1(GROUP_LINE_DESCRIPTION).arg(state);
-    case LINE_MESSAGE:
-        return QString::fromLatin1(line.m_bMarked ? MARKED_MESSAGE_LINE_DESCRIPTION
-                                                  : MESSAGE_LINE_DESCRIPTION);
-    default:
-        return {};
-    }
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -51,15 +37,20 @@ QVariant CMessageListModel::data(const QModelIndex& index, int role) const {
     const CListLine& line = *m_list.GetItemData(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
         return Text(line);
+    case Qt::AccessibleTextRole:
+        return FromUtf8(Speech(line).m_strName);
     case Qt::AccessibleDescriptionRole:
-        return Description(line);
+        return FromUtf8(Speech(line).m_strDescription);
     case LINE_ROLE:
         return QVariant::fromValue(static_cast<const void*>(&line));
     default:
         return {};
     }
+}
+
+CLineSpeech CMessageListModel::Speech(const CListLine& line) const {
+    return LineSpeech(line, *m_list.GetItemData(m_list.GetCount() - 1));
 }
 
 Qt::ItemFlags CMessageListModel::flags(const QModelIndex& index) const {

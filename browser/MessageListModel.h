@@ -2,15 +2,17 @@
 #pragma once
 
 #include "LineListObserver.h"
+#include "LineSpeech.h"
 
 #include <QAbstractListModel>
 
+class CListLine;
 class CMessageList;
 
 // The browser's lines as a Qt list model, one row per line, following every
-// change of the list. Each row gives its text for display and for assistive
-// technology, what kind of line it is and its state as its description, and
-// the line itself (LINE_ROLE); the delegate draws the row.
+// change of the list. Each row gives its text for display, what it says to
+// assistive technology as its name and description (LineSpeech.h), and the
+// line itself (LINE_ROLE); the delegate draws the row.
 class CMessageListModel : public QAbstractListModel, private ILineListObserver {
     Q_OBJECT
 
@@ -24,6 +26,8 @@ public:
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // What the line says to assistive technology.
+    [[nodiscard]] CLineSpeech Speech(const CListLine& line) const;
 
 signals:
     // The list's selected line is now current (-1: none).

@@ -4,6 +4,7 @@
 #include "GlyphDelegate.h"
 #include "LineGlyphs.h"
 #include "MessageList.h"
+#include "MessageListAccessible.h"
 #include "MessageListModel.h"
 #include "ScrollRule.h"
 
@@ -19,6 +20,9 @@
 CMessageListView::CMessageListView(CMessageList& list, QWidget* parent)
     : QListView(parent), m_list(list), m_pModel(new CMessageListModel(list, this)),
       m_pDelegate(new CGlyphDelegate(list, this)) {
+    // Before the model is set: Qt makes the view's interface at its first
+    // event, and the view keeps the one it got.
+    CMessageListAccessible::InstallFactory();
     setModel(m_pModel);
     setItemDelegate(m_pDelegate);
     setUniformItemSizes(true);
@@ -35,9 +39,10 @@ CMessageListView::CMessageListView(CMessageList& list, QWidget* parent)
     setAutoScroll(false);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
+    // The border in the list's text colour, on a ground that follows the
+    // desktop's Base.
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::WindowText, Qt::black); // the border
+    colours.setColor(QPalette::WindowText, colours.color(QPalette::Text));
     setPalette(colours);
     connect(m_pModel, &CMessageListModel::SelectedLineChanged, this,
             &CMessageListView::FollowSelection);

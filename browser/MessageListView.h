@@ -37,6 +37,7 @@ public:
     void SetTopIndex(int index);
 
     [[nodiscard]] CMessageListModel* Model() const { return m_pModel; }
+    [[nodiscard]] const CMessageList& List() const { return m_list; }
 
     // Shows text over the list area in place of lines; an empty text takes
     // it away.

@@ -10,7 +10,7 @@ packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libicu-dev
 googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
 fonts-liberation xvfb xauth desktop-file-utils appstream groff-base
 dpkg-dev lintian debootstrap xdotool librsvg2-bin python3 openbox
-exfat-fuse exfatprogs libetpan-dev libgnutls28-dev dovecot-imapd openssl"
+exfat-fuse exfatprogs libetpan-dev libgnutls28-dev dovecot-imapd openssl at-spi2-core dbus-daemon python3-pyatspi"
 if [ "${1:-}" = "--bench" ]; then
     packages="$packages ripgrep linux-perf"
 fi

@@ -2,16 +2,13 @@
 #include "PaintedChildWnd.h"
 
 #include "CellHeightFont.h"
+#include "DesktopColours.h"
+#include "PaintedClient.h"
+#include "PaintedClientAccessible.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QResizeEvent>
-
-namespace {
-
-const QColor kGround(192, 192, 192);
-
-} // namespace
 
 CPaintedChildWnd::CPaintedChildWnd(QWidget* parent)
     : QMdiSubWindow(parent), m_font(CellHeightFont(QStringLiteral("Arial"), 16)) {}
@@ -21,7 +18,8 @@ void CPaintedChildWnd::SetControlId(QWidget& control, int id) {
 }
 
 QWidget* CPaintedChildWnd::CreateClient() {
-    m_pClient = new QWidget;
+    CPaintedClientAccessible::InstallFactory();
+    m_pClient = new CPaintedClient([this] { return PaintedTexts(); });
     m_pClient->setAttribute(Qt::WA_OpaquePaintEvent);
     m_pClient->installEventFilter(this);
     return m_pClient;
@@ -31,7 +29,7 @@ bool CPaintedChildWnd::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_pClient) {
         if (event->type() == QEvent::Paint) {
             QPainter painter(m_pClient);
-            painter.fillRect(m_pClient->rect(), kGround);
+            painter.fillRect(m_pClient->rect(), PaintedGround(m_pClient->palette()));
             OnPaint(painter);
             return true;
         }

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PaintedText.h"
+
 #include <QFont>
 #include <QMdiSubWindow>
+#include <vector>
 
 class QPainter;
 
@@ -33,6 +36,9 @@ protected:
     virtual void OnPaint(QPainter& painter) = 0;
     // The client area is now cx by cy pixels.
     virtual void OnSize(int cx, int cy) = 0;
+    // The texts OnPaint draws that no control shows, for assistive
+    // technology; none unless the window says.
+    [[nodiscard]] virtual std::vector<CPaintedText> PaintedTexts() const { return {}; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -13,3 +13,10 @@ inline constexpr const char* TOO_LARGE_REASON = "is too large for the memory lef
 // be shown whole: its length in MiB (%1), the bytes left out (%2, grouped).
 inline constexpr const char* SHOWN_IN_PART =
     "[Only the first %1 MiB of this message's text are shown: %2 bytes more are left out.]";
+
+// What assistive technology calls the viewer's fields, whose labels are
+// painted, and how it reads the painted date (%1).
+inline constexpr const char* BODY_SPOKEN = "Message text";
+inline constexpr const char* TO_SPOKEN = "To:";
+inline constexpr const char* FROM_SPOKEN = "From:";
+inline constexpr const char* DATE_SPOKEN = "Date: %1";

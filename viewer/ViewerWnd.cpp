@@ -3,6 +3,7 @@
 
 #include "BodyEdit.h"
 #include "CountText.h"
+#include "DesktopColours.h"
 #include "MessageFile.h"
 #include "ResourceIds.h"
 #include "ViewerContents.h"
@@ -93,6 +94,10 @@ void CViewerWnd::OnCreate() {
 
     m_wndTo = CreateField(IDC_TO, kToRect, contents.m_strTo);
     m_wndFrom = CreateField(IDC_FROM, kFromRect, contents.m_strFrom);
+    // The fields' labels are painted: a reader is given them as names.
+    m_wndBody->setAccessibleName(QString::fromLatin1(BODY_SPOKEN));
+    m_wndTo->setAccessibleName(QString::fromLatin1(TO_SPOKEN));
+    m_wndFrom->setAccessibleName(QString::fromLatin1(FROM_SPOKEN));
 
     setWidget(client);
     m_wndBody->setFocus();
@@ -123,7 +128,7 @@ bool CViewerWnd::eventFilter(QObject* watched, QEvent* event) {
 
 void CViewerWnd::OnPaint(QPainter& painter) {
     painter.setFont(ClientFont());
-    painter.setPen(Qt::black);
+    painter.setPen(PaintedText(Client()->palette()));
 
     // The positions name the top of each text's cell; Qt draws from the
     // baseline.
@@ -135,6 +140,16 @@ void CViewerWnd::OnPaint(QPainter& painter) {
     draw(FROM_LABEL, QStringLiteral("From:"));
     draw(MESSAGE_ID, m_strMessageId);
     draw(STAMP, m_strStamp);
+}
+
+std::vector<CPaintedText> CViewerWnd::PaintedTexts() const {
+    const QFontMetrics metrics(ClientFont(), Client());
+    const auto at = [&](QPoint corner, const QString& text) {
+        return QRect(corner, QSize(metrics.horizontalAdvance(text), metrics.height()));
+    };
+    // The identifier is painted with its label; the date alone.
+    return {{m_strMessageId, at(MESSAGE_ID, m_strMessageId)},
+            {QString::fromLatin1(DATE_SPOKEN).arg(m_strStamp), at(STAMP, m_strStamp)}};
 }
 
 void CViewerWnd::OnSize(int cx, int cy) {

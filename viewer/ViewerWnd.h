@@ -62,6 +62,7 @@ private:
     void OnCreate();
     void OnPaint(QPainter& painter) override;
     void OnSize(int cx, int cy) override;
+    [[nodiscard]] std::vector<CPaintedText> PaintedTexts() const override;
     [[nodiscard]] QLineEdit* CreateField(int id, const QRect& rect, const std::string& text);
 
     std::unique_ptr<CMessageHeader> m_pHeader;

@@ -229,7 +229,7 @@ TEST_F(BrowserWndTest, SelectedLineIsFramedInGreyAndOnlyThatOne) {
     EXPECT_EQ(QColor(image.pixel(first.right(), first.center().y())), QColor(Qt::white));
 }
 
-TEST_F(BrowserWndTest, EveryLineGivesItsTextAndStateToAssistiveTechnology) {
+TEST_F(BrowserWndTest, TheListIsATreeOfLinesToAssistiveTechnology) {
     WriteMessage(std::string(IN_BASKET) + "A.plx", "Hi", "Walter Brennan", "Ann Baker",
                  Day(1995, 8, 15));
     Start();
@@ -238,18 +238,56 @@ TEST_F(BrowserWndTest, EveryLineGivesItsTextAndStateToAssistiveTechnology) {
     DoubleClickLine("Mail from Walter Brennan:");
     ASSERT_EQ(LineTexts(), QStringList({"Ann Baker", "Walter Brennan",
                                         "Mail from Walter Brennan:", "08/15/95 Hi"}));
-    const QStringList descriptions{"Correspondent, closed", "Correspondent, open", "Group, open",
-                                   "Message"};
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(browser.ListView());
     ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::Tree);
     EXPECT_FALSE(list->text(QAccessible::Name).isEmpty());
-    ASSERT_EQ(list->childCount(), LineTexts().size());
-    for (int row = 0; row < list->childCount(); ++row) {
+    const struct {
+        const char* name;
+        const char* description;
+        bool expanded, collapsed, checkable;
+    } lines[] = {
+        {"Ann Baker", "Level 1, 1 of 2", false, true, false},
+        {"Walter Brennan", "Level 1, 2 of 2", true, false, false},
+        {"Mail from Walter Brennan, 1 message", "Level 2, 1 of 1", true, false, false},
+        {"August 15, 1995, Hi", "Level 3, 1 of 1", false, false, true},
+    };
+    ASSERT_EQ(list->childCount(), 4);
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
         QAccessibleInterface* line = list->child(row);
         ASSERT_NE(line, nullptr);
-        EXPECT_EQ(line->text(QAccessible::Name), LineTexts()[row]);
-        EXPECT_EQ(line->text(QAccessible::Description), descriptions[row]);
+        EXPECT_EQ(line->role(), QAccessible::TreeItem);
+        EXPECT_EQ(line->parent(), list);
+        EXPECT_EQ(list->indexOfChild(line), row);
+        EXPECT_EQ(line->text(QAccessible::Name), QString::fromUtf8(lines[row].name));
+        EXPECT_EQ(line->text(QAccessible::Description), lines[row].description);
+        EXPECT_EQ(line->state().expanded, lines[row].expanded);
+        EXPECT_EQ(line->state().collapsed, lines[row].collapsed);
+        EXPECT_EQ(line->state().checkable, lines[row].checkable);
+        EXPECT_FALSE(line->state().checked);
     }
+
+    // Marking the message shows on its line. (What a reader is told as lines
+    // change is heard through the accessibility bus, in the a11y suite:
+    // offscreen, Qt tells nobody.)
+    CMessageListView* view = browser.ListView();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_TRUE(list->child(3)->state().checked);
+
+    // Closing Walter shows on his line, and his lines go with their items:
+    // none is left to speak for a line that is gone.
+    const QAccessible::Id messageId = QAccessible::uniqueId(list->child(3));
+    QTest::keyClick(view, Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Minus);
+    ASSERT_EQ(LineTexts(), QStringList({"Ann Baker", "Walter Brennan"}));
+    EXPECT_EQ(QAccessible::accessibleInterface(messageId), nullptr);
+    EXPECT_EQ(list->childCount(), 2);
+    EXPECT_EQ(list->child(1)->text(QAccessible::Name), QStringLiteral("Walter Brennan"));
+    EXPECT_TRUE(list->child(1)->state().collapsed);
 }
 
 } // namespace

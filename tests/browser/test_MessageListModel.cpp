@@ -202,14 +202,10 @@ TEST(MessageListModelTest, SetMarkedChangesThatRowOnly) {
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(0).value<QModelIndex>().row(), 3);
     EXPECT_EQ(changed.at(0).at(1).value<QModelIndex>().row(), 3);
-    EXPECT_EQ(model.data(model.index(3), Qt::AccessibleDescriptionRole).toString(),
-              QStringLiteral("Message, marked"));
 
     f.list.SetMarked(3, false);
     ASSERT_EQ(changed.count(), 2);
     EXPECT_EQ(changed.at(1).at(0).value<QModelIndex>().row(), 3);
-    EXPECT_EQ(model.data(model.index(3), Qt::AccessibleDescriptionRole).toString(),
-              QStringLiteral("Message"));
 }
 
 TEST(MessageListModelTest, SelectionFollowsItsLine) {
@@ -242,24 +238,28 @@ TEST(MessageListModelTest, RolesAndFlags) {
     ASSERT_TRUE(
         InsertOne(f.list, {"Ren\xE9", IDB_PERSON, true, NewLine(LINE_CORRESPONDENT)}, nullptr));
 
+    example.from->m_nMessages = 2;
+    // What a reader hears of each line (the messages have no entry here and
+    // keep their text).
     const struct {
         int row;
+        const char* name;
         const char* description;
     } cases[] = {
-        {0, "Correspondent, open"},
-        {1, "Group, open"},
-        {2, "Message"},
-        {3, "Message"},
-        {4, "Group, closed"},
-        {5, "Correspondent, closed"},
-        {6, "Correspondent, closed"},
+        {0, "Ann", "Level 1, 1 of 3"},
+        {1, "Mail from Ann, 2 messages", "Level 2, 1 of 2"},
+        {2, "second message", "Level 3, 1 of 2"},
+        {3, "first message", "Level 3, 2 of 2"},
+        {4, "Mail sent to Ann, 0 messages", "Level 2, 2 of 2"},
+        {5, "Bob", "Level 1, 2 of 3"},
+        {6, "Ren\u00E9", "Level 1, 3 of 3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         const QModelIndex row = model.index(c.row);
+        EXPECT_EQ(model.data(row, Qt::AccessibleTextRole).toString(), QString::fromUtf8(c.name));
         EXPECT_EQ(model.data(row, Qt::AccessibleDescriptionRole).toString().toStdString(),
                   c.description);
-        EXPECT_EQ(model.data(row, Qt::AccessibleTextRole), model.data(row, Qt::DisplayRole));
         EXPECT_EQ(model.flags(row), Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
     }
     // Windows-1252 shown as Unicode.
