@@ -7,8 +7,11 @@
 #include <QDialog>
 #include <QTimer>
 #include <memory>
+#include <string>
 
+class CImapAccountPage;
 class QButtonGroup;
+class QFormLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -21,12 +24,14 @@ class QStackedWidget;
 // the run with its progress and Cancel, then the summary. The choices, the
 // check of the target, the run and the summary are plain (CExportChoices,
 // CExportJob, CExportSummary); the dialog shows them and asks through the
-// application's message box.
+// application's message box. The fifth target, an IMAP account, takes the
+// account page (CImapAccountPage) in place of the target's row; its fields
+// but the password are kept in the settings when an upload starts.
 class CExportDialog : public QDialog {
     Q_OBJECT
 
 public:
-    CExportDialog(QWidget* owner, const CAppSettings& settings);
+    CExportDialog(QWidget* owner, CAppSettings& settings);
     ~CExportDialog() override;
 
     // The run while it goes (tests watch it).
@@ -44,28 +49,39 @@ protected:
 
 private:
     [[nodiscard]] CExportChoices Choices() const;
+    // Whether the target chosen is the IMAP account.
+    [[nodiscard]] bool Uploads() const;
+    void OnTargetKind();
     void OnBrowse();
     void OnExport();
+    void OnUpload();
+    void StartJob(std::unique_ptr<CExportJob> job, bool upload);
     void OnPoll();
-    void ShowSummary(const CExportOutcome& outcome);
+    void ShowSummary(const CExportSnapshot& snapshot);
     void OnOpenFolder();
 
     QWidget* MakeChoicesPage();
     QWidget* MakeProgressPage();
     QWidget* MakeSummaryPage();
 
-    const CAppSettings& m_settings;
-    CExportChoices m_running; // the choices of the run
+    CAppSettings& m_settings;
+    CExportChoices m_running;    // the choices of the run
+    std::string m_strRunningUrl; // the account of an upload, as shown
+    bool m_bUploadRuns = false;  // the run is an upload
     std::unique_ptr<CExportJob> m_pJob;
     QTimer m_poll;
     QString m_strFolder;
 
     QStackedWidget* m_pPages = nullptr;
     QComboBox* m_pFormat = nullptr;
+    QFormLayout* m_pChoicesForm = nullptr;
+    QLayout* m_pTargetRow = nullptr;
     QLineEdit* m_pTarget = nullptr;
+    CImapAccountPage* m_pAccount = nullptr;
     QButtonGroup* m_pScope = nullptr;
     QProgressBar* m_pProgress = nullptr;
     QLabel* m_pProgressText = nullptr;
+    QLabel* m_pProgressNote = nullptr;
     QLabel* m_pHeadline = nullptr;
     QLabel* m_pTargetText = nullptr;
     QPushButton* m_pDetails = nullptr;

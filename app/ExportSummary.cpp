@@ -30,6 +30,31 @@ std::string WholeHeadline(const CExportOutcome& outcome) {
     return headline + ".";
 }
 
+// "5 messages uploaded, 0 already there, 2 files skipped, 1 refused by the
+// server, 2 folders passed over"; the refused are told as skipped too.
+std::string UploadCounts(const CExportOutcome& outcome, const CUploadCounts& counts) {
+    const std::size_t skipped = outcome.m_skipped.size() - counts.m_nRefused;
+    std::string text = CountedText(counts.m_nUploaded, "message", "messages") + " uploaded, " +
+                       GroupedCount(counts.m_nAlreadyThere) + " already there, " +
+                       CountedText(skipped, "file", "files") + " skipped";
+    if (counts.m_nRefused > 0)
+        text += ", " + GroupedCount(counts.m_nRefused) + " " + UPLOAD_REFUSED;
+    if (!outcome.m_passedOver.empty())
+        text += ", " + CountedText(outcome.m_passedOver.size(), "folder", "folders") + " " +
+                EXPORT_PASSED_OVER;
+    return text;
+}
+
+std::string StoppedUploadHeadline(const CExportOutcome& outcome, const CUploadOutcome& upload) {
+    const std::string ended = outcome.m_bCancelled ? std::string(UPLOAD_STOPPED)
+                                                   : UPLOAD_FAILED + outcome.m_strFailure + ". ";
+    if (!upload.m_bConnected)
+        return UPLOAD_FAILED + outcome.m_strFailure + "." + UPLOAD_NOTHING;
+    const std::string missing = upload.m_nMissing ? GroupedCount(*upload.m_nMissing) : "the rest";
+    return ended + UploadCounts(outcome, upload.m_counts) + "; " + missing + " still missing. " +
+           UPLOAD_NOT_TAKEN_BACK;
+}
+
 } // namespace
 
 CExportSummary SummariseExport(const CExportOutcome& outcome, const std::string& target,
@@ -51,5 +76,19 @@ CExportSummary SummariseExport(const CExportOutcome& outcome, const std::string&
     summary.m_strFolder = oneFile ? path.parent_path().string() : target;
     if (summary.m_strFolder.empty())
         summary.m_strFolder = ".";
+    return summary;
+}
+
+CExportSummary SummariseUpload(const CExportOutcome& outcome, const CUploadOutcome& upload,
+                               const std::string& url) {
+    CExportSummary summary = SummariseExport(outcome, url, false);
+    summary.m_strFolder.clear();
+    if (outcome.m_bCancelled || !outcome.m_strFailure.empty()) {
+        summary.m_strHeadline = StoppedUploadHeadline(outcome, upload);
+        if (upload.m_bConnected)
+            summary.m_strTarget = url;
+        return summary;
+    }
+    summary.m_strHeadline = UploadCounts(outcome, upload.m_counts) + ".";
     return summary;
 }

@@ -28,3 +28,14 @@ struct CExportSummary {
 // The summary of a finished run into target (a file for one mbox).
 [[nodiscard]] CExportSummary SummariseExport(const CExportOutcome& outcome,
                                              const std::string& target, bool oneFile);
+
+// The summary of a finished upload (its outcome and what it counted) into the
+// account shown as url: "5 messages uploaded, 0 already there, 2 files
+// skipped, 1 refused by the server."; of one that stopped, why, the same
+// counts, how many are still missing, and that what reached the server
+// stays there and uploading again finishes the job; "Nothing was
+// uploaded." when it never got in. The details list the messages refused
+// with the server's reason among the files skipped; there is no folder to
+// open.
+[[nodiscard]] CExportSummary SummariseUpload(const CExportOutcome& outcome,
+                                             const CUploadOutcome& upload, const std::string& url);
