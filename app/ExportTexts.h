@@ -37,11 +37,12 @@ inline constexpr const char* EXPORT_NOT_TAKEN_BACK =
     " Not all of it could be taken back: Details lists what is left.";
 
 // The account page and the upload.
+inline constexpr const char* UPLOAD_ACCOUNT = "Account";
 inline constexpr const char* UPLOAD_SECURITY_TLS = "TLS (imaps)";
 inline constexpr const char* UPLOAD_SECURITY_STARTTLS = "STARTTLS";
 inline constexpr const char* UPLOAD_PASSWORD_NOTE =
     "The password is used for this upload only and never stored. Help > Contents > "
-    "Uploading to a mail provider names the big providers' servers.";
+    "Uploading into a mail account names the big providers' servers.";
 inline constexpr const char* UPLOAD_NO_SERVER = "Type the name of the account's IMAP server.";
 inline constexpr const char* UPLOAD_BAD_PORT = "Type the server's port, a number from 1 to 65535.";
 inline constexpr const char* UPLOAD_NO_USER = "Type the account's user name.";

@@ -36,7 +36,7 @@ std::string Utf8(const QLineEdit* edit) {
 } // namespace
 
 CImapAccountPage::CImapAccountPage(const CImapAccountFields& fields, QWidget* parent)
-    : QGroupBox(QString::fromLatin1(EXPORT_FORMAT_IMAP), parent) {
+    : QGroupBox(QString::fromLatin1(UPLOAD_ACCOUNT), parent) {
     setObjectName(QStringLiteral("imapAccount"));
     auto* form = new QFormLayout(this);
 
