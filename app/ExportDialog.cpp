@@ -28,7 +28,7 @@ namespace {
 enum EPage { CHOICES_PAGE, PROGRESS_PAGE, SUMMARY_PAGE };
 
 // The format box's item for the account, after the file formats.
-const int IMAP_TARGET = static_cast<int>(ExportFormatChoices().size());
+constexpr int IMAP_TARGET = std::tuple_size_v<std::remove_cvref_t<decltype(ExportFormatChoices())>>;
 
 QString Shown(const std::string& text) {
     return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));

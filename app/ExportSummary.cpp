@@ -45,11 +45,19 @@ std::string UploadCounts(const CExportOutcome& outcome, const CUploadCounts& cou
     return text;
 }
 
+// Whether a run that stopped left nothing on the server: it never got in,
+// or failed before a message reached the server.
+bool NothingUploaded(const CExportOutcome& outcome, const CUploadOutcome& upload) {
+    const CUploadCounts& counts = upload.m_counts;
+    return !upload.m_bConnected || (!outcome.m_bCancelled && counts.m_nUploaded == 0 &&
+                                    counts.m_nAlreadyThere == 0 && counts.m_nRefused == 0);
+}
+
 std::string StoppedUploadHeadline(const CExportOutcome& outcome, const CUploadOutcome& upload) {
+    if (NothingUploaded(outcome, upload))
+        return UPLOAD_FAILED + outcome.m_strFailure + "." + UPLOAD_NOTHING;
     const std::string ended = outcome.m_bCancelled ? std::string(UPLOAD_STOPPED)
                                                    : UPLOAD_FAILED + outcome.m_strFailure + ". ";
-    if (!upload.m_bConnected)
-        return UPLOAD_FAILED + outcome.m_strFailure + "." + UPLOAD_NOTHING;
     const std::string missing = upload.m_nMissing ? GroupedCount(*upload.m_nMissing) : "the rest";
     return ended + UploadCounts(outcome, upload.m_counts) + "; " + missing + " still missing. " +
            UPLOAD_NOT_TAKEN_BACK;
@@ -85,7 +93,7 @@ CExportSummary SummariseUpload(const CExportOutcome& outcome, const CUploadOutco
     summary.m_strFolder.clear();
     if (outcome.m_bCancelled || !outcome.m_strFailure.empty()) {
         summary.m_strHeadline = StoppedUploadHeadline(outcome, upload);
-        if (upload.m_bConnected)
+        if (!NothingUploaded(outcome, upload))
             summary.m_strTarget = url;
         return summary;
     }

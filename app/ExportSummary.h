@@ -34,7 +34,7 @@ struct CExportSummary {
 // skipped, 1 refused by the server."; of one that stopped, why, the same
 // counts, how many are still missing, and that what reached the server
 // stays there and uploading again finishes the job; "Nothing was
-// uploaded." when it never got in. The details list the messages refused
+// uploaded." when it failed before a message reached the server. The details list the messages refused
 // with the server's reason among the files skipped; there is no folder to
 // open.
 [[nodiscard]] CExportSummary SummariseUpload(const CExportOutcome& outcome,

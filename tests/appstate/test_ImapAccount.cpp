@@ -165,6 +165,11 @@ TEST(UploadSummaryTest, CountsWhatLandedAndOfAStopWhatIsMissingAndThatItStays) {
          {{0, 0, 0}, false, std::nullopt},
          "The upload failed: the server refused the login. Nothing was uploaded.",
          ""},
+        // Connected, but failed before a message reached the server.
+        {{0, {}, false, "cannot make the folder Quorvine", {}, {}},
+         {{0, 0, 0}, true, 2},
+         "The upload failed: cannot make the folder Quorvine. Nothing was uploaded.",
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.headline);
