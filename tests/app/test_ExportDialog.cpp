@@ -381,7 +381,9 @@ TEST_F(UploadDialogTest, AnAccountThatCannotBeUsedIsNamedAndNothingIsSent) {
 
 TEST_F(UploadDialogTest, CancelAsksThenStopsAtAMessageAndARerunFinishesTheJob) {
     SKIP_WITHOUT_SERVER();
-    constexpr int COUNT = 1500;
+    // Progress is told after every 1,024 messages: enough more that the run
+    // still goes when the first is shown.
+    constexpr int COUNT = 4000;
     for (int i = 0; i < COUNT; ++i)
         WriteMail("cabinet/Bulk/" + std::to_string(i) + ".plx", 2005, "Bulk");
     const std::string stays = "Unlike a file export, an upload is not taken back when it stops: "
