@@ -22,6 +22,8 @@
 #include <QStackedWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <tuple>
+#include <type_traits>
 
 namespace {
 
@@ -184,9 +186,9 @@ void CExportDialog::OnTargetKind() {
 }
 
 void CExportDialog::OnBrowse() {
-    // The chooser itself asks nothing about replacing: Export does.
     if (Uploads())
         return; // the file row is hidden then
+    // The chooser itself asks nothing about replacing: Export does.
     const bool oneFile = WritesOneFile(Choices().m_format);
     const QString chosen =
         oneFile ? QFileDialog::getSaveFileName(this, QString::fromLatin1(EXPORT_CAPTION),

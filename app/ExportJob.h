@@ -25,8 +25,8 @@ struct CUploadOutcome {
 
 // How an export ended.
 // A run that is cancelled or fails leaves what was there before: its files
-// go and the files it replaced are put back, but for what m_left names. An
-// upload's is the exception: what reached the server stays there.
+// go and the files it replaced are put back, but for what m_left names.
+// An upload is the exception: what reached the server stays there.
 struct CExportOutcome {
     std::size_t m_nExported = 0;
     std::vector<CSkippedFile> m_skipped;         // files and directories not read, with why
