@@ -259,8 +259,10 @@ TEST_F(ExportDialogTest, CancelMidWayStopsTheRunAndLeavesNothing) {
 class UploadDialogTest : public ExportDialogTest {
 protected:
     // Chooses the account and fills its page as a user does, then presses
-    // Export; the security by the keyboard.
-    void Upload(CExportDialog& dialog, bool startTls, const std::string& password) const {
+    // Export; the security by the keyboard, the authority the test's own
+    // unless told none.
+    void Upload(CExportDialog& dialog, bool startTls, const std::string& password,
+                bool ownAuthority = true) const {
         ChooseFormat(dialog, 4);
         ChooseSecurity(dialog, startTls);
         Type(dialog, "imapServer", "127.0.0.1");
@@ -268,7 +270,7 @@ protected:
              std::to_string(startTls ? m_server.ImapPort() : m_server.ImapsPort()));
         Type(dialog, "imapUser", "ann");
         Type(dialog, "imapPassword", password);
-        Type(dialog, "imapCaFile", m_server.CaFile());
+        Type(dialog, "imapCaFile", ownAuthority ? m_server.CaFile() : std::string());
         QTest::mouseClick(Button(dialog, "export"), Qt::LeftButton);
     }
     static void ChooseSecurity(CExportDialog& dialog, bool startTls) {
@@ -375,8 +377,20 @@ TEST_F(UploadDialogTest, AnAccountThatCannotBeUsedIsNamedAndNothingIsSent) {
     EXPECT_EQ(m_messages,
               (QStringList{QStringLiteral("Type the name of the account's IMAP server."),
                            QStringLiteral("Type the account's password.")}));
-    EXPECT_TRUE(Account().isEmpty());
     EXPECT_EQ(ReadIni().find("wrong"), std::string::npos);
+
+    // Without the test's authority the server's certificate is not trusted:
+    // the page has no way around the check.
+    WithDialog([&](CExportDialog& dialog) {
+        Upload(dialog, false, "secret", false);
+        ASSERT_TRUE(WaitForSummary(dialog));
+        const std::string headline = Text(dialog, "headline");
+        EXPECT_TRUE(headline.starts_with("The upload failed: ")) << headline;
+        EXPECT_NE(headline.find("certificate"), std::string::npos) << headline;
+        EXPECT_TRUE(headline.ends_with(" Nothing was uploaded.")) << headline;
+        QTest::mouseClick(Button(dialog, "done"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(Account().isEmpty());
 }
 
 TEST_F(UploadDialogTest, CancelAsksThenStopsAtAMessageAndARerunFinishesTheJob) {
@@ -397,6 +411,9 @@ TEST_F(UploadDialogTest, CancelAsksThenStopsAtAMessageAndARerunFinishesTheJob) {
         while (bar->value() <= 0 && Page(dialog) == 1 && !deadline.hasExpired())
             QTest::qWait(1);
         ASSERT_EQ(Page(dialog), 1) << "the upload ended before it could be cancelled";
+        EXPECT_LT(bar->value(), bar->maximum());
+        EXPECT_TRUE(Text(dialog, "progressText").ends_with(" messages"))
+            << Text(dialog, "progressText");
         EXPECT_EQ(Text(dialog, "progressNote"), stays);
         m_answer = QMessageBox::No;
         QTest::mouseClick(Button(dialog, "cancel"), Qt::LeftButton);
