@@ -4,6 +4,34 @@
 #include "SettingsKeys.h"
 #include "StoredSettings.h"
 
+#include <array>
+
+namespace {
+
+constexpr const char* SECURITY_TLS = "TLS";
+constexpr const char* SECURITY_STARTTLS = "STARTTLS";
+
+// A missing key keeps the field's default; any security but STARTTLS is TLS,
+// the one that never starts in the clear.
+CImapAccountFields ReadImapAccount(const CProfileFile& profile) {
+    CImapAccountFields fields;
+    const auto read = [&](const char* key, std::string& value) {
+        value = profile.GetString(SETTINGS_SECTION, key, value);
+    };
+    read(KEY_IMAP_SERVER, fields.m_strServer);
+    read(KEY_IMAP_PORT, fields.m_strPort);
+    std::string security = SECURITY_TLS;
+    read(KEY_IMAP_SECURITY, security);
+    fields.m_security =
+        security == SECURITY_STARTTLS ? EImapSecurity::StartTls : EImapSecurity::Tls;
+    read(KEY_IMAP_USER, fields.m_strUser);
+    read(KEY_IMAP_ROOT, fields.m_strRoot);
+    read(KEY_IMAP_CA_FILE, fields.m_strCaFile);
+    return fields;
+}
+
+} // namespace
+
 CAppSettings::CAppSettings(const std::string& workingDir)
     : m_strWorkingDir(workingDir), m_strIniPath(FormSettingsPath(workingDir)) {
     const CProfileFile profile = Profile();
@@ -14,6 +42,7 @@ CAppSettings::CAppSettings(const std::string& workingDir)
     m_placement.m_rect = ReadMainFrameWindow(profile);
     m_placement.m_bMaximised =
         profile.GetString(SETTINGS_SECTION, KEY_MAIN_FRAME_WINDOW_MAX, "0") == "1";
+    m_imapAccount = ReadImapAccount(profile);
 }
 
 CScanSettings CAppSettings::ScanSettings() const {
@@ -42,6 +71,20 @@ CProfileWrite CAppSettings::SavePlacement(const CWindowPlacement& placement) {
     if (!placement.m_bMaximised)
         m_placement.m_rect = placement.m_rect;
     return WriteMainFramePlacement(Profile(), m_placement.m_bMaximised, m_placement.m_rect);
+}
+
+CProfileWrite CAppSettings::SaveImapAccount(const CImapAccountFields& account) {
+    m_imapAccount = account;
+    const std::array<CProfileKey, 6> keys = {{
+        {KEY_IMAP_SERVER, account.m_strServer},
+        {KEY_IMAP_PORT, account.m_strPort},
+        {KEY_IMAP_SECURITY,
+         account.m_security == EImapSecurity::StartTls ? SECURITY_STARTTLS : SECURITY_TLS},
+        {KEY_IMAP_USER, account.m_strUser},
+        {KEY_IMAP_ROOT, account.m_strRoot},
+        {KEY_IMAP_CA_FILE, account.m_strCaFile},
+    }};
+    return Profile().WriteStrings(SETTINGS_SECTION, keys);
 }
 
 void CAppSettings::ToggleIncludeArchives() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DirectorySettings.h"
+#include "ImapAccountFields.h"
 #include "ProfileFile.h"
 #include "Scan.h"
 #include "WindowPlacement.h"
@@ -49,6 +50,9 @@ public:
     // The main window's normal outer rectangle and whether it was closed
     // maximised ("MainFrameWindowMax" was "1").
     [[nodiscard]] const CWindowPlacement& Placement() const { return m_placement; }
+    // The account the export dialog last uploaded to, as its fields were
+    // typed; the defaults when none was.
+    [[nodiscard]] const CImapAccountFields& ImapAccount() const { return m_imapAccount; }
 
     // What the mail store scan reads of the settings.
     [[nodiscard]] CScanSettings ScanSettings() const;
@@ -63,6 +67,10 @@ public:
     // "MainFrameWindow" only when the window is not maximised; a maximised
     // close keeps the normal rectangle held before.
     CProfileWrite SavePlacement(const CWindowPlacement& placement);
+    // An upload's start: "ImapServer", "ImapPort", "ImapSecurity" ("TLS" or
+    // "STARTTLS"), "ImapUserName", "ImapRootFolder" and "ImapCaFile" in one
+    // rewrite. The fields hold no password, so none is ever written.
+    CProfileWrite SaveImapAccount(const CImapAccountFields& account);
 
     void SetSearch(const std::string& text) { m_strSearch = text; }
     void SetIncludeArchives(std::int16_t flag) { m_bIncludeArchives = flag; }
@@ -85,4 +93,5 @@ private:
     std::string m_strSearch;
     std::int16_t m_bIncludeArchives = 0;
     CWindowPlacement m_placement;
+    CImapAccountFields m_imapAccount;
 };

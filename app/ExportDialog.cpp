@@ -4,8 +4,10 @@
 #include "CountText.h"
 #include "ExportSummary.h"
 #include "ExportTexts.h"
+#include "ImapAccountPage.h"
 #include "MailBrowserApp.h"
 #include "ResourceImages.h"
+#include "SettingsWriteReport.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -23,10 +25,15 @@
 #include <QStackedWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <tuple>
+#include <type_traits>
 
 namespace {
 
 enum EPage { CHOICES_PAGE, PROGRESS_PAGE, SUMMARY_PAGE };
+
+// The format box's item for the account, after the file formats.
+constexpr int IMAP_TARGET = std::tuple_size_v<std::remove_cvref_t<decltype(ExportFormatChoices())>>;
 
 QString Shown(const std::string& text) {
     return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
@@ -51,7 +58,7 @@ QLabel* AddLabel(QBoxLayout* column, const char* name) {
 
 } // namespace
 
-CExportDialog::CExportDialog(QWidget* owner, const CAppSettings& settings,
+CExportDialog::CExportDialog(QWidget* owner, CAppSettings& settings,
                              std::optional<std::size_t> listed)
     : QDialog(owner), m_settings(settings) {
     if (listed)
@@ -92,6 +99,8 @@ QWidget* CExportDialog::MakeChoicesPage() {
     m_pFormat->setObjectName(QStringLiteral("format"));
     for (const CExportFormatChoice& choice : ExportFormatChoices())
         m_pFormat->addItem(QString::fromLatin1(choice.m_pText));
+    m_pFormat->addItem(QString::fromLatin1(EXPORT_FORMAT_IMAP));
+    connect(m_pFormat, &QComboBox::currentIndexChanged, this, &CExportDialog::OnTargetKind);
     form->addRow(QStringLiteral("&Format:"), m_pFormat);
 
     auto* targetRow = new QHBoxLayout;
@@ -104,6 +113,12 @@ QWidget* CExportDialog::MakeChoicesPage() {
     form->addRow(QStringLiteral("&To:"), targetRow);
     // The row holds a layout, which takes no buddy by itself.
     qobject_cast<QLabel*>(form->labelForField(targetRow))->setBuddy(m_pTarget);
+    m_pChoicesForm = form;
+    m_pTargetRow = targetRow;
+    // Hidden until chosen, so that it takes no room from the file formats.
+    m_pAccount = new CImapAccountPage(m_settings.ImapAccount());
+    form->addRow(m_pAccount);
+    form->setRowVisible(m_pAccount, false);
 
     auto* scopeColumn = new QVBoxLayout;
     m_pScope = new QButtonGroup(page);
@@ -140,6 +155,9 @@ QWidget* CExportDialog::MakeProgressPage() {
     m_pProgress->setAccessibleName(QString::fromLatin1(EXPORT_PROGRESS_SPOKEN));
     column->addWidget(m_pProgress);
     m_pProgressText = AddLabel(column, "progressText");
+    m_pProgressNote = AddLabel(column, "progressNote");
+    m_pProgressNote->setText(QString::fromLatin1(UPLOAD_NOT_TAKEN_BACK));
+    m_pProgressNote->hide();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     connect(AddButton(buttons, "Cancel", "cancel"), &QPushButton::clicked, this,
@@ -210,7 +228,20 @@ void CExportDialog::StopCounting() {
     m_pWholeCount.reset();
 }
 
+bool CExportDialog::Uploads() const {
+    return m_pFormat->currentIndex() == IMAP_TARGET;
+}
+
+void CExportDialog::OnTargetKind() {
+    const bool upload = Uploads();
+    m_pChoicesForm->setRowVisible(m_pTargetRow, !upload);
+    m_pChoicesForm->setRowVisible(m_pAccount, upload);
+    adjustSize();
+}
+
 void CExportDialog::OnBrowse() {
+    if (Uploads())
+        return; // the file row is hidden then
     // The chooser itself asks nothing about replacing: Export does.
     const bool oneFile = WritesOneFile(Choices().m_format);
     const QString chosen =
@@ -224,6 +255,10 @@ void CExportDialog::OnBrowse() {
 }
 
 void CExportDialog::OnExport() {
+    if (Uploads()) {
+        OnUpload();
+        return;
+    }
     const CExportChoices choices = Choices();
     const CScanSettings scan = ExportScanSettings(m_settings, choices.m_scope);
     // Looked at once here, and once more by the run just before it writes.
@@ -240,10 +275,38 @@ void CExportDialog::OnExport() {
     StopCounting();
     m_running = choices;
     m_runningScan = scan;
+    StartJob(std::make_unique<CExportJob>(choices, scan), false);
+}
+
+void CExportDialog::OnUpload() {
+    const CImapAccountFields fields = m_pAccount->Fields();
+    const CImapAccountCheck check = CheckImapAccount(fields, m_pAccount->Password());
+    if (!check.m_account) {
+        (void)theApp().DoMessageBox(Shown(check.m_strRefusal));
+        return;
+    }
+    // Kept whether or not the upload gets in: the user mends a wrong
+    // server or name more easily than types it all again.
+    if (const CProfileWrite write = m_settings.SaveImapAccount(fields); !write)
+        (void)theApp().DoMessageBox(
+            Shown(SettingsWriteFailureText(m_settings.IniPath(), write.m_nError)));
+    StopCounting();
+    m_running = {};
+    m_strRunningUrl = ImapUrlOf(*check.m_account);
+    const EExportScope scope =
+        m_pScope->checkedId() == 1 ? EExportScope::WholeStore : EExportScope::Listed;
+    m_runningScan = ExportScanSettings(m_settings, scope);
+    StartJob(std::make_unique<CExportJob>(*check.m_account, m_pAccount->Password(), m_runningScan),
+             true);
+}
+
+void CExportDialog::StartJob(std::unique_ptr<CExportJob> job, bool upload) {
     m_pProgress->setRange(0, 0); // busy until the store is listed whole
     m_pProgressText->setText(QString());
+    m_bUploadRuns = upload;
+    m_pProgressNote->setVisible(upload);
     m_pPages->setCurrentIndex(PROGRESS_PAGE);
-    m_pJob = std::make_unique<CExportJob>(choices, scan);
+    m_pJob = std::move(job);
     m_poll.start();
 }
 
@@ -251,7 +314,7 @@ void CExportDialog::OnPoll() {
     const CExportSnapshot snapshot = m_pJob->Snapshot();
     if (snapshot.m_bFinished) {
         m_poll.stop();
-        ShowSummary(snapshot.m_outcome);
+        ShowSummary(snapshot);
         return;
     }
     ShowProgress(snapshot.m_progress);
@@ -267,13 +330,17 @@ void CExportDialog::ShowProgress(const CExportProgress& progress) {
     } else {
         m_pProgress->setRange(0, 0);
     }
-    m_pProgressText->setText(QString::fromStdString(ProgressText(progress)));
+    m_pProgressText->setText(QString::fromStdString(ProgressText(progress, m_bUploadRuns)));
 }
 
-void CExportDialog::ShowSummary(const CExportOutcome& outcome) {
+void CExportDialog::ShowSummary(const CExportSnapshot& snapshot) {
     m_pJob.reset();
-    const CExportSummary summary = SummariseExport(outcome, m_runningScan, m_running.m_strTarget,
-                                                   WritesOneFile(m_running.m_format));
+    const CExportOutcome& outcome = snapshot.m_outcome;
+    const CExportSummary summary =
+        snapshot.m_upload
+            ? SummariseUpload(outcome, *snapshot.m_upload, m_runningScan, m_strRunningUrl)
+            : SummariseExport(outcome, m_runningScan, m_running.m_strTarget,
+                              WritesOneFile(m_running.m_format));
     m_pHeadline->setText(Shown(summary.m_strHeadline));
     m_pTargetText->setText(Shown(summary.m_strTarget));
     m_pTargetText->setVisible(!summary.m_strTarget.empty());
@@ -305,6 +372,15 @@ void CExportDialog::reject() {
         return;
     }
     // Cancel or Escape while the export runs: it stops and takes its output
-    // away, and the summary says so.
-    m_pJob->Cancel();
+    // away, and the summary says so. An upload keeps what it uploaded, which
+    // the user is told before it stops.
+    if (m_bUploadRuns &&
+        theApp().DoMessageBox(
+            Shown(std::string(UPLOAD_STOP_QUESTION) + "\r\n" + UPLOAD_NOT_TAKEN_BACK),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
+            QMessageBox::Yes) != QMessageBox::Yes)
+        return;
+    // The run may have ended while the box was open.
+    if (m_pJob)
+        m_pJob->Cancel();
 }

@@ -2,11 +2,16 @@
 #include "ExportJob.h"
 
 #include "ExportRun.h"
+#include "UploadRun.h"
 
 #include <new>
 
 CExportJob::CExportJob(CExportChoices choices, CScanSettings settings)
     : m_choices(std::move(choices)), m_settings(std::move(settings)), m_thread([this] { Run(); }) {}
+
+CExportJob::CExportJob(const CImapAccount& account, std::string password, CScanSettings settings)
+    : m_account(account), m_strPassword(std::move(password)), m_settings(std::move(settings)),
+      m_thread([this] { Run(); }) {}
 
 CExportJob::~CExportJob() {
     Cancel();
@@ -23,13 +28,13 @@ void CExportJob::Run() {
     const std::lock_guard lock(m_mutex);
     m_snapshot.m_bFinished = true;
     m_snapshot.m_outcome = std::move(outcome);
+    m_snapshot.m_upload = m_upload;
 }
 
 CExportOutcome CExportJob::Export() {
     CExportOutcome outcome;
-    const CExportPlan plan{m_choices.m_format, m_choices.m_strTarget, m_settings, true};
     try {
-        const CExportResult result = RunExport(plan, *this);
+        const CExportResult result = RunJob();
         outcome.m_nExported = result.m_nExported;
         outcome.m_leftOut = result.m_leftOut;
         outcome.m_left = result.m_left;
@@ -53,6 +58,15 @@ CExportOutcome CExportJob::Export() {
     outcome.m_skipped = std::move(m_skipped);
     outcome.m_passedOver = std::move(m_passedOver);
     return outcome;
+}
+
+CExportResult CExportJob::RunJob() {
+    const CExportPlan plan{m_choices.m_format, m_choices.m_strTarget, m_settings, true};
+    if (!m_account)
+        return RunExport(plan, *this);
+    const CUploadResult upload = RunUpload(plan, *m_account, m_strPassword, *this);
+    m_upload = CUploadOutcome{upload.m_counts, upload.m_bConnected, upload.m_nMissing};
+    return upload.m_result;
 }
 
 void CExportJob::OnUnreadableDirectory(const CUnreadableDirectory& directory) {

@@ -7,9 +7,9 @@
 
 #include <filesystem>
 
-std::string ProgressText(const CExportProgress& progress) {
-    const std::string exported =
-        ", " + CountedText(progress.m_nExported, "message", "messages") + EXPORT_EXPORTED;
+std::string ProgressText(const CExportProgress& progress, bool upload) {
+    const std::string exported = ", " + CountedText(progress.m_nExported, "message", "messages") +
+                                 (upload ? UPLOAD_UPLOADED : EXPORT_EXPORTED);
     if (!progress.m_total)
         return EXPORT_READING + CountedText(progress.m_nRead, "file", "files") + exported;
     return GroupedCount(progress.Done()) + " of " +
@@ -56,6 +56,39 @@ std::string WholeHeadline(const CExportOutcome& outcome, const CScanSettings& se
     return headline + "." + (leftOut ? EXPORT_LEFT_OUT_WHOLE : "");
 }
 
+// "5 messages uploaded, 0 already there, 2 files skipped, 1 refused by the
+// server, 2 folders passed over"; the refused are told as skipped too.
+std::string UploadCounts(const CExportOutcome& outcome, const CUploadCounts& counts) {
+    const std::size_t skipped = outcome.m_skipped.size() - counts.m_nRefused;
+    std::string text = CountedText(counts.m_nUploaded, "message", "messages") + " uploaded, " +
+                       GroupedCount(counts.m_nAlreadyThere) + " already there, " +
+                       CountedText(skipped, "file", "files") + " skipped";
+    if (counts.m_nRefused > 0)
+        text += ", " + GroupedCount(counts.m_nRefused) + " " + UPLOAD_REFUSED;
+    if (!outcome.m_passedOver.empty())
+        text += ", " + CountedText(outcome.m_passedOver.size(), "folder", "folders") + " " +
+                EXPORT_PASSED_OVER;
+    return text;
+}
+
+// Whether a run that stopped left nothing on the server: it never got in,
+// or failed before a message reached the server.
+bool NothingUploaded(const CExportOutcome& outcome, const CUploadOutcome& upload) {
+    const CUploadCounts& counts = upload.m_counts;
+    return !upload.m_bConnected || (!outcome.m_bCancelled && counts.m_nUploaded == 0 &&
+                                    counts.m_nAlreadyThere == 0 && counts.m_nRefused == 0);
+}
+
+std::string StoppedUploadHeadline(const CExportOutcome& outcome, const CUploadOutcome& upload) {
+    if (NothingUploaded(outcome, upload))
+        return UPLOAD_FAILED + outcome.m_strFailure + "." + UPLOAD_NOTHING;
+    const std::string ended = outcome.m_bCancelled ? std::string(UPLOAD_STOPPED)
+                                                   : UPLOAD_FAILED + outcome.m_strFailure + ". ";
+    const std::string missing = upload.m_nMissing ? GroupedCount(*upload.m_nMissing) : "the rest";
+    return ended + UploadCounts(outcome, upload.m_counts) + "; " + missing + " still missing. " +
+           UPLOAD_NOT_TAKEN_BACK;
+}
+
 } // namespace
 
 CExportSummary SummariseExport(const CExportOutcome& outcome, const CScanSettings& settings,
@@ -77,5 +110,23 @@ CExportSummary SummariseExport(const CExportOutcome& outcome, const CScanSetting
     summary.m_strFolder = oneFile ? path.parent_path().string() : target;
     if (summary.m_strFolder.empty())
         summary.m_strFolder = ".";
+    return summary;
+}
+
+CExportSummary SummariseUpload(const CExportOutcome& outcome, const CUploadOutcome& upload,
+                               const CScanSettings& settings, const std::string& url) {
+    CExportSummary summary = SummariseExport(outcome, settings, url, false);
+    summary.m_strFolder.clear();
+    if (outcome.m_bCancelled || !outcome.m_strFailure.empty()) {
+        summary.m_strHeadline = StoppedUploadHeadline(outcome, upload);
+        if (!NothingUploaded(outcome, upload))
+            summary.m_strTarget = url;
+        return summary;
+    }
+    summary.m_strHeadline = UploadCounts(outcome, upload.m_counts);
+    summary.m_strHeadline += outcome.m_leftOut.Total() > 0
+                                 ? EXPORT_LEFT_OUT + LeftOutGroups(outcome.m_leftOut, settings) +
+                                       "." + EXPORT_LEFT_OUT_WHOLE
+                                 : std::string(".");
     return summary;
 }

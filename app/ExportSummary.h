@@ -9,8 +9,9 @@
 
 // The progress line of a running export: "Reading mail: 2,030 files, 1,024
 // messages exported" while the store is still being listed, then "8,192 of
-// 9,217 files, 8,000 messages exported", the total final.
-[[nodiscard]] std::string ProgressText(const CExportProgress& progress);
+// 9,217 files, 8,000 messages exported", the total final; of an upload,
+// "messages uploaded".
+[[nodiscard]] std::string ProgressText(const CExportProgress& progress, bool upload = false);
 
 // What the dialog says once a run is over.
 struct CExportSummary {
@@ -34,3 +35,16 @@ struct CExportSummary {
 [[nodiscard]] CExportSummary SummariseExport(const CExportOutcome& outcome,
                                              const CScanSettings& settings,
                                              const std::string& target, bool oneFile);
+
+// The summary of a finished upload (its outcome and what it counted) into the
+// account shown as url, which scanned with settings: "5 messages uploaded, 0
+// already there, 2 files skipped, 1 refused by the server.", followed by
+// what the filters left out as an export says it; of one that stopped,
+// why, the same counts, how many are still missing, and that what reached
+// the server stays there and uploading again finishes the job; "Nothing
+// was uploaded." when it failed before a message reached the server. The
+// details list the messages refused with the server's reason among the
+// files skipped; there is no folder to open.
+[[nodiscard]] CExportSummary SummariseUpload(const CExportOutcome& outcome,
+                                             const CUploadOutcome& upload,
+                                             const CScanSettings& settings, const std::string& url);

@@ -5,7 +5,8 @@
 
 inline constexpr const char* EXPORT_MAIL_ITEM = "&Export Mail...";
 inline constexpr const char* EXPORT_MAIL_PROMPT =
-    "Export the mail to an mbox file, Maildir folders, .eml files or a Thunderbird folder tree";
+    "Export the mail to an mbox file, Maildir folders, .eml files, a Thunderbird folder tree "
+    "or an IMAP account";
 inline constexpr const char* EXPORT_CAPTION = "Export Mail";
 // What assistive technology calls the progress bar and the details' list.
 inline constexpr const char* EXPORT_PROGRESS_SPOKEN = "Export progress";
@@ -15,6 +16,7 @@ inline constexpr const char* EXPORT_FORMAT_MBOX = "One mbox file";
 inline constexpr const char* EXPORT_FORMAT_MAILDIR = "Maildir folders";
 inline constexpr const char* EXPORT_FORMAT_EML = "One .eml file per message";
 inline constexpr const char* EXPORT_FORMAT_THUNDERBIRD = "A Thunderbird folder tree";
+inline constexpr const char* EXPORT_FORMAT_IMAP = "An IMAP account";
 
 // Each choice with how many messages it covers: "What the browser lists
 // now: 2,577 messages", "The whole store: counting..." until it is known.
@@ -59,3 +61,30 @@ inline constexpr const char* EXPORT_TAKEN_BACK =
     " Nothing of it was kept, and the files it replaced were put back.";
 inline constexpr const char* EXPORT_NOT_TAKEN_BACK =
     " Not all of it could be taken back: Details lists what is left.";
+
+// The account page and the upload.
+inline constexpr const char* UPLOAD_ACCOUNT = "Account";
+inline constexpr const char* UPLOAD_SECURITY_TLS = "TLS (imaps)";
+inline constexpr const char* UPLOAD_SECURITY_STARTTLS = "STARTTLS";
+inline constexpr const char* UPLOAD_PASSWORD_NOTE =
+    "The password is used for this upload only and never stored. Help > Contents > "
+    "Uploading into a mail account names the big providers' servers.";
+inline constexpr const char* UPLOAD_NO_SERVER = "Type the name of the account's IMAP server.";
+inline constexpr const char* UPLOAD_BAD_PORT = "Type the server's port, a number from 1 to 65535.";
+inline constexpr const char* UPLOAD_NO_USER = "Type the account's user name.";
+inline constexpr const char* UPLOAD_NO_PASSWORD = "Type the account's password.";
+inline constexpr const char* UPLOAD_NO_ROOT =
+    "Type the name of the folder that is to receive the store's folders.";
+inline constexpr const char* UPLOAD_CA_FILES = "Certificates (*.pem *.crt);;All files (*)";
+// What stands on the progress page and in the Cancel box of an upload,
+// and ends the summary of one that stopped: unlike a file export's, its
+// output is not taken back.
+inline constexpr const char* UPLOAD_NOT_TAKEN_BACK =
+    "Unlike a file export, an upload is not taken back when it stops: what reached the "
+    "server stays there, and uploading again to the same account finishes the job.";
+inline constexpr const char* UPLOAD_STOP_QUESTION = "Stop the upload at the next message?";
+inline constexpr const char* UPLOAD_STOPPED = "The upload was stopped: ";
+inline constexpr const char* UPLOAD_FAILED = "The upload failed: ";
+inline constexpr const char* UPLOAD_NOTHING = " Nothing was uploaded.";
+inline constexpr const char* UPLOAD_REFUSED = "refused by the server";
+inline constexpr const char* UPLOAD_UPLOADED = " uploaded";

@@ -15,6 +15,13 @@ inline constexpr const char* KEY_ARCHIVE_DIR = "ArchiveDirectory";
 inline constexpr const char* KEY_EARLIEST_DATE = "EarliestMessageDate";
 inline constexpr const char* KEY_MAIN_FRAME_WINDOW = "MainFrameWindow";
 inline constexpr const char* KEY_MAIN_FRAME_WINDOW_MAX = "MainFrameWindowMax";
+// The account the export dialog last uploaded to; never its password.
+inline constexpr const char* KEY_IMAP_SERVER = "ImapServer";
+inline constexpr const char* KEY_IMAP_PORT = "ImapPort";
+inline constexpr const char* KEY_IMAP_SECURITY = "ImapSecurity"; // "TLS" or "STARTTLS"
+inline constexpr const char* KEY_IMAP_USER = "ImapUserName";
+inline constexpr const char* KEY_IMAP_ROOT = "ImapRootFolder";
+inline constexpr const char* KEY_IMAP_CA_FILE = "ImapCaFile";
 
 inline constexpr const char* DEFAULT_COMPUSERVE_DIR = "CSERVE/";
 inline constexpr const char* DEFAULT_FILE_CABINET_DIR = "CSERVE/FCABINET/";

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppFixture.h"
+#include "CountText.h"
+#include "DovecotServer.h"
 #include "ExportDialog.h"
 #include "HelpWindow.h"
 #include "MailBrowserApp.h"
@@ -71,17 +73,25 @@ protected:
         ChooseItem(frame, frame.Menu("&File"), frame.CommandAction(ID_FILE_EXPORT_MAIL));
     }
 
-    // Chooses the format with the keyboard, types the target and presses Export.
-    static void Export(CExportDialog& dialog, int format, const std::string& target) {
+    // Chooses the format (the fifth: the IMAP account) with the keyboard.
+    static void ChooseFormat(CExportDialog& dialog, int format) {
         auto* combo = dialog.findChild<QComboBox*>("format");
         combo->setFocus();
         while (combo->currentIndex() > 0)
             QTest::keyClick(combo, Qt::Key_Up);
         for (int i = 0; i < format; ++i)
             QTest::keyClick(combo, Qt::Key_Down);
-        auto* edit = dialog.findChild<QLineEdit*>("target");
+    }
+    static void Type(const CExportDialog& dialog, const char* field, const std::string& text) {
+        auto* edit = dialog.findChild<QLineEdit*>(field);
         edit->clear();
-        QTest::keyClicks(edit, QString::fromStdString(target));
+        QTest::keyClicks(edit, QString::fromStdString(text));
+    }
+
+    // Chooses the format with the keyboard, types the target and presses Export.
+    static void Export(CExportDialog& dialog, int format, const std::string& target) {
+        ChooseFormat(dialog, format);
+        Type(dialog, "target", target);
         QTest::mouseClick(Button(dialog, "export"), Qt::LeftButton);
     }
 
@@ -362,6 +372,208 @@ TEST_F(ExportDialogTest, CancelMidWayStopsTheRunAndLeavesNothing) {
     });
     EXPECT_FALSE(fs::exists(target));
     EXPECT_TRUE(fs::is_empty(Dir() + "/out")) << "no file, no temporary, no folder";
+}
+
+// The fifth target: the account of a Dovecot of the test's own.
+class UploadDialogTest : public ExportDialogTest {
+protected:
+    // The fixture's store holds a message before the earliest date.
+    static inline const std::string LEFT_OUT =
+        " Left out: 1 older than 1/1/96 (Options > Set Earliest Date). The whole store takes in "
+        "every message.";
+
+    // Chooses the account and fills its page as a user does, then presses
+    // Export; the security by the keyboard, the authority the test's own
+    // unless told none.
+    void Upload(CExportDialog& dialog, bool startTls, const std::string& password,
+                bool ownAuthority = true) const {
+        ChooseFormat(dialog, 4);
+        ChooseSecurity(dialog, startTls);
+        Type(dialog, "imapServer", "127.0.0.1");
+        Type(dialog, "imapPort",
+             std::to_string(startTls ? m_server.ImapPort() : m_server.ImapsPort()));
+        Type(dialog, "imapUser", "ann");
+        Type(dialog, "imapPassword", password);
+        Type(dialog, "imapCaFile", ownAuthority ? m_server.CaFile() : std::string());
+        QTest::mouseClick(Button(dialog, "export"), Qt::LeftButton);
+    }
+    static void ChooseSecurity(CExportDialog& dialog, bool startTls) {
+        auto* security = dialog.findChild<QComboBox*>("imapSecurity");
+        security->setFocus();
+        QTest::keyClick(security, startTls ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_EQ(security->currentIndex(), startTls ? 1 : 0);
+    }
+    [[nodiscard]] std::string Url() const {
+        return "imaps://ann@127.0.0.1:" + std::to_string(m_server.ImapsPort()) + "/Quorvine";
+    }
+    // The messages on the server, one line each.
+    [[nodiscard]] QStringList Account() const {
+        return QString::fromStdString(ReadAccount(m_server)).split('\n', Qt::SkipEmptyParts);
+    }
+
+    CDovecotServer m_server;
+};
+
+#define SKIP_WITHOUT_SERVER()                                                                      \
+    if (!m_server.Unavailable().empty())                                                           \
+    GTEST_SKIP() << m_server.Unavailable()
+
+TEST_F(UploadDialogTest,
+       TheAccountReceivesWhatTheBrowserListsOnceAndKeepsItsDetailsButThePassword) {
+    SKIP_WITHOUT_SERVER();
+    WithDialog([&](CExportDialog& dialog) {
+        EXPECT_TRUE(dialog.findChild<QWidget*>("imapAccount")->isHidden());
+        ChooseFormat(dialog, 4);
+        EXPECT_FALSE(dialog.findChild<QWidget*>("imapAccount")->isHidden());
+        EXPECT_TRUE(dialog.findChild<QLineEdit*>("target")->isHidden());
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("imapPassword")->echoMode(), QLineEdit::Password);
+        // The security takes its standard port along.
+        auto* port = dialog.findChild<QLineEdit*>("imapPort");
+        EXPECT_EQ(port->text(), QStringLiteral("993"));
+        ChooseSecurity(dialog, true);
+        EXPECT_EQ(port->text(), QStringLiteral("143"));
+        Upload(dialog, false, "secret");
+        ASSERT_TRUE(WaitForSummary(dialog));
+        EXPECT_EQ(Text(dialog, "headline"),
+                  "2 messages uploaded, 0 already there, 1 file skipped." + LEFT_OUT);
+        EXPECT_EQ(Text(dialog, "targetText"), Url());
+        EXPECT_TRUE(Button(dialog, "openFolder")->isHidden()) << "an account is no folder";
+        QTest::mouseClick(Button(dialog, "details"), Qt::LeftButton);
+        auto* details = dialog.findChild<QListWidget*>("skipped");
+        ASSERT_EQ(details->count(), 1);
+        EXPECT_TRUE(details->item(0)->text().startsWith(
+            QString::fromStdString((Cabinet() / "basket.out/c.plx").string() + ": cut short")));
+        QTest::mouseClick(Button(dialog, "done"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join("|").toStdString();
+    const QStringList account = Account();
+    ASSERT_EQ(account.size(), 2) << account.join("|").toStdString();
+    EXPECT_TRUE(account[0].startsWith(QStringLiteral("Quorvine.Cabinet.Work\t\\Seen\tdate-ok\t")))
+        << account[0].toStdString();
+    EXPECT_TRUE(account[1].startsWith(QStringLiteral("Quorvine.In-Basket\t\\Seen\tdate-ok\t")))
+        << account[1].toStdString();
+
+    const std::string ini = ReadIni();
+    const std::string keys[] = {
+        "ImapServer=127.0.0.1",    "ImapPort=" + std::to_string(m_server.ImapsPort()),
+        "ImapSecurity=TLS",        "ImapUserName=ann",
+        "ImapRootFolder=Quorvine", "ImapCaFile=" + m_server.CaFile()};
+    for (const std::string& key : keys)
+        EXPECT_NE(ini.find(key), std::string::npos) << key << " in " << ini;
+    EXPECT_EQ(ini.find("secret"), std::string::npos) << ini;
+
+    // The next time the page holds the account but no password; over
+    // STARTTLS the same account finds both messages there.
+    WithDialog([&](CExportDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("imapServer")->text(), QStringLiteral("127.0.0.1"));
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("imapUser")->text(), QStringLiteral("ann"));
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("imapPassword")->text(), QString());
+        Upload(dialog, true, "secret");
+        ASSERT_TRUE(WaitForSummary(dialog));
+        EXPECT_EQ(Text(dialog, "headline"),
+                  "0 messages uploaded, 2 already there, 1 file skipped." + LEFT_OUT);
+        QTest::mouseClick(Button(dialog, "done"), Qt::LeftButton);
+    });
+    EXPECT_EQ(Account().size(), 2);
+    EXPECT_NE(ReadIni().find("ImapSecurity=STARTTLS"), std::string::npos);
+    EXPECT_EQ(ReadIni().find("secret"), std::string::npos);
+}
+
+TEST_F(UploadDialogTest, AnAccountThatCannotBeUsedIsNamedAndNothingIsSent) {
+    SKIP_WITHOUT_SERVER();
+    WithDialog([&](CExportDialog& dialog) {
+        ChooseFormat(dialog, 4);
+        Type(dialog, "imapServer", " ");
+        QTest::mouseClick(Button(dialog, "export"), Qt::LeftButton);
+        EXPECT_EQ(Page(dialog), 0) << "nothing runs";
+        Upload(dialog, false, "");
+        EXPECT_EQ(Page(dialog), 0) << "nothing runs";
+        Upload(dialog, false, "wrong");
+        ASSERT_TRUE(WaitForSummary(dialog));
+        const std::string headline = Text(dialog, "headline");
+        EXPECT_TRUE(headline.starts_with("The upload failed: 127.0.0.1 refused the login of ann"))
+            << headline;
+        EXPECT_TRUE(headline.ends_with(" Nothing was uploaded.")) << headline;
+        EXPECT_EQ(headline.find("wrong"), std::string::npos) << "the password is never shown";
+        EXPECT_TRUE(dialog.findChild<QLabel*>("targetText")->isHidden());
+        QTest::mouseClick(Button(dialog, "done"), Qt::LeftButton);
+    });
+    EXPECT_EQ(m_messages,
+              (QStringList{QStringLiteral("Type the name of the account's IMAP server."),
+                           QStringLiteral("Type the account's password.")}));
+    EXPECT_EQ(ReadIni().find("wrong"), std::string::npos);
+
+    // Without the test's authority the server's certificate is not trusted:
+    // the page has no way around the check.
+    WithDialog([&](CExportDialog& dialog) {
+        Upload(dialog, false, "secret", false);
+        ASSERT_TRUE(WaitForSummary(dialog));
+        const std::string headline = Text(dialog, "headline");
+        EXPECT_TRUE(headline.starts_with("The upload failed: ")) << headline;
+        EXPECT_NE(headline.find("certificate"), std::string::npos) << headline;
+        EXPECT_TRUE(headline.ends_with(" Nothing was uploaded.")) << headline;
+        QTest::mouseClick(Button(dialog, "done"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(Account().isEmpty());
+}
+
+TEST_F(UploadDialogTest, CancelAsksThenStopsAtAMessageAndARerunFinishesTheJob) {
+    SKIP_WITHOUT_SERVER();
+    // Progress is told after every 1,024 messages: enough more that the run
+    // still goes when the first is shown.
+    constexpr int COUNT = 4000;
+    for (int i = 0; i < COUNT; ++i)
+        WriteMail("cabinet/Bulk/" + std::to_string(i) + ".plx", 2005, "Bulk");
+    const std::string stays = "Unlike a file export, an upload is not taken back when it stops: "
+                              "what reached the server stays there, and uploading again to the "
+                              "same account finishes the job.";
+    std::string headline;
+    WithDialog([&](CExportDialog& dialog) {
+        Upload(dialog, false, "secret");
+        auto* bar = dialog.findChild<QProgressBar*>("progress");
+        const QDeadlineTimer deadline(20000);
+        while (bar->value() <= 0 && Page(dialog) == 1 && !deadline.hasExpired())
+            QTest::qWait(1);
+        ASSERT_EQ(Page(dialog), 1) << "the upload ended before it could be cancelled";
+        EXPECT_LT(bar->value(), bar->maximum());
+        EXPECT_TRUE(Text(dialog, "progressText").ends_with(" messages uploaded"))
+            << Text(dialog, "progressText");
+        EXPECT_EQ(Text(dialog, "progressNote"), stays);
+        m_answer = QMessageBox::No;
+        QTest::mouseClick(Button(dialog, "cancel"), Qt::LeftButton);
+        m_answer = QMessageBox::Yes;
+        QTest::mouseClick(Button(dialog, "cancel"), Qt::LeftButton);
+        ASSERT_TRUE(WaitForSummary(dialog));
+        headline = Text(dialog, "headline");
+        QTest::mouseClick(Button(dialog, "done"), Qt::LeftButton);
+    });
+    ASSERT_EQ(m_boxes.size(), 2U);
+    for (const CShownBox& box : m_boxes)
+        EXPECT_EQ(box.text.toStdString(), "Stop the upload at the next message?\r\n" + stays);
+    EXPECT_TRUE(headline.starts_with("The upload was stopped: ")) << headline;
+    EXPECT_TRUE(headline.ends_with(" still missing. " + stays)) << headline;
+    // What the summary counts is on the server, each message whole.
+    int uploaded = 0;
+    for (std::size_t at = std::string("The upload was stopped: ").size();
+         at < headline.size() && headline[at] != ' '; ++at)
+        if (headline[at] != ',')
+            uploaded = uploaded * 10 + (headline[at] - '0');
+    EXPECT_GT(uploaded, 0);
+    EXPECT_LT(uploaded, COUNT + 2) << "the run went on to the end";
+    EXPECT_EQ(Account().size(), uploaded);
+
+    WithDialog([&](CExportDialog& dialog) {
+        Upload(dialog, false, "secret");
+        ASSERT_TRUE(WaitForSummary(dialog));
+        EXPECT_EQ(Text(dialog, "headline"),
+                  GroupedCount(COUNT + 2 - static_cast<std::size_t>(uploaded)) +
+                      (COUNT + 2 - uploaded == 1 ? " message" : " messages") + " uploaded, " +
+                      GroupedCount(static_cast<std::size_t>(uploaded)) +
+                      " already there, 1 file skipped." + LEFT_OUT);
+        QTest::mouseClick(Button(dialog, "done"), Qt::LeftButton);
+    });
+    const QStringList account = Account();
+    EXPECT_EQ(account.size(), COUNT + 2) << "every message once";
 }
 
 } // namespace

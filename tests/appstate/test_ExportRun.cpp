@@ -35,6 +35,8 @@ TEST(ExportTextsTest, CountsHaveThousandsSeparatorsAndProgressTellsATotalOnlyOnc
     };
     for (const auto& c : cases)
         EXPECT_EQ(ProgressText(c.progress), c.text);
+    EXPECT_EQ(ProgressText({8000, 2, 190, 9000, 9217}, true),
+              "8,192 of 9,217 files, 8,000 messages uploaded");
 }
 
 TEST(ExportSummaryTest, TellsCountsSkippedFilesAndWhereTheExportWent) {

@@ -2,16 +2,13 @@
 #include "UploadCommand.h"
 
 #include "ExportCommand.h"
-#include "ExportRun.h"
-#include "ImapConnection.h"
-#include "ImapWriter.h"
 #include "LeftOutText.h"
 #include "TerminalReport.h"
+#include "UploadRun.h"
 #include "Utf8Text.h"
 
 #include <atomic>
 #include <csignal>
-#include <optional>
 
 namespace {
 
@@ -39,8 +36,7 @@ private:
     void (*m_pBefore)(int) = SIG_DFL;
 };
 
-// The terminal's report, stopped by Ctrl+C, which keeps the last progress
-// for the count of what is still missing.
+// The terminal's report, stopped by Ctrl+C.
 class CUploadReport final : public IExportObserver {
 public:
     CUploadReport(std::ostream& err, bool progress) : m_report(err, progress) {}
@@ -52,18 +48,13 @@ public:
     void OnSkipped(const std::string& path, const std::string& reason) override {
         m_report.OnSkipped(path, reason);
     }
-    void OnProgress(const CExportProgress& progress) override {
-        m_last = progress;
-        m_report.OnProgress(progress);
-    }
+    void OnProgress(const CExportProgress& progress) override { m_report.OnProgress(progress); }
     [[nodiscard]] bool CancelRequested() const override { return g_bInterrupted.load(); }
 
     void End() { m_report.End(); }
-    [[nodiscard]] const CExportProgress& Last() const { return m_last; }
 
 private:
     CTerminalReport m_report;
-    CExportProgress m_last;
 };
 
 std::string Counts(const CUploadCounts& counts, const CExportResult& result,
@@ -79,45 +70,16 @@ std::string Counts(const CUploadCounts& counts, const CExportResult& result,
     return line + LeftOutText(result.m_leftOut, settings);
 }
 
-// How many of the messages the scan kept are not on the server yet; none
-// when the scan did not get to the end of the store.
-std::optional<std::size_t> Missing(const CUploadCounts& counts, const CExportResult& result,
-                                   const CExportProgress& last) {
-    const std::size_t done =
-        counts.m_nUploaded + counts.m_nAlreadyThere + counts.m_nRefused + result.m_nSkipped;
-    if (!last.m_total || last.m_nRead < *last.m_total)
-        return std::nullopt;
-    const std::size_t accounted = done + last.m_nLeftOut;
-    if (*last.m_total < accounted)
-        return std::nullopt;
-    return *last.m_total - accounted;
-}
-
 } // namespace
 
 int RunUpload(const CExportPlan& plan, const CImapAccount& account, const std::string& password,
               std::ostream& err, bool progress) {
-    CUploadCounts counts;
-    bool connected = true;
     CUploadReport report(err, progress);
-    const CWriterMaker makeWriter = [&]() -> std::unique_ptr<IMessageWriter> {
-        try {
-            auto server = std::make_unique<CImapConnection>(account, password);
-            return std::make_unique<CImapWriter>(
-                std::move(server), account.m_strRoot, counts,
-                [&report](const std::string& path, const std::string& reason) {
-                    report.OnSkipped(path, reason);
-                });
-        } catch (const CImapError&) {
-            connected = false;
-            throw;
-        }
-    };
     CInterruptWatch watch;
-    COutputTarget target;
-    target.m_strShown = ImapUrlOf(account);
-    const CExportResult result = ExportStore(plan, target, makeWriter, report);
+    const CUploadResult upload = RunUpload(plan, account, password, report);
     report.End();
+    const CExportResult& result = upload.m_result;
+    const CUploadCounts& counts = upload.m_counts;
     if (result.m_end == EExportEnd::StoreUnreadable)
         return EXPORT_FAILED;
     if (result.m_end == EExportEnd::Exported) {
@@ -130,13 +92,12 @@ int RunUpload(const CExportPlan& plan, const CImapAccount& account, const std::s
         err << "quorvine-export: " << VisibleText(result.m_strFailure) << "\n";
     else
         err << "quorvine-export: the upload was stopped\n";
-    if (!connected) {
+    if (!upload.m_bConnected) {
         err << "quorvine-export: nothing was uploaded\n";
         return EXPORT_NOT_CONNECTED;
     }
-    const std::optional<std::size_t> missing = Missing(counts, result, report.Last());
     err << "quorvine-export: " << Counts(counts, result, plan.m_settings) << "; "
-        << (missing ? std::to_string(*missing) : std::string("some"))
+        << (upload.m_nMissing ? std::to_string(*upload.m_nMissing) : std::string("some"))
         << " still missing. What reached the server stays there; the same command "
            "finishes the job.\n";
     return EXPORT_STOPPED;

@@ -11,14 +11,13 @@
 // of it (archive included) with one correspondent and one group open and a
 // message in a viewer beside it, and saves that as OUTDIR/browser.png; then
 // runs the export dialog, and saves its progress page (at a fixed count) and
-// its summary as OUTDIR/export-progress.png and OUTDIR/export-summary.png;
-// then the browser on a mistyped File Cabinet directory, as
-// OUTDIR/browser-notice.png.
-// Runs in a working directory of its own, TMPDIR/quorvine-screenshots, made
-// anew and removed at the end, so that no settings file of the user is read
-// or written and the pictures are the same on every run. Window frames
-// belong to the window manager and are not in the pictures; the dialogs get
-// a caption bar drawn in the style's title bar.
+// its summary as OUTDIR/export-progress.png and OUTDIR/export-summary.png,
+// and its account page filled in as OUTDIR/export-imap.png; then the browser on a mistyped File
+// Cabinet directory, as OUTDIR/browser-notice.png. Runs in a working directory of its own,
+// TMPDIR/quorvine-screenshots, made anew and removed at the end, so that no settings file of the
+// user is read or written and the pictures are the same on every run. Window frames belong to the
+// window manager and are not in the pictures; the dialogs get a caption bar drawn in the style's
+// title bar.
 
 #include "AboutDialog.h"
 #include "BrowserWnd.h"
@@ -246,6 +245,31 @@ bool SaveExportDialog(CMainFrame& frame, const QString& work, const QDir& out) {
     return Save(WithCaption(dialog), out, "export-summary.png") && savedProgress;
 }
 
+// The export dialog with the IMAP account chosen and its page filled in
+// as a user fills it, the password hidden.
+bool SaveUploadPage(CMainFrame& frame, const QDir& out) {
+    CExportDialog dialog(&frame, frame.Settings());
+    dialog.show();
+    Settle();
+    dialog.findChild<QComboBox*>(QStringLiteral("format"))->setCurrentIndex(4);
+    const std::pair<const char*, const char*> fields[] = {{"imapServer", "imap.example.com"},
+                                                          {"imapUser", "ann.baker@example.com"},
+                                                          {"imapPassword", "abcd efgh ijkl mnop"}};
+    for (const auto& [name, text] : fields)
+        dialog.findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QString::fromLatin1(text));
+    dialog.findChild<QRadioButton*>(QStringLiteral("whole"))->setChecked(true);
+    // The choices with their counts, as a user sees them a moment later.
+    QElapsedTimer waited;
+    waited.start();
+    while (dialog.IsCounting()) {
+        if (waited.elapsed() > 10000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    Settle();
+    return Save(WithCaption(dialog), out, "export-imap.png");
+}
+
 // The browser on a File Cabinet directory that is not there, saying so in
 // place of the list.
 bool SaveStoreNotice(CMainFrame& frame, const QDir& out) {
@@ -356,7 +380,7 @@ int main(int argc, char** argv) {
                                 work.path().toStdString());
         frame.Settings().SetIncludeArchives(1);
         savedBrowser = SaveBrowser(frame, out) && SaveExportDialog(frame, work.path(), out) &&
-                       SaveStoreNotice(frame, out);
+                       SaveUploadPage(frame, out) && SaveStoreNotice(frame, out);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "cannot write the demo store: %s\n", error.what());
     }
