@@ -30,7 +30,8 @@ constexpr std::string_view STORE_OPTIONS =
 
 constexpr std::string_view EXIT_STATUS =
     "Exit status: 0 all well; 1 some message files or directories could not be read;\n"
-    "2 the command line was not understood; 3 the store or the output could not be used.\n";
+    "2 the command line was not understood; 3 the store or the output could not be used;\n"
+    "imap also 4 and 5 (see quorvine-export imap --help).\n";
 
 constexpr std::string_view PROGRAM =
     "usage: quorvine-export COMMAND [options]\n"
