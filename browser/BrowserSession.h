@@ -53,9 +53,14 @@ public:
     // are opened again, the selected and picked lines selected again, where
     // they still exist (else the selection goes to the nearest of its
     // parents, or to the same place); the marks of messages still listed
-    // stay, those of messages gone are dropped. A stopped scan changes
-    // nothing.
-    [[nodiscard]] CScanReport Rebuild(const CScanSettings& settings, IPump& pump);
+    // stay, those of messages gone are dropped. top is the first line in
+    // view (-1 for none); TopLine then tells where it stands. A stopped
+    // scan changes nothing.
+    [[nodiscard]] CScanReport Rebuild(const CScanSettings& settings, IPump& pump, int top = -1);
+    // The line to show first in view after the last Rebuild: the one that
+    // was first before, where it stands now (top as it was after a stopped
+    // scan); -1 when it went, and the view shows the selection instead.
+    [[nodiscard]] int TopLine() const { return m_nTopLine; }
 
     // Closes the line when it is an open folder line; true when it was.
     bool CloseLine(int line);
@@ -113,9 +118,10 @@ public:
     // once its view is made) when none was taken in yet, else Rebuild. It
     // keeps the settings the listed entries were scanned with, with the
     // search text as the scan gave it back: those of the first scan, stopped
-    // or not, and of each later one that was not stopped. And it keeps what
+    // or not, and of each later one that was not stopped. top is Rebuild's.
+    // And it keeps what
     // the scan calls for the browser to say (StoreNoticeAfter).
-    [[nodiscard]] CScanReport ScanStore(const CScanSettings& settings, IPump& pump);
+    [[nodiscard]] CScanReport ScanStore(const CScanSettings& settings, IPump& pump, int top = -1);
     // Whether a first scan was taken in.
     [[nodiscard]] bool IsBuilt() const { return m_bBuilt; }
     [[nodiscard]] const CScanSettings& Scanned() const { return m_scanned; }
@@ -143,4 +149,5 @@ private:
     bool m_bBuilt = false;   // a first scan was taken in
     std::optional<CStoreNotice> m_notice;
     int m_nBoxPressed = -1; // the line whose box the last press toggled
+    int m_nTopLine = -1;    // TopLine
 };
