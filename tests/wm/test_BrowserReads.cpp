@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixture.h"
 #include "BrowserWnd.h"
+#include "MailBrowserApp.h"
 #include "MessageListModel.h"
 #include "MessageListView.h"
+#include "StatusBar.h"
 #include "XdoTool.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 // The browser reading the store, at its first read and at F5, as the user
@@ -72,6 +76,76 @@ TEST_F(BrowserReadsTest, F5KeepsTheFirstLineInViewOrTheSelectionInView) {
         QTest::qWaitFor([&] { return !LineTexts().contains(first) && !frame.IsWorkRunning(); }));
     EXPECT_EQ(LineTexts()[browser.List().GetCurSel()].toStdString(), selected.toStdString());
     EXPECT_TRUE(SelectionInView()) << "the view shows " << FirstInView().toStdString();
+}
+
+// What of the status bar the user sees: every pane inside the bar, none
+// over another; the names of those that are not.
+std::string PanesThatOverlap(const CStatusBar& bar) {
+    std::vector<const QWidget*> panes;
+    for (const QWidget* pane : bar.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (pane->isVisible())
+            panes.push_back(pane);
+    }
+    const auto name = [](const QWidget* pane) {
+        return pane->objectName().isEmpty() ? std::string(pane->metaObject()->className())
+                                            : pane->objectName().toStdString();
+    };
+    std::string overlapping;
+    for (std::size_t i = 0; i < panes.size(); ++i) {
+        if (!bar.rect().contains(panes[i]->geometry()))
+            overlapping += name(panes[i]) + " outside the bar; ";
+        for (std::size_t j = i + 1; j < panes.size(); ++j) {
+            if (panes[i]->geometry().intersects(panes[j]->geometry()))
+                overlapping += name(panes[i]) + " over " + name(panes[j]) + "; ";
+        }
+    }
+    return overlapping;
+}
+
+// In a narrow main window, the first read, a refresh and the list after
+// them: the status bar's panes share its width and stand apart, and the
+// window keeps its width.
+TEST_F(BrowserReadsTest, TheStatusBarsPanesNeverOverlap) {
+    WriteNames();
+    WriteIni("[Settings]\nMainFrameWindow=100,100,400,400\n");
+    CMainFrame& frame = Start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.frameGeometry().width() == 300; }));
+    // Every call of the pump lets the check run while the mail is read.
+    theApp().SetPumpClock([now = std::make_shared<std::int64_t>(0)] { return *now += 1000; });
+    const CStatusBar& bar = *frame.StatusBar();
+    std::string duringRead;
+    bool readSeen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (bar.ProgressText().startsWith(QStringLiteral("Reading mail: "))) {
+            readSeen = true;
+            // The first fault seen is told.
+            if (duringRead.empty())
+                duringRead = PanesThatOverlap(bar);
+            if (duringRead.empty() && frame.frameGeometry().width() != 300)
+                duringRead = "the window widened";
+        }
+    });
+    const struct {
+        const char* what;
+        QStringList keys;
+    } reads[] = {
+        {"the first read", {"alt+v", "e"}},
+        {"a refresh", {"F5"}},
+    };
+    for (const auto& read : reads) {
+        SCOPED_TRACE(read.what);
+        readSeen = false;
+        duringRead.clear();
+        watch.start(0);
+        PressKeys(read.keys);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return readSeen && !frame.IsWorkRunning(); }));
+        watch.stop();
+        EXPECT_EQ(duringRead, "");
+        Settle();
+        EXPECT_EQ(PanesThatOverlap(bar), "");
+        EXPECT_EQ(frame.frameGeometry().width(), 300);
+    }
 }
 
 } // namespace
