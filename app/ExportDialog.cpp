@@ -79,7 +79,11 @@ QWidget* CExportDialog::MakeChoicesPage() {
     targetRow->addWidget(m_pTarget);
     connect(AddButton(targetRow, "&Browse...", "browse"), &QPushButton::clicked, this,
             &CExportDialog::OnBrowse);
-    form->addRow(QStringLiteral("&To:"), targetRow);
+    // A label of a row of several controls names its field itself, so that
+    // its mnemonic goes there.
+    auto* targetLabel = new QLabel(QStringLiteral("&To:"));
+    targetLabel->setBuddy(m_pTarget);
+    form->addRow(targetLabel, targetRow);
 
     auto* scopeColumn = new QVBoxLayout;
     m_pScope = new QButtonGroup(page);
@@ -226,7 +230,8 @@ void CExportDialog::ShowSummary(const CExportOutcome& outcome) {
 }
 
 void CExportDialog::OnOpenFolder() {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_strFolder));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(m_strFolder)))
+        (void)theApp().DoMessageBox(QString::fromLatin1(EXPORT_NO_FILE_MANAGER).arg(m_strFolder));
 }
 
 void CExportDialog::reject() {

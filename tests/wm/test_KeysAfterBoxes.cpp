@@ -32,7 +32,8 @@ void AnswerWith(const QString& key, bool& answered) {
     WhenModal([key, &answered](QWidget* modal) {
         answered = true;
         QPointer<QWidget> box = modal;
-        EXPECT_TRUE(QTest::qWaitForWindowActive(modal)) << "the box has no focus";
+        // Qt may call the box active before the X server sends it the keys.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return KeysGoTo(*modal); })) << "the box has no focus";
         PressKeys({key});
         EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull() || !box->isVisible(); }))
             << "the key did not close the box";
