@@ -3,17 +3,26 @@
 #include "ExportDialog.h"
 #include "ExportTexts.h"
 #include "MailBrowserApp.h"
+#include "ResourceIds.h"
 #include "XdoTool.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
+#include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -122,6 +131,101 @@ TEST_F(DialogsTest, TheExportDialogsMnemonicsWorkAndOpenFolderSaysWhenItCannot) 
         EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }));
     });
     PressKeys({"alt+f", "e"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }));
+}
+
+// The bright pixels of a window's caption as the window manager draws it,
+// in its title bar left of the buttons: fewer when it shortens the caption.
+int CaptionInk(const QWidget& window) {
+    const QRect outer = window.frameGeometry();
+    const int bar = window.geometry().top() - outer.top();
+    const QImage title =
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, outer.left(), outer.top(), outer.width() - 4 * bar, bar)
+            .toImage();
+    int ink = 0;
+    for (int y = 0; y < title.height(); ++y) {
+        for (int x = 0; x < title.width(); ++x) {
+            const QColor pixel = title.pixelColor(x, y);
+            ink += std::min({pixel.red(), pixel.green(), pixel.blue()}) > 200 ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+// Framed by the window manager, and drawn so.
+bool Framed(const QWidget& window) {
+    if (!QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }))
+        return false;
+    QTest::qWait(300);
+    return true;
+}
+
+// Configure Directories opens with its caption whole, widens with its fields,
+// and each field completes directories and shows its whole path.
+TEST_F(DialogsTest, ConfigureDirectoriesShowsItsCaptionAndTakesLongPaths) {
+    CMainFrame& frame = Start();
+    // The caption in a dialog with room enough, as the measure.
+    int roomy = 0;
+    {
+        QDialog wide(&frame);
+        wide.setWindowTitle(QStringLiteral("Quorvine Configuration"));
+        wide.resize(700, 100);
+        wide.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&wide));
+        ASSERT_TRUE(Framed(wide));
+        roomy = CaptionInk(wide);
+    }
+    ASSERT_GT(roomy, 50) << "no caption text found in the title bar";
+    std::filesystem::create_directories(m_dir.filePath("Mailstore").toStdString());
+    std::filesystem::create_directories(m_dir.filePath("Mailsets").toStdString());
+    { std::ofstream(m_dir.filePath("Mailbox.txt").toStdString()) << "a file"; }
+
+    theApp().SetMessageBoxHook({});
+    bool done = false;
+    WhenModal([&](QWidget* modal) {
+        done = true;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return KeysGoTo(*modal); }));
+        ASSERT_TRUE(Framed(*modal));
+        EXPECT_GE(CaptionInk(*modal), roomy * 9 / 10) << "the caption is shortened";
+
+        // Widened by the user, the fields keep their margin to the right.
+        auto* field = qobject_cast<QLineEdit*>(modal->findChild<QWidget*>(
+            QString::number(IDC_FILE_CABINET_DIR), Qt::FindDirectChildrenOnly));
+        ASSERT_NE(field, nullptr);
+        const int margin = modal->width() - field->geometry().right();
+        const int wider = modal->width() + 200;
+        (void)XdoTool({"windowsize", QString::number(modal->winId()), QString::number(wider),
+                       QString::number(modal->height())});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return modal->width() == wider; })) << modal->width();
+        EXPECT_EQ(modal->width() - field->geometry().right(), margin);
+
+        // Typed into: directories only are offered, and the tooltip is the
+        // whole path.
+        field->setFocus();
+        field->clear();
+        const QString typed = m_dir.filePath(QStringLiteral("Mails"));
+        EXPECT_EQ(XdoTool({"type", "--delay", "10", typed}).exitCode, 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field->text() == typed; }));
+        QCompleter* completer = field->completer();
+        ASSERT_NE(completer, nullptr);
+        QStringList offered;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            offered.clear();
+            for (int row = 0; row < completer->completionCount(); ++row) {
+                completer->setCurrentRow(row);
+                offered.append(completer->currentCompletion());
+            }
+            return completer->popup()->isVisible() && offered.size() == 2;
+        })) << offered.join(QLatin1Char(' ')).toStdString();
+        offered.sort();
+        EXPECT_EQ(offered.join(QLatin1Char(' ')).toStdString(),
+                  (m_dir.filePath("Mailsets") + ' ' + m_dir.filePath("Mailstore")).toStdString());
+        EXPECT_EQ(field->toolTip(), typed);
+        PressKeys({"Escape", "Escape"});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !modal->isVisible(); }));
+    });
+    PressKeys({"alt+o", "c"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return done; }));
 }
 
