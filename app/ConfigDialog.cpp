@@ -12,7 +12,10 @@
 #include <QResizeEvent>
 
 CConfigDialog::CConfigDialog(QWidget* owner)
-    : CDialog(owner, "Quorvine Configuration", QRect(60, 80, 117, 123)) {
+    : CDialog(owner, "Quorvine Configuration", QRect(60, 80, 117, 123)),
+      m_pDirectories(new QFileSystemModel(this)) {
+    m_pDirectories->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_pDirectories->setRootPath(QString());
     AddPushButton(IDOK, "OK", QRect(5, 100, 50, 14), true);
     AddPushButton(IDCANCEL, "Cancel", QRect(60, 100, 50, 14), false);
     m_pCompuserveDir = AddDirectoryEdit(IDC_COMPUSERVE_DIR, QRect(5, 15, 105, 13));
@@ -32,13 +35,8 @@ CConfigDialog::CConfigDialog(QWidget* owner)
 
 QLineEdit* CConfigDialog::AddDirectoryEdit(int id, const QRect& units) {
     QLineEdit* edit = AddEdit(id, units);
-    auto* directories = new QFileSystemModel(edit);
-    directories->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    directories->setRootPath(QString());
-    auto* completer = new QCompleter(directories, edit);
-    edit->setCompleter(completer);
+    edit->setCompleter(new QCompleter(m_pDirectories, edit));
     connect(edit, &QLineEdit::textChanged, edit, &QWidget::setToolTip);
-    m_fields.push_back(edit);
     return edit;
 }
 
@@ -50,7 +48,7 @@ void CConfigDialog::DoDataExchange(bool save) {
 
 void CConfigDialog::resizeEvent(QResizeEvent* event) {
     CDialog::resizeEvent(event);
-    for (QLineEdit* field : m_fields)
+    for (QLineEdit* field : {m_pCompuserveDir, m_pArchiveDir, m_pFileCabinetDir})
         field->resize(m_nFieldWidth + width() - m_nTemplateWidth, field->height());
     FitCaption();
 }

@@ -4,7 +4,8 @@
 #include "Dialog.h"
 
 #include <string>
-#include <vector>
+
+class QFileSystemModel;
 
 // Options > Configure Directories ("Quorvine Configuration"): the three
 // directories, each in a field of its own. On screen the fields stand as
@@ -32,14 +33,15 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    // A field that completes directory names from m_pDirectories.
     [[nodiscard]] QLineEdit* AddDirectoryEdit(int id, const QRect& units);
     // Once the window manager's frame is known: wide enough for the caption.
     void FitCaption();
 
+    QFileSystemModel* m_pDirectories; // the file system's directories
     QLineEdit* m_pCompuserveDir = nullptr;
     QLineEdit* m_pArchiveDir = nullptr;
     QLineEdit* m_pFileCabinetDir = nullptr;
-    std::vector<QLineEdit*> m_fields;
     int m_nTemplateWidth = 0; // the dialog's width as its template gives it
     int m_nFieldWidth = 0;    // a field's width then
     bool m_bCaptionFitted = false;

@@ -204,11 +204,15 @@ TEST_F(DialogsTest, ConfigureDirectoriesShowsItsCaptionAndTakesLongPaths) {
         // whole path.
         field->setFocus();
         field->clear();
-        const QString typed = m_dir.filePath(QStringLiteral("Mails"));
-        EXPECT_EQ(XdoTool({"type", "--delay", "10", typed}).exitCode, 0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return field->text() == typed; }));
         QCompleter* completer = field->completer();
         ASSERT_NE(completer, nullptr);
+        // The directory first, read while the user looks at it.
+        const QString directory = m_dir.path() + QLatin1Char('/');
+        EXPECT_EQ(XdoTool({"type", "--delay", "10", directory}).exitCode, 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return completer->completionCount() == 2; }));
+        const QString typed = directory + QStringLiteral("Mails");
+        EXPECT_EQ(XdoTool({"type", "--delay", "10", QStringLiteral("Mails")}).exitCode, 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field->text() == typed; }));
         QStringList offered;
         EXPECT_TRUE(QTest::qWaitFor([&] {
             offered.clear();
