@@ -110,9 +110,11 @@ QWidget* CExportDialog::MakeChoicesPage() {
     targetRow->addWidget(m_pTarget);
     connect(AddButton(targetRow, "&Browse...", "browse"), &QPushButton::clicked, this,
             &CExportDialog::OnBrowse);
-    form->addRow(QStringLiteral("&To:"), targetRow);
-    // The row holds a layout, which takes no buddy by itself.
-    qobject_cast<QLabel*>(form->labelForField(targetRow))->setBuddy(m_pTarget);
+    // A label of a row of several controls names its field itself, so that
+    // its mnemonic goes there.
+    auto* targetLabel = new QLabel(QStringLiteral("&To:"));
+    targetLabel->setBuddy(m_pTarget);
+    form->addRow(targetLabel, targetRow);
     m_pChoicesForm = form;
     m_pTargetRow = targetRow;
     // Hidden until chosen, so that it takes no room from the file formats.
@@ -354,7 +356,8 @@ void CExportDialog::ShowSummary(const CExportSnapshot& snapshot) {
 }
 
 void CExportDialog::OnOpenFolder() {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_strFolder));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(m_strFolder)))
+        (void)theApp().DoMessageBox(QString::fromLatin1(EXPORT_NO_FILE_MANAGER).arg(m_strFolder));
 }
 
 void CExportDialog::keyPressEvent(QKeyEvent* event) {

@@ -51,6 +51,11 @@ inline constexpr const char* EXPORT_REPLACE_DIRECTORY =
     " holds files already.\r\nDo you want to export into it, replacing files of the same "
     "names?";
 
+// Open Folder, when nothing on this desktop opens folders: the folder's path
+// on a line of its own, to be opened by hand.
+inline constexpr const char* EXPORT_NO_FILE_MANAGER =
+    "No file manager could be started to show the folder\r\n%1";
+
 inline constexpr const char* EXPORT_CANCELLED = "The export was cancelled.";
 inline constexpr const char* EXPORT_FAILED = "The export failed: ";
 // Of a folder of the store the scan found and did not read: "PATH: a

@@ -9,8 +9,11 @@
 #include "MainFrame.h"
 #include "ResourceImages.h"
 
+#include <QApplication>
+#include <QColor>
 #include <QFileDialog>
 #include <QPalette>
+#include <QPointer>
 #include <cassert>
 #include <optional>
 
@@ -49,16 +52,23 @@ CMailBrowserApp::DoMessageBox(const QString& text, QMessageBox::StandardButtons 
     if (m_messageBoxHook) {
         return m_messageBoxHook(text, buttons, icon, defaultButton);
     }
+    // A box a dialog asks for stands over it and gives it the keys back;
+    // any other over the main window, which gets them back.
+    QPointer<QWidget> dialog = QApplication::activeModalWidget();
     std::optional<CKeyboardReturn> keys;
-    if (m_pMainWnd)
+    if (m_pMainWnd && dialog == nullptr)
         keys.emplace(*m_pMainWnd, true);
-    QMessageBox box(icon, applicationName(), text, buttons, m_pMainWnd.get());
+    QMessageBox box(icon, applicationName(), text, buttons,
+                    dialog != nullptr ? dialog.data() : m_pMainWnd.get());
     box.setDefaultButton(defaultButton);
     // Texts can carry file names and subjects: never read them as markup.
     box.setTextFormat(Qt::PlainText);
     // A screen reader says what the box asks as it opens.
     box.setAccessibleDescription(text);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+    if (dialog != nullptr)
+        dialog->activateWindow();
+    return answer;
 }
 
 void CMailBrowserApp::SetPumpClock(CEventPump::Clock clock) {

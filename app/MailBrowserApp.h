@@ -45,7 +45,8 @@ public:
     void SetPumpClock(CEventPump::Clock clock);
 
     // Shows `text` in a message box captioned with the application's name,
-    // over the main window, and returns the button pressed.
+    // over the main window (or the dialog that asks), and returns the button
+    // pressed.
     QMessageBox::StandardButton
     DoMessageBox(const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                  QMessageBox::Icon icon = QMessageBox::Warning,

@@ -3,6 +3,7 @@
 
 #include "AppTexts.h"
 #include "CountText.h"
+#include "ElidedLabel.h"
 #include "ListSummary.h"
 #include "ReadingMailText.h"
 #include "StatusState.h"
@@ -27,14 +28,12 @@ CStatusBar::CStatusBar(const CStatusState& status, QWidget* parent)
     : QStatusBar(parent), m_status(status) {
     setObjectName(QStringLiteral("statusBar"));
     setSizeGripEnabled(true);
-    m_message = new QLabel(this);
+    // The texts share the bar's width: each shortened, never over another.
+    m_message = new CElidedLabel(this);
     m_message->setObjectName(QStringLiteral("messagePane"));
-    m_message->setTextFormat(Qt::PlainText);
-    m_message->setMinimumWidth(1);
     addWidget(m_message, 1);
-    m_progress = new QLabel(this);
+    m_progress = new CElidedLabel(this);
     m_progress->setObjectName(QStringLiteral("progressPane"));
-    m_progress->setTextFormat(Qt::PlainText);
     addWidget(m_progress);
     m_stop = new QToolButton(this);
     m_stop->setObjectName(QStringLiteral("stopButton"));
@@ -44,9 +43,8 @@ CStatusBar::CStatusBar(const CStatusState& status, QWidget* parent)
     m_stop->setFocusPolicy(Qt::NoFocus);
     addWidget(m_stop);
     ShowProgress(false);
-    m_list = new QLabel(this);
+    m_list = new CElidedLabel(this);
     m_list->setObjectName(QStringLiteral("listPane"));
-    m_list->setTextFormat(Qt::PlainText);
     m_list->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_list->setToolTip(QString::fromLatin1(LIST_PANE_TIP));
     m_list->hide();

@@ -22,6 +22,7 @@ class QToolButton;
 // before the menu opened.
 // While the mail is read, a progress pane and a Stop button stand after the
 // message pane; the list pane tells what the browser lists and its filters.
+// The texts share the bar's width: one too long for its pane ends in "...".
 class CStatusBar : public QStatusBar {
     Q_OBJECT
 

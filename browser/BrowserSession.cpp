@@ -32,14 +32,16 @@ void CBrowserSession::Fill(IPump& pump) {
     FillCorrespondents(m_list, m_index, pump);
 }
 
-CScanReport CBrowserSession::Rebuild(const CScanSettings& settings, IPump& pump) {
-    const CViewState state(m_list, m_marks);
+CScanReport CBrowserSession::Rebuild(const CScanSettings& settings, IPump& pump, int top) {
+    const CViewState state(m_list, m_marks, top);
+    m_nTopLine = top;
     CScanReport report = Scan(settings, pump);
     if (report.m_bStopped)
         return report;
     Fill(pump);
     state.RestoreMarks(m_entries, m_marks);
     state.RestoreLines(m_list, [&](int line) { (void)OpenLine(line, pump, [] {}); });
+    m_nTopLine = state.TopLine(m_list);
     return report;
 }
 
@@ -167,9 +169,9 @@ COperationReport CBrowserSession::ArchiveMarked(const std::string& archiveDir, I
     return report;
 }
 
-CScanReport CBrowserSession::ScanStore(const CScanSettings& settings, IPump& pump) {
+CScanReport CBrowserSession::ScanStore(const CScanSettings& settings, IPump& pump, int top) {
     const bool first = !m_bBuilt;
-    CScanReport report = first ? Scan(settings, pump) : Rebuild(settings, pump);
+    CScanReport report = first ? Scan(settings, pump) : Rebuild(settings, pump, top);
     if (!report.m_bStopped || first) {
         m_scanned = settings;
         m_scanned.m_strSearch = report.m_strSearch;

@@ -55,9 +55,14 @@ public:
     // are opened again, the selected and picked lines selected again, where
     // they still exist (else the selection goes to the nearest of its
     // parents, or to the same place); the marks of messages still listed
-    // stay, those of messages gone are dropped. A stopped scan changes
-    // nothing.
-    [[nodiscard]] CScanReport Rebuild(const CScanSettings& settings, IPump& pump);
+    // stay, those of messages gone are dropped. top is the first line in
+    // view (-1 for none); TopLine then tells where it stands. A stopped
+    // scan changes nothing.
+    [[nodiscard]] CScanReport Rebuild(const CScanSettings& settings, IPump& pump, int top = -1);
+    // The line to show first in view after the last Rebuild: the one that
+    // was first before, where it stands now (top as it was after a stopped
+    // scan); -1 when it went, and the view shows the selection instead.
+    [[nodiscard]] int TopLine() const { return m_nTopLine; }
 
     // Closes the line when it is an open folder line; true when it was.
     bool CloseLine(int line);
@@ -115,13 +120,14 @@ public:
     // once its view is made) when none was taken in yet, else Rebuild. It
     // keeps the settings the listed entries were scanned with, with the
     // search text as the scan gave it back: those of the first scan, stopped
-    // or not, and of each later one that was not stopped. And it keeps what
+    // or not, and of each later one that was not stopped; top is Rebuild's.
+    // And it keeps what
     // the browser says of it: the notice that fills an empty list
     // (StoreNoticeAfter), the status bar's idle text, and the skipped-files
     // pane of the scan the list came from (a stopped rebuild keeps the
     // list's; a stopped first scan lists nothing and has none), which
     // leaves to a notice the directories it names.
-    [[nodiscard]] CScanReport ScanStore(const CScanSettings& settings, IPump& pump);
+    [[nodiscard]] CScanReport ScanStore(const CScanSettings& settings, IPump& pump, int top = -1);
     // Whether a first scan was taken in.
     [[nodiscard]] bool IsBuilt() const { return m_bBuilt; }
     [[nodiscard]] const CScanSettings& Scanned() const { return m_scanned; }
@@ -154,4 +160,5 @@ private:
     std::string m_strIdle = IDLE_MESSAGE;
     CSkippedPane m_pane;
     int m_nBoxPressed = -1; // the line whose box the last press toggled
+    int m_nTopLine = -1;    // TopLine
 };

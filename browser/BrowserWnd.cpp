@@ -55,7 +55,8 @@ CBrowserWnd::~CBrowserWnd() {
 }
 
 void CBrowserWnd::Scan() {
-    const CScanReport report = m_session.ScanStore(m_host.ScanSettings(), m_pump);
+    const int top = m_pListView != nullptr ? m_pListView->GetTopIndex() : -1;
+    const CScanReport report = m_session.ScanStore(m_host.ScanSettings(), m_pump, top);
     m_host.ScanFinished(report, m_session.SkippedPane());
     m_host.SetIdleText(m_session.IdleText());
     ShowNotice();
@@ -63,6 +64,11 @@ void CBrowserWnd::Scan() {
 
 void CBrowserWnd::Rebuild() {
     Scan();
+    // The new lines begin at the top: the view goes back to where it was.
+    if (m_session.TopLine() >= 0)
+        m_pListView->SetTopIndex(m_session.TopLine());
+    else
+        m_pListView->ShowSelected();
 }
 
 void CBrowserWnd::ShowNotice() {

@@ -30,7 +30,9 @@ public:
 
     // Scans again with the host's current settings and fills the list
     // again, keeping the open lines, the selection and the marks of what is
-    // still listed; a stopped scan leaves everything as it was.
+    // still listed, and the line first in view where it is (or, when it
+    // went, the selection in view); a stopped scan leaves everything as it
+    // was.
     void Rebuild();
 
     // Gives the list the keyboard focus when the browser is the active

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
-CViewState::CViewState(const CMessageList& list, const CMarkSet& marks) {
+CViewState::CViewState(const CMessageList& list, const CMarkSet& marks, int top) {
     for (int i = 0; i < list.GetCount(); ++i) {
         const CListLine& line = *list.GetItemData(i);
         if (line.m_bExpanded)
@@ -21,6 +21,8 @@ CViewState::CViewState(const CMessageList& list, const CMarkSet& marks) {
              line = line->m_pParent)
             m_selected.push_back(KeyOf(*line));
     }
+    if (top >= 0 && top < list.GetCount())
+        m_strTop = KeyOf(*list.GetItemData(top));
     for (const CMessageEntry* entry : marks.Entries())
         m_markedPaths.push_back(entry->Path());
 }
@@ -103,4 +105,14 @@ void CViewState::RestoreSelection(CMessageList& list) const {
         }
     }
     list.SetCurSel(bestLine);
+}
+
+int CViewState::TopLine(const CMessageList& list) const {
+    if (m_strTop.empty())
+        return -1;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        if (KeyOf(*list.GetItemData(i)) == m_strTop)
+            return i;
+    }
+    return -1;
 }

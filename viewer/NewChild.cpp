@@ -25,8 +25,11 @@ void KeepInside(QMdiSubWindow& child, const QMdiArea& area) {
 void ShowNewChild(QMdiArea& area, QMdiSubWindow& child, const QSize& minimum) {
     const QMdiSubWindow* active = area.activeSubWindow();
     const bool maximised = active != nullptr && active->isMaximized();
-    area.addSubWindow(&child);
+    // Sized before it goes in: the area maximises a child it activates
+    // while the active one is maximised, and keeps the size it had then to
+    // restore it to.
     child.resize((area.viewport()->size() * 3 / 4).expandedTo(minimum));
+    area.addSubWindow(&child);
     if (maximised) {
         child.showMaximized();
     } else {

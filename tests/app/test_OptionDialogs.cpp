@@ -223,7 +223,10 @@ TEST_F(OptionDialogsTest, DialogsStandAtTheirTemplatePlaceAndShowTheirLabelsWhol
         Settle();
         EXPECT_EQ(c.dialog->windowTitle(), c.caption);
         EXPECT_EQ(c.dialog->pos(), client + MapDialogRect(QRect(60, 80, 0, 0), base).topLeft());
-        EXPECT_EQ(c.dialog->minimumSize(), c.dialog->maximumSize()) << c.caption;
+        // Configure Directories may be widened for long paths, no other.
+        EXPECT_EQ(c.dialog->minimumSize(), c.dialog->size()) << c.caption;
+        EXPECT_EQ(c.dialog->maximumHeight(), c.dialog->height()) << c.caption;
+        EXPECT_EQ(c.dialog->maximumWidth() > c.dialog->width(), c.dialog == &config) << c.caption;
         QStringList labels;
         for (const QLabel* label : c.dialog->findChildren<QLabel*>()) {
             labels.append(label->text());

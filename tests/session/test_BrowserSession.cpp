@@ -47,7 +47,9 @@ struct CSessionFixture {
         return settings;
     }
     CScanReport Scan() { return session.Scan(Settings(), NoPump()); }
-    CScanReport Rebuild(IPump& pump = NoPump()) { return session.Rebuild(Settings(), pump); }
+    CScanReport Rebuild(IPump& pump = NoPump(), int top = -1) {
+        return session.Rebuild(Settings(), pump, top);
+    }
     [[nodiscard]] std::string Selected() const {
         const int line = session.List().GetCurSel();
         return line < 0 ? std::string("(none)") : TextAt(session.List(), line);
@@ -63,6 +65,14 @@ struct CSessionFixture {
     void ScanAndFill() {
         (void)Scan();
         session.Fill(NoPump());
+    }
+
+    // Ann's lines with her mail, and Bob's.
+    void OpenAnnsMailAndBob() {
+        ScanAndFill();
+        (void)Open("Ann");
+        (void)Open("Mail from Ann:");
+        (void)Open("Bob");
     }
 
     [[nodiscard]] int Line(const std::string& text) {
@@ -201,10 +211,7 @@ TEST(BrowserSessionTest, ASecondScanThrowsAwayTheLinesTheMarksAndTheEntries) {
 
 TEST(BrowserSessionTest, ARebuildKeepsOpenLinesSelectionAndMarksOfWhatIsStillListed) {
     CSessionFixture f;
-    f.ScanAndFill();
-    (void)f.Open("Ann");
-    (void)f.Open("Mail from Ann:");
-    (void)f.Open("Bob");
+    f.OpenAnnsMailAndBob();
     ASSERT_TRUE(f.session.ToggleMark(f.Line("08/15/95 Minutes")));
     ASSERT_TRUE(f.session.ToggleMark(f.Line("03/01/94 Plans")));
     f.session.List().SetCurSel(f.Line("03/01/94 Plans"));
@@ -228,6 +235,29 @@ TEST(BrowserSessionTest, ARebuildKeepsOpenLinesSelectionAndMarksOfWhatIsStillLis
     EXPECT_FALSE(fs::exists(f.PathOf("a.plx")));
     EXPECT_TRUE(fs::exists(f.PathOf("b.plx")));
     EXPECT_TRUE(fs::exists(f.PathOf("e.plx")));
+}
+
+// The view's first line is kept by what it stands for: it moves with the
+// lines that go or come above it, and is none once it went itself.
+TEST(BrowserSessionTest, ARebuildTellsWhereTheFirstLineInViewStandsNow) {
+    CSessionFixture f;
+    f.OpenAnnsMailAndBob();
+    ASSERT_EQ(f.Line("Bob"), 5);
+    fs::remove(f.PathOf("b.plx")); // a line above Bob's goes
+    (void)f.Rebuild(NoPump(), 5);
+    EXPECT_EQ(f.session.TopLine(), 4);
+    EXPECT_EQ(f.Line("Bob"), 4);
+
+    (void)f.Rebuild(NoPump(), f.Line("08/15/95 Minutes"));
+    EXPECT_EQ(f.session.TopLine(), f.Line("08/15/95 Minutes"));
+    fs::remove(f.PathOf("a.plx"));
+    (void)f.Rebuild(NoPump(), f.Line("08/15/95 Minutes"));
+    EXPECT_EQ(f.session.TopLine(), -1);
+
+    // A stopped scan leaves the view where it stands.
+    CStopAfterFilesPump stopAtOnce(1);
+    EXPECT_TRUE(f.Rebuild(stopAtOnce, 2).m_bStopped);
+    EXPECT_EQ(f.session.TopLine(), 2);
 }
 
 TEST(BrowserSessionTest, AStoppedScanChangesNothingAndAStoppedFirstScanLeavesNothing) {

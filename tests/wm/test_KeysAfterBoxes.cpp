@@ -8,8 +8,11 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest/QTest>
+#include <memory>
+#include <string>
 
 // The keyboard after a message box or dialog, with real key presses: under
 // openbox, and again with no window manager at all (the suite's
@@ -164,6 +167,62 @@ TEST_F(KeysAfterBoxesTest, AnOptionsDialogLeavesTheActiveWindowActive) {
             return KeysGoTo(frame) && frame.ActiveMdiChild() == &browser &&
                    QApplication::focusWidget() == browser.ListView();
         })) << frame.ActiveMdiChild()->windowTitle().toStdString();
+    }
+}
+
+// Esc stops the browser's first scan, and then a refresh; F5 then reads
+// the store whole, and the list has the keys at once.
+TEST_F(KeysAfterBoxesTest, TheListHasTheKeysAfterAStoppedScanIsReadAgain) {
+    for (int i = 0; i < 40; ++i)
+        WriteMessage("CSERVE/FCABINET/basket.in/M" + std::to_string(i) + ".plx", "Note",
+                     "Ann Smith", "Bob Jones", Day(1995, 8, 15));
+    CMainFrame& frame = Start();
+    theApp().SetMessageBoxHook({});
+    // Every call of the pump lets the keys in; the scan waits for Esc.
+    theApp().SetPumpClock([now = std::make_shared<std::int64_t>(0)] { return *now += 1000; });
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!frame.IsWorkRunning())
+            return;
+        watch.stop();
+        PressKeys({QStringLiteral("Escape")});
+        EXPECT_TRUE(QTest::qWaitFor([] { return theApp().Pump().StopRequested(); }))
+            << "Esc did not reach the scan";
+    });
+    const struct {
+        const char* what;
+        QStringList keys;
+        const char* added; // a correspondent the stopped scan does not list
+    } scans[] = {
+        {"the first scan", {"alt+v", "e"}, "Zed"},
+        {"a refresh", {"F5"}, "Zoe"},
+    };
+    for (const auto& scan : scans) {
+        SCOPED_TRACE(scan.what);
+        const QString added = QString::fromLatin1(scan.added);
+        WriteMessage(std::string("CSERVE/FCABINET/basket.in/") + scan.added + ".plx", "Note",
+                     scan.added, "Bob Jones", Day(1995, 8, 15));
+        watch.start(0);
+        PressKeys(scan.keys);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return !watch.isActive() && frame.BrowserWnd() != nullptr && !frame.IsWorkRunning();
+        }));
+        ASSERT_FALSE(LineTexts().contains(added)) << "the scan was not stopped";
+        CBrowserWnd& browser = *frame.BrowserWnd();
+
+        PressKeys({QStringLiteral("shift"), QStringLiteral("F5")});
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return LineTexts().contains(added) && !frame.IsWorkRunning(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return KeysGoTo(frame) && QApplication::focusWidget() == browser.ListView();
+        })) << "the focus is on "
+            << (QApplication::focusWidget() != nullptr
+                    ? QApplication::focusWidget()->metaObject()->className()
+                    : "nothing");
+        // The list's keys work: Down goes to the second line.
+        browser.List().SetCurSel(0);
+        PressKeys({QStringLiteral("Down")});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return browser.List().GetCurSel() == 1; }));
     }
 }
 
