@@ -5,6 +5,7 @@
 
 #include <arpa/inet.h>
 #include <cctype>
+#include <chrono>
 #include <csignal>
 #include <ctime>
 #include <libetpan/libetpan.h>
@@ -89,12 +90,19 @@ void CImapConnection::Connect() {
     std::string& host = m_account.m_strHost;
     const std::string where = host + " port " + std::to_string(m_account.m_nPort);
     if (m_account.m_security == EImapSecurity::Tls) {
+        const auto start = std::chrono::steady_clock::now();
         const int code =
             mailimap_ssl_connect_with_callback(session, host.c_str(), port, NameServer, &host);
-        if (code != MAILIMAP_NO_ERROR_NON_AUTHENTICATED && code != MAILIMAP_NO_ERROR_AUTHENTICATED)
-            Fail(code, "connecting to " + where + " with TLS",
-                 code == MAILIMAP_ERROR_SSL ? EKind::Security : EKind::Connection);
-        return;
+        if (code == MAILIMAP_NO_ERROR_NON_AUTHENTICATED || code == MAILIMAP_NO_ERROR_AUTHENTICATED)
+            return;
+        // The library tells a handshake that timed out as one that failed;
+        // the time it took tells them apart.
+        const bool silent = std::chrono::steady_clock::now() - start >=
+                            std::chrono::seconds(m_account.m_nTimeoutSeconds);
+        if (code == MAILIMAP_ERROR_SSL && silent)
+            Fail(MAILIMAP_ERROR_STREAM, "connecting to " + where + " with TLS", EKind::Connection);
+        Fail(code, "connecting to " + where + " with TLS",
+             code == MAILIMAP_ERROR_SSL ? EKind::Security : EKind::Connection);
     }
     const int code = mailimap_socket_connect(session, host.c_str(), port);
     if (code != MAILIMAP_NO_ERROR_NON_AUTHENTICATED && code != MAILIMAP_NO_ERROR_AUTHENTICATED)

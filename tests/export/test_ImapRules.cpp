@@ -4,12 +4,16 @@
 // stopped run already uploaded.
 #include "ImapAccount.h"
 #include "ImapFolders.h"
+#include "ImapLanes.h"
 #include "ImapWriter.h"
 #include "MessageFile.h"
 #include "StoreWriter.h"
 #include "TestFiles.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <set>
 
 namespace {
 
@@ -114,7 +118,7 @@ TEST(ImapWriter, PassesOverOnlyWhatMatchesOneOnTheServerOnce) {
     CUploadCounts counts;
     std::vector<std::string> refused;
     CImapWriter writer(
-        std::move(server), "Quorvine", counts,
+        std::move(server), nullptr, 1, "Quorvine", counts,
         [&](const std::string& path, const std::string&) { refused.push_back(path); });
     const CTempDir dir;
     const std::string stored = (dir.Path() / "a.plx").string();
@@ -130,6 +134,7 @@ TEST(ImapWriter, PassesOverOnlyWhatMatchesOneOnTheServerOnce) {
         CExportItem item{header, path, folder, bytes, 0600, 0700};
         writer.Write(item);
     }
+    writer.Finish();
     // Two stored messages that share the one on the server: one is there,
     // the other is uploaded; one differs in size; one is refused.
     EXPECT_EQ(counts.m_nAlreadyThere, 1U);
@@ -137,6 +142,51 @@ TEST(ImapWriter, PassesOverOnlyWhatMatchesOneOnTheServerOnce) {
     EXPECT_EQ(counts.m_nRefused, 1U);
     EXPECT_EQ(refused, std::vector<std::string>{"a.plx"});
     EXPECT_EQ(*appended, (std::vector<std::string>{text, text + "other"}));
+}
+
+TEST(ImapLanes, RunEveryJobOnTheConnectionsTheServerGaveAndStopAtAFailure) {
+    // The server turns the third connection away: three lanes carry it.
+    std::atomic<int> asked{0};
+    const CServerMaker more = [&]() -> std::unique_ptr<IImapServer> {
+        if (++asked == 2)
+            throw CImapError(CImapError::EKind::Login, "too many connections");
+        return std::make_unique<CFakeServer>(std::vector<CServerMessage>{});
+    };
+    std::mutex mutex;
+    std::set<const IImapServer*> used;
+    int ran = 0;
+    {
+        CImapLanes lanes(std::make_unique<CFakeServer>(std::vector<CServerMessage>{}), more, 4);
+        for (int i = 0; i < 500; ++i)
+            lanes.Give(
+                [&](IImapServer& server) {
+                    const std::lock_guard lock(mutex);
+                    used.insert(&server);
+                    ++ran;
+                },
+                100);
+        int called = 0;
+        lanes.Call([&](IImapServer&) { called = 1; });
+        EXPECT_EQ(called, 1);
+        lanes.Finish();
+    }
+    EXPECT_EQ(ran, 500);
+    EXPECT_EQ(asked.load(), 3);
+    EXPECT_LE(used.size(), 3U);
+
+    // A job that fails drops those that wait; the giver is told.
+    CImapLanes lanes(std::make_unique<CFakeServer>(std::vector<CServerMessage>{}), more, 4);
+    std::atomic<int> after{0};
+    const auto give = [&] {
+        lanes.Give([](IImapServer&) { throw CImapError(CImapError::EKind::Connection, "lost"); },
+                   0);
+        for (int i = 0; i < 10000; ++i)
+            lanes.Give([&](IImapServer&) { ++after; }, 0);
+    };
+    EXPECT_THROW(give(), CImapError);
+    EXPECT_THROW(lanes.Call([](IImapServer&) {}), CImapError);
+    EXPECT_THROW(lanes.Finish(), CImapError);
+    EXPECT_LT(after.load(), 10000);
 }
 
 } // namespace

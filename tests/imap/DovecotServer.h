@@ -12,6 +12,8 @@ struct CDovecotSetup {
     std::string m_strCertificateName = "localhost"; // the name its certificate is for
     bool m_bTrustedAuthority = true;                // CaFile() signed its certificate
     unsigned m_nMostMessageBytes = 0;               // refuses larger messages; 0: no limit
+    unsigned m_nMostConnections = 0;                // of the user from one address; 0: Dovecot's
+    bool m_bExpired = false;                        // its certificate ended yesterday
 };
 
 // A Dovecot IMAP server of the test's own, started as "dovecot -F" with a
@@ -44,9 +46,16 @@ public:
     // The user's Maildir, where the server keeps what it was given.
     [[nodiscard]] std::string MailDir() const;
 
+    // What the server logged (logins, refusals), to be searched.
+    [[nodiscard]] std::string Log() const;
+
     // Ends the server as a lost server ends: its connections are closed.
     void Stop();
     void Start();
+    // Stops every process of the server, as a server that hangs: its
+    // connections stay open and nothing answers; Resume lets it go on.
+    void Pause();
+    void Resume();
 
 private:
     void WriteConfiguration();

@@ -6,17 +6,22 @@
 #include "DovecotServer.h"
 #include "ExportCommand.h"
 #include "ExportStore.h"
+#include "UploadCommand.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <netinet/in.h>
 #include <set>
 #include <sstream>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace sw = storewriter;
 
@@ -61,6 +66,54 @@ std::size_t MessagesIn(const std::string& maildir) {
             ++count;
     }
     return count;
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++count;
+    return count;
+}
+
+// A listener on 127.0.0.1 that takes connections and never says a word:
+// the kernel completes them, nobody reads or writes.
+class CSilentListener {
+public:
+    CSilentListener() : m_fd(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::listen(m_fd, 8) == 0 &&
+            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            m_nPort = ntohs(address.sin_port);
+    }
+    CSilentListener(const CSilentListener&) = delete;
+    CSilentListener& operator=(const CSilentListener&) = delete;
+    ~CSilentListener() { ::close(m_fd); }
+
+    [[nodiscard]] unsigned Port() const { return m_nPort; }
+
+private:
+    int m_fd;
+    unsigned m_nPort = 0;
+};
+
+// Extra messages in the In-Basket, to keep an upload going for a while.
+void AddNotes(CExportStore& store, int count) {
+    for (int i = 0; i < count; ++i)
+        store.Write("FCABINET/basket.in/n" + std::to_string(i) + ".plx",
+                    sw::MakeMessage("Note " + std::to_string(i), {"Ann", "70000,101"},
+                                    {"Bob", "71111,111"}, sw::Stamp::At(1996, 3, 4, 5, 6),
+                                    sw::Text::Raw("Number " + std::to_string(i) + ".@b\n")));
+}
+
+// Every message of the account read back, once each.
+void ExpectEachOnce(const CDovecotServer& server, std::size_t messages) {
+    const std::multiset<std::string> hashes = Hashes(ReadAccount(server));
+    EXPECT_EQ(hashes.size(), messages);
+    EXPECT_EQ(std::set<std::string>(hashes.begin(), hashes.end()).size(), hashes.size());
 }
 
 class UploadTest : public ::testing::Test {
@@ -139,6 +192,12 @@ TEST_F(UploadTest, AnUnsafeConnectionOrAWrongLoginSendsNothing) {
          true,
          nullptr,
          "certificate is for another name"},
+        {"expired",
+         {true, "localhost", true, 0, 0, true},
+         false,
+         true,
+         nullptr,
+         "certificate has expired"},
         {"untrusted",
          {true, "localhost", false, 0},
          false,
@@ -182,11 +241,7 @@ TEST_F(UploadTest, AServerLostMidRunIsFinishedByARerunWithNothingDoubled) {
     CDovecotServer server;
     SKIP_WITHOUT(server);
     constexpr int EXTRA = 3000;
-    for (int i = 0; i < EXTRA; ++i)
-        m_store.Write("FCABINET/basket.in/n" + std::to_string(i) + ".plx",
-                      sw::MakeMessage("Note " + std::to_string(i), {"Ann", "70000,101"},
-                                      {"Bob", "71111,111"}, sw::Stamp::At(1996, 3, 4, 5, 6),
-                                      sw::Text::Raw("Number " + std::to_string(i) + ".@b\n")));
+    AddNotes(m_store, EXTRA);
     int status = -1;
     std::thread upload([&] { status = Upload(server, server.ImapsUrl()); });
     for (int tries = 0; tries < 400 && MessagesIn(server.MailDir()) < 20; ++tries)
@@ -201,9 +256,100 @@ TEST_F(UploadTest, AServerLostMidRunIsFinishedByARerunWithNothingDoubled) {
 
     server.Start();
     EXPECT_EQ(Upload(server, server.ImapsUrl()), EXPORT_FILES_SKIPPED) << m_store.Err();
-    const std::multiset<std::string> hashes = Hashes(ReadAccount(server));
-    EXPECT_EQ(hashes.size(), EXTRA + 5U);
-    EXPECT_EQ(std::set<std::string>(hashes.begin(), hashes.end()).size(), hashes.size());
+    ExpectEachOnce(server, EXTRA + 5U);
+}
+
+TEST_F(UploadTest, SeveralConnectionsCarryItAndAServerThatTakesFewerStillGetsAll) {
+    struct CCase {
+        const char* name;
+        unsigned most; // the server's limit; 0 its own (10)
+        bool refused;  // the server turned some of the four connections away
+    } const cases[] = {
+        {"as many as the upload opens", 0, false},
+        {"two at most", 2, true},
+    };
+    AddNotes(m_store, 300);
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDovecotSetup setup;
+        setup.m_nMostConnections = c.most;
+        CDovecotServer server(setup);
+        SKIP_WITHOUT(server);
+        EXPECT_EQ(Upload(server, server.ImapsUrl()), EXPORT_FILES_SKIPPED) << m_store.Err();
+        EXPECT_NE(m_store.Err().find("305 uploaded, 0 already there, 2 skipped"), std::string::npos)
+            << m_store.Err();
+        const std::string log = server.Log();
+        EXPECT_EQ(Count(log, "Login: user=<ann>") == 4, !c.refused) << log;
+        EXPECT_EQ(log.find("Maximum number of connections") != std::string::npos, c.refused);
+        ExpectEachOnce(server, 305);
+    }
+}
+
+TEST_F(UploadTest, AServerThatSaysNothingEndsTheConnectionAfterTheTimeout) {
+    CSilentListener listener;
+    ASSERT_NE(listener.Port(), 0U);
+    const CScanSettings settings{m_store.Dir() + "/CSERVE/FCABINET/", "", false, "1/1/90", "", 0};
+    // Silent in the TLS handshake, and before the greeting.
+    for (const EImapSecurity security : {EImapSecurity::Tls, EImapSecurity::StartTls}) {
+        SCOPED_TRACE(security == EImapSecurity::Tls ? "imaps" : "imap");
+        CImapAccount account;
+        account.m_security = security;
+        account.m_strHost = "127.0.0.1";
+        account.m_nPort = listener.Port();
+        account.m_strUser = "ann";
+        account.m_nTimeoutSeconds = 2;
+        const CExportPlan plan{EExportFormat::Eml, ImapUrlOf(account), settings, false};
+        std::ostringstream err;
+        EXPECT_EQ(RunUpload(plan, account, "secret", err, false), EXPORT_NOT_CONNECTED);
+        EXPECT_NE(err.str().find("fell silent for 2 seconds"), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("nothing was uploaded"), std::string::npos);
+    }
+}
+
+TEST_F(UploadTest, AServerThatHangsMidRunIsLeftAfterTheTimeoutAndARerunFinishes) {
+    CDovecotServer server;
+    SKIP_WITHOUT(server);
+    constexpr int EXTRA = 3000;
+    AddNotes(m_store, EXTRA);
+    std::string failure;
+    std::optional<CImapAccount> account = ParseImapUrl(server.ImapsUrl(), failure);
+    ASSERT_TRUE(account) << failure;
+    account->m_strCaFile = server.CaFile();
+    account->m_nTimeoutSeconds = 2;
+    CScanSettings settings{m_store.Dir() + "/CSERVE/FCABINET/",
+                           m_store.Dir() + "/CSERVE/ARCHIVE/",
+                           true,
+                           "1/1/90",
+                           "",
+                           0};
+    const CExportPlan plan{EExportFormat::Eml, ImapUrlOf(*account), settings, false};
+    std::ostringstream err;
+    int status = -1;
+    std::thread upload([&] { status = RunUpload(plan, *account, "secret", err, false); });
+    for (int tries = 0; tries < 400 && MessagesIn(server.MailDir()) < 20; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    server.Pause();
+    upload.join();
+    server.Resume();
+    ASSERT_LT(MessagesIn(server.MailDir()), EXTRA + 5U) << "the run finished before the pause";
+    EXPECT_EQ(status, EXPORT_STOPPED) << err.str();
+    EXPECT_NE(err.str().find("fell silent for 2 seconds"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("still missing"), std::string::npos) << err.str();
+
+    EXPECT_EQ(Upload(server, server.ImapsUrl()), EXPORT_FILES_SKIPPED) << m_store.Err();
+    ExpectEachOnce(server, EXTRA + 5U);
+}
+
+TEST_F(UploadTest, AFolderTheServerWillNotMakeIsNamedAndNothingIsUploaded) {
+    CDovecotServer server;
+    SKIP_WITHOUT(server);
+    const std::string root(300, 'x');
+    EXPECT_EQ(Upload(server, server.ImapsUrl() + "/" + root), EXPORT_STOPPED) << m_store.Err();
+    EXPECT_NE(m_store.Err().find("making the folder \"" + root + "\""), std::string::npos)
+        << m_store.Err();
+    EXPECT_NE(m_store.Err().find("Mailbox name too long"), std::string::npos) << m_store.Err();
+    EXPECT_NE(m_store.Err().find("0 uploaded, 0 already there"), std::string::npos);
+    EXPECT_EQ(MessagesIn(server.MailDir()), 0U);
 }
 
 TEST_F(UploadTest, AMessageTheServerRefusesIsNamedAndTheOthersGoOn) {

@@ -98,9 +98,12 @@ int RunUpload(const CExportPlan& plan, const CImapAccount& account, const std::s
     const CWriterMaker makeWriter = [&]() -> std::unique_ptr<IMessageWriter> {
         try {
             auto server = std::make_unique<CImapConnection>(account, password);
+            CServerMaker more = [&account, &password] {
+                return std::make_unique<CImapConnection>(account, password);
+            };
             return std::make_unique<CImapWriter>(
-                std::move(server), account.m_strRoot, counts,
-                [&report](const std::string& path, const std::string& reason) {
+                std::move(server), std::move(more), account.m_nConnections, account.m_strRoot,
+                counts, [&report](const std::string& path, const std::string& reason) {
                     report.OnSkipped(path, reason);
                 });
         } catch (const CImapError&) {
