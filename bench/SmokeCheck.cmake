@@ -24,6 +24,10 @@ foreach(name scan_vs_baseline search_vs_baseline scan_parallel_vs_baseline
     message(FATAL_ERROR "quorvine-bench --smoke printed no line '${name} VALUE'")
   endif()
 endforeach()
+# Taken where Dovecot runs; elsewhere the line says why not.
+if(NOT output MATCHES "(^|\n)imap_upload_vs_maildir_export ([0-9]+(\\.[0-9]+)?|not measured: [^\n]+)\n")
+  message(FATAL_ERROR "quorvine-bench --smoke printed no line 'imap_upload_vs_maildir_export VALUE'")
+endif()
 
 file(REMOVE_RECURSE ${STORE}-million)
 execute_process(COMMAND ${BENCH} --smoke --messages 1000000 ${STORE}-million

@@ -7,8 +7,11 @@
 #include <cctype>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <libetpan/libetpan.h>
+#include <strings.h>
 
 namespace {
 
@@ -78,6 +81,7 @@ CImapConnection::CImapConnection(const CImapAccount& account, const std::string&
     Connect();
     CheckCertificate();
     LogIn(password);
+    EnableUtf8();
 }
 
 CImapConnection::~CImapConnection() {
@@ -148,6 +152,59 @@ void CImapConnection::LogIn(const std::string& password) {
         throw CImapError(EKind::Login, m_account.m_strHost + " refused the login of " +
                                            m_account.m_strUser + ServerSays());
     Fail(code, "logging in", EKind::Connection);
+}
+
+void CImapConnection::EnableUtf8() {
+    mailimap* session = m_pSession.get();
+    // What the server offers after the login, which may be more than
+    // before it.
+    mailimap_capability_data* capabilities = nullptr;
+    const int asked = mailimap_capability(session, &capabilities);
+    if (capabilities != nullptr)
+        mailimap_capability_data_free(capabilities);
+    if (asked != MAILIMAP_NO_ERROR)
+        Fail(asked, "asking what the server offers", EKind::Connection);
+    if (mailimap_has_extension(session, const_cast<char*>("UTF8=ACCEPT")) == 0 ||
+        mailimap_has_enable(session) == 0)
+        return;
+    clist* wanted = clist_new();
+    mailimap_capability_data* asking = nullptr;
+    if (wanted != nullptr) {
+        char* name = strdup("UTF8=ACCEPT");
+        auto* capability = name != nullptr
+                               ? mailimap_capability_new(MAILIMAP_CAPABILITY_NAME, nullptr, name)
+                               : nullptr;
+        if (capability != nullptr && clist_append(wanted, capability) == 0)
+            asking = mailimap_capability_data_new(wanted);
+        else if (capability != nullptr)
+            mailimap_capability_free(capability);
+        else
+            free(name);
+        if (asking == nullptr)
+            clist_free(wanted);
+    }
+    if (asking == nullptr)
+        throw CImapError(EKind::Connection, "no memory was left for a connection");
+    mailimap_capability_data* enabled = nullptr;
+    const int code = mailimap_enable(session, asking, &enabled);
+    mailimap_capability_data_free(asking);
+    if (code != MAILIMAP_NO_ERROR) {
+        if (enabled != nullptr)
+            mailimap_capability_data_free(enabled);
+        Fail(code, "asking the server for names in UTF-8", EKind::Connection);
+    }
+    // Only what the server says it enabled is used; a server that
+    // announces more than it does keeps modified UTF-7.
+    if (enabled == nullptr)
+        return;
+    for (clistiter* at = clist_begin(enabled->cap_list); at != nullptr; at = clist_next(at)) {
+        const auto* capability = static_cast<const struct mailimap_capability*>(clist_content(at));
+        if (capability->cap_type == MAILIMAP_CAPABILITY_NAME &&
+            capability->cap_data.cap_name != nullptr &&
+            strcasecmp(capability->cap_data.cap_name, "UTF8=ACCEPT") == 0)
+            m_bUtf8 = true;
+    }
+    mailimap_capability_data_free(enabled);
 }
 
 char CImapConnection::Delimiter() {

@@ -69,8 +69,8 @@ CServerMessage ServerMessageOf(const std::string& text) {
 CImapWriter::CImapWriter(std::unique_ptr<IImapServer> first, CServerMaker more,
                          unsigned connections, const std::string& root, CUploadCounts& counts,
                          CRefusalNote refused)
-    : m_folders(root, first->Delimiter()), m_counts(counts), m_refused(std::move(refused)),
-      m_lanes(std::move(first), std::move(more), connections) {}
+    : m_folders(root, first->Delimiter(), first->Utf8Names()), m_counts(counts),
+      m_refused(std::move(refused)), m_lanes(std::move(first), std::move(more), connections) {}
 
 std::string CImapWriter::Shape(const CMailMessage& mail) const {
     return CrLfText(mail.m_strHeaders) + CrLfText(mail.m_strBody);

@@ -89,11 +89,27 @@ TEST(ImapFolderNames, KeepEachCabinetFolderApartAndFreeOfWhatTheServerReads) {
     EXPECT_EQ(folders.LevelsOf({EFolderKind::Cabinet, "Work"}), levels);
 }
 
+TEST(ImapFolderNames, AreUtf8WhereTheServerEnabledItAndModifiedUtf7Otherwise) {
+    const struct {
+        bool utf8;
+        const char* name;
+    } cases[] = {
+        {false, "R&-D.Caf&AOk-.Cabinet.Fam&AO0-lia"},
+        {true, "R&D.Caf\xC3\xA9.Cabinet.Fam\xC3\xADlia"},
+    };
+    for (const auto& c : cases) {
+        // The root's byte 0xE9 is Windows-1252, as a store's names may be.
+        CImapFolders folders("R&D/Caf\xE9", '.', c.utf8);
+        EXPECT_EQ(folders.NameOf({EFolderKind::Cabinet, "Fam\xC3\xADlia"}), c.name) << c.utf8;
+    }
+}
+
 // A server in memory: what was appended, and a folder read as given.
 class CFakeServer final : public IImapServer {
 public:
     explicit CFakeServer(std::vector<CServerMessage> held) : m_held(std::move(held)) {}
     char Delimiter() override { return '/'; }
+    bool Utf8Names() const override { return false; }
     void EnsureFolder(const std::string& /*name*/) override {}
     std::vector<CServerMessage> ReadFolder(const std::string& /*name*/) override { return m_held; }
     void Append(const std::string& /*name*/, const std::string& bytes,

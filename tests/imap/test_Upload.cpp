@@ -6,6 +6,7 @@
 #include "DovecotServer.h"
 #include "ExportCommand.h"
 #include "ExportStore.h"
+#include "ReadAccount.h"
 #include "UploadCommand.h"
 
 #include <algorithm>
@@ -73,6 +74,19 @@ std::size_t Count(const std::string& text, const std::string& what) {
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
         ++count;
     return count;
+}
+
+std::size_t Logins(const std::string& log) {
+    return Count(log, "Login: user=<ann>");
+}
+
+// The sessions of the user that the server has ended.
+std::size_t SessionsOver(const std::string& log) {
+    std::size_t over = 0;
+    for (const std::string& line : Lines(log))
+        over += line.find("imap(ann)") != std::string::npos &&
+                line.find("Disconnected") != std::string::npos;
+    return over;
 }
 
 // A listener on 127.0.0.1 that takes connections and never says a word:
@@ -229,6 +243,22 @@ TEST_F(UploadTest, AnUnsafeConnectionOrAWrongLoginSendsNothing) {
     }
 }
 
+TEST_F(UploadTest, FolderNamesAreModifiedUtf7UnlessTheServerEnablesUtf8) {
+    m_store.Write("FCABINET/cabinet/Fam\xC3\xADlia/x.plx",
+                  sw::MakeMessage("Hola", {"Ann", "70000,101"}, {"Bob", "71111,111"},
+                                  sw::Stamp::At(1996, 3, 4, 5, 6), sw::Text::Raw("Hola.@b\n")));
+    for (const bool announces : {false, true}) {
+        SCOPED_TRACE(announces ? "UTF8=ACCEPT announced, not enabled" : "not announced");
+        CDovecotSetup setup;
+        setup.m_bAnnouncesUtf8 = announces;
+        CDovecotServer server(setup);
+        SKIP_WITHOUT(server);
+        EXPECT_EQ(Upload(server, server.ImapsUrl()), EXPORT_FILES_SKIPPED) << m_store.Err();
+        EXPECT_NE(ReadAccount(server).find("Quorvine.Cabinet.Fam&AO0-lia\t"), std::string::npos)
+            << ReadAccount(server);
+    }
+}
+
 TEST_F(UploadTest, AServerThatIsNotThereIsNamed) {
     CDovecotServer server;
     SKIP_WITHOUT(server);
@@ -279,7 +309,7 @@ TEST_F(UploadTest, SeveralConnectionsCarryItAndAServerThatTakesFewerStillGetsAll
         EXPECT_NE(m_store.Err().find("305 uploaded, 0 already there, 2 skipped"), std::string::npos)
             << m_store.Err();
         const std::string log = server.Log();
-        EXPECT_EQ(Count(log, "Login: user=<ann>") == 4, !c.refused) << log;
+        EXPECT_EQ(Logins(log) == 4, !c.refused) << log;
         EXPECT_EQ(log.find("Maximum number of connections") != std::string::npos, c.refused);
         ExpectEachOnce(server, 305);
     }
@@ -331,6 +361,11 @@ TEST_F(UploadTest, AServerThatHangsMidRunIsLeftAfterTheTimeoutAndARerunFinishes)
     server.Pause();
     upload.join();
     server.Resume();
+    // The server, going on, may still store a message whose whole text
+    // reached it before the client gave up: the rerun comes once every
+    // session of the first run is over, as a user's would.
+    for (int tries = 0; tries < 400 && SessionsOver(server.Log()) < Logins(server.Log()); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
     ASSERT_LT(MessagesIn(server.MailDir()), EXTRA + 5U) << "the run finished before the pause";
     EXPECT_EQ(status, EXPORT_STOPPED) << err.str();
     EXPECT_NE(err.str().find("fell silent for 2 seconds"), std::string::npos) << err.str();

@@ -14,6 +14,9 @@ struct CDovecotSetup {
     unsigned m_nMostMessageBytes = 0;               // refuses larger messages; 0: no limit
     unsigned m_nMostConnections = 0;                // of the user from one address; 0: Dovecot's
     bool m_bExpired = false;                        // its certificate ended yesterday
+    // Announces UTF8=ACCEPT after the login, which this Dovecot does not
+    // then enable: names stay modified UTF-7.
+    bool m_bAnnouncesUtf8 = false;
 };
 
 // A Dovecot IMAP server of the test's own, started as "dovecot -F" with a
@@ -68,7 +71,3 @@ private:
     unsigned m_nImapsPort = 0;
     pid_t m_nPid = -1;
 };
-
-// What Python's imaplib reads back from the account (read_imap.py), as a
-// second client: one block per folder, sorted.
-[[nodiscard]] std::string ReadAccount(const CDovecotServer& server);

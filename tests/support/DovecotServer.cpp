@@ -155,6 +155,8 @@ void CDovecotServer::WriteConfiguration() {
              << "default_internal_user = " << std::getenv("USER") << "\n"
              << "default_login_user = " << std::getenv("USER") << "\n";
     }
+    if (m_setup.m_bAnnouncesUtf8)
+        conf << "imap_capability = +UTF8=ACCEPT\n";
     if (m_setup.m_nMostConnections > 0)
         conf << "mail_max_userip_connections = " << m_setup.m_nMostConnections << "\n";
     if (m_setup.m_nMostMessageBytes > 0)
@@ -218,19 +220,4 @@ void CDovecotServer::Stop() {
     m_nPid = -1;
     for (int tries = 0; tries < 100 && Accepts(m_nImapPort); ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-}
-
-std::string ReadAccount(const CDovecotServer& server) {
-    const std::string command = std::string(QUORVINE_PYTHON) + " " + QUORVINE_READ_IMAP + " " +
-                                std::to_string(server.ImapsPort()) + " " + server.CaFile();
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return "cannot run " + command;
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        out.append(buffer, got);
-    const int status = ::pclose(pipe);
-    return status == 0 ? out : out + "\n(read_imap.py failed: " + std::to_string(status) + ")";
 }
