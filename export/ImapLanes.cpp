@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ImapLanes.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace {
@@ -51,15 +52,26 @@ void CImapLanes::Lane(std::unique_ptr<IImapServer> server) {
     RunJobs(*server);
 }
 
+std::deque<CImapLanes::CWaiting>::iterator CImapLanes::NextFree() {
+    return std::find_if(m_waiting.begin(), m_waiting.end(), [this](const CWaiting& waiting) {
+        return !m_busy.contains(waiting.m_strFolder);
+    });
+}
+
 void CImapLanes::RunJobs(IImapServer& server) {
     std::unique_lock lock(m_mutex);
     while (true) {
-        m_changed.wait(lock, [this] { return m_bStop || m_bDone || !m_waiting.empty(); });
+        m_changed.wait(lock, [this] {
+            return m_bStop || (m_bDone && m_waiting.empty()) || NextFree() != m_waiting.end();
+        });
         if (m_bStop || m_waiting.empty())
             return;
-        CJob job = std::move(m_waiting.front().m_job);
-        m_nWaitingBytes -= m_waiting.front().m_nBytes;
-        m_waiting.pop_front();
+        const auto next = NextFree();
+        CJob job = std::move(next->m_job);
+        const std::string folder = std::move(next->m_strFolder);
+        m_nWaitingBytes -= next->m_nBytes;
+        m_waiting.erase(next);
+        m_busy.insert(folder);
         ++m_nRunning;
         m_changed.notify_all();
         lock.unlock();
@@ -73,6 +85,7 @@ void CImapLanes::RunJobs(IImapServer& server) {
         job = nullptr;
         lock.lock();
         --m_nRunning;
+        m_busy.erase(folder);
         if (failure) {
             if (!m_pFailure)
                 m_pFailure = failure;
@@ -86,7 +99,7 @@ void CImapLanes::RunJobs(IImapServer& server) {
     }
 }
 
-void CImapLanes::Give(CJob job, std::size_t bytes) {
+void CImapLanes::Give(CJob job, std::size_t bytes, const std::string& folder) {
     if (m_threads.empty()) {
         job(*m_pInline);
         return;
@@ -97,12 +110,12 @@ void CImapLanes::Give(CJob job, std::size_t bytes) {
                (m_waiting.size() < m_nMostWaiting && m_nWaitingBytes + bytes <= MOST_WAITING_BYTES);
     });
     ThrowIfFailed();
-    m_waiting.push_back({std::move(job), bytes});
+    m_waiting.push_back({std::move(job), bytes, folder});
     m_nWaitingBytes += bytes;
     m_changed.notify_all();
 }
 
-void CImapLanes::Call(const CJob& job) {
+void CImapLanes::Call(const CJob& job, const std::string& folder) {
     if (m_threads.empty()) {
         job(*m_pInline);
         return;
@@ -116,7 +129,7 @@ void CImapLanes::Call(const CJob& job) {
             const std::lock_guard lock(m_mutex);
             *over = true;
         },
-        0);
+        0, folder);
     std::unique_lock lock(m_mutex);
     // After a failure the job was dropped, or ran, once no job runs: what
     // it refers to is not touched after this returns.

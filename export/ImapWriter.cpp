@@ -94,12 +94,14 @@ CImapWriter::CHeld& CImapWriter::Open(const CStoreFolder& folder, const std::str
         return found->second;
     const std::vector<std::string> levels = m_folders.LevelsOf(folder);
     CHeld held;
-    m_lanes.Call([&](IImapServer& server) {
-        for (const std::string& level : levels)
-            server.EnsureFolder(level);
-        for (const CServerMessage& message : server.ReadFolder(name))
-            ++held[message];
-    });
+    m_lanes.Call(
+        [&](IImapServer& server) {
+            for (const std::string& level : levels)
+                server.EnsureFolder(level);
+            for (const CServerMessage& message : server.ReadFolder(name))
+                ++held[message];
+        },
+        name);
     return m_held.emplace(name, std::move(held)).first->second;
 }
 
@@ -123,7 +125,7 @@ void CImapWriter::Write(CExportItem& item) {
     m_lanes.Give(
         [this, name, text, seconds = StampSeconds(item.m_header.m_stamp), path = item.m_strPath](
             IImapServer& server) { Upload(server, name, *text, seconds, path); },
-        bytes);
+        bytes, name);
 }
 
 // On a lane's thread.

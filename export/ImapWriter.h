@@ -27,18 +27,18 @@ using CRefusalNote = std::function<void(const std::string& path, const std::stri
 
 // Uploads each message into the account's folder for its store folder
 // (CImapFolders), as the .eml export writes it, on several connections
-// side by side (CImapLanes), each taking the next message. Before the
-// first message of a folder goes in, the folder is made when missing and
-// what it holds is read in one request; a message is then passed over
-// when its
-// Message-ID, date and size match one there that no other message matched
-// before, so that a run that stopped anywhere is finished by running it
-// again, and two messages that share an identifier are both uploaded. A
-// message the server refuses for itself is counted and the upload goes
-// on; any other failure ends it. Nothing is taken back when the run does
-// not finish: what reached the server is whole and stays there, the
-// messages that waited for a connection are not sent, and the counts say
-// what the server took. The refusals are told on the thread that writes.
+// side by side (CImapLanes), one folder's messages on one at a time.
+// Before the first message of a folder goes in, the folder is made when
+// missing and what it holds is read in one request; a message is then
+// passed over when its Message-ID, date and size match one there that no
+// other message matched before, so that a run that stopped anywhere is
+// finished by running it again, and two messages that share an identifier
+// are both uploaded. A message the server refuses for itself is counted
+// and the upload goes on; any other failure ends it. Nothing is taken back
+// when the run does not finish: what reached the server is whole and
+// stays there, the messages that waited for a connection are not sent,
+// and the counts say what the server took. The refusals are told on the
+// thread that writes.
 class CImapWriter final : public IMessageWriter {
 public:
     // first is a connection made already; more makes the others, up to

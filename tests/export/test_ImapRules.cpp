@@ -12,8 +12,10 @@
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <map>
 #include <mutex>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -168,24 +170,41 @@ TEST(ImapLanes, RunEveryJobOnTheConnectionsTheServerGaveAndStopAtAFailure) {
             throw CImapError(CImapError::EKind::Login, "too many connections");
         return std::make_unique<CFakeServer>(std::vector<CServerMessage>{});
     };
+    // Five folders' jobs: one folder's run one at a time, in order.
     std::mutex mutex;
     std::set<const IImapServer*> used;
+    std::map<int, int> last; // by folder, the last job run
+    std::set<int> running;   // folders with a job being run
+    bool overlapped = false;
+    bool outOfOrder = false;
     int ran = 0;
     {
         CImapLanes lanes(std::make_unique<CFakeServer>(std::vector<CServerMessage>{}), more, 4);
-        for (int i = 0; i < 500; ++i)
+        for (int i = 0; i < 500; ++i) {
+            const int folder = i % 5;
             lanes.Give(
-                [&](IImapServer& server) {
+                [&, i, folder](IImapServer& server) {
+                    {
+                        const std::lock_guard lock(mutex);
+                        used.insert(&server);
+                        overlapped = overlapped || !running.insert(folder).second;
+                        outOfOrder = outOfOrder || (last.contains(folder) && last[folder] > i);
+                        last[folder] = i;
+                    }
+                    std::this_thread::yield();
                     const std::lock_guard lock(mutex);
-                    used.insert(&server);
+                    running.erase(folder);
                     ++ran;
                 },
-                100);
+                100, "F" + std::to_string(folder));
+        }
         int called = 0;
-        lanes.Call([&](IImapServer&) { called = 1; });
+        lanes.Call([&](IImapServer&) { called = 1; }, "F0");
         EXPECT_EQ(called, 1);
         lanes.Finish();
     }
+    EXPECT_FALSE(overlapped);
+    EXPECT_FALSE(outOfOrder);
     EXPECT_EQ(ran, 500);
     EXPECT_EQ(asked.load(), 3);
     EXPECT_LE(used.size(), 3U);
@@ -194,13 +213,13 @@ TEST(ImapLanes, RunEveryJobOnTheConnectionsTheServerGaveAndStopAtAFailure) {
     CImapLanes lanes(std::make_unique<CFakeServer>(std::vector<CServerMessage>{}), more, 4);
     std::atomic<int> after{0};
     const auto give = [&] {
-        lanes.Give([](IImapServer&) { throw CImapError(CImapError::EKind::Connection, "lost"); },
-                   0);
+        lanes.Give([](IImapServer&) { throw CImapError(CImapError::EKind::Connection, "lost"); }, 0,
+                   "F");
         for (int i = 0; i < 10000; ++i)
-            lanes.Give([&](IImapServer&) { ++after; }, 0);
+            lanes.Give([&](IImapServer&) { ++after; }, 0, "F" + std::to_string(i % 3));
     };
     EXPECT_THROW(give(), CImapError);
-    EXPECT_THROW(lanes.Call([](IImapServer&) {}), CImapError);
+    EXPECT_THROW(lanes.Call([](IImapServer&) {}, "F"), CImapError);
     EXPECT_THROW(lanes.Finish(), CImapError);
     EXPECT_LT(after.load(), 10000);
 }

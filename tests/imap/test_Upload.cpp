@@ -16,11 +16,14 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <netinet/in.h>
 #include <set>
+#include <signal.h>
 #include <sstream>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -122,6 +125,54 @@ void AddNotes(CExportStore& store, int count) {
                                     {"Bob", "71111,111"}, sw::Stamp::At(1996, 3, 4, 5, 6),
                                     sw::Text::Raw("Number " + std::to_string(i) + ".@b\n")));
 }
+
+// A folder of the cabinet with an accented name, and a message in it.
+void AddAccentedFolder(CExportStore& store) {
+    store.Write("FCABINET/cabinet/Fam\xC3\xADlia/x.plx",
+                sw::MakeMessage("Hola", {"Ann", "70000,101"}, {"Bob", "71111,111"},
+                                sw::Stamp::At(1996, 3, 4, 5, 6), sw::Text::Raw("Hola.@b\n")));
+}
+
+// utf8_server.py on a port of its own, with the certificates of a test's
+// Dovecot, telling the folders it was asked for in log.
+class CUtf8Server {
+public:
+    CUtf8Server(const CDovecotServer& dovecot, const std::string& log) {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return;
+        m_nPid = ::fork();
+        if (m_nPid == 0) {
+            ::dup2(fds[1], STDOUT_FILENO);
+            ::close(fds[0]);
+            ::execl(QUORVINE_PYTHON, QUORVINE_PYTHON, QUORVINE_UTF8_SERVER,
+                    dovecot.CertificateFile().c_str(), dovecot.KeyFile().c_str(), log.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        FILE* out = ::fdopen(fds[0], "r");
+        char line[32] = {};
+        if (out != nullptr && std::fgets(line, sizeof line, out) != nullptr)
+            m_nPort = static_cast<unsigned>(std::strtoul(line, nullptr, 10));
+        if (out != nullptr)
+            std::fclose(out);
+    }
+    CUtf8Server(const CUtf8Server&) = delete;
+    CUtf8Server& operator=(const CUtf8Server&) = delete;
+    ~CUtf8Server() {
+        if (m_nPid > 0) {
+            ::kill(m_nPid, SIGKILL);
+            (void)::waitpid(m_nPid, nullptr, 0);
+        }
+    }
+
+    [[nodiscard]] unsigned Port() const { return m_nPort; }
+
+private:
+    pid_t m_nPid = -1;
+    unsigned m_nPort = 0;
+};
 
 // Every message of the account read back, once each.
 void ExpectEachOnce(const CDovecotServer& server, std::size_t messages) {
@@ -244,9 +295,7 @@ TEST_F(UploadTest, AnUnsafeConnectionOrAWrongLoginSendsNothing) {
 }
 
 TEST_F(UploadTest, FolderNamesAreModifiedUtf7UnlessTheServerEnablesUtf8) {
-    m_store.Write("FCABINET/cabinet/Fam\xC3\xADlia/x.plx",
-                  sw::MakeMessage("Hola", {"Ann", "70000,101"}, {"Bob", "71111,111"},
-                                  sw::Stamp::At(1996, 3, 4, 5, 6), sw::Text::Raw("Hola.@b\n")));
+    AddAccentedFolder(m_store);
     for (const bool announces : {false, true}) {
         SCOPED_TRACE(announces ? "UTF8=ACCEPT announced, not enabled" : "not announced");
         CDovecotSetup setup;
@@ -257,6 +306,26 @@ TEST_F(UploadTest, FolderNamesAreModifiedUtf7UnlessTheServerEnablesUtf8) {
         EXPECT_NE(ReadAccount(server).find("Quorvine.Cabinet.Fam&AO0-lia\t"), std::string::npos)
             << ReadAccount(server);
     }
+}
+
+TEST_F(UploadTest, FolderNamesGoInUtf8ToAServerThatEnablesIt) {
+    const CDovecotServer dovecot; // its certificates serve the other server
+    SKIP_WITHOUT(dovecot);
+    AddAccentedFolder(m_store);
+    const std::string log = m_store.Dir() + "/utf8.log";
+    const CUtf8Server server(dovecot, log);
+    ASSERT_NE(server.Port(), 0U);
+    EXPECT_EQ(m_store.Run({"imap", "imaps://ann@127.0.0.1:" + std::to_string(server.Port()),
+                           "--password-file", dovecot.PasswordFile(), "--ca-file", dovecot.CaFile(),
+                           "--include-archives"}),
+              EXPORT_FILES_SKIPPED)
+        << m_store.Err();
+    std::ifstream in(log);
+    const std::string told{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string name = "Quorvine/Cabinet/Fam\xC3\xADlia\n";
+    EXPECT_NE(told.find("CREATE " + name), std::string::npos) << told;
+    EXPECT_NE(told.find("APPEND " + name), std::string::npos) << told;
+    EXPECT_EQ(told.find('&'), std::string::npos) << told;
 }
 
 TEST_F(UploadTest, AServerThatIsNotThereIsNamed) {
@@ -290,13 +359,16 @@ TEST_F(UploadTest, AServerLostMidRunIsFinishedByARerunWithNothingDoubled) {
 }
 
 TEST_F(UploadTest, SeveralConnectionsCarryItAndAServerThatTakesFewerStillGetsAll) {
+    // Dovecot counts a user's sessions once they are set up, so that
+    // connections made at once may all pass a limit above one; the first
+    // connection is set up before the others are made.
     struct CCase {
         const char* name;
-        unsigned most; // the server's limit; 0 its own (10)
-        bool refused;  // the server turned some of the four connections away
+        unsigned most;      // the server's limit; 0 its own (10)
+        std::size_t logins; // of the upload's four
     } const cases[] = {
-        {"as many as the upload opens", 0, false},
-        {"two at most", 2, true},
+        {"as many as the upload opens", 0, 4},
+        {"one at most", 1, 1},
     };
     AddNotes(m_store, 300);
     for (const CCase& c : cases) {
@@ -309,8 +381,8 @@ TEST_F(UploadTest, SeveralConnectionsCarryItAndAServerThatTakesFewerStillGetsAll
         EXPECT_NE(m_store.Err().find("305 uploaded, 0 already there, 2 skipped"), std::string::npos)
             << m_store.Err();
         const std::string log = server.Log();
-        EXPECT_EQ(Logins(log) == 4, !c.refused) << log;
-        EXPECT_EQ(log.find("Maximum number of connections") != std::string::npos, c.refused);
+        EXPECT_EQ(Logins(log), c.logins) << log;
+        EXPECT_EQ(Count(log, "Maximum number of connections"), 4 - c.logins) << log;
         ExpectEachOnce(server, 305);
     }
 }

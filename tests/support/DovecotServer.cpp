@@ -78,6 +78,14 @@ std::string CDovecotServer::CaFile() const {
     return (m_dir.Path() / "ca.pem").string();
 }
 
+std::string CDovecotServer::CertificateFile() const {
+    return (m_dir.Path() / "server.pem").string();
+}
+
+std::string CDovecotServer::KeyFile() const {
+    return (m_dir.Path() / "server.key").string();
+}
+
 std::string CDovecotServer::PasswordFile() const {
     return (m_dir.Path() / "password").string();
 }

@@ -42,6 +42,9 @@ public:
     [[nodiscard]] unsigned ImapPort() const { return m_nImapPort; }
     [[nodiscard]] unsigned ImapsPort() const { return m_nImapsPort; }
     [[nodiscard]] std::string CaFile() const;
+    // The server's certificate and its key (PEM), for another test server.
+    [[nodiscard]] std::string CertificateFile() const;
+    [[nodiscard]] std::string KeyFile() const;
     [[nodiscard]] std::string PasswordFile() const;
     // "imaps://ann@127.0.0.1:PORT" (or localhost, as given).
     [[nodiscard]] std::string ImapsUrl(const std::string& host = "127.0.0.1") const;
