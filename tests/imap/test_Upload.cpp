@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -355,6 +356,40 @@ TEST_F(UploadTest, AServerLostMidRunIsFinishedByARerunWithNothingDoubled) {
 
     server.Start();
     EXPECT_EQ(Upload(server, server.ImapsUrl()), EXPORT_FILES_SKIPPED) << m_store.Err();
+    ExpectEachOnce(server, EXTRA + 5U);
+}
+
+TEST_F(UploadTest, CtrlCStopsAtTheNextMessageWithTheCountsOfWhatLandedAndARerunFinishes) {
+    CDovecotServer server;
+    SKIP_WITHOUT(server);
+    constexpr int EXTRA = 3000;
+    AddNotes(m_store, EXTRA);
+    // Outside the run, Ctrl+C leaves the test alone.
+    const auto before = std::signal(SIGINT, SIG_IGN);
+    int status = -1;
+    std::thread upload([&] { status = Upload(server, server.ImapsUrl()); });
+    for (int tries = 0; tries < 400 && MessagesIn(server.MailDir()) < 20; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    ::kill(::getpid(), SIGINT);
+    upload.join();
+    std::signal(SIGINT, before);
+    EXPECT_EQ(status, EXPORT_STOPPED) << m_store.Err();
+    EXPECT_NE(m_store.Err().find("the upload was stopped"), std::string::npos) << m_store.Err();
+    // What the summary counts is what is on the server, each message whole.
+    const std::string err = m_store.Err();
+    const std::size_t counted = err.rfind(" uploaded, ");
+    ASSERT_NE(counted, std::string::npos) << err;
+    const std::size_t start = err.rfind(' ', counted - 1) + 1;
+    const std::size_t uploaded = std::stoul(err.substr(start, counted - start));
+    EXPECT_EQ(MessagesIn(server.MailDir()), uploaded);
+    EXPECT_LT(uploaded, EXTRA + 5U) << "the run finished before Ctrl+C";
+    ExpectEachOnce(server, uploaded);
+
+    EXPECT_EQ(Upload(server, server.ImapsUrl()), EXPORT_FILES_SKIPPED) << m_store.Err();
+    EXPECT_NE(m_store.Err().find(std::to_string(EXTRA + 5 - uploaded) + " uploaded, " +
+                                 std::to_string(uploaded) + " already there"),
+              std::string::npos)
+        << m_store.Err();
     ExpectEachOnce(server, EXTRA + 5U);
 }
 
