@@ -219,17 +219,31 @@ char CImapConnection::Delimiter() {
         ->mb_delimiter;
 }
 
-void CImapConnection::EnsureFolder(const std::string& name) {
+bool CImapConnection::Lists(const std::string& name) {
     clist* list = nullptr;
     const int code = mailimap_list(m_pSession.get(), "", name.c_str(), &list);
     const CListResult freed(list);
     if (code != MAILIMAP_NO_ERROR)
         Fail(code, "looking for the folder " + Quoted(name), EKind::Folder);
-    if (list != nullptr && clist_begin(list) != nullptr)
+    return list != nullptr && clist_begin(list) != nullptr;
+}
+
+void CImapConnection::EnsureFolder(const std::string& name) {
+    if (Lists(name))
         return;
     const int made = mailimap_create(m_pSession.get(), name.c_str());
-    if (made != MAILIMAP_NO_ERROR)
+    if (made == MAILIMAP_NO_ERROR)
+        return;
+    if (made != MAILIMAP_ERROR_CREATE)
         Fail(made, "making the folder " + Quoted(name), EKind::Folder);
+    // Another session may have made it since it was looked for: another
+    // client of the account's, or one of the upload's own connections that
+    // this one's view of the folders had not caught up with.
+    const std::string says = ServerSays();
+    if (Lists(name))
+        return;
+    throw CImapError(EKind::Folder, "making the folder " + Quoted(name) +
+                                        ": the server answered with an error" + says);
 }
 
 std::vector<CServerMessage> CImapConnection::ReadFolder(const std::string& name) {

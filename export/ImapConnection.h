@@ -38,6 +38,8 @@ private:
     void CheckCertificate();
     void LogIn(const std::string& password);
     void EnableUtf8();
+    // Whether the server lists the folder.
+    [[nodiscard]] bool Lists(const std::string& name);
     [[noreturn]] void Fail(int code, const std::string& doing, CImapError::EKind kind);
     [[nodiscard]] std::string ServerSays() const;
 

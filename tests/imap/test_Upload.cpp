@@ -309,24 +309,32 @@ TEST_F(UploadTest, FolderNamesAreModifiedUtf7UnlessTheServerEnablesUtf8) {
     }
 }
 
-TEST_F(UploadTest, FolderNamesGoInUtf8ToAServerThatEnablesIt) {
+TEST_F(UploadTest, NamesGoInUtf8WhereEnabledAndAFolderMadeMeanwhileIsTakenAsMade) {
     const CDovecotServer dovecot; // its certificates serve the other server
     SKIP_WITHOUT(dovecot);
     AddAccentedFolder(m_store);
     const std::string log = m_store.Dir() + "/utf8.log";
     const CUtf8Server server(dovecot, log);
     ASSERT_NE(server.Port(), 0U);
-    EXPECT_EQ(m_store.Run({"imap", "imaps://ann@127.0.0.1:" + std::to_string(server.Port()),
-                           "--password-file", dovecot.PasswordFile(), "--ca-file", dovecot.CaFile(),
-                           "--include-archives"}),
-              EXPORT_FILES_SKIPPED)
-        << m_store.Err();
+    const std::vector<std::string> upload{"imap",
+                                          "imaps://ann@127.0.0.1:" + std::to_string(server.Port()),
+                                          "--password-file",
+                                          dovecot.PasswordFile(),
+                                          "--ca-file",
+                                          dovecot.CaFile(),
+                                          "--include-archives"};
+    EXPECT_EQ(m_store.Run(upload), EXPORT_FILES_SKIPPED) << m_store.Err();
     std::ifstream in(log);
     const std::string told{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::string name = "Quorvine/Cabinet/Fam\xC3\xADlia\n";
     EXPECT_NE(told.find("CREATE " + name), std::string::npos) << told;
     EXPECT_NE(told.find("APPEND " + name), std::string::npos) << told;
     EXPECT_EQ(told.find('&'), std::string::npos) << told;
+
+    // Run again, the new sessions' view of the folders lags: each folder
+    // that the server says exists when it is made is taken as made.
+    EXPECT_EQ(m_store.Run(upload), EXPORT_FILES_SKIPPED) << m_store.Err();
+    EXPECT_EQ(m_store.Err().find("making the folder"), std::string::npos) << m_store.Err();
 }
 
 TEST_F(UploadTest, AServerThatIsNotThereIsNamed) {

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A small IMAP server over TLS for the upload's test of folder names in
+# A small IMAP server over TLS for the upload's tests of folder names in
 # UTF-8, which the tests' Dovecot does not take: it announces UTF8=ACCEPT
 # after the login, enables it when asked, holds no messages, and writes
 # each folder it is asked to make and each folder a message is added to
 # to the log, one line each ("CREATE NAME", "APPEND NAME"), the names as
-# they came. "utf8_server.py CERT KEY LOG" prints its port, then serves
+# they came. A session's view of the folders lags as a busy server's may:
+# LIST shows only the folders it made itself, until a CREATE of one made
+# elsewhere is answered NO [ALREADYEXISTS]. "utf8_server.py CERT KEY LOG" prints its port, then serves
 # until it is killed.
 import re
 import socket
@@ -66,11 +68,11 @@ def words(command):
     return out
 
 
-def serve(connection, log, lock):
+def serve(connection, log, lock, folders):
     stream = connection.makefile("rwb")
     stream.write(b"* OK [CAPABILITY IMAP4rev1 AUTH=PLAIN ENABLE] ready\r\n")
     stream.flush()
-    made = set()
+    seen = set()
     while True:
         command = read_command(stream)
         if command is None:
@@ -84,13 +86,20 @@ def serve(connection, log, lock):
             reply.append(b"* ENABLED UTF8=ACCEPT")
         elif verb == b"LIST" and rest[1] == b"":
             reply.append(b'* LIST (\\Noselect) "/" ""')
-        elif verb == b"LIST" and rest[1] in made:
+        elif verb == b"LIST" and rest[1] in seen:
             reply.append(b'* LIST () "/" "' + rest[1] + b'"')
         elif verb in (b"CREATE", b"APPEND"):
-            made.add(rest[0])
             with lock:
-                log.write(verb + b" " + rest[0] + b"\n")
-                log.flush()
+                exists = verb == b"CREATE" and rest[0] in folders
+                folders.add(rest[0])
+                if not exists:
+                    log.write(verb + b" " + rest[0] + b"\n")
+                    log.flush()
+            seen.add(rest[0])
+            if exists:
+                stream.write(tag + b" NO [ALREADYEXISTS] Mailbox exists\r\n")
+                stream.flush()
+                continue
         elif verb in (b"EXAMINE", b"SELECT"):
             reply += [b"* 0 EXISTS", b"* 0 RECENT", b"* FLAGS (\\Seen)"]
         elif verb == b"LOGOUT":
@@ -111,6 +120,7 @@ def main():
     listener.listen(8)
     log = open(sys.argv[3], "ab")
     lock = threading.Lock()
+    folders = set()
     print(listener.getsockname()[1], flush=True)
     while True:
         connection, _ = listener.accept()
@@ -119,7 +129,7 @@ def main():
         except (ssl.SSLError, OSError):
             connection.close()
             continue
-        threading.Thread(target=serve, args=(secured, log, lock), daemon=True).start()
+        threading.Thread(target=serve, args=(secured, log, lock, folders), daemon=True).start()
 
 
 main()
