@@ -32,6 +32,10 @@ foreach(name cold_browser_open_vs_parallel_read)
     message(FATAL_ERROR "quorvine-bench --smoke printed neither '${name} VALUE' nor why not")
   endif()
 endforeach()
+# Taken where Dovecot runs; elsewhere the line says why not.
+if(NOT output MATCHES "(^|\n)imap_upload_vs_maildir_export ([0-9]+(\\.[0-9]+)?|not measured: [^\n]+)\n")
+  message(FATAL_ERROR "quorvine-bench --smoke printed no line 'imap_upload_vs_maildir_export VALUE'")
+endif()
 
 file(REMOVE_RECURSE ${STORE}-million)
 execute_process(COMMAND ${BENCH} --smoke --messages 1000000 ${STORE}-million

@@ -20,6 +20,7 @@
 #include "ScanThreads.h"
 #include "SparseMessage.h"
 #include "StoreFigures.h"
+#include "UploadFigure.h"
 #include "ViewerFigures.h"
 
 #include <cstdio>
@@ -370,6 +371,12 @@ int main(int argc, char** argv) {
                     static_cast<long long>(thunderbirdExport.mboxBytes),
                     thunderbirdExport.times.BaselineMedian());
         std::fflush(stdout);
+        const CUploadFigure upload = MeasureUpload(store, options.runs);
+        if (upload.notMeasured.empty())
+            std::printf("# imap upload: %.1f ms for %d messages into an empty account of a "
+                        "Dovecot on this machine; Maildir export: %.1f ms, the median of %d\n",
+                        upload.uploadMs, store.Shape().messages, upload.maildirMs, options.runs);
+        std::fflush(stdout);
 
         // The widget figures run on the program's own application object.
         UseOffscreenPlatform();
@@ -406,6 +413,11 @@ int main(int argc, char** argv) {
 
         PrintFigureLines(scan, search, parallel, memory, viewer, browser, coldOpen, deletion,
                          archive, mboxExport, thunderbirdExport);
+        if (upload.notMeasured.empty())
+            std::printf("imap_upload_vs_maildir_export %.2f\n", upload.Ratio());
+        else
+            std::printf("imap_upload_vs_maildir_export not measured: %s\n",
+                        upload.notMeasured.c_str());
     } catch (const std::exception& error) {
         std::fflush(stdout);
         std::fprintf(stderr, "quorvine-bench: %s\n", error.what());

@@ -20,6 +20,7 @@ struct CImapAccount {
     std::string m_strRoot = "Quorvine"; // receives the store's folders
     std::string m_strCaFile;            // an authority trusted besides the system's
     unsigned m_nTimeoutSeconds = 60;    // of silence, on every wait
+    unsigned m_nConnections = 4;        // side by side, as the server permits
 };
 
 inline constexpr unsigned IMAPS_PORT = 993;

@@ -5,9 +5,13 @@
 
 #include <arpa/inet.h>
 #include <cctype>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <libetpan/libetpan.h>
+#include <strings.h>
 
 namespace {
 
@@ -77,6 +81,7 @@ CImapConnection::CImapConnection(const CImapAccount& account, const std::string&
     Connect();
     CheckCertificate();
     LogIn(password);
+    EnableUtf8();
 }
 
 CImapConnection::~CImapConnection() {
@@ -89,12 +94,19 @@ void CImapConnection::Connect() {
     std::string& host = m_account.m_strHost;
     const std::string where = host + " port " + std::to_string(m_account.m_nPort);
     if (m_account.m_security == EImapSecurity::Tls) {
+        const auto start = std::chrono::steady_clock::now();
         const int code =
             mailimap_ssl_connect_with_callback(session, host.c_str(), port, NameServer, &host);
-        if (code != MAILIMAP_NO_ERROR_NON_AUTHENTICATED && code != MAILIMAP_NO_ERROR_AUTHENTICATED)
-            Fail(code, "connecting to " + where + " with TLS",
-                 code == MAILIMAP_ERROR_SSL ? EKind::Security : EKind::Connection);
-        return;
+        if (code == MAILIMAP_NO_ERROR_NON_AUTHENTICATED || code == MAILIMAP_NO_ERROR_AUTHENTICATED)
+            return;
+        // The library tells a handshake that timed out as one that failed;
+        // the time it took tells them apart.
+        const bool silent = std::chrono::steady_clock::now() - start >=
+                            std::chrono::seconds(m_account.m_nTimeoutSeconds);
+        if (code == MAILIMAP_ERROR_SSL && silent)
+            Fail(MAILIMAP_ERROR_STREAM, "connecting to " + where + " with TLS", EKind::Connection);
+        Fail(code, "connecting to " + where + " with TLS",
+             code == MAILIMAP_ERROR_SSL ? EKind::Security : EKind::Connection);
     }
     const int code = mailimap_socket_connect(session, host.c_str(), port);
     if (code != MAILIMAP_NO_ERROR_NON_AUTHENTICATED && code != MAILIMAP_NO_ERROR_AUTHENTICATED)
@@ -142,6 +154,59 @@ void CImapConnection::LogIn(const std::string& password) {
     Fail(code, "logging in", EKind::Connection);
 }
 
+void CImapConnection::EnableUtf8() {
+    mailimap* session = m_pSession.get();
+    // What the server offers after the login, which may be more than
+    // before it.
+    mailimap_capability_data* capabilities = nullptr;
+    const int asked = mailimap_capability(session, &capabilities);
+    if (capabilities != nullptr)
+        mailimap_capability_data_free(capabilities);
+    if (asked != MAILIMAP_NO_ERROR)
+        Fail(asked, "asking what the server offers", EKind::Connection);
+    if (mailimap_has_extension(session, const_cast<char*>("UTF8=ACCEPT")) == 0 ||
+        mailimap_has_enable(session) == 0)
+        return;
+    clist* wanted = clist_new();
+    mailimap_capability_data* asking = nullptr;
+    if (wanted != nullptr) {
+        char* name = strdup("UTF8=ACCEPT");
+        auto* capability = name != nullptr
+                               ? mailimap_capability_new(MAILIMAP_CAPABILITY_NAME, nullptr, name)
+                               : nullptr;
+        if (capability != nullptr && clist_append(wanted, capability) == 0)
+            asking = mailimap_capability_data_new(wanted);
+        else if (capability != nullptr)
+            mailimap_capability_free(capability);
+        else
+            free(name);
+        if (asking == nullptr)
+            clist_free(wanted);
+    }
+    if (asking == nullptr)
+        throw CImapError(EKind::Connection, "no memory was left for a connection");
+    mailimap_capability_data* enabled = nullptr;
+    const int code = mailimap_enable(session, asking, &enabled);
+    mailimap_capability_data_free(asking);
+    if (code != MAILIMAP_NO_ERROR) {
+        if (enabled != nullptr)
+            mailimap_capability_data_free(enabled);
+        Fail(code, "asking the server for names in UTF-8", EKind::Connection);
+    }
+    // Only what the server says it enabled is used; a server that
+    // announces more than it does keeps modified UTF-7.
+    if (enabled == nullptr)
+        return;
+    for (clistiter* at = clist_begin(enabled->cap_list); at != nullptr; at = clist_next(at)) {
+        const auto* capability = static_cast<const struct mailimap_capability*>(clist_content(at));
+        if (capability->cap_type == MAILIMAP_CAPABILITY_NAME &&
+            capability->cap_data.cap_name != nullptr &&
+            strcasecmp(capability->cap_data.cap_name, "UTF8=ACCEPT") == 0)
+            m_bUtf8 = true;
+    }
+    mailimap_capability_data_free(enabled);
+}
+
 char CImapConnection::Delimiter() {
     clist* list = nullptr;
     const int code = mailimap_list(m_pSession.get(), "", "", &list);
@@ -154,17 +219,31 @@ char CImapConnection::Delimiter() {
         ->mb_delimiter;
 }
 
-void CImapConnection::EnsureFolder(const std::string& name) {
+bool CImapConnection::Lists(const std::string& name) {
     clist* list = nullptr;
     const int code = mailimap_list(m_pSession.get(), "", name.c_str(), &list);
     const CListResult freed(list);
     if (code != MAILIMAP_NO_ERROR)
         Fail(code, "looking for the folder " + Quoted(name), EKind::Folder);
-    if (list != nullptr && clist_begin(list) != nullptr)
+    return list != nullptr && clist_begin(list) != nullptr;
+}
+
+void CImapConnection::EnsureFolder(const std::string& name) {
+    if (Lists(name))
         return;
     const int made = mailimap_create(m_pSession.get(), name.c_str());
-    if (made != MAILIMAP_NO_ERROR)
+    if (made == MAILIMAP_NO_ERROR)
+        return;
+    if (made != MAILIMAP_ERROR_CREATE)
         Fail(made, "making the folder " + Quoted(name), EKind::Folder);
+    // Another session may have made it since it was looked for: another
+    // client of the account's, or one of the upload's own connections that
+    // this one's view of the folders had not caught up with.
+    const std::string says = ServerSays();
+    if (Lists(name))
+        return;
+    throw CImapError(EKind::Folder, "making the folder " + Quoted(name) +
+                                        ": the server answered with an error" + says);
 }
 
 std::vector<CServerMessage> CImapConnection::ReadFolder(const std::string& name) {

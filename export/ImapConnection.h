@@ -13,8 +13,9 @@ struct mailimap;
 // speaks to a server. Connecting makes it safe first, with TLS from the
 // start or STARTTLS (a server that does not offer it is left before
 // anything else is sent), checks the server's certificate
-// (CertificateProblem), and only then logs in. Every wait on the server
-// ends after the account's timeout of silence.
+// (CertificateProblem), and only then logs in; a server that announces
+// UTF8=ACCEPT is then asked to enable it. Every wait on the server ends
+// after the account's timeout of silence.
 class CImapConnection final : public IImapServer {
 public:
     // Throws CImapError when the connection or the login fails.
@@ -24,6 +25,7 @@ public:
     ~CImapConnection() override;
 
     [[nodiscard]] char Delimiter() override;
+    [[nodiscard]] bool Utf8Names() const override { return m_bUtf8; }
     void EnsureFolder(const std::string& name) override;
     [[nodiscard]] std::vector<CServerMessage> ReadFolder(const std::string& name) override;
     void Append(const std::string& name, const std::string& bytes, long long seconds) override;
@@ -35,6 +37,9 @@ private:
     void Connect();
     void CheckCertificate();
     void LogIn(const std::string& password);
+    void EnableUtf8();
+    // Whether the server lists the folder.
+    [[nodiscard]] bool Lists(const std::string& name);
     [[noreturn]] void Fail(int code, const std::string& doing, CImapError::EKind kind);
     [[nodiscard]] std::string ServerSays() const;
 
@@ -46,4 +51,5 @@ private:
     std::unique_ptr<mailimap, CSessionDeleter> m_pSession;
     std::string m_strSelected; // the folder selected, if any
     bool m_bLoggedOut = false;
+    bool m_bUtf8 = false; // the server enabled UTF8=ACCEPT
 };

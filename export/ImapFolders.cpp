@@ -13,9 +13,13 @@ bool IsPrintableAscii(char32_t c) {
     return c >= 0x20 && c <= 0x7E;
 }
 
+// Store names that are not UTF-8 are Windows-1252.
+std::string Utf8Of(std::string_view text) {
+    return IsValidUtf8(text) ? std::string(text) : Win1252ToUtf8(std::string(text));
+}
+
 std::u32string CodePoints(std::string_view text) {
-    const std::string utf8 =
-        IsValidUtf8(text) ? std::string(text) : Win1252ToUtf8(std::string(text));
+    const std::string utf8 = Utf8Of(text);
     std::u32string out;
     for (std::size_t at = 0; at < utf8.size();) {
         const std::size_t length = Utf8CharLength(utf8, at);
@@ -59,8 +63,7 @@ std::string EncodedRun(const std::u32string& run) {
 
 // What a cabinet folder's name may not hold on the server.
 std::string CabinetLevel(std::string_view stored, char delimiter) {
-    const std::string utf8 =
-        IsValidUtf8(stored) ? std::string(stored) : Win1252ToUtf8(std::string(stored));
+    const std::string utf8 = Utf8Of(stored);
     std::string out;
     for (const char c : utf8) {
         const auto byte = static_cast<unsigned char>(c);
@@ -108,8 +111,8 @@ std::string ModifiedUtf7(std::string_view text) {
     return out;
 }
 
-CImapFolders::CImapFolders(std::string_view root, char delimiter)
-    : m_delimiter(delimiter != 0 ? delimiter : '/'), m_root(RootLevels(root)) {
+CImapFolders::CImapFolders(std::string_view root, char delimiter, bool utf8)
+    : m_delimiter(delimiter != 0 ? delimiter : '/'), m_bUtf8(utf8), m_root(RootLevels(root)) {
     if (m_root.empty())
         m_root.emplace_back("Quorvine");
 }
@@ -130,7 +133,7 @@ std::string CImapFolders::Joined(const std::vector<std::string>& levels) const {
     for (const std::string& level : levels) {
         if (!name.empty())
             name += m_delimiter;
-        name += ModifiedUtf7(level);
+        name += m_bUtf8 ? Utf8Of(level) : ModifiedUtf7(level);
     }
     return name;
 }

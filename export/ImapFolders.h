@@ -16,7 +16,8 @@
 
 // The account's folder for each folder of the store: ROOT, ROOT/In-Basket,
 // ROOT/Out-Basket, ROOT/Archive and ROOT/Cabinet/FOLDER, joined by the
-// server's delimiter and written as IMAP writes names. "/" in the root
+// server's delimiter and written as IMAP writes names: in modified UTF-7,
+// or in UTF-8 where the server enabled UTF8=ACCEPT. "/" in the root
 // separates its levels. A cabinet folder's name loses what the server
 // would read otherwise (the delimiter, the wildcards "%" and "*", control
 // characters: "_" each) and is then made unique among the cabinet's as the
@@ -25,7 +26,7 @@
 // given "/" as if it had one.
 class CImapFolders {
 public:
-    CImapFolders(std::string_view root, char delimiter);
+    CImapFolders(std::string_view root, char delimiter, bool utf8 = false);
 
     // The full name of the folder on the server.
     [[nodiscard]] const std::string& NameOf(const CStoreFolder& folder);
@@ -38,6 +39,7 @@ private:
     [[nodiscard]] std::vector<std::string> PathOf(const CStoreFolder& folder);
 
     char m_delimiter;
+    bool m_bUtf8;
     std::vector<std::string> m_root; // its levels, as the user wrote them
     COutputNames m_cabinetNames;
     std::map<CStoreFolder, std::vector<std::string>> m_paths;

@@ -47,7 +47,10 @@ public:
     virtual ~IImapServer() = default;
     // The hierarchy delimiter of the account's folders; 0 when it has none.
     [[nodiscard]] virtual char Delimiter() = 0;
-    // Makes the folder (a full name, modified UTF-7) unless it exists.
+    // Whether folder names are written in UTF-8 rather than modified
+    // UTF-7: the server announced UTF8=ACCEPT and enabled it.
+    [[nodiscard]] virtual bool Utf8Names() const = 0;
+    // Makes the folder (a full name, as Utf8Names says) unless it exists.
     virtual void EnsureFolder(const std::string& name) = 0;
     // What the folder holds, read in one request.
     [[nodiscard]] virtual std::vector<CServerMessage> ReadFolder(const std::string& name) = 0;

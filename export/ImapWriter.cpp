@@ -5,6 +5,7 @@
 #include "MailHeaders.h"
 
 #include <cctype>
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -65,10 +66,11 @@ CServerMessage ServerMessageOf(const std::string& text) {
     return {FieldOf(text, "Message-ID"), FieldOf(text, "Date"), text.size()};
 }
 
-CImapWriter::CImapWriter(std::unique_ptr<IImapServer> server, const std::string& root,
-                         CUploadCounts& counts, CRefusalNote refused)
-    : m_pServer(std::move(server)), m_folders(root, m_pServer->Delimiter()), m_counts(counts),
-      m_refused(std::move(refused)) {}
+CImapWriter::CImapWriter(std::unique_ptr<IImapServer> first, CServerMaker more,
+                         unsigned connections, const std::string& root, CUploadCounts& counts,
+                         CRefusalNote refused)
+    : m_folders(root, first->Delimiter(), first->Utf8Names()), m_counts(counts),
+      m_refused(std::move(refused)), m_lanes(std::move(first), std::move(more), connections) {}
 
 std::string CImapWriter::Shape(const CMailMessage& mail) const {
     return CrLfText(mail.m_strHeaders) + CrLfText(mail.m_strBody);
@@ -90,37 +92,83 @@ CImapWriter::CHeld& CImapWriter::Open(const CStoreFolder& folder, const std::str
     const auto found = m_held.find(name);
     if (found != m_held.end())
         return found->second;
-    for (const std::string& level : m_folders.LevelsOf(folder))
-        m_pServer->EnsureFolder(level);
+    const std::vector<std::string> levels = m_folders.LevelsOf(folder);
     CHeld held;
-    for (const CServerMessage& message : m_pServer->ReadFolder(name))
-        ++held[message];
+    m_lanes.Call(
+        [&](IImapServer& server) {
+            for (const std::string& level : levels)
+                server.EnsureFolder(level);
+            for (const CServerMessage& message : server.ReadFolder(name))
+                ++held[message];
+        },
+        name);
     return m_held.emplace(name, std::move(held)).first->second;
 }
 
 void CImapWriter::Write(CExportItem& item) {
+    TellRefusals();
     const std::string name = m_folders.NameOf(item.m_folder);
     CHeld& held = Open(item.m_folder, name);
     // The server takes a message with its length first: a long one is
-    // gathered whole, one such message at a time.
-    std::string text;
-    WriteEachPiece(item, [&text](std::string& piece) { text += piece; });
-    const auto there = held.find(ServerMessageOf(text));
+    // gathered whole, and only a few wait for a connection at a time.
+    auto text = std::make_shared<std::string>();
+    WriteEachPiece(item, [&text](std::string& piece) { *text += piece; });
+    const auto there = held.find(ServerMessageOf(*text));
     if (there != held.end()) {
         if (--there->second == 0)
             held.erase(there);
+        const std::lock_guard lock(m_mutex);
         ++m_counts.m_nAlreadyThere;
         return;
     }
+    const std::size_t bytes = text->size();
+    m_lanes.Give(
+        [this, name, text, seconds = StampSeconds(item.m_header.m_stamp), path = item.m_strPath](
+            IImapServer& server) { Upload(server, name, *text, seconds, path); },
+        bytes, name);
+}
+
+// On a lane's thread.
+void CImapWriter::Upload(IImapServer& server, const std::string& name, const std::string& text,
+                         long long seconds, const std::string& path) {
     try {
-        m_pServer->Append(name, text, StampSeconds(item.m_header.m_stamp));
+        server.Append(name, text, seconds);
     } catch (const CImapError& error) {
         if (error.Kind() != CImapError::EKind::Message)
             throw;
+        const std::lock_guard lock(m_mutex);
         ++m_counts.m_nRefused;
-        if (m_refused)
-            m_refused(item.m_strPath, error.what());
+        m_refusals.emplace_back(path, error.what());
         return;
     }
+    const std::lock_guard lock(m_mutex);
     ++m_counts.m_nUploaded;
+}
+
+void CImapWriter::TellRefusals() {
+    std::vector<std::pair<std::string, std::string>> refusals;
+    {
+        const std::lock_guard lock(m_mutex);
+        refusals.swap(m_refusals);
+    }
+    if (!m_refused)
+        return;
+    for (const auto& [path, reason] : refusals)
+        m_refused(path, reason);
+}
+
+void CImapWriter::Finish() {
+    // A failure is followed by Abandon, which tells what is left to tell.
+    m_lanes.Finish();
+    TellRefusals();
+}
+
+void CImapWriter::Abandon() noexcept {
+    m_lanes.Drop();
+    try {
+        TellRefusals();
+    } catch (...) {
+        // The run ends with its own failure; a note that cannot be told
+        // is not one more.
+    }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ImapFolders.h"
+#include "ImapLanes.h"
 #include "ImapServer.h"
 #include "MessageWriter.h"
 
@@ -9,7 +10,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 // What an upload did, beside what the run counts.
 struct CUploadCounts {
@@ -22,39 +26,52 @@ struct CUploadCounts {
 using CRefusalNote = std::function<void(const std::string& path, const std::string& reason)>;
 
 // Uploads each message into the account's folder for its store folder
-// (CImapFolders), as the .eml export writes it. Before the first message
-// of a folder goes in, the folder is made when missing and what it holds
-// is read in one request; a message is then passed over when its
-// Message-ID, date and size match one there that no other message matched
-// before, so that a run that stopped anywhere is finished by running it
-// again, and two messages that share an identifier are both uploaded. A
-// message the server refuses for itself is counted and the upload goes
-// on; any other failure ends it. Nothing is taken back when the run does
-// not finish: what reached the server is whole and stays there.
+// (CImapFolders), as the .eml export writes it, on several connections
+// side by side (CImapLanes), one folder's messages on one at a time.
+// Before the first message of a folder goes in, the folder is made when
+// missing and what it holds is read in one request; a message is then
+// passed over when its Message-ID, date and size match one there that no
+// other message matched before, so that a run that stopped anywhere is
+// finished by running it again, and two messages that share an identifier
+// are both uploaded. A message the server refuses for itself is counted
+// and the upload goes on; any other failure ends it. Nothing is taken back
+// when the run does not finish: what reached the server is whole and
+// stays there, the messages that waited for a connection are not sent,
+// and the counts say what the server took. The refusals are told on the
+// thread that writes.
 class CImapWriter final : public IMessageWriter {
 public:
-    CImapWriter(std::unique_ptr<IImapServer> server, const std::string& root, CUploadCounts& counts,
-                CRefusalNote refused);
+    // first is a connection made already; more makes the others, up to
+    // `connections` in all.
+    CImapWriter(std::unique_ptr<IImapServer> first, CServerMaker more, unsigned connections,
+                const std::string& root, CUploadCounts& counts, CRefusalNote refused);
 
     [[nodiscard]] std::string Shape(const CMailMessage& mail) const override;
     [[nodiscard]] std::string ShapeHead(const CMailMessage& mail) const override;
     [[nodiscard]] std::string ShapeLines(const std::string& lines) const override;
     [[nodiscard]] std::string ShapeEnd() const override;
     void Write(CExportItem& item) override;
-    void Finish() override {}
-    void Abandon() noexcept override {}
+    void Finish() override;
+    void Abandon() noexcept override;
 
 private:
     // What the folder held before the run, less what matched since.
     using CHeld = std::map<CServerMessage, std::size_t>;
 
     CHeld& Open(const CStoreFolder& folder, const std::string& name);
+    void Upload(IImapServer& server, const std::string& name, const std::string& text,
+                long long seconds, const std::string& path);
+    void TellRefusals();
 
-    std::unique_ptr<IImapServer> m_pServer;
     CImapFolders m_folders;
     CUploadCounts& m_counts;
     CRefusalNote m_refused;
     std::map<std::string, CHeld> m_held; // by the folder's name on the server
+    // What the lanes' jobs count and the refusals not told yet.
+    std::mutex m_mutex;
+    std::vector<std::pair<std::string, std::string>> m_refusals;
+    // Last, so that its lanes end before what their jobs use goes.
+    CImapLanes m_lanes;
 };
 
 // How a message's text tells it on the server: its Message-ID and Date

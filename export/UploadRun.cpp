@@ -57,9 +57,12 @@ CUploadResult RunUpload(const CExportPlan& plan, const CImapAccount& account,
     const CWriterMaker makeWriter = [&]() -> std::unique_ptr<IMessageWriter> {
         try {
             auto server = std::make_unique<CImapConnection>(account, password);
+            CServerMaker more = [&account, &password] {
+                return std::make_unique<CImapConnection>(account, password);
+            };
             return std::make_unique<CImapWriter>(
-                std::move(server), account.m_strRoot, upload.m_counts,
-                [&keeper](const std::string& path, const std::string& reason) {
+                std::move(server), std::move(more), account.m_nConnections, account.m_strRoot,
+                upload.m_counts, [&keeper](const std::string& path, const std::string& reason) {
                     keeper.OnSkipped(path, reason);
                 });
         } catch (const CImapError&) {

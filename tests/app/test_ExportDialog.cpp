@@ -5,6 +5,7 @@
 #include "ExportDialog.h"
 #include "HelpWindow.h"
 #include "MailBrowserApp.h"
+#include "ReadAccount.h"
 #include "StoreWriter.h"
 
 #include <QComboBox>

@@ -4,12 +4,18 @@
 // stopped run already uploaded.
 #include "ImapAccount.h"
 #include "ImapFolders.h"
+#include "ImapLanes.h"
 #include "ImapWriter.h"
 #include "MessageFile.h"
 #include "StoreWriter.h"
 #include "TestFiles.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
 
 namespace {
 
@@ -85,11 +91,27 @@ TEST(ImapFolderNames, KeepEachCabinetFolderApartAndFreeOfWhatTheServerReads) {
     EXPECT_EQ(folders.LevelsOf({EFolderKind::Cabinet, "Work"}), levels);
 }
 
+TEST(ImapFolderNames, AreUtf8WhereTheServerEnabledItAndModifiedUtf7Otherwise) {
+    const struct {
+        bool utf8;
+        const char* name;
+    } cases[] = {
+        {false, "R&-D.Caf&AOk-.Cabinet.Fam&AO0-lia"},
+        {true, "R&D.Caf\xC3\xA9.Cabinet.Fam\xC3\xADlia"},
+    };
+    for (const auto& c : cases) {
+        // The root's byte 0xE9 is Windows-1252, as a store's names may be.
+        CImapFolders folders("R&D/Caf\xE9", '.', c.utf8);
+        EXPECT_EQ(folders.NameOf({EFolderKind::Cabinet, "Fam\xC3\xADlia"}), c.name) << c.utf8;
+    }
+}
+
 // A server in memory: what was appended, and a folder read as given.
 class CFakeServer final : public IImapServer {
 public:
     explicit CFakeServer(std::vector<CServerMessage> held) : m_held(std::move(held)) {}
     char Delimiter() override { return '/'; }
+    bool Utf8Names() const override { return false; }
     void EnsureFolder(const std::string& /*name*/) override {}
     std::vector<CServerMessage> ReadFolder(const std::string& /*name*/) override { return m_held; }
     void Append(const std::string& /*name*/, const std::string& bytes,
@@ -114,7 +136,7 @@ TEST(ImapWriter, PassesOverOnlyWhatMatchesOneOnTheServerOnce) {
     CUploadCounts counts;
     std::vector<std::string> refused;
     CImapWriter writer(
-        std::move(server), "Quorvine", counts,
+        std::move(server), nullptr, 1, "Quorvine", counts,
         [&](const std::string& path, const std::string&) { refused.push_back(path); });
     const CTempDir dir;
     const std::string stored = (dir.Path() / "a.plx").string();
@@ -130,6 +152,7 @@ TEST(ImapWriter, PassesOverOnlyWhatMatchesOneOnTheServerOnce) {
         CExportItem item{header, path, folder, bytes, 0600, 0700};
         writer.Write(item);
     }
+    writer.Finish();
     // Two stored messages that share the one on the server: one is there,
     // the other is uploaded; one differs in size; one is refused.
     EXPECT_EQ(counts.m_nAlreadyThere, 1U);
@@ -137,6 +160,68 @@ TEST(ImapWriter, PassesOverOnlyWhatMatchesOneOnTheServerOnce) {
     EXPECT_EQ(counts.m_nRefused, 1U);
     EXPECT_EQ(refused, std::vector<std::string>{"a.plx"});
     EXPECT_EQ(*appended, (std::vector<std::string>{text, text + "other"}));
+}
+
+TEST(ImapLanes, RunEveryJobOnTheConnectionsTheServerGaveAndStopAtAFailure) {
+    // The server turns the third connection away: three lanes carry it.
+    std::atomic<int> asked{0};
+    const CServerMaker more = [&]() -> std::unique_ptr<IImapServer> {
+        if (++asked == 2)
+            throw CImapError(CImapError::EKind::Login, "too many connections");
+        return std::make_unique<CFakeServer>(std::vector<CServerMessage>{});
+    };
+    // Five folders' jobs: one folder's run one at a time, in order.
+    std::mutex mutex;
+    std::set<const IImapServer*> used;
+    std::map<int, int> last; // by folder, the last job run
+    std::set<int> running;   // folders with a job being run
+    bool overlapped = false;
+    bool outOfOrder = false;
+    int ran = 0;
+    {
+        CImapLanes lanes(std::make_unique<CFakeServer>(std::vector<CServerMessage>{}), more, 4);
+        for (int i = 0; i < 500; ++i) {
+            const int folder = i % 5;
+            lanes.Give(
+                [&, i, folder](IImapServer& server) {
+                    {
+                        const std::lock_guard lock(mutex);
+                        used.insert(&server);
+                        overlapped = overlapped || !running.insert(folder).second;
+                        outOfOrder = outOfOrder || (last.contains(folder) && last[folder] > i);
+                        last[folder] = i;
+                    }
+                    std::this_thread::yield();
+                    const std::lock_guard lock(mutex);
+                    running.erase(folder);
+                    ++ran;
+                },
+                100, "F" + std::to_string(folder));
+        }
+        int called = 0;
+        lanes.Call([&](IImapServer&) { called = 1; }, "F0");
+        EXPECT_EQ(called, 1);
+        lanes.Finish();
+    }
+    EXPECT_FALSE(overlapped);
+    EXPECT_FALSE(outOfOrder);
+    EXPECT_EQ(ran, 500);
+    EXPECT_EQ(asked.load(), 3);
+    EXPECT_LE(used.size(), 3U);
+
+    // A job that fails drops those that wait; the giver is told.
+    CImapLanes lanes(std::make_unique<CFakeServer>(std::vector<CServerMessage>{}), more, 4);
+    std::atomic<int> after{0};
+    const auto give = [&] {
+        lanes.Give([](IImapServer&) { throw CImapError(CImapError::EKind::Connection, "lost"); }, 0,
+                   "F");
+        for (int i = 0; i < 10000; ++i)
+            lanes.Give([&](IImapServer&) { ++after; }, 0, "F" + std::to_string(i % 3));
+    };
+    EXPECT_THROW(give(), CImapError);
+    EXPECT_THROW(lanes.Call([](IImapServer&) {}, "F"), CImapError);
+    EXPECT_THROW(lanes.Finish(), CImapError);
+    EXPECT_LT(after.load(), 10000);
 }
 
 } // namespace

@@ -6,17 +6,27 @@
 #include "DovecotServer.h"
 #include "ExportCommand.h"
 #include "ExportStore.h"
+#include "ReadAccount.h"
+#include "UploadCommand.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
+#include <netinet/in.h>
 #include <set>
+#include <signal.h>
 #include <sstream>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace sw = storewriter;
 
@@ -61,6 +71,115 @@ std::size_t MessagesIn(const std::string& maildir) {
             ++count;
     }
     return count;
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++count;
+    return count;
+}
+
+std::size_t Logins(const std::string& log) {
+    return Count(log, "Login: user=<ann>");
+}
+
+// The sessions of the user that the server has ended.
+std::size_t SessionsOver(const std::string& log) {
+    std::size_t over = 0;
+    for (const std::string& line : Lines(log))
+        over += line.find("imap(ann)") != std::string::npos &&
+                line.find("Disconnected") != std::string::npos;
+    return over;
+}
+
+// A listener on 127.0.0.1 that takes connections and never says a word:
+// the kernel completes them, nobody reads or writes.
+class CSilentListener {
+public:
+    CSilentListener() : m_fd(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::listen(m_fd, 8) == 0 &&
+            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            m_nPort = ntohs(address.sin_port);
+    }
+    CSilentListener(const CSilentListener&) = delete;
+    CSilentListener& operator=(const CSilentListener&) = delete;
+    ~CSilentListener() { ::close(m_fd); }
+
+    [[nodiscard]] unsigned Port() const { return m_nPort; }
+
+private:
+    int m_fd;
+    unsigned m_nPort = 0;
+};
+
+// Extra messages in the In-Basket, to keep an upload going for a while.
+void AddNotes(CExportStore& store, int count) {
+    for (int i = 0; i < count; ++i)
+        store.Write("FCABINET/basket.in/n" + std::to_string(i) + ".plx",
+                    sw::MakeMessage("Note " + std::to_string(i), {"Ann", "70000,101"},
+                                    {"Bob", "71111,111"}, sw::Stamp::At(1996, 3, 4, 5, 6),
+                                    sw::Text::Raw("Number " + std::to_string(i) + ".@b\n")));
+}
+
+// A folder of the cabinet with an accented name, and a message in it.
+void AddAccentedFolder(CExportStore& store) {
+    store.Write("FCABINET/cabinet/Fam\xC3\xADlia/x.plx",
+                sw::MakeMessage("Hola", {"Ann", "70000,101"}, {"Bob", "71111,111"},
+                                sw::Stamp::At(1996, 3, 4, 5, 6), sw::Text::Raw("Hola.@b\n")));
+}
+
+// utf8_server.py on a port of its own, with the certificates of a test's
+// Dovecot, telling the folders it was asked for in log.
+class CUtf8Server {
+public:
+    CUtf8Server(const CDovecotServer& dovecot, const std::string& log) {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return;
+        m_nPid = ::fork();
+        if (m_nPid == 0) {
+            ::dup2(fds[1], STDOUT_FILENO);
+            ::close(fds[0]);
+            ::execl(QUORVINE_PYTHON, QUORVINE_PYTHON, QUORVINE_UTF8_SERVER,
+                    dovecot.CertificateFile().c_str(), dovecot.KeyFile().c_str(), log.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        FILE* out = ::fdopen(fds[0], "r");
+        char line[32] = {};
+        if (out != nullptr && std::fgets(line, sizeof line, out) != nullptr)
+            m_nPort = static_cast<unsigned>(std::strtoul(line, nullptr, 10));
+        if (out != nullptr)
+            std::fclose(out);
+    }
+    CUtf8Server(const CUtf8Server&) = delete;
+    CUtf8Server& operator=(const CUtf8Server&) = delete;
+    ~CUtf8Server() {
+        if (m_nPid > 0) {
+            ::kill(m_nPid, SIGKILL);
+            (void)::waitpid(m_nPid, nullptr, 0);
+        }
+    }
+
+    [[nodiscard]] unsigned Port() const { return m_nPort; }
+
+private:
+    pid_t m_nPid = -1;
+    unsigned m_nPort = 0;
+};
+
+// Every message of the account read back, once each.
+void ExpectEachOnce(const CDovecotServer& server, std::size_t messages) {
+    const std::multiset<std::string> hashes = Hashes(ReadAccount(server));
+    EXPECT_EQ(hashes.size(), messages);
+    EXPECT_EQ(std::set<std::string>(hashes.begin(), hashes.end()).size(), hashes.size());
 }
 
 class UploadTest : public ::testing::Test {
@@ -139,6 +258,12 @@ TEST_F(UploadTest, AnUnsafeConnectionOrAWrongLoginSendsNothing) {
          true,
          nullptr,
          "certificate is for another name"},
+        {"expired",
+         {true, "localhost", true, 0, 0, true},
+         false,
+         true,
+         nullptr,
+         "certificate has expired"},
         {"untrusted",
          {true, "localhost", false, 0},
          false,
@@ -170,6 +295,48 @@ TEST_F(UploadTest, AnUnsafeConnectionOrAWrongLoginSendsNothing) {
     }
 }
 
+TEST_F(UploadTest, FolderNamesAreModifiedUtf7UnlessTheServerEnablesUtf8) {
+    AddAccentedFolder(m_store);
+    for (const bool announces : {false, true}) {
+        SCOPED_TRACE(announces ? "UTF8=ACCEPT announced, not enabled" : "not announced");
+        CDovecotSetup setup;
+        setup.m_bAnnouncesUtf8 = announces;
+        CDovecotServer server(setup);
+        SKIP_WITHOUT(server);
+        EXPECT_EQ(Upload(server, server.ImapsUrl()), EXPORT_FILES_SKIPPED) << m_store.Err();
+        EXPECT_NE(ReadAccount(server).find("Quorvine.Cabinet.Fam&AO0-lia\t"), std::string::npos)
+            << ReadAccount(server);
+    }
+}
+
+TEST_F(UploadTest, NamesGoInUtf8WhereEnabledAndAFolderMadeMeanwhileIsTakenAsMade) {
+    const CDovecotServer dovecot; // its certificates serve the other server
+    SKIP_WITHOUT(dovecot);
+    AddAccentedFolder(m_store);
+    const std::string log = m_store.Dir() + "/utf8.log";
+    const CUtf8Server server(dovecot, log);
+    ASSERT_NE(server.Port(), 0U);
+    const std::vector<std::string> upload{"imap",
+                                          "imaps://ann@127.0.0.1:" + std::to_string(server.Port()),
+                                          "--password-file",
+                                          dovecot.PasswordFile(),
+                                          "--ca-file",
+                                          dovecot.CaFile(),
+                                          "--include-archives"};
+    EXPECT_EQ(m_store.Run(upload), EXPORT_FILES_SKIPPED) << m_store.Err();
+    std::ifstream in(log);
+    const std::string told{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string name = "Quorvine/Cabinet/Fam\xC3\xADlia\n";
+    EXPECT_NE(told.find("CREATE " + name), std::string::npos) << told;
+    EXPECT_NE(told.find("APPEND " + name), std::string::npos) << told;
+    EXPECT_EQ(told.find('&'), std::string::npos) << told;
+
+    // Run again, the new sessions' view of the folders lags: each folder
+    // that the server says exists when it is made is taken as made.
+    EXPECT_EQ(m_store.Run(upload), EXPORT_FILES_SKIPPED) << m_store.Err();
+    EXPECT_EQ(m_store.Err().find("making the folder"), std::string::npos) << m_store.Err();
+}
+
 TEST_F(UploadTest, AServerThatIsNotThereIsNamed) {
     CDovecotServer server;
     SKIP_WITHOUT(server);
@@ -182,11 +349,7 @@ TEST_F(UploadTest, AServerLostMidRunIsFinishedByARerunWithNothingDoubled) {
     CDovecotServer server;
     SKIP_WITHOUT(server);
     constexpr int EXTRA = 3000;
-    for (int i = 0; i < EXTRA; ++i)
-        m_store.Write("FCABINET/basket.in/n" + std::to_string(i) + ".plx",
-                      sw::MakeMessage("Note " + std::to_string(i), {"Ann", "70000,101"},
-                                      {"Bob", "71111,111"}, sw::Stamp::At(1996, 3, 4, 5, 6),
-                                      sw::Text::Raw("Number " + std::to_string(i) + ".@b\n")));
+    AddNotes(m_store, EXTRA);
     int status = -1;
     std::thread upload([&] { status = Upload(server, server.ImapsUrl()); });
     for (int tries = 0; tries < 400 && MessagesIn(server.MailDir()) < 20; ++tries)
@@ -201,9 +364,142 @@ TEST_F(UploadTest, AServerLostMidRunIsFinishedByARerunWithNothingDoubled) {
 
     server.Start();
     EXPECT_EQ(Upload(server, server.ImapsUrl()), EXPORT_FILES_SKIPPED) << m_store.Err();
-    const std::multiset<std::string> hashes = Hashes(ReadAccount(server));
-    EXPECT_EQ(hashes.size(), EXTRA + 5U);
-    EXPECT_EQ(std::set<std::string>(hashes.begin(), hashes.end()).size(), hashes.size());
+    ExpectEachOnce(server, EXTRA + 5U);
+}
+
+TEST_F(UploadTest, CtrlCStopsAtTheNextMessageWithTheCountsOfWhatLandedAndARerunFinishes) {
+    CDovecotServer server;
+    SKIP_WITHOUT(server);
+    constexpr int EXTRA = 3000;
+    AddNotes(m_store, EXTRA);
+    // Outside the run, Ctrl+C leaves the test alone.
+    const auto before = std::signal(SIGINT, SIG_IGN);
+    int status = -1;
+    std::thread upload([&] { status = Upload(server, server.ImapsUrl()); });
+    for (int tries = 0; tries < 400 && MessagesIn(server.MailDir()) < 20; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    ::kill(::getpid(), SIGINT);
+    upload.join();
+    std::signal(SIGINT, before);
+    EXPECT_EQ(status, EXPORT_STOPPED) << m_store.Err();
+    EXPECT_NE(m_store.Err().find("the upload was stopped"), std::string::npos) << m_store.Err();
+    // What the summary counts is what is on the server, each message whole.
+    const std::string err = m_store.Err();
+    const std::size_t counted = err.rfind(" uploaded, ");
+    ASSERT_NE(counted, std::string::npos) << err;
+    const std::size_t start = err.rfind(' ', counted - 1) + 1;
+    const std::size_t uploaded = std::stoul(err.substr(start, counted - start));
+    EXPECT_EQ(MessagesIn(server.MailDir()), uploaded);
+    EXPECT_LT(uploaded, EXTRA + 5U) << "the run finished before Ctrl+C";
+    ExpectEachOnce(server, uploaded);
+
+    EXPECT_EQ(Upload(server, server.ImapsUrl()), EXPORT_FILES_SKIPPED) << m_store.Err();
+    EXPECT_NE(m_store.Err().find(std::to_string(EXTRA + 5 - uploaded) + " uploaded, " +
+                                 std::to_string(uploaded) + " already there"),
+              std::string::npos)
+        << m_store.Err();
+    ExpectEachOnce(server, EXTRA + 5U);
+}
+
+TEST_F(UploadTest, SeveralConnectionsCarryItAndAServerThatTakesFewerStillGetsAll) {
+    // Dovecot counts a user's sessions once they are set up, so that
+    // connections made at once may all pass a limit above one; the first
+    // connection is set up before the others are made.
+    struct CCase {
+        const char* name;
+        unsigned most;      // the server's limit; 0 its own (10)
+        std::size_t logins; // of the upload's four
+    } const cases[] = {
+        {"as many as the upload opens", 0, 4},
+        {"one at most", 1, 1},
+    };
+    AddNotes(m_store, 300);
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDovecotSetup setup;
+        setup.m_nMostConnections = c.most;
+        CDovecotServer server(setup);
+        SKIP_WITHOUT(server);
+        EXPECT_EQ(Upload(server, server.ImapsUrl()), EXPORT_FILES_SKIPPED) << m_store.Err();
+        EXPECT_NE(m_store.Err().find("305 uploaded, 0 already there, 2 skipped"), std::string::npos)
+            << m_store.Err();
+        const std::string log = server.Log();
+        EXPECT_EQ(Logins(log), c.logins) << log;
+        EXPECT_EQ(Count(log, "Maximum number of connections"), 4 - c.logins) << log;
+        ExpectEachOnce(server, 305);
+    }
+}
+
+TEST_F(UploadTest, AServerThatSaysNothingEndsTheConnectionAfterTheTimeout) {
+    CSilentListener listener;
+    ASSERT_NE(listener.Port(), 0U);
+    const CScanSettings settings{m_store.Dir() + "/CSERVE/FCABINET/", "", false, "1/1/90", "", 0};
+    // Silent in the TLS handshake, and before the greeting.
+    for (const EImapSecurity security : {EImapSecurity::Tls, EImapSecurity::StartTls}) {
+        SCOPED_TRACE(security == EImapSecurity::Tls ? "imaps" : "imap");
+        CImapAccount account;
+        account.m_security = security;
+        account.m_strHost = "127.0.0.1";
+        account.m_nPort = listener.Port();
+        account.m_strUser = "ann";
+        account.m_nTimeoutSeconds = 2;
+        const CExportPlan plan{EExportFormat::Eml, ImapUrlOf(account), settings, false};
+        std::ostringstream err;
+        EXPECT_EQ(RunUpload(plan, account, "secret", err, false), EXPORT_NOT_CONNECTED);
+        EXPECT_NE(err.str().find("fell silent for 2 seconds"), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("nothing was uploaded"), std::string::npos);
+    }
+}
+
+TEST_F(UploadTest, AServerThatHangsMidRunIsLeftAfterTheTimeoutAndARerunFinishes) {
+    CDovecotServer server;
+    SKIP_WITHOUT(server);
+    constexpr int EXTRA = 3000;
+    AddNotes(m_store, EXTRA);
+    std::string failure;
+    std::optional<CImapAccount> account = ParseImapUrl(server.ImapsUrl(), failure);
+    ASSERT_TRUE(account) << failure;
+    account->m_strCaFile = server.CaFile();
+    account->m_nTimeoutSeconds = 2;
+    CScanSettings settings{m_store.Dir() + "/CSERVE/FCABINET/",
+                           m_store.Dir() + "/CSERVE/ARCHIVE/",
+                           true,
+                           "1/1/90",
+                           "",
+                           0};
+    const CExportPlan plan{EExportFormat::Eml, ImapUrlOf(*account), settings, false};
+    std::ostringstream err;
+    int status = -1;
+    std::thread upload([&] { status = RunUpload(plan, *account, "secret", err, false); });
+    for (int tries = 0; tries < 400 && MessagesIn(server.MailDir()) < 20; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    server.Pause();
+    upload.join();
+    server.Resume();
+    // The server, going on, may still store a message whose whole text
+    // reached it before the client gave up: the rerun comes once every
+    // session of the first run is over, as a user's would.
+    for (int tries = 0; tries < 400 && SessionsOver(server.Log()) < Logins(server.Log()); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    ASSERT_LT(MessagesIn(server.MailDir()), EXTRA + 5U) << "the run finished before the pause";
+    EXPECT_EQ(status, EXPORT_STOPPED) << err.str();
+    EXPECT_NE(err.str().find("fell silent for 2 seconds"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("still missing"), std::string::npos) << err.str();
+
+    EXPECT_EQ(Upload(server, server.ImapsUrl()), EXPORT_FILES_SKIPPED) << m_store.Err();
+    ExpectEachOnce(server, EXTRA + 5U);
+}
+
+TEST_F(UploadTest, AFolderTheServerWillNotMakeIsNamedAndNothingIsUploaded) {
+    CDovecotServer server;
+    SKIP_WITHOUT(server);
+    const std::string root(300, 'x');
+    EXPECT_EQ(Upload(server, server.ImapsUrl() + "/" + root), EXPORT_STOPPED) << m_store.Err();
+    EXPECT_NE(m_store.Err().find("making the folder \"" + root + "\""), std::string::npos)
+        << m_store.Err();
+    EXPECT_NE(m_store.Err().find("Mailbox name too long"), std::string::npos) << m_store.Err();
+    EXPECT_NE(m_store.Err().find("0 uploaded, 0 already there"), std::string::npos);
+    EXPECT_EQ(MessagesIn(server.MailDir()), 0U);
 }
 
 TEST_F(UploadTest, AMessageTheServerRefusesIsNamedAndTheOthersGoOn) {

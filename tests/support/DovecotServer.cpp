@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <netinet/in.h>
 #include <signal.h>
 #include <stdexcept>
@@ -77,8 +78,21 @@ std::string CDovecotServer::CaFile() const {
     return (m_dir.Path() / "ca.pem").string();
 }
 
+std::string CDovecotServer::CertificateFile() const {
+    return (m_dir.Path() / "server.pem").string();
+}
+
+std::string CDovecotServer::KeyFile() const {
+    return (m_dir.Path() / "server.key").string();
+}
+
 std::string CDovecotServer::PasswordFile() const {
     return (m_dir.Path() / "password").string();
+}
+
+std::string CDovecotServer::Log() const {
+    std::ifstream in(m_dir.Path() / "log");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::string CDovecotServer::MailDir() const {
@@ -105,9 +119,11 @@ void CDovecotServer::MakeCertificates() {
     const std::string ip = name == "localhost" ? ",IP:127.0.0.1" : "";
     std::ofstream(m_dir.Path() / "server.ext") << "subjectAltName=DNS:" << name << ip << "\n";
     const std::string signer = m_setup.m_bTrustedAuthority ? "ca" : "other";
+    // Valid from now to a day before: expired, whatever the clock says.
+    const std::string serverDays = m_setup.m_bExpired ? " -days -1" : days;
     Shell("cd " + dir + " && openssl req -newkey rsa:2048 -nodes -keyout server.key " +
           "-out server.csr -subj '/CN=" + name + "' && openssl x509 -req -in server.csr -CA " +
-          signer + ".pem -CAkey " + signer + ".key -CAcreateserial -out server.pem" + days +
+          signer + ".pem -CAkey " + signer + ".key -CAcreateserial -out server.pem" + serverDays +
           " -extfile server.ext");
     // The mail user reads nothing of these; the server's master reads the
     // key as root.
@@ -147,6 +163,10 @@ void CDovecotServer::WriteConfiguration() {
              << "default_internal_user = " << std::getenv("USER") << "\n"
              << "default_login_user = " << std::getenv("USER") << "\n";
     }
+    if (m_setup.m_bAnnouncesUtf8)
+        conf << "imap_capability = +UTF8=ACCEPT\n";
+    if (m_setup.m_nMostConnections > 0)
+        conf << "mail_max_userip_connections = " << m_setup.m_nMostConnections << "\n";
     if (m_setup.m_nMostMessageBytes > 0)
         conf << "mail_plugins = $mail_plugins quota\n"
              << "plugin {\n  quota = count:User quota\n  quota_vsizes = yes\n"
@@ -187,6 +207,16 @@ void CDovecotServer::Start() {
     m_strUnavailable = "dovecot did not listen within 10 seconds";
 }
 
+void CDovecotServer::Pause() {
+    if (m_nPid > 0)
+        ::kill(-m_nPid, SIGSTOP);
+}
+
+void CDovecotServer::Resume() {
+    if (m_nPid > 0)
+        ::kill(-m_nPid, SIGCONT);
+}
+
 void CDovecotServer::Stop() {
     if (m_nPid <= 0)
         return;
@@ -198,19 +228,4 @@ void CDovecotServer::Stop() {
     m_nPid = -1;
     for (int tries = 0; tries < 100 && Accepts(m_nImapPort); ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-}
-
-std::string ReadAccount(const CDovecotServer& server) {
-    const std::string command = std::string(QUORVINE_PYTHON) + " " + QUORVINE_READ_IMAP + " " +
-                                std::to_string(server.ImapsPort()) + " " + server.CaFile();
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return "cannot run " + command;
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        out.append(buffer, got);
-    const int status = ::pclose(pipe);
-    return status == 0 ? out : out + "\n(read_imap.py failed: " + std::to_string(status) + ")";
 }

@@ -12,6 +12,11 @@ struct CDovecotSetup {
     std::string m_strCertificateName = "localhost"; // the name its certificate is for
     bool m_bTrustedAuthority = true;                // CaFile() signed its certificate
     unsigned m_nMostMessageBytes = 0;               // refuses larger messages; 0: no limit
+    unsigned m_nMostConnections = 0;                // of the user from one address; 0: Dovecot's
+    bool m_bExpired = false;                        // its certificate ended yesterday
+    // Announces UTF8=ACCEPT after the login, which this Dovecot does not
+    // then enable: names stay modified UTF-7.
+    bool m_bAnnouncesUtf8 = false;
 };
 
 // A Dovecot IMAP server of the test's own, started as "dovecot -F" with a
@@ -37,6 +42,9 @@ public:
     [[nodiscard]] unsigned ImapPort() const { return m_nImapPort; }
     [[nodiscard]] unsigned ImapsPort() const { return m_nImapsPort; }
     [[nodiscard]] std::string CaFile() const;
+    // The server's certificate and its key (PEM), for another test server.
+    [[nodiscard]] std::string CertificateFile() const;
+    [[nodiscard]] std::string KeyFile() const;
     [[nodiscard]] std::string PasswordFile() const;
     // "imaps://ann@127.0.0.1:PORT" (or localhost, as given).
     [[nodiscard]] std::string ImapsUrl(const std::string& host = "127.0.0.1") const;
@@ -44,9 +52,16 @@ public:
     // The user's Maildir, where the server keeps what it was given.
     [[nodiscard]] std::string MailDir() const;
 
+    // What the server logged (logins, refusals), to be searched.
+    [[nodiscard]] std::string Log() const;
+
     // Ends the server as a lost server ends: its connections are closed.
     void Stop();
     void Start();
+    // Stops every process of the server, as a server that hangs: its
+    // connections stay open and nothing answers; Resume lets it go on.
+    void Pause();
+    void Resume();
 
 private:
     void WriteConfiguration();
@@ -59,7 +74,3 @@ private:
     unsigned m_nImapsPort = 0;
     pid_t m_nPid = -1;
 };
-
-// What Python's imaplib reads back from the account (read_imap.py), as a
-// second client: one block per folder, sorted.
-[[nodiscard]] std::string ReadAccount(const CDovecotServer& server);
