@@ -226,7 +226,11 @@ TEST_F(DialogsTest, ConfigureDirectoriesShowsItsCaptionAndTakesLongPaths) {
         EXPECT_EQ(offered.join(QLatin1Char(' ')).toStdString(),
                   (m_dir.filePath("Mailsets") + ' ' + m_dir.filePath("Mailstore")).toStdString());
         EXPECT_EQ(field->toolTip(), typed);
-        PressKeys({"Escape", "Escape"});
+        // The first Escape closes the completions, the second the dialog,
+        // each once the one before has taken effect.
+        PressKeys({"Escape"});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !completer->popup()->isVisible(); }));
+        PressKeys({"Tab", "Escape"});
         EXPECT_TRUE(QTest::qWaitFor([&] { return !modal->isVisible(); }));
     });
     PressKeys({"alt+o", "c"});
