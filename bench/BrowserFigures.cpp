@@ -76,6 +76,9 @@ CBrowserFigures MeasureBrowserFigures(CMailBrowserApp& app, const CBenchStore& s
     OpenEveryLine(*frame.BrowserWnd(), paints);
     figures.selection = MeasureSelection(*frame.BrowserWnd(), paints, runs,
                                          std::min(SELECT_FIGURE_MARKS, store.Shape().messages / 2));
+    Expect(figures.selection.markedAll == store.Shape().messages,
+           "Shift+End and Space marked " + std::to_string(figures.selection.markedAll) + " of " +
+               std::to_string(store.Shape().messages) + " messages");
     bench.ExpectNoMessage("while the selection moved and messages were marked");
     CloseBrowser(frame);
     return figures;

@@ -19,10 +19,11 @@ namespace {
 // Down steps in each pass of the step figure: a few pages.
 constexpr int STEPS_PER_PASS = 100;
 
-void PressKey(CMessageListView& view, int key, const QString& text = {}) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+void PressKey(CMessageListView& view, int key, const QString& text = {},
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(&view, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QCoreApplication::sendEvent(&view, &release);
 }
 
@@ -48,17 +49,43 @@ int FirstMessageLine(const CMessageList& list) {
     return -1;
 }
 
+// Selects the first message line alone and shows it.
+void SelectFirstMessage(CBrowserWnd& browser, CPaintWatch& paints) {
+    CMessageList& list = browser.List();
+    const int first = FirstMessageLine(list);
+    Expect(first >= 0, "the list shows no message line to mark");
+    list.SetCurSel(first);
+    list.SetAnchor(first); // where a range with Shift starts, as a click sets it
+    browser.ListView()->ShowSelected();
+    Redrawn(browser, paints, "selecting the first message");
+}
+
+// Every message line from the first one on picked with Shift+End and marked
+// with Space: the milliseconds until painted. Space clears them again
+// after, and Home drops the picks.
+double MarkAll(CBrowserWnd& browser, CPaintWatch& paints, int& marked) {
+    CMessageListView& view = *browser.ListView();
+    SelectFirstMessage(browser, paints);
+    const double ms = Timed(browser, paints, "marking every message", [&] {
+        PressKey(view, Qt::Key_End, {}, Qt::ShiftModifier);
+        PressKey(view, Qt::Key_Space, QStringLiteral(" "));
+    });
+    marked = static_cast<int>(browser.Marked().size());
+    PressKey(view, Qt::Key_Space, QStringLiteral(" "));
+    Expect(browser.Marked().empty(),
+           "Space again left " + std::to_string(browser.Marked().size()) + " messages marked");
+    PressKey(view, Qt::Key_Home);
+    Redrawn(browser, paints, "clearing every mark");
+    return ms;
+}
+
 // Marks `marks` message lines from the first one on, as a user would:
 // Space on a message line not marked yet, Down to the next line. Answers the milliseconds
 // until the list is painted.
 double MarkOneByOne(CBrowserWnd& browser, CPaintWatch& paints, int marks) {
     CMessageList& list = browser.List();
     CMessageListView& view = *browser.ListView();
-    const int first = FirstMessageLine(list);
-    Expect(first >= 0, "the list shows no message line to mark");
-    list.SetCurSel(first);
-    view.ShowSelected();
-    Redrawn(browser, paints, "selecting the first message");
+    SelectFirstMessage(browser, paints);
     const double ms = Timed(browser, paints, "marking messages", [&] {
         int marked = 0;
         while (marked < marks) {
@@ -104,6 +131,7 @@ CSelectFigures MeasureSelection(CBrowserWnd& browser, CPaintWatch& paints, int r
         slowest.push_back(SlowestStep(browser, paints, middle, figures.steps));
     figures.stepMaxMs = Median(slowest);
     if (marks > 0) {
+        figures.markAllMs = MarkAll(browser, paints, figures.markedAll);
         figures.marks = marks;
         figures.markMs = MarkOneByOne(browser, paints, marks);
     }

@@ -18,7 +18,7 @@ foreach(name scan_vs_baseline search_vs_baseline scan_parallel_vs_baseline
              viewer_open_10mib_ms viewer_scroll_10mib_max_ms viewer_open_10mib_one_line_ms
              viewer_scroll_10mib_one_line_max_ms browser_open_vs_baseline
              expand_correspondent_ms expand_largest_group_ms collapse_largest_group_ms
-             list_scroll_max_ms select_step_max_ms mark_10000_ms bytes_per_line
+             list_scroll_max_ms select_step_max_ms mark_10000_ms mark_all_100000_ms bytes_per_line
              delete_1000_ms archive_1000_ms
              archive_vs_link_loop mbox_export_vs_read thunderbird_export_vs_read)
   if(NOT output MATCHES "(^|\n)${name} [0-9]+(\\.[0-9]+)?\n")

@@ -111,8 +111,10 @@ void PrintBrowserTimes(const CBrowserFigures& browser, int runs) {
     const CSelectFigures& selection = browser.selection;
     std::printf("# selection, every line open (%d lines): %d passes of %d Down steps from the "
                 "middle, each until painted, the slowest of each pass; %d messages marked one by "
-                "one with Space and Down, %.1f ms until painted\n",
-                selection.lines, runs, selection.steps, selection.marks, selection.markMs);
+                "one with Space and Down, %.1f ms until painted; %d messages marked with "
+                "Shift+End and Space\n",
+                selection.lines, runs, selection.steps, selection.marks, selection.markMs,
+                selection.markedAll);
     std::fflush(stdout);
 }
 
@@ -244,6 +246,7 @@ void PrintFigureLines(const CScanFigure& scan, const CScanFigure& search,
     std::printf("refresh_keep_open_vs_open %.2f\n", browser.refreshKeepOpen.Ratio());
     std::printf("select_step_max_ms %.1f\n", browser.selection.stepMaxMs);
     std::printf("mark_10000_ms %.1f\n", browser.selection.markMs);
+    std::printf("mark_all_100000_ms %.1f\n", browser.selection.markAllMs);
     std::printf("delete_1000_ms %.1f\n", deletion.ms);
     std::printf("archive_1000_ms %.1f\n", archive.MeasuredMedian());
     std::printf("archive_vs_link_loop %.2f\n", archive.Ratio());

@@ -187,10 +187,7 @@ CScanReport CBrowserSession::ScanStore(const CScanSettings& settings, IPump& pum
 }
 
 std::size_t CBrowserSession::CorrespondentCount() const {
-    std::size_t correspondents = 0;
-    for (int i = 0; i < m_list.GetCount(); ++i)
-        correspondents += m_list.GetItemData(i)->m_pParent == nullptr ? 1 : 0;
-    return correspondents;
+    return static_cast<std::size_t>(m_list.TopLevelCount());
 }
 
 std::string CBrowserSession::SummaryText() const {

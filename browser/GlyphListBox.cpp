@@ -17,6 +17,8 @@ void CGlyphListBox::ResetContent() {
     for (CListLine* line : m_lines)
         delete line;
     m_lines.clear();
+    ++m_nChanges;
+    m_nTopLevel = 0;
     m_nPicked = 0;
     const int previous = m_nCurSel;
     m_nCurSel = -1;
@@ -66,10 +68,12 @@ void CGlyphListBox::InsertLines(int index, std::vector<std::unique_ptr<CListLine
         m_pObserver->OnLinesAboutToBeInserted(index, count);
     // Room first: should it fail, the new lines are still the caller's.
     const auto first = m_lines.insert(m_lines.begin() + index, lines.size(), nullptr);
+    ++m_nChanges;
     ShiftPickedSpan(index, count);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i]->m_bPicked)
             TakeInPick(index + static_cast<int>(i));
+        m_nTopLevel += lines[i]->m_nDepth == 0 ? 1 : 0;
         first[static_cast<std::ptrdiff_t>(i)] = lines[i].release();
     }
     if (m_pObserver != nullptr)
@@ -88,9 +92,11 @@ void CGlyphListBox::RemoveLines(int index, int count) {
     const auto first = m_lines.begin() + index;
     for (auto line = first; line != first + count; ++line) {
         m_nPicked -= (*line)->m_bPicked ? 1 : 0;
+        m_nTopLevel -= (*line)->m_nDepth == 0 ? 1 : 0;
         delete *line;
     }
     m_lines.erase(first, first + count);
+    ++m_nChanges;
     ShiftPickedSpan(index, -count);
     if (m_pObserver != nullptr)
         m_pObserver->OnLinesRemoved();

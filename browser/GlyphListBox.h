@@ -3,6 +3,7 @@
 
 #include "ListLine.h"
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -28,6 +29,11 @@ public:
     void ResetContent();
 
     [[nodiscard]] int GetCount() const { return static_cast<int>(m_lines.size()); }
+    // Counts the times lines went in or out: what is known of the lines'
+    // places holds while it stays the same.
+    [[nodiscard]] std::uint64_t Changes() const { return m_nChanges; }
+    // The lines at the top level (depth 0), counted as they go in and out.
+    [[nodiscard]] int TopLevelCount() const { return m_nTopLevel; }
     [[nodiscard]] CListLine* GetItemData(int index) const {
         return m_lines[static_cast<std::size_t>(index)];
     }
@@ -89,6 +95,8 @@ private:
     int m_nCurSel = -1;
     int m_nLostSel = -1;
     int m_nAnchor = -1;
+    std::uint64_t m_nChanges = 0;
+    int m_nTopLevel = 0;
     int m_nPicked = 0;    // lines with m_bPicked set
     int m_nPickFirst = 0; // while m_nPicked > 0, the span holding them
     int m_nPickLast = 0;

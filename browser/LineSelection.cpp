@@ -2,10 +2,10 @@
 #include "LineSelection.h"
 
 #include "LineKinds.h"
-#include "MailOperations.h"
 
 #include <algorithm>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -60,13 +60,27 @@ void SelectLine(CMessageList& list, int index, ESelectHow how) {
 }
 
 bool TogglePickedMarks(CMessageList& list, CMarkSet& marks) {
+    // Only the span that holds the picks is walked, and the marks taken out
+    // go together: Shift+End over a long list and Space stay quick.
+    const auto [first, last] = list.PickedSpan();
     std::unordered_set<const CMessageEntry*> done;
-    bool changed = false;
-    for (int i = 0; i < list.GetCount(); ++i) {
+    std::vector<CMessageEntry*> marking;
+    std::unordered_set<const CMessageEntry*> clearing;
+    for (int i = std::max(first, 0); i <= last; ++i) {
         const CListLine& line = *list.GetItemData(i);
         if (!line.m_bPicked || line.m_nKind != LINE_MESSAGE || !done.insert(line.m_pEntry).second)
             continue;
-        changed = ToggleMark(list, i, marks) || changed;
+        if (line.m_bMarked)
+            clearing.insert(line.m_pEntry);
+        else
+            marking.push_back(line.m_pEntry);
     }
-    return changed;
+    for (CMessageEntry* entry : marking) {
+        marks.Add(entry);
+        list.SetEntryMarked(entry, true);
+    }
+    marks.RemoveAll(clearing);
+    for (const CMessageEntry* entry : clearing)
+        list.SetEntryMarked(entry, false);
+    return !marking.empty() || !clearing.empty();
 }

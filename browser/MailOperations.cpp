@@ -13,14 +13,6 @@ namespace {
 
 using CEntrySet = std::unordered_set<const CMessageEntry*>;
 
-void ShowMark(CMessageList& list, const CMessageEntry* entry, bool marked) {
-    for (int i = 0; i < list.GetCount(); ++i) {
-        const CListLine& line = *list.GetItemData(i);
-        if (line.m_nKind == LINE_MESSAGE && line.m_pEntry == entry)
-            list.SetMarked(i, marked);
-    }
-}
-
 // The message lines of gone entries go; a group line goes with its last
 // shown message, a correspondent line with its last group line.
 void RemoveMessageLines(CMessageList& list, const CEntrySet& gone) {
@@ -128,7 +120,7 @@ bool ToggleMark(CMessageList& list, int s, CMarkSet& marks) {
         marks.Add(line.m_pEntry);
     else
         marks.Remove(line.m_pEntry);
-    ShowMark(list, line.m_pEntry, marked);
+    list.SetEntryMarked(line.m_pEntry, marked);
     return true;
 }
 

@@ -189,3 +189,8 @@ void CMessageList::SetMarked(int index, bool marked) {
     if (line.m_nIcon != 0)
         LineChanged(index);
 }
+
+void CMessageList::SetEntryMarked(const CMessageEntry* entry, bool marked) {
+    for (const CEntryLines::CPlace& place : m_entryLines.Of(*this, entry))
+        SetMarked(place.second, marked);
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "EntryLines.h"
 #include "GlyphListBox.h"
 
 #include <cstdint>
@@ -59,6 +60,9 @@ public:
     // Marks or clears the line at index and shows it; a folder line carries
     // no mark and is left as it is.
     void SetMarked(int index, bool marked);
+    // Marks or clears every message line of entry and shows them, found
+    // without walking the list while no line went in or out.
+    void SetEntryMarked(const CMessageEntry* entry, bool marked);
 
 private:
     // Opens or closes the folder line at index and draws it so.
@@ -67,4 +71,6 @@ private:
     [[nodiscard]] int EndOfLinesBelow(int index) const;
     // Each line's place among its siblings, from the top.
     void NumberSiblings();
+
+    CEntryLines m_entryLines;
 };

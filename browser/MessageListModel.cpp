@@ -27,6 +27,13 @@ CMessageListModel::~CMessageListModel() {
     m_list.SetObserver(nullptr);
 }
 
+QModelIndex CMessageListModel::index(int row, int column, const QModelIndex& parent) const {
+    // The view asks for every row's index each time it lays the list out:
+    // made here without the default's calls for the counts.
+    const bool valid = row >= 0 && row < m_list.GetCount() && column == 0 && !parent.isValid();
+    return valid ? createIndex(row, 0) : QModelIndex();
+}
+
 int CMessageListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_list.GetCount();
 }

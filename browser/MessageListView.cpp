@@ -69,7 +69,17 @@ QString CMessageListView::Notice() const {
 
 void CMessageListView::ShowSelected() {
     if (m_list.GetCurSel() >= 0)
-        scrollTo(m_pModel->index(m_list.GetCurSel()), QAbstractItemView::EnsureVisible);
+        ShowLine(m_list.GetCurSel());
+}
+
+void CMessageListView::ShowLine(int row) {
+    // Qt's own scrollTo, scrolling by lines, walks every row of the list to
+    // find where a line lies; all rows are of one height, so the top line
+    // is worked out instead and a step costs the same in a long list.
+    const int top = GetTopIndex();
+    const int wanted = TopIndexShowing(top, VisibleLineCount(), row);
+    if (wanted != top)
+        SetTopIndex(wanted);
 }
 
 void CMessageListView::SetDrawFont(const QFont& font) {
@@ -222,7 +232,7 @@ void CMessageListView::SelectLine(int row, ESelectHow how) {
         return;
     row = std::clamp(row, 0, m_list.GetCount() - 1);
     ::SelectLine(m_list, row, how);
-    scrollTo(m_pModel->index(row), QAbstractItemView::EnsureVisible);
+    ShowLine(row);
 }
 
 bool CMessageListView::SelectAt(const QPoint& position, ESelectHow how) {
@@ -244,6 +254,15 @@ bool CMessageListView::viewportEvent(QEvent* event) {
         return true;
     }
     return QListView::viewportEvent(event);
+}
+
+void CMessageListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                   const QList<int>& roles) {
+    // A line that changed keeps its height. QListView's own handling lays
+    // the whole list out again for each change, which made every mark and
+    // every step of the selection cost the list's length; the item view's
+    // draws the changed rows only.
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
 }
 
 QString CMessageListView::CutLineText(const QPoint& position) const {

@@ -83,11 +83,15 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
 
 private:
     // Selects the line at row (clamped to the lines) the given way and
     // scrolls it into view.
     void SelectLine(int row, ESelectHow how = ESelectHow::Only);
+    // Scrolls the line at row into view, as little as it takes.
+    void ShowLine(int row);
     // Selects the line at position; false when none is there.
     bool SelectAt(const QPoint& position, ESelectHow how);
 

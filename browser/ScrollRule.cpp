@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScrollRule.h"
 
+#include <algorithm>
+
 int TopIndexAfterOpening(int top, int visible, int opened, int inserted) {
     // Without new lines nothing moves, even when the opened line lies
     // outside the view (scrolled away, then opened with Enter).
@@ -11,6 +13,12 @@ int TopIndexAfterOpening(int top, int visible, int opened, int inserted) {
     if (over <= 0)
         return top;
     return over >= above ? opened : top + over;
+}
+
+int TopIndexShowing(int top, int visible, int line) {
+    if (line < top)
+        return line;
+    return line >= top + visible ? line - std::max(visible, 1) + 1 : top;
 }
 
 int WholeLines(int height, int lineHeight) {

@@ -503,6 +503,16 @@ TEST(BrowserSessionTest, SeveralMessageLinesAreSelectedAndMarkedTogether) {
     EXPECT_EQ(f.session.Marked().size(), 3U);
     EXPECT_TRUE(f.session.List().GetItemData(6)->m_bMarked);
     EXPECT_FALSE(f.session.List().GetItemData(f.Line("03/01/94 Plans"))->m_bMarked);
+    // Again: a picked message already marked is cleared, one not yet marked
+    // is marked, and the marks keep their order.
+    f.session.Select(f.Line("03/01/94 Plans"), ESelectHow::Toggle);
+    EXPECT_TRUE(f.session.ToggleMark(f.session.List().GetCurSel()));
+    ASSERT_EQ(f.session.Marked().size(), 1U);
+    EXPECT_EQ(f.session.Marked()[0]->Subject(), "Plans");
+    EXPECT_FALSE(f.session.List().GetItemData(2)->m_bMarked);
+    EXPECT_FALSE(f.session.List().GetItemData(6)->m_bMarked);
+    EXPECT_TRUE(f.session.List().GetItemData(f.Line("03/01/94 Plans"))->m_bMarked);
+    f.session.Select(f.Line("03/01/94 Plans"), ESelectHow::Toggle);
 
     // A plain move drops the picks; Ctrl on a line picks the one selected before too.
     f.session.Select(f.Line("03/01/94 Plans"), ESelectHow::Only);

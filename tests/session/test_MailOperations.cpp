@@ -126,6 +126,26 @@ TEST(MarkClearTest, EveryLineOfTheMessageShowsItsMark) {
     EXPECT_EQ(f.MessageIcons(), (std::vector<std::uint16_t>{IDB_MESSAGE, IDB_MESSAGE}));
 }
 
+TEST(MarkClearTest, TheMessagesLinesAreFoundWhereLinesGoingInAndOutMovedThem) {
+    CMailFixture f;
+    f.store.Add({"Ann", {"Ann"}, 1995, 8, 15, "Note"});
+    f.store.Add({"Ann", {"Ann"}, 1995, 8, 16, "Later"});
+    f.ShowMailFromAnn();
+    f.Toggle("08/15/95 Note");
+    // Lines go in below the marked one, then above the next one's lines.
+    f.Open("Mail sent to Ann:");
+    EXPECT_EQ(f.MessageIcons(),
+              (std::vector<std::uint16_t>{IDB_MESSAGE, IDB_MARKED, IDB_MESSAGE, IDB_MARKED}));
+    f.Toggle("08/16/95 Later");
+    f.Collapse("Mail from Ann:");
+    f.Toggle("08/15/95 Note");
+    EXPECT_EQ(f.MessageIcons(), (std::vector<std::uint16_t>{IDB_MARKED, IDB_MESSAGE}));
+    f.Open("Mail from Ann:");
+    EXPECT_EQ(f.MessageIcons(),
+              (std::vector<std::uint16_t>{IDB_MARKED, IDB_MESSAGE, IDB_MARKED, IDB_MESSAGE}));
+    EXPECT_EQ(f.marks.Entries().size(), 1U);
+}
+
 TEST(MarkClearTest, AGroupOpenedAgainShowsItsMarks) {
     CMailFixture f;
     f.store.Add({"Ann", {"Bob"}, 1995, 8, 15, "Hi"});

@@ -736,3 +736,15 @@ TEST(MessageListQueryTest, SetMarkedChangesOnlyTheLastBitmapAndTellsAboutThatLin
 }
 
 } // namespace
+
+TEST(MessageListQueryTest, TheTopLevelCountFollowsTheLinesInAndOut) {
+    CMessageList list;
+    const CWorkedExample example(list);
+    EXPECT_EQ(list.TopLevelCount(), 2); // Ann and Bob, whatever lies below Ann
+    ASSERT_TRUE(list.Collapse(list.FindLine(example.ann)));
+    EXPECT_EQ(list.TopLevelCount(), 2);
+    list.DeleteLines([](const CListLine& line) { return line.m_strText == "Bob"; }, false);
+    EXPECT_EQ(list.TopLevelCount(), 1);
+    list.ResetContent();
+    EXPECT_EQ(list.TopLevelCount(), 0);
+}

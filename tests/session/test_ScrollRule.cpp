@@ -61,6 +61,27 @@ TEST(ScrollRuleTest, NothingScrollsWhenNoLineWentIn) {
         ExpectTopIndex(c);
 }
 
+TEST(ScrollRuleTest, TopIndexShowingALine) {
+    const struct {
+        const char* name;
+        int top, visible, line;
+        int expected;
+    } cases[] = {
+        {"in view: nothing moves", 10, 20, 15, 10},
+        {"the top line", 10, 20, 10, 10},
+        {"the bottom line", 10, 20, 29, 10},
+        {"one below: a step down", 10, 20, 30, 11},
+        {"far below: the bottom line", 10, 20, 500, 481},
+        {"one above: the top line", 10, 20, 9, 9},
+        {"far above: the top line", 400, 20, 3, 3},
+        {"no whole line visible: the top line", 10, 0, 30, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TopIndexShowing(c.top, c.visible, c.line), c.expected);
+    }
+}
+
 TEST(ScrollRuleTest, WholeLinesOfAnArea) {
     const struct {
         int clientHeight;
