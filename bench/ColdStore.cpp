@@ -3,12 +3,15 @@
 
 #include "StoreWriter.h"
 
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <linux/magic.h>
 #include <sys/vfs.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -44,23 +47,31 @@ bool CColdStore::Drop() {
         ::close(fd);
     }
     std::size_t files = 0;
-    std::size_t kept = 0;
+    std::vector<fs::path> kept;
     for (const std::string& dir : {m_store.ArchiveDir(), m_store.FileCabinetDir()}) {
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
             if (!entry.is_regular_file())
                 continue;
             ++files;
             if (!storewriter::DropCachedPages(entry.path()))
-                ++kept;
+                kept.push_back(entry.path());
         }
     }
-    if (kept > 0 && Cold())
-        m_strWhy = "not measured: " + std::to_string(kept) + " of " + std::to_string(files) +
+    // A page just read on another processor may wait in that processor's
+    // batch for the page lists and is let go a moment later: a few files
+    // are asked again before the store counts as not cold.
+    for (int round = 0; round < 5 && !kept.empty(); ++round) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::erase_if(kept,
+                      [](const fs::path& file) { return storewriter::DropCachedPages(file); });
+    }
+    if (!kept.empty() && Cold())
+        m_strWhy = "not measured: " + std::to_string(kept.size()) + " of " + std::to_string(files) +
                    " message files kept pages in the page cache after POSIX_FADV_DONTNEED (the "
                    "store lies on " +
                    FileSystemOf(m_store.ArchiveDir()) +
                    "); a store on a disk's file system, such as ext4, can be made cold";
-    return kept == 0;
+    return kept.empty();
 }
 
 std::optional<CPairedTimes> RunAlternatingCold(CColdStore& store, int runs,
