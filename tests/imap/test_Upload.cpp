@@ -430,6 +430,35 @@ TEST_F(UploadTest, SeveralConnectionsCarryItAndAServerThatTakesFewerStillGetsAll
     }
 }
 
+TEST_F(UploadTest, ManyMessagesGoInOneCommandWhereTheServerTakesThemAndOneAtATimeElse) {
+    struct CCase {
+        const char* name;
+        bool many;           // the server offers MULTIAPPEND and LITERAL+
+        std::size_t appends; // the commands that add messages
+    } const cases[] = {
+        // The In-Basket's 302 messages in two, each other folder's one alone.
+        {"MULTIAPPEND and LITERAL+", true, 5},
+        {"neither", false, 305},
+    };
+    AddNotes(m_store, 300);
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDovecotSetup setup;
+        setup.m_bManyInOneCommand = c.many;
+        setup.m_bRawLog = true;
+        CDovecotServer server(setup);
+        SKIP_WITHOUT(server);
+        EXPECT_EQ(Upload(server, server.ImapsUrl()), EXPORT_FILES_SKIPPED) << m_store.Err();
+        EXPECT_NE(m_store.Err().find("305 uploaded, 0 already there, 2 skipped"), std::string::npos)
+            << m_store.Err();
+        const std::string said = server.ClientLog();
+        EXPECT_EQ(Count(said, " APPEND "), c.appends);
+        // A literal goes without waiting for the server only where offered.
+        EXPECT_EQ(Count(said, "+}") > 0, c.many);
+        ExpectEachOnce(server, 305);
+    }
+}
+
 TEST_F(UploadTest, AServerThatSaysNothingEndsTheConnectionAfterTheTimeout) {
     CSilentListener listener;
     ASSERT_NE(listener.Port(), 0U);
@@ -503,16 +532,27 @@ TEST_F(UploadTest, AFolderTheServerWillNotMakeIsNamedAndNothingIsUploaded) {
 }
 
 TEST_F(UploadTest, AMessageTheServerRefusesIsNamedAndTheOthersGoOn) {
-    CDovecotServer server({true, "localhost", true, 20000});
+    CDovecotSetup setup;
+    setup.m_nMostMessageBytes = 20000;
+    setup.m_bRawLog = true;
+    CDovecotServer server(setup);
     SKIP_WITHOUT(server);
+    // The long one among others of its folder: the server refuses their
+    // batch, which goes again one at a time.
+    AddNotes(m_store, 50);
     m_store.Write("FCABINET/basket.in/long.plx", LongMessage(100000));
     EXPECT_EQ(Upload(server, server.ImapsUrl()), EXPORT_FILES_SKIPPED) << m_store.Err();
     EXPECT_NE(m_store.Err().find("long.plx: the server refused the message"), std::string::npos)
         << m_store.Err();
-    EXPECT_NE(m_store.Err().find("5 uploaded, 0 already there, 2 skipped, 1 refused by the server"),
-              std::string::npos)
+    EXPECT_EQ(Count(m_store.Err(), "refused"), 2U) << m_store.Err();
+    EXPECT_NE(
+        m_store.Err().find("55 uploaded, 0 already there, 2 skipped, 1 refused by the server"),
+        std::string::npos)
         << m_store.Err();
-    EXPECT_EQ(Lines(ReadAccount(server)).size(), 5U);
+    // The batch, then each of its 53 messages, and one command for each
+    // other folder's message.
+    EXPECT_EQ(Count(server.ClientLog(), " APPEND "), 1U + 53U + 3U);
+    ExpectEachOnce(server, 55);
 }
 
 } // namespace
