@@ -19,8 +19,8 @@ struct mailimap;
 // UTF8=ACCEPT is then asked to enable it. Where the server offers
 // MULTIAPPEND and LITERAL+, many messages go in one command without a wait
 // for each (AppendAll): a round trip for each message would otherwise
-// bound the upload. Every wait on the server ends
-// after the account's timeout of silence.
+// bound the upload. Every wait on the server ends after the account's
+// timeout of silence.
 class CImapConnection final : public IImapServer {
 public:
     // Throws CImapError when the connection or the login fails.

@@ -226,6 +226,29 @@ TEST(ImapWriter, ABatchHoldsOneFolderAndAFewHundredMessagesAtMost) {
     EXPECT_EQ(appended->back(), "Quorvine/In-Basket: " + small);
 }
 
+TEST(ImapWriter, ACancelHeardBeforeABatchLeavesItAndThoseAfterItUnsent) {
+    auto server = std::make_unique<CFakeServer>(std::vector<CServerMessage>{}, true);
+    const auto batches = server->m_batches;
+    CUploadCounts counts;
+    // Asked once the first batch is in, as the writer's lane asks before
+    // each: the scan has given every message by then.
+    CImapWriter writer(std::move(server), nullptr, 1, "Quorvine", counts, nullptr,
+                       [&batches] { return !batches->empty(); });
+    CItems items;
+    // Heard by a lane, the cancel is thrown by the next call.
+    const auto upload = [&] {
+        for (int i = 0; i < 1000; ++i)
+            items.Write(writer, {EFolderKind::InBasket, ""},
+                        "Subject: " + std::to_string(i) + "\r\n");
+        writer.Finish();
+    };
+    EXPECT_THROW(upload(), CImapError);
+    writer.Abandon();
+    EXPECT_EQ(*batches, std::vector<std::size_t>{200});
+    EXPECT_EQ(counts.m_nUploaded, 200U);
+    EXPECT_TRUE(counts.m_bCancelled);
+}
+
 TEST(ImapLanes, RunEveryJobOnTheConnectionsTheServerGaveAndStopAtAFailure) {
     // The server turns the third connection away: three lanes carry it.
     std::atomic<int> asked{0};
