@@ -182,6 +182,10 @@ void CImapWriter::UploadOne(IImapServer& server, const std::string& name,
     try {
         server.Append(name, message.m_strText, message.m_nSeconds);
     } catch (const CImapError& error) {
+        // A refusal that ends the run (a full account) names the message
+        // as one the run goes on after does.
+        if (error.Kind() == CImapError::EKind::Stop)
+            throw CImapError(error.Kind(), path + ": " + error.what());
         if (error.Kind() != CImapError::EKind::Message)
             throw;
         const std::lock_guard lock(m_mutex);

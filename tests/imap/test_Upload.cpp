@@ -555,4 +555,25 @@ TEST_F(UploadTest, AMessageTheServerRefusesIsNamedAndTheOthersGoOn) {
     ExpectEachOnce(server, 55);
 }
 
+TEST_F(UploadTest, AFullAccountStopsTheUploadWithTheReasonAndWhatLandedCounted) {
+    CDovecotSetup setup;
+    setup.m_nMostMessages = 100;
+    CDovecotServer server(setup);
+    SKIP_WITHOUT(server);
+    // The batch that would pass the quota is refused as one, then its
+    // messages go one at a time until the one the server will not take.
+    AddNotes(m_store, 300);
+    EXPECT_EQ(Upload(server, server.ImapsUrl()), EXPORT_STOPPED) << m_store.Err();
+    const std::string err = m_store.Err();
+    EXPECT_NE(err.find(".plx: the server refused the message: \"Quota exceeded"), std::string::npos)
+        << err;
+    EXPECT_NE(err.find("still missing"), std::string::npos) << err;
+    const std::size_t counted = err.rfind(" uploaded, ");
+    ASSERT_NE(counted, std::string::npos) << err;
+    const std::size_t start = err.rfind(' ', counted - 1) + 1;
+    const std::size_t uploaded = std::stoul(err.substr(start, counted - start));
+    EXPECT_EQ(uploaded, 100U) << err;
+    EXPECT_EQ(MessagesIn(server.MailDir()), uploaded);
+}
+
 } // namespace

@@ -189,10 +189,15 @@ void CDovecotServer::WriteConfiguration() {
                 "SNIPPET=FUZZY PREVIEW=FUZZY PREVIEW STATUS=SIZE SAVEDATE NOTIFY\n";
     if (m_setup.m_nMostConnections > 0)
         conf << "mail_max_userip_connections = " << m_setup.m_nMostConnections << "\n";
-    if (m_setup.m_nMostMessageBytes > 0)
+    if (m_setup.m_nMostMessageBytes > 0 || m_setup.m_nMostMessages > 0) {
         conf << "mail_plugins = $mail_plugins quota\n"
-             << "plugin {\n  quota = count:User quota\n  quota_vsizes = yes\n"
-             << "  quota_max_mail_size = " << m_setup.m_nMostMessageBytes << "\n}\n";
+             << "plugin {\n  quota = count:User quota\n  quota_vsizes = yes\n";
+        if (m_setup.m_nMostMessageBytes > 0)
+            conf << "  quota_max_mail_size = " << m_setup.m_nMostMessageBytes << "\n";
+        if (m_setup.m_nMostMessages > 0)
+            conf << "  quota_rule = *:messages=" << m_setup.m_nMostMessages << "\n";
+        conf << "}\n";
+    }
     conf << "service imap-login {\n"
          << "  inet_listener imap {\n    port = " << m_nImapPort << "\n  }\n"
          << "  inet_listener imaps {\n    port = " << (m_setup.m_bTls ? m_nImapsPort : 0)

@@ -23,6 +23,8 @@ struct CDovecotSetup {
     bool m_bRawLog = false;
     // Where and how the user's mail is kept (Dovecot's mail_location).
     std::string m_strMailLocation = "maildir:~/Maildir";
+    // The account holds no more messages than this (its quota); 0: no limit.
+    unsigned m_nMostMessages = 0;
 };
 
 // A Dovecot IMAP server of the test's own, started as "dovecot -F" with a
