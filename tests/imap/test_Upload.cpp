@@ -436,11 +436,17 @@ TEST_F(UploadTest, ManyMessagesGoInOneCommandWhereTheServerTakesThemAndOneAtATim
         bool many;           // the server offers MULTIAPPEND and LITERAL+
         std::size_t appends; // the commands that add messages
     } const cases[] = {
-        // The In-Basket's 302 messages in two, each other folder's one alone.
-        {"MULTIAPPEND and LITERAL+", true, 5},
-        {"neither", false, 305},
+        // The In-Basket's 302 messages in two, the two of the folder whose
+        // name is quoted in one, each other folder's one alone.
+        {"MULTIAPPEND and LITERAL+", true, 6},
+        {"neither", false, 307},
     };
     AddNotes(m_store, 300);
+    const std::string quoted = "Say \"hi\" \\ now";
+    for (const char* name : {"x", "y"})
+        m_store.Write("FCABINET/cabinet/" + quoted + "/" + name + ".plx",
+                      sw::MakeMessage(name, {"Ann", "70000,101"}, {"Bob", "71111,111"},
+                                      sw::Stamp::At(1996, 3, 4, 5, 6), sw::Text::Raw("Hi.@b\n")));
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
         CDovecotSetup setup;
@@ -449,13 +455,16 @@ TEST_F(UploadTest, ManyMessagesGoInOneCommandWhereTheServerTakesThemAndOneAtATim
         CDovecotServer server(setup);
         SKIP_WITHOUT(server);
         EXPECT_EQ(Upload(server, server.ImapsUrl()), EXPORT_FILES_SKIPPED) << m_store.Err();
-        EXPECT_NE(m_store.Err().find("305 uploaded, 0 already there, 2 skipped"), std::string::npos)
+        EXPECT_NE(m_store.Err().find("307 uploaded, 0 already there, 2 skipped"), std::string::npos)
             << m_store.Err();
         const std::string said = server.ClientLog();
         EXPECT_EQ(Count(said, " APPEND "), c.appends);
         // A literal goes without waiting for the server only where offered.
         EXPECT_EQ(Count(said, "+}") > 0, c.many);
-        ExpectEachOnce(server, 305);
+        ExpectEachOnce(server, 307);
+        // The folder as the server lists it, quoted.
+        const std::string account = ReadAccount(server);
+        EXPECT_EQ(Count(account, "Quorvine.Cabinet.Say \\\"hi\\\" \\\\ now\t"), 2U) << account;
     }
 }
 
