@@ -11,7 +11,12 @@
 
 CUploadFigure MeasureUpload(const CBenchStore& store, int runs) {
     CUploadFigure figure;
-    const CDovecotServer server;
+    // The mail in Dovecot's multi-dbox, which appends a batch of messages
+    // to one file; its Maildir writes, syncs and renames a file for each,
+    // which bounds it on this machine (bench/README.md).
+    CDovecotSetup setup;
+    setup.m_strMailLocation = "mdbox:~/mdbox";
+    const CDovecotServer server(setup);
     if (!server.Unavailable().empty()) {
         figure.notMeasured = server.Unavailable();
         return figure;

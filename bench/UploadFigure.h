@@ -14,8 +14,8 @@ struct CUploadFigure {
     [[nodiscard]] double Ratio() const { return uploadMs / maildirMs; }
 };
 
-// Starts a Dovecot of its own on 127.0.0.1 (its mail in a temporary
-// directory, removed afterwards), runs "quorvine-export imap" on the bench
+// Starts a Dovecot of its own on 127.0.0.1 (its mail in multi-dbox in a
+// temporary directory, removed afterwards), runs "quorvine-export imap" on the bench
 // store (archive included, every date passing) into its empty account
 // once, and "quorvine-export maildir" into a new directory beside the store
 // `runs` times. Where Dovecot cannot run, says why and measures nothing.

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -63,6 +64,37 @@ void TakeAttribute(const mailimap_msg_att_item& item, CServerMessage& message) {
     }
 }
 
+std::tm UtcOf(long long seconds) {
+    const auto time = static_cast<std::time_t>(seconds);
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    return utc;
+}
+
+// An APPEND's date-time: "dd-Mon-yyyy hh:mm:ss +0000".
+std::string InternalDate(const std::tm& utc) {
+    static constexpr const char* MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d-%s-%04d %02d:%02d:%02d +0000", utc.tm_mday,
+                  MONTHS[utc.tm_mon], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    return text;
+}
+
+// A folder's name as a command's argument: a quoted string, or a literal
+// sent at once where the name holds what a quoted string cannot.
+std::string MailboxArgument(const std::string& name) {
+    if (name.find_first_of("\r\n") != std::string::npos)
+        return "{" + std::to_string(name.size()) + "+}\r\n" + name;
+    std::string quoted = "\"";
+    for (const char c : name) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
 } // namespace
 
 void CImapConnection::CSessionDeleter::operator()(mailimap* session) const {
@@ -81,6 +113,7 @@ CImapConnection::CImapConnection(const CImapAccount& account, const std::string&
     Connect();
     CheckCertificate();
     LogIn(password);
+    LearnCapabilities();
     EnableUtf8();
 }
 
@@ -154,16 +187,20 @@ void CImapConnection::LogIn(const std::string& password) {
     Fail(code, "logging in", EKind::Connection);
 }
 
-void CImapConnection::EnableUtf8() {
+void CImapConnection::LearnCapabilities() {
     mailimap* session = m_pSession.get();
-    // What the server offers after the login, which may be more than
-    // before it.
     mailimap_capability_data* capabilities = nullptr;
     const int asked = mailimap_capability(session, &capabilities);
     if (capabilities != nullptr)
         mailimap_capability_data_free(capabilities);
     if (asked != MAILIMAP_NO_ERROR)
         Fail(asked, "asking what the server offers", EKind::Connection);
+    m_bAppendsMany = mailimap_has_extension(session, const_cast<char*>("MULTIAPPEND")) != 0 &&
+                     mailimap_has_extension(session, const_cast<char*>("LITERAL+")) != 0;
+}
+
+void CImapConnection::EnableUtf8() {
+    mailimap* session = m_pSession.get();
     if (mailimap_has_extension(session, const_cast<char*>("UTF8=ACCEPT")) == 0 ||
         mailimap_has_enable(session) == 0)
         return;
@@ -278,9 +315,7 @@ std::vector<CServerMessage> CImapConnection::ReadFolder(const std::string& name)
 }
 
 void CImapConnection::Append(const std::string& name, const std::string& bytes, long long seconds) {
-    const auto time = static_cast<std::time_t>(seconds);
-    std::tm utc{};
-    gmtime_r(&time, &utc);
+    const std::tm utc = UtcOf(seconds);
     mailimap_flag_list* flags = mailimap_flag_list_new_empty();
     (void)mailimap_flag_list_add(flags, mailimap_flag_new_seen());
     mailimap_date_time* date = mailimap_date_time_new(
@@ -300,6 +335,42 @@ void CImapConnection::Append(const std::string& name, const std::string& bytes, 
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const bool full = folded.find("quota") != std::string::npos;
     throw CImapError(full ? EKind::Stop : EKind::Message, "the server refused the message" + says);
+}
+
+bool CImapConnection::Send(std::string_view bytes) {
+    return mailstream_write(m_pSession->imap_stream, bytes.data(), bytes.size()) ==
+           static_cast<ssize_t>(bytes.size());
+}
+
+// The command is written as libetpan writes an APPEND, but with every
+// message of the batch and each literal sent at once ({N+}); libetpan then
+// reads and parses the server's answer.
+void CImapConnection::AppendAll(const std::string& name, const std::vector<CNewMessage>& messages) {
+    if (messages.empty())
+        return;
+    mailimap* session = m_pSession.get();
+    mailstream* stream = session->imap_stream;
+    const std::string doing = "adding messages to " + Quoted(name);
+    bool sent = mailimap_send_current_tag(session) == MAILIMAP_NO_ERROR && Send("APPEND ") &&
+                Send(MailboxArgument(name));
+    for (auto message = messages.begin(); sent && message != messages.end(); ++message) {
+        const std::string& text = message->m_strText;
+        const std::size_t size = mailstream_get_data_crlf_size(text.data(), text.size());
+        sent = Send(" (\\Seen) \"" + InternalDate(UtcOf(message->m_nSeconds)) + "\" {" +
+                    std::to_string(size) + "+}\r\n") &&
+               mailstream_send_data_crlf(stream, text.data(), text.size(), 0, nullptr) == 0;
+    }
+    if (!sent || !Send("\r\n") || mailstream_flush(stream) == -1 ||
+        mailimap_read_line(session) == nullptr)
+        Fail(MAILIMAP_ERROR_STREAM, doing, EKind::Connection);
+    mailimap_response* response = nullptr;
+    const int code = mailimap_parse_response(session, &response);
+    if (code != MAILIMAP_NO_ERROR)
+        Fail(code, doing, EKind::Connection);
+    const int state = response->rsp_resp_done->rsp_data.rsp_tagged->rsp_cond_state->rsp_type;
+    mailimap_response_free(response);
+    if (state != MAILIMAP_RESP_COND_STATE_OK)
+        throw CImapError(EKind::Message, "the server refused the messages" + ServerSays());
 }
 
 void CImapConnection::LogOut() noexcept {

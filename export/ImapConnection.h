@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 struct mailimap;
 
@@ -14,8 +16,11 @@ struct mailimap;
 // start or STARTTLS (a server that does not offer it is left before
 // anything else is sent), checks the server's certificate
 // (CertificateProblem), and only then logs in; a server that announces
-// UTF8=ACCEPT is then asked to enable it. Every wait on the server ends
-// after the account's timeout of silence.
+// UTF8=ACCEPT is then asked to enable it. Where the server offers
+// MULTIAPPEND and LITERAL+, many messages go in one command without a wait
+// for each (AppendAll): a round trip for each message would otherwise
+// bound the upload. Every wait on the server ends after the account's
+// timeout of silence.
 class CImapConnection final : public IImapServer {
 public:
     // Throws CImapError when the connection or the login fails.
@@ -29,6 +34,8 @@ public:
     void EnsureFolder(const std::string& name) override;
     [[nodiscard]] std::vector<CServerMessage> ReadFolder(const std::string& name) override;
     void Append(const std::string& name, const std::string& bytes, long long seconds) override;
+    [[nodiscard]] bool AppendsMany() const override { return m_bAppendsMany; }
+    void AppendAll(const std::string& name, const std::vector<CNewMessage>& messages) override;
 
     // Says goodbye to the server; what fails then is not told.
     void LogOut() noexcept;
@@ -37,7 +44,12 @@ private:
     void Connect();
     void CheckCertificate();
     void LogIn(const std::string& password);
+    // What the server offers after the login, which may be more than
+    // before it.
+    void LearnCapabilities();
     void EnableUtf8();
+    // Writes the bytes to the server, kept until the stream is flushed.
+    [[nodiscard]] bool Send(std::string_view bytes);
     // Whether the server lists the folder.
     [[nodiscard]] bool Lists(const std::string& name);
     [[noreturn]] void Fail(int code, const std::string& doing, CImapError::EKind kind);
@@ -51,5 +63,6 @@ private:
     std::unique_ptr<mailimap, CSessionDeleter> m_pSession;
     std::string m_strSelected; // the folder selected, if any
     bool m_bLoggedOut = false;
-    bool m_bUtf8 = false; // the server enabled UTF8=ACCEPT
+    bool m_bUtf8 = false;        // the server enabled UTF8=ACCEPT
+    bool m_bAppendsMany = false; // the server offers MULTIAPPEND and LITERAL+
 };

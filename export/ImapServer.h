@@ -40,6 +40,13 @@ struct CServerMessage {
     [[nodiscard]] auto operator<=>(const CServerMessage&) const = default;
 };
 
+// A message to add to a folder: its text with CR LF line ends, and its
+// internal date in seconds since 1970, universal time.
+struct CNewMessage {
+    std::string m_strText;
+    long long m_nSeconds = 0;
+};
+
 // One logged-in connection to the account, as the upload uses it. Every
 // call throws CImapError when it fails.
 class IImapServer {
@@ -58,4 +65,13 @@ public:
     // given internal date (seconds since 1970, universal time). The server
     // takes all of it or nothing.
     virtual void Append(const std::string& name, const std::string& bytes, long long seconds) = 0;
+    // Whether AppendAll sends many messages in one command, none of them
+    // waiting for the server's word to go on: the server announced
+    // MULTIAPPEND and LITERAL+.
+    [[nodiscard]] virtual bool AppendsMany() const = 0;
+    // Adds the messages, seen and with their dates, to the folder in one
+    // command, which the server takes whole or not at all. A refusal
+    // (EKind::Message) does not say which message the server would not
+    // take, nor whether the reason holds for the others.
+    virtual void AppendAll(const std::string& name, const std::vector<CNewMessage>& messages) = 0;
 };

@@ -10,6 +10,12 @@
 
 namespace {
 
+// A batch's bounds: a stop waits for the batches being sent, and a server
+// holds a batch's messages until its last one has come. Beyond a hundred or
+// two messages a batch saves a server little more.
+constexpr std::size_t MOST_IN_BATCH = 200;
+constexpr std::size_t MOST_BATCH_BYTES = 2U << 20U;
+
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
@@ -68,9 +74,11 @@ CServerMessage ServerMessageOf(const std::string& text) {
 
 CImapWriter::CImapWriter(std::unique_ptr<IImapServer> first, CServerMaker more,
                          unsigned connections, const std::string& root, CUploadCounts& counts,
-                         CRefusalNote refused)
+                         CRefusalNote refused, CStopAsked stopAsked)
     : m_folders(root, first->Delimiter(), first->Utf8Names()), m_counts(counts),
-      m_refused(std::move(refused)), m_lanes(std::move(first), std::move(more), connections) {}
+      m_refused(std::move(refused)), m_stopAsked(std::move(stopAsked)),
+      m_nMostInBatch(first->AppendsMany() ? MOST_IN_BATCH : 1),
+      m_lanes(std::move(first), std::move(more), connections) {}
 
 std::string CImapWriter::Shape(const CMailMessage& mail) const {
     return CrLfText(mail.m_strHeaders) + CrLfText(mail.m_strBody);
@@ -108,12 +116,15 @@ CImapWriter::CHeld& CImapWriter::Open(const CStoreFolder& folder, const std::str
 void CImapWriter::Write(CExportItem& item) {
     TellRefusals();
     const std::string name = m_folders.NameOf(item.m_folder);
+    // A command adds to one folder.
+    if (name != m_batch.m_strFolder)
+        GiveBatch();
     CHeld& held = Open(item.m_folder, name);
     // The server takes a message with its length first: a long one is
-    // gathered whole, and only a few wait for a connection at a time.
-    auto text = std::make_shared<std::string>();
-    WriteEachPiece(item, [&text](std::string& piece) { *text += piece; });
-    const auto there = held.find(ServerMessageOf(*text));
+    // gathered whole.
+    std::string text;
+    WriteEachPiece(item, [&text](std::string& piece) { text += piece; });
+    const auto there = held.find(ServerMessageOf(text));
     if (there != held.end()) {
         if (--there->second == 0)
             held.erase(there);
@@ -121,19 +132,60 @@ void CImapWriter::Write(CExportItem& item) {
         ++m_counts.m_nAlreadyThere;
         return;
     }
-    const std::size_t bytes = text->size();
-    m_lanes.Give(
-        [this, name, text, seconds = StampSeconds(item.m_header.m_stamp), path = item.m_strPath](
-            IImapServer& server) { Upload(server, name, *text, seconds, path); },
-        bytes, name);
+    if (m_batch.m_nBytes + text.size() > MOST_BATCH_BYTES)
+        GiveBatch();
+    m_batch.m_strFolder = name;
+    m_batch.m_nBytes += text.size();
+    m_batch.m_messages.push_back({std::move(text), StampSeconds(item.m_header.m_stamp)});
+    m_batch.m_paths.push_back(item.m_strPath);
+    if (m_batch.m_messages.size() >= m_nMostInBatch)
+        GiveBatch();
+}
+
+void CImapWriter::GiveBatch() {
+    if (m_batch.m_messages.empty())
+        return;
+    auto batch = std::make_shared<const CBatch>(std::move(m_batch));
+    m_batch = {};
+    m_lanes.Give([this, batch](IImapServer& server) { Upload(server, *batch); }, batch->m_nBytes,
+                 batch->m_strFolder);
 }
 
 // On a lane's thread.
-void CImapWriter::Upload(IImapServer& server, const std::string& name, const std::string& text,
-                         long long seconds, const std::string& path) {
+void CImapWriter::Upload(IImapServer& server, const CBatch& batch) {
+    if (m_stopAsked && m_stopAsked()) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_counts.m_bCancelled = true;
+        }
+        throw CImapError(CImapError::EKind::Stop, "the upload was stopped");
+    }
+    if (batch.m_messages.size() > 1 && server.AppendsMany()) {
+        try {
+            server.AppendAll(batch.m_strFolder, batch.m_messages);
+            const std::lock_guard lock(m_mutex);
+            m_counts.m_nUploaded += batch.m_messages.size();
+            return;
+        } catch (const CImapError& error) {
+            // The server refused them as one: one at a time, the message
+            // it will not take is named and the others land.
+            if (error.Kind() != CImapError::EKind::Message)
+                throw;
+        }
+    }
+    for (std::size_t i = 0; i < batch.m_messages.size(); ++i)
+        UploadOne(server, batch.m_strFolder, batch.m_messages[i], batch.m_paths[i]);
+}
+
+void CImapWriter::UploadOne(IImapServer& server, const std::string& name,
+                            const CNewMessage& message, const std::string& path) {
     try {
-        server.Append(name, text, seconds);
+        server.Append(name, message.m_strText, message.m_nSeconds);
     } catch (const CImapError& error) {
+        // A refusal that ends the run (a full account) names the message
+        // as one the run goes on after does.
+        if (error.Kind() == CImapError::EKind::Stop)
+            throw CImapError(error.Kind(), path + ": " + error.what());
         if (error.Kind() != CImapError::EKind::Message)
             throw;
         const std::lock_guard lock(m_mutex);
@@ -159,6 +211,7 @@ void CImapWriter::TellRefusals() {
 
 void CImapWriter::Finish() {
     // A failure is followed by Abandon, which tells what is left to tell.
+    GiveBatch();
     m_lanes.Finish();
     TellRefusals();
 }

@@ -20,7 +20,11 @@ struct CUploadCounts {
     std::size_t m_nUploaded = 0;
     std::size_t m_nAlreadyThere = 0; // matched one on the server and passed over
     std::size_t m_nRefused = 0;      // the server would not take them
+    bool m_bCancelled = false;       // a cancel left the batches that waited unsent
 };
+
+// Whether the user asked the upload to stop; asked on the lanes' threads.
+using CStopAsked = std::function<bool()>;
 
 // Told of each message the server refused: its file and the server's reason.
 using CRefusalNote = std::function<void(const std::string& path, const std::string& reason)>;
@@ -28,6 +32,14 @@ using CRefusalNote = std::function<void(const std::string& path, const std::stri
 // Uploads each message into the account's folder for its store folder
 // (CImapFolders), as the .eml export writes it, on several connections
 // side by side (CImapLanes), one folder's messages on one at a time.
+// Where the server takes many messages in one command (AppendsMany), a
+// folder's messages go in batches of a few hundred or a few megabytes,
+// each of which the server stores whole or not at all; a batch it refuses
+// is sent again one message at a time, so that the one it will not take
+// is named and counted and the others land. A cancel (stopAsked) is
+// heard before each batch, also once the scan has given its last message,
+// and waits only for the batches being sent, which are small enough to end
+// soon; Finish then throws, and the counts say that it was the cancel.
 // Before the first message of a folder goes in, the folder is made when
 // missing and what it holds is read in one request; a message is then
 // passed over when its Message-ID, date and size match one there that no
@@ -44,7 +56,8 @@ public:
     // first is a connection made already; more makes the others, up to
     // `connections` in all.
     CImapWriter(std::unique_ptr<IImapServer> first, CServerMaker more, unsigned connections,
-                const std::string& root, CUploadCounts& counts, CRefusalNote refused);
+                const std::string& root, CUploadCounts& counts, CRefusalNote refused,
+                CStopAsked stopAsked = nullptr);
 
     [[nodiscard]] std::string Shape(const CMailMessage& mail) const override;
     [[nodiscard]] std::string ShapeHead(const CMailMessage& mail) const override;
@@ -58,15 +71,29 @@ private:
     // What the folder held before the run, less what matched since.
     using CHeld = std::map<CServerMessage, std::size_t>;
 
+    // Messages of one folder that go to the server in one command.
+    struct CBatch {
+        std::string m_strFolder; // its name on the server
+        std::vector<CNewMessage> m_messages;
+        std::vector<std::string> m_paths; // the store's file of each
+        std::size_t m_nBytes = 0;
+    };
+
     CHeld& Open(const CStoreFolder& folder, const std::string& name);
-    void Upload(IImapServer& server, const std::string& name, const std::string& text,
-                long long seconds, const std::string& path);
+    // Hands the batch gathered so far to the lanes.
+    void GiveBatch();
+    void Upload(IImapServer& server, const CBatch& batch);
+    void UploadOne(IImapServer& server, const std::string& name, const CNewMessage& message,
+                   const std::string& path);
     void TellRefusals();
 
     CImapFolders m_folders;
     CUploadCounts& m_counts;
     CRefusalNote m_refused;
+    CStopAsked m_stopAsked;
     std::map<std::string, CHeld> m_held; // by the folder's name on the server
+    std::size_t m_nMostInBatch;          // 1 where the server takes one at a time
+    CBatch m_batch;                      // being gathered
     // What the lanes' jobs count and the refusals not told yet.
     std::mutex m_mutex;
     std::vector<std::pair<std::string, std::string>> m_refusals;

@@ -62,9 +62,11 @@ CUploadResult RunUpload(const CExportPlan& plan, const CImapAccount& account,
             };
             return std::make_unique<CImapWriter>(
                 std::move(server), std::move(more), account.m_nConnections, account.m_strRoot,
-                upload.m_counts, [&keeper](const std::string& path, const std::string& reason) {
+                upload.m_counts,
+                [&keeper](const std::string& path, const std::string& reason) {
                     keeper.OnSkipped(path, reason);
-                });
+                },
+                [&keeper] { return keeper.CancelRequested(); });
         } catch (const CImapError&) {
             upload.m_bConnected = false;
             throw;
@@ -73,6 +75,12 @@ CUploadResult RunUpload(const CExportPlan& plan, const CImapAccount& account,
     COutputTarget target;
     target.m_strShown = ImapUrlOf(account);
     upload.m_result = ExportStore(plan, target, makeWriter, keeper);
+    // A cancel heard by the writer after the scan's last message ends the
+    // run as one heard before it does.
+    if (upload.m_result.m_end == EExportEnd::Failed && upload.m_counts.m_bCancelled) {
+        upload.m_result.m_end = EExportEnd::Cancelled;
+        upload.m_result.m_strFailure.clear();
+    }
     if (upload.m_result.m_end != EExportEnd::Exported)
         upload.m_nMissing = Missing(upload.m_counts, upload.m_result, keeper.Last());
     return upload;

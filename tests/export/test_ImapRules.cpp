@@ -106,23 +106,64 @@ TEST(ImapFolderNames, AreUtf8WhereTheServerEnabledItAndModifiedUtf7Otherwise) {
     }
 }
 
-// A server in memory: what was appended, and a folder read as given.
+// A server in memory: what was appended, the messages of each command it
+// was given, and a folder read as given. A message that says "too big" is
+// refused, and a batch that holds one.
 class CFakeServer final : public IImapServer {
 public:
-    explicit CFakeServer(std::vector<CServerMessage> held) : m_held(std::move(held)) {}
+    explicit CFakeServer(std::vector<CServerMessage> held, bool many = false)
+        : m_held(std::move(held)), m_bMany(many) {}
     char Delimiter() override { return '/'; }
     bool Utf8Names() const override { return false; }
     void EnsureFolder(const std::string& /*name*/) override {}
     std::vector<CServerMessage> ReadFolder(const std::string& /*name*/) override { return m_held; }
-    void Append(const std::string& /*name*/, const std::string& bytes,
-                long long /*seconds*/) override {
+    void Append(const std::string& name, const std::string& bytes, long long /*seconds*/) override {
+        m_batches->push_back(1);
         if (bytes.find("too big") != std::string::npos)
             throw CImapError(CImapError::EKind::Message, "the server refused the message");
-        m_appended->push_back(bytes);
+        m_appended->push_back(name + ": " + bytes);
+    }
+    bool AppendsMany() const override { return m_bMany; }
+    void AppendAll(const std::string& name, const std::vector<CNewMessage>& messages) override {
+        m_batches->push_back(messages.size());
+        for (const CNewMessage& message : messages) {
+            if (message.m_strText.find("too big") != std::string::npos)
+                throw CImapError(CImapError::EKind::Message, "the server refused the messages");
+        }
+        for (const CNewMessage& message : messages)
+            m_appended->push_back(name + ": " + message.m_strText);
     }
     std::vector<CServerMessage> m_held;
+    bool m_bMany;
     std::shared_ptr<std::vector<std::string>> m_appended =
         std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<std::vector<std::size_t>> m_batches =
+        std::make_shared<std::vector<std::size_t>>();
+};
+
+// Items of one stored message's header, their texts given apart.
+class CItems {
+public:
+    void Write(IMessageWriter& writer, const CStoreFolder& folder, const std::string& text) {
+        std::string bytes = text;
+        CExportItem item{m_header, m_strPath, folder, bytes, 0600, 0700};
+        writer.Write(item);
+    }
+
+private:
+    static CMessageHeader HeaderIn(const CTempDir& dir) {
+        const std::string stored = (dir.Path() / "a.plx").string();
+        storewriter::WriteMessageFile(
+            stored, storewriter::MakeMessage("Hi", {"Ann", "70000,101"}, {"Bob", "71111,111"},
+                                             storewriter::Stamp::At(1995, 8, 15, 14, 30),
+                                             storewriter::Text::Raw("Hi@b\n")));
+        CMessageFile file(stored);
+        return CMessageHeader(file);
+    }
+
+    CTempDir m_dir;
+    CMessageHeader m_header{HeaderIn(m_dir)};
+    std::string m_strPath = "a.plx";
 };
 
 TEST(ImapWriter, PassesOverOnlyWhatMatchesOneOnTheServerOnce) {
@@ -131,35 +172,81 @@ TEST(ImapWriter, PassesOverOnlyWhatMatchesOneOnTheServerOnce) {
     const CServerMessage there = ServerMessageOf(text);
     EXPECT_EQ(there.m_strMessageId, "<same@x>");
     EXPECT_EQ(there.m_strDate, "Tue, 15 Aug 1995 14:30:00 -0000");
-    auto server = std::make_unique<CFakeServer>(std::vector<CServerMessage>{there});
-    const auto appended = server->m_appended;
-    CUploadCounts counts;
-    std::vector<std::string> refused;
-    CImapWriter writer(
-        std::move(server), nullptr, 1, "Quorvine", counts,
-        [&](const std::string& path, const std::string&) { refused.push_back(path); });
-    const CTempDir dir;
-    const std::string stored = (dir.Path() / "a.plx").string();
-    storewriter::WriteMessageFile(
-        stored, storewriter::MakeMessage("Hi", {"Ann", "70000,101"}, {"Bob", "71111,111"},
-                                         storewriter::Stamp::At(1995, 8, 15, 14, 30),
-                                         storewriter::Text::Raw("Hi@b\n")));
-    CMessageFile file(stored);
-    const CMessageHeader header(file);
-    const CStoreFolder folder{EFolderKind::InBasket, ""};
-    const std::string path = "a.plx";
-    for (std::string bytes : {text, text, text + "too big", text + "other"}) {
-        CExportItem item{header, path, folder, bytes, 0600, 0700};
-        writer.Write(item);
+    // The same, whether the server takes one message at a time or a batch
+    // that it refuses as one for the message it will not take.
+    for (const bool many : {false, true}) {
+        SCOPED_TRACE(many ? "batches" : "one at a time");
+        auto server = std::make_unique<CFakeServer>(std::vector<CServerMessage>{there}, many);
+        const auto appended = server->m_appended;
+        const auto batches = server->m_batches;
+        CUploadCounts counts;
+        std::vector<std::string> refused;
+        CImapWriter writer(
+            std::move(server), nullptr, 1, "Quorvine", counts,
+            [&](const std::string& path, const std::string&) { refused.push_back(path); });
+        CItems items;
+        for (const std::string& bytes : {text, text, text + "too big", text + "other"})
+            items.Write(writer, {EFolderKind::InBasket, ""}, bytes);
+        writer.Finish();
+        // Two stored messages that share the one on the server: one is
+        // there, the other is uploaded; one differs in size; one is
+        // refused.
+        EXPECT_EQ(counts.m_nAlreadyThere, 1U);
+        EXPECT_EQ(counts.m_nUploaded, 2U);
+        EXPECT_EQ(counts.m_nRefused, 1U);
+        EXPECT_EQ(refused, std::vector<std::string>{"a.plx"});
+        const std::string in = "Quorvine/In-Basket: ";
+        EXPECT_EQ(*appended, (std::vector<std::string>{in + text, in + text + "other"}));
+        const std::vector<std::size_t> commands =
+            many ? std::vector<std::size_t>{3, 1, 1, 1} : std::vector<std::size_t>{1, 1, 1};
+        EXPECT_EQ(*batches, commands);
     }
+}
+
+TEST(ImapWriter, ABatchHoldsOneFolderAndAFewHundredMessagesAtMost) {
+    auto server = std::make_unique<CFakeServer>(std::vector<CServerMessage>{}, true);
+    const auto appended = server->m_appended;
+    const auto batches = server->m_batches;
+    CUploadCounts counts;
+    CImapWriter writer(std::move(server), nullptr, 1, "Quorvine", counts, nullptr);
+    CItems items;
+    const std::string small = "Subject: s\r\n\r\nHi\r\n";
+    for (int i = 0; i < 450; ++i)
+        items.Write(writer, {EFolderKind::InBasket, ""}, small + std::to_string(i));
+    // A message of a megabyte and a half fills the batch, which the next
+    // does not fit.
+    const std::string large = small + std::string(1536U << 10U, 'x');
+    for (int i = 0; i < 2; ++i)
+        items.Write(writer, {EFolderKind::OutBasket, ""}, large);
+    items.Write(writer, {EFolderKind::InBasket, ""}, small);
     writer.Finish();
-    // Two stored messages that share the one on the server: one is there,
-    // the other is uploaded; one differs in size; one is refused.
-    EXPECT_EQ(counts.m_nAlreadyThere, 1U);
-    EXPECT_EQ(counts.m_nUploaded, 2U);
-    EXPECT_EQ(counts.m_nRefused, 1U);
-    EXPECT_EQ(refused, std::vector<std::string>{"a.plx"});
-    EXPECT_EQ(*appended, (std::vector<std::string>{text, text + "other"}));
+    EXPECT_EQ(*batches, (std::vector<std::size_t>{200, 200, 50, 1, 1, 1}));
+    EXPECT_EQ(counts.m_nUploaded, 453U);
+    ASSERT_EQ(appended->size(), 453U);
+    EXPECT_EQ(appended->back(), "Quorvine/In-Basket: " + small);
+}
+
+TEST(ImapWriter, ACancelHeardBeforeABatchLeavesItAndThoseAfterItUnsent) {
+    auto server = std::make_unique<CFakeServer>(std::vector<CServerMessage>{}, true);
+    const auto batches = server->m_batches;
+    CUploadCounts counts;
+    // Asked once the first batch is in, as the writer's lane asks before
+    // each: the scan has given every message by then.
+    CImapWriter writer(std::move(server), nullptr, 1, "Quorvine", counts, nullptr,
+                       [&batches] { return !batches->empty(); });
+    CItems items;
+    // Heard by a lane, the cancel is thrown by the next call.
+    const auto upload = [&] {
+        for (int i = 0; i < 1000; ++i)
+            items.Write(writer, {EFolderKind::InBasket, ""},
+                        "Subject: " + std::to_string(i) + "\r\n");
+        writer.Finish();
+    };
+    EXPECT_THROW(upload(), CImapError);
+    writer.Abandon();
+    EXPECT_EQ(*batches, std::vector<std::size_t>{200});
+    EXPECT_EQ(counts.m_nUploaded, 200U);
+    EXPECT_TRUE(counts.m_bCancelled);
 }
 
 TEST(ImapLanes, RunEveryJobOnTheConnectionsTheServerGaveAndStopAtAFailure) {

@@ -430,6 +430,44 @@ TEST_F(UploadTest, SeveralConnectionsCarryItAndAServerThatTakesFewerStillGetsAll
     }
 }
 
+TEST_F(UploadTest, ManyMessagesGoInOneCommandWhereTheServerTakesThemAndOneAtATimeElse) {
+    struct CCase {
+        const char* name;
+        bool many;           // the server offers MULTIAPPEND and LITERAL+
+        std::size_t appends; // the commands that add messages
+    } const cases[] = {
+        // The In-Basket's 302 messages in two, the two of the folder whose
+        // name is quoted in one, each other folder's one alone.
+        {"MULTIAPPEND and LITERAL+", true, 6},
+        {"neither", false, 307},
+    };
+    AddNotes(m_store, 300);
+    const std::string quoted = "Say \"hi\" \\ now";
+    for (const char* name : {"x", "y"})
+        m_store.Write("FCABINET/cabinet/" + quoted + "/" + name + ".plx",
+                      sw::MakeMessage(name, {"Ann", "70000,101"}, {"Bob", "71111,111"},
+                                      sw::Stamp::At(1996, 3, 4, 5, 6), sw::Text::Raw("Hi.@b\n")));
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDovecotSetup setup;
+        setup.m_bManyInOneCommand = c.many;
+        setup.m_bRawLog = true;
+        CDovecotServer server(setup);
+        SKIP_WITHOUT(server);
+        EXPECT_EQ(Upload(server, server.ImapsUrl()), EXPORT_FILES_SKIPPED) << m_store.Err();
+        EXPECT_NE(m_store.Err().find("307 uploaded, 0 already there, 2 skipped"), std::string::npos)
+            << m_store.Err();
+        const std::string said = server.ClientLog();
+        EXPECT_EQ(Count(said, " APPEND "), c.appends);
+        // A literal goes without waiting for the server only where offered.
+        EXPECT_EQ(Count(said, "+}") > 0, c.many);
+        ExpectEachOnce(server, 307);
+        // The folder as the server lists it, quoted.
+        const std::string account = ReadAccount(server);
+        EXPECT_EQ(Count(account, "Quorvine.Cabinet.Say \\\"hi\\\" \\\\ now\t"), 2U) << account;
+    }
+}
+
 TEST_F(UploadTest, AServerThatSaysNothingEndsTheConnectionAfterTheTimeout) {
     CSilentListener listener;
     ASSERT_NE(listener.Port(), 0U);
@@ -503,16 +541,48 @@ TEST_F(UploadTest, AFolderTheServerWillNotMakeIsNamedAndNothingIsUploaded) {
 }
 
 TEST_F(UploadTest, AMessageTheServerRefusesIsNamedAndTheOthersGoOn) {
-    CDovecotServer server({true, "localhost", true, 20000});
+    CDovecotSetup setup;
+    setup.m_nMostMessageBytes = 20000;
+    setup.m_bRawLog = true;
+    CDovecotServer server(setup);
     SKIP_WITHOUT(server);
+    // The long one among others of its folder: the server refuses their
+    // batch, which goes again one at a time.
+    AddNotes(m_store, 50);
     m_store.Write("FCABINET/basket.in/long.plx", LongMessage(100000));
     EXPECT_EQ(Upload(server, server.ImapsUrl()), EXPORT_FILES_SKIPPED) << m_store.Err();
     EXPECT_NE(m_store.Err().find("long.plx: the server refused the message"), std::string::npos)
         << m_store.Err();
-    EXPECT_NE(m_store.Err().find("5 uploaded, 0 already there, 2 skipped, 1 refused by the server"),
-              std::string::npos)
+    EXPECT_EQ(Count(m_store.Err(), "refused"), 2U) << m_store.Err();
+    EXPECT_NE(
+        m_store.Err().find("55 uploaded, 0 already there, 2 skipped, 1 refused by the server"),
+        std::string::npos)
         << m_store.Err();
-    EXPECT_EQ(Lines(ReadAccount(server)).size(), 5U);
+    // The batch, then each of its 53 messages, and one command for each
+    // other folder's message.
+    EXPECT_EQ(Count(server.ClientLog(), " APPEND "), 1U + 53U + 3U);
+    ExpectEachOnce(server, 55);
+}
+
+TEST_F(UploadTest, AFullAccountStopsTheUploadWithTheReasonAndWhatLandedCounted) {
+    CDovecotSetup setup;
+    setup.m_nMostMessages = 100;
+    CDovecotServer server(setup);
+    SKIP_WITHOUT(server);
+    // The batch that would pass the quota is refused as one, then its
+    // messages go one at a time until the one the server will not take.
+    AddNotes(m_store, 300);
+    EXPECT_EQ(Upload(server, server.ImapsUrl()), EXPORT_STOPPED) << m_store.Err();
+    const std::string err = m_store.Err();
+    EXPECT_NE(err.find(".plx: the server refused the message: \"Quota exceeded"), std::string::npos)
+        << err;
+    EXPECT_NE(err.find("still missing"), std::string::npos) << err;
+    const std::size_t counted = err.rfind(" uploaded, ");
+    ASSERT_NE(counted, std::string::npos) << err;
+    const std::size_t start = err.rfind(' ', counted - 1) + 1;
+    const std::size_t uploaded = std::stoul(err.substr(start, counted - start));
+    EXPECT_EQ(uploaded, 100U) << err;
+    EXPECT_EQ(MessagesIn(server.MailDir()), uploaded);
 }
 
 } // namespace

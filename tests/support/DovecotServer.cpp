@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <netinet/in.h>
@@ -95,6 +96,18 @@ std::string CDovecotServer::Log() const {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::string CDovecotServer::ClientLog() const {
+    std::string said;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path() / "rawlog", error)) {
+        if (entry.path().extension() != ".in")
+            continue;
+        std::ifstream in(entry.path());
+        said.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return said;
+}
+
 std::string CDovecotServer::MailDir() const {
     return (m_dir.Path() / "home" / "ann" / "Maildir").string();
 }
@@ -133,11 +146,11 @@ void CDovecotServer::MakeCertificates() {
 
 void CDovecotServer::WriteConfiguration() {
     const std::string dir = m_dir.Path().string();
-    Shell("mkdir -p " + dir + "/run " + dir + "/state " + dir + "/home");
+    Shell("mkdir -p " + dir + "/run " + dir + "/state " + dir + "/home " + dir + "/rawlog");
     const bool root = ::geteuid() == 0;
     if (root) {
         // The mail processes run as nobody and must reach the home.
-        Shell("chmod 755 " + dir + " && chown 65534:65534 " + dir + "/home");
+        Shell("chmod 755 " + dir + " && chown 65534:65534 " + dir + "/home " + dir + "/rawlog");
     }
     std::ofstream conf(m_dir.Path() / "dovecot.conf");
     conf << "base_dir = " << dir << "/run\n"
@@ -149,7 +162,9 @@ void CDovecotServer::WriteConfiguration() {
          << "disable_plaintext_auth = no\n"
          << "auth_mechanisms = plain\n"
          << "passdb {\n  driver = passwd-file\n  args = scheme=PLAIN " << dir << "/passwd\n}\n"
-         << "mail_location = maildir:~/Maildir\n";
+         << "mail_location = " << m_setup.m_strMailLocation << "\n";
+    if (m_setup.m_bRawLog)
+        conf << "rawlog_dir = " << dir << "/rawlog\n";
     if (m_setup.m_bTls)
         conf << "ssl_cert = <" << dir << "/server.pem\n"
              << "ssl_key = <" << dir << "/server.key\n";
@@ -165,12 +180,24 @@ void CDovecotServer::WriteConfiguration() {
     }
     if (m_setup.m_bAnnouncesUtf8)
         conf << "imap_capability = +UTF8=ACCEPT\n";
+    // What this Dovecot offers after the login, but the two.
+    if (!m_setup.m_bManyInOneCommand)
+        conf << "imap_capability = IMAP4rev1 SASL-IR LOGIN-REFERRALS ID ENABLE IDLE SORT "
+                "SORT=DISPLAY THREAD=REFERENCES THREAD=REFS THREAD=ORDEREDSUBJECT URL-PARTIAL "
+                "CATENATE UNSELECT CHILDREN NAMESPACE UIDPLUS LIST-EXTENDED I18NLEVEL=1 CONDSTORE "
+                "QRESYNC ESEARCH ESORT SEARCHRES WITHIN CONTEXT=SEARCH LIST-STATUS BINARY MOVE "
+                "SNIPPET=FUZZY PREVIEW=FUZZY PREVIEW STATUS=SIZE SAVEDATE NOTIFY\n";
     if (m_setup.m_nMostConnections > 0)
         conf << "mail_max_userip_connections = " << m_setup.m_nMostConnections << "\n";
-    if (m_setup.m_nMostMessageBytes > 0)
+    if (m_setup.m_nMostMessageBytes > 0 || m_setup.m_nMostMessages > 0) {
         conf << "mail_plugins = $mail_plugins quota\n"
-             << "plugin {\n  quota = count:User quota\n  quota_vsizes = yes\n"
-             << "  quota_max_mail_size = " << m_setup.m_nMostMessageBytes << "\n}\n";
+             << "plugin {\n  quota = count:User quota\n  quota_vsizes = yes\n";
+        if (m_setup.m_nMostMessageBytes > 0)
+            conf << "  quota_max_mail_size = " << m_setup.m_nMostMessageBytes << "\n";
+        if (m_setup.m_nMostMessages > 0)
+            conf << "  quota_rule = *:messages=" << m_setup.m_nMostMessages << "\n";
+        conf << "}\n";
+    }
     conf << "service imap-login {\n"
          << "  inet_listener imap {\n    port = " << m_nImapPort << "\n  }\n"
          << "  inet_listener imaps {\n    port = " << (m_setup.m_bTls ? m_nImapsPort : 0)

@@ -17,6 +17,14 @@ struct CDovecotSetup {
     // Announces UTF8=ACCEPT after the login, which this Dovecot does not
     // then enable: names stay modified UTF-7.
     bool m_bAnnouncesUtf8 = false;
+    // Offers MULTIAPPEND and LITERAL+, as Dovecot does unless told not to.
+    bool m_bManyInOneCommand = true;
+    // Keeps what each session's client sent, for ClientLog.
+    bool m_bRawLog = false;
+    // Where and how the user's mail is kept (Dovecot's mail_location).
+    std::string m_strMailLocation = "maildir:~/Maildir";
+    // The account holds no more messages than this (its quota); 0: no limit.
+    unsigned m_nMostMessages = 0;
 };
 
 // A Dovecot IMAP server of the test's own, started as "dovecot -F" with a
@@ -49,11 +57,15 @@ public:
     // "imaps://ann@127.0.0.1:PORT" (or localhost, as given).
     [[nodiscard]] std::string ImapsUrl(const std::string& host = "127.0.0.1") const;
     [[nodiscard]] std::string ImapUrl(const std::string& host = "127.0.0.1") const;
-    // The user's Maildir, where the server keeps what it was given.
+    // The user's Maildir, where the server keeps what it was given (with
+    // the setup's mail location).
     [[nodiscard]] std::string MailDir() const;
 
     // What the server logged (logins, refusals), to be searched.
     [[nodiscard]] std::string Log() const;
+    // With m_bRawLog, what the clients sent in every session, one line of
+    // the protocol a line.
+    [[nodiscard]] std::string ClientLog() const;
 
     // Ends the server as a lost server ends: its connections are closed.
     void Stop();
