@@ -119,7 +119,7 @@ void CReadAhead::HintChunk(const CGiven& given, std::size_t first, std::size_t c
         return; // the readers tell what became of the directory
     std::vector<CPlaced> chunk;
     chunk.reserve(count);
-    for (std::size_t i = first; i < first + count; ++i) {
+    for (std::size_t i = first; i < first + count && !m_bStop; ++i) {
         const std::string& name = given.m_names[i];
         if (name.empty())
             continue;
@@ -133,6 +133,8 @@ void CReadAhead::HintChunk(const CGiven& given, std::size_t first, std::size_t c
     std::stable_sort(chunk.begin(), chunk.end(),
                      [](const CPlaced& a, const CPlaced& b) { return a.m_nBlock < b.m_nBlock; });
     for (const CPlaced& placed : chunk) {
+        if (m_bStop)
+            return;
         const int fd = ::openat(directory, given.m_names[placed.m_nName].c_str(), OPEN_FLAGS);
         if (fd < 0)
             continue;

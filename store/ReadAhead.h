@@ -59,7 +59,9 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<CGiven> m_given;
-    bool m_bStop = false;
+    // Set under the lock for the waits, read without it between files, so
+    // that a scan that ends waits for no more than the file in hand.
+    std::atomic<bool> m_bStop{false};
     std::atomic<std::size_t> m_nHanded{0};
     // The count of files handed that the hints wait for; the scan wakes
     // them only when it reaches it, not once a file.
