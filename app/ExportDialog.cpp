@@ -138,9 +138,9 @@ QWidget* CExportDialog::MakeChoicesPage() {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    QPushButton* start = AddButton(buttons, "&Export", "export");
-    start->setDefault(true);
-    connect(start, &QPushButton::clicked, this, &CExportDialog::OnExport);
+    m_pStart = AddButton(buttons, EXPORT_START, "export");
+    m_pStart->setDefault(true);
+    connect(m_pStart, &QPushButton::clicked, this, &CExportDialog::OnExport);
     connect(AddButton(buttons, "Close", "close"), &QPushButton::clicked, this, &QDialog::reject);
     auto* column = new QVBoxLayout(page);
     column->addLayout(form);
@@ -238,6 +238,8 @@ void CExportDialog::OnTargetKind() {
     const bool upload = Uploads();
     m_pChoicesForm->setRowVisible(m_pTargetRow, !upload);
     m_pChoicesForm->setRowVisible(m_pAccount, upload);
+    // The button says what it starts: nothing is exported into an account.
+    m_pStart->setText(QString::fromLatin1(upload ? UPLOAD_START : EXPORT_START));
     adjustSize();
 }
 

@@ -101,6 +101,7 @@ private:
     QLayout* m_pTargetRow = nullptr;
     QLineEdit* m_pTarget = nullptr;
     CImapAccountPage* m_pAccount = nullptr;
+    QPushButton* m_pStart = nullptr; // Export, or Upload into an account
     QButtonGroup* m_pScope = nullptr;
     QProgressBar* m_pProgress = nullptr;
     QLabel* m_pProgressText = nullptr;

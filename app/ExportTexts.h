@@ -4,6 +4,9 @@
 // The texts of File > Export Mail... and its dialog.
 
 inline constexpr const char* EXPORT_MAIL_ITEM = "&Export Mail...";
+// The button that starts the run: into files, or into a mail account.
+inline constexpr const char* EXPORT_START = "&Export";
+inline constexpr const char* UPLOAD_START = "U&pload";
 inline constexpr const char* EXPORT_MAIL_PROMPT =
     "Export the mail to an mbox file, Maildir folders, .eml files, a Thunderbird folder tree "
     "or an IMAP account";

@@ -6,6 +6,8 @@
 #include "EarliestDate.h"
 #include "FileReader.h"
 #include "ListingAhead.h"
+#include "MessageFile.h"
+#include "ReadAhead.h"
 #include "ScanThreads.h"
 #include "ScanWorkers.h"
 #include "SettingsKeys.h"
@@ -221,6 +223,8 @@ private:
         std::optional<CDirectoryHandle> handle;
         if (!Parallel())
             handle.emplace(directory.m_strPath);
+        if (m_pReadAhead)
+            m_pReadAhead->Give(directory, 0);
         for (std::size_t i = 0; i < directory.m_names.size(); ++i) {
             m_listingPump->BeforeMatch();
             const std::string& path = paths.Of(directory.m_names[i]);
@@ -236,15 +240,34 @@ private:
             while (m_workers->Full())
                 TakeOldest();
             m_workers->Submit(path, paths.NameOffset(), directory.m_nDirectory, listed);
-            GrowWhileReadsBlock();
+            Handed(directory, i + 1);
         }
     }
 
-    // The pool grows at once when the workers find that their reads wait
-    // for the disk, not only at the next directory.
-    void GrowWhileReadsBlock() {
-        if (m_bGrowing && m_workers->Threads() < m_nMostThreads && m_workers->ReadsBlock())
+    // Once the workers find that their reads wait for the disk, the pool
+    // grows at once, not only at the next directory, and the files handed
+    // to them next are read ahead. `next` is the place in the directory of
+    // the file to be handed after this one.
+    void Handed(const CStoreDirectory& directory, std::size_t next) {
+        if (m_pReadAhead) {
+            m_pReadAhead->Handed(++m_nReadAheadHanded);
+            return;
+        }
+        if (!m_workers->ReadsBlock())
+            return;
+        if (m_bGrowing && m_workers->Threads() < m_nMostThreads)
             m_workers->Grow(m_nMostThreads);
+        try {
+            m_pReadAhead = std::make_unique<CReadAhead>(FirstReadBytes());
+            m_pReadAhead->Give(directory, next);
+        } catch (const std::system_error&) {
+            // No thread for it: the files are read as they are handed.
+        }
+    }
+
+    // What a reader reads of a file before it knows more.
+    [[nodiscard]] std::size_t FirstReadBytes() const {
+        return m_raisedSearch.empty() ? CMessageFile::INITIAL_READ : CFileReader::SEARCH_FIRST_READ;
     }
 
     // The files of the archive while it is not read: each told as left out
@@ -338,8 +361,10 @@ private:
     std::deque<std::pair<std::size_t, CStoreFolder>> m_folders;
     // Puts each directory's results in byte order, for a listing in pieces.
     std::optional<CDirectoryReorder> m_reorder;
-    std::optional<CScanWorkers> m_workers;   // none for a scan on this thread alone
-    std::unique_ptr<CListingAhead> m_pAhead; // none until the workers start
+    std::optional<CScanWorkers> m_workers;    // none for a scan on this thread alone
+    std::unique_ptr<CListingAhead> m_pAhead;  // none until the workers start
+    std::unique_ptr<CReadAhead> m_pReadAhead; // none until reads wait for the disk
+    std::size_t m_nReadAheadHanded = 0;       // files handed since it started
 };
 
 } // namespace

@@ -424,8 +424,13 @@ TEST_F(UploadDialogTest,
     SKIP_WITHOUT_SERVER();
     WithDialog([&](CExportDialog& dialog) {
         EXPECT_TRUE(dialog.findChild<QWidget*>("imapAccount")->isHidden());
+        EXPECT_EQ(Button(dialog, "export")->text(), QStringLiteral("&Export"));
         ChooseFormat(dialog, 4);
         EXPECT_FALSE(dialog.findChild<QWidget*>("imapAccount")->isHidden());
+        EXPECT_EQ(Button(dialog, "export")->text(), QStringLiteral("U&pload"));
+        ChooseFormat(dialog, 0);
+        EXPECT_EQ(Button(dialog, "export")->text(), QStringLiteral("&Export"));
+        ChooseFormat(dialog, 4);
         EXPECT_TRUE(dialog.findChild<QLineEdit*>("target")->isHidden());
         EXPECT_EQ(dialog.findChild<QLineEdit*>("imapPassword")->echoMode(), QLineEdit::Password);
         // The security takes its standard port along.

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DirectoryReorder.h"
+#include "PageCache.h"
+#include "ReadAhead.h"
 #include "Scan.h"
 #include "ScanThreads.h"
 #include "StoreListing.h"
@@ -8,10 +10,12 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 namespace sw = storewriter;
@@ -121,7 +125,9 @@ protected:
 
     // With the observer, the files are read in byte order; without it, as
     // the system lists them, and the results put in byte order after.
-    [[nodiscard]] CScanRecord Scan(unsigned threads, bool observed = true) const {
+    // threadsUsed, when given, is told the threads the scan read with.
+    [[nodiscard]] CScanRecord Scan(unsigned threads, bool observed = true,
+                                   unsigned* threadsUsed = nullptr) const {
         CScanSettings settings = Settings(threads);
         CScanRecord record;
         CLineObserver observer(record.lines);
@@ -138,6 +144,8 @@ protected:
         for (const auto& skipped : report.m_skipped)
             record.skipped.push_back(skipped.m_strPath + " " + skipped.m_strReason);
         record.search = report.m_strSearch;
+        if (threadsUsed != nullptr)
+            *threadsUsed = report.m_nThreads;
         return record;
     }
 
@@ -187,6 +195,38 @@ TEST_F(ScanWorkersTest, WithoutAnObserverGiveTheSameResultsInTheSameOrder) {
     for (const unsigned threads : {1u, 3u, 8u}) {
         SCOPED_TRACE(threads);
         EXPECT_TRUE(Scan(threads, false) == observed);
+    }
+}
+
+// Whether every message file of the store left the page cache, after the
+// store is written out.
+bool DropStoreFromCache(const fs::path& store) {
+    if (const int fd = ::open(store.c_str(), O_RDONLY | O_DIRECTORY); fd >= 0) {
+        (void)::syncfs(fd);
+        ::close(fd);
+    }
+    bool cold = true;
+    for (const auto& entry : fs::recursive_directory_iterator(store)) {
+        // Links are the scan's to find out about.
+        if (entry.is_regular_file() && !entry.is_symlink())
+            cold = storewriter::DropCachedPages(entry.path()) && cold;
+    }
+    return cold;
+}
+
+TEST_F(ScanWorkersTest, AStoreReadFromTheDiskGivesWhatOneInTheCacheGives) {
+    // Enough files for the reads from the disk to be noticed and the files
+    // after read ahead, over more than one chunk.
+    for (int i = 0; i < static_cast<int>(2 * CReadAhead::CHUNK) + 500; ++i)
+        AddFile(m_dir.Path() / "FCABINET/cabinet/Large", 2000 + i);
+    for (const bool observed : {true, false}) {
+        SCOPED_TRACE(observed);
+        const CScanRecord warm = Scan(0, observed);
+        if (!DropStoreFromCache(m_dir.Path()))
+            GTEST_SKIP() << "the files' pages do not leave the page cache here";
+        unsigned threads = 0;
+        EXPECT_TRUE(Scan(0, observed, &threads) == warm);
+        EXPECT_EQ(threads, SCAN_THREADS_WHILE_READS_BLOCK) << "the reads from the disk went unseen";
     }
 }
 

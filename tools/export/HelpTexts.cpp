@@ -26,7 +26,8 @@ constexpr std::string_view STORE_OPTIONS =
     "The environment variable QUORVINE_SCAN_THREADS=N (1 to 256) fixes how many\n"
     "threads read the message files, each with one read queued at the disk at a\n"
     "time; without it they follow the machine and the store, a small store read\n"
-    "on one thread, and grow to 32 while the files must come from the disk.\n";
+    "on one thread, and grow to 32 while the files must come from the disk (one\n"
+    "more thread, not counted, then asks for the next files in their order on disk).\n";
 
 constexpr std::string_view EXIT_STATUS =
     "Exit status: 0 all well; 1 some message files or directories could not be read;\n"

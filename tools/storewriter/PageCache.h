@@ -14,4 +14,8 @@ namespace storewriter {
 // caches stay as they are.
 [[nodiscard]] bool DropCachedPages(const std::filesystem::path& file);
 
+// Whether the first page of a file is in the page cache, as mincore sees a
+// mapping of it; false for an empty file or one that cannot be mapped.
+[[nodiscard]] bool FirstPageCached(const std::filesystem::path& file);
+
 } // namespace storewriter
