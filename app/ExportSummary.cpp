@@ -86,7 +86,7 @@ std::string StoppedUploadHeadline(const CExportOutcome& outcome, const CUploadOu
                                                    : UPLOAD_FAILED + outcome.m_strFailure + ". ";
     const std::string missing = upload.m_nMissing ? GroupedCount(*upload.m_nMissing) : "the rest";
     return ended + UploadCounts(outcome, upload.m_counts) + "; " + missing + " still missing. " +
-           UPLOAD_NOT_TAKEN_BACK;
+           (upload.m_counts.m_bFolderRefused ? UPLOAD_FOLDER_REFUSED : UPLOAD_NOT_TAKEN_BACK);
 }
 
 } // namespace

@@ -90,6 +90,12 @@ inline constexpr const char* UPLOAD_CA_FILES = "Certificates (*.pem *.crt);;All 
 inline constexpr const char* UPLOAD_NOT_TAKEN_BACK =
     "Unlike a file export, an upload is not taken back when it stops: what reached the "
     "server stays there, and uploading again to the same account finishes the job.";
+// The same after a folder the server would not make or read: running again
+// alone does not help.
+inline constexpr const char* UPLOAD_FOLDER_REFUSED =
+    "Unlike a file export, an upload is not taken back when it stops: what reached the "
+    "server stays there, and uploading again finishes the job once the server takes the "
+    "folder named above, or into another folder.";
 inline constexpr const char* UPLOAD_STOP_QUESTION = "Stop the upload at the next message?";
 inline constexpr const char* UPLOAD_STOPPED = "The upload was stopped: ";
 inline constexpr const char* UPLOAD_FAILED = "The upload failed: ";

@@ -104,10 +104,17 @@ CImapWriter::CHeld& CImapWriter::Open(const CStoreFolder& folder, const std::str
     CHeld held;
     m_lanes.Call(
         [&](IImapServer& server) {
-            for (const std::string& level : levels)
-                server.EnsureFolder(level);
-            for (const CServerMessage& message : server.ReadFolder(name))
-                ++held[message];
+            try {
+                for (const std::string& level : levels)
+                    server.EnsureFolder(level);
+                for (const CServerMessage& message : server.ReadFolder(name))
+                    ++held[message];
+            } catch (const CImapError& error) {
+                // Read by the giver once the call has ended.
+                if (error.Kind() == CImapError::EKind::Folder)
+                    m_counts.m_bFolderRefused = true;
+                throw;
+            }
         },
         name);
     return m_held.emplace(name, std::move(held)).first->second;

@@ -21,6 +21,9 @@ struct CUploadCounts {
     std::size_t m_nAlreadyThere = 0; // matched one on the server and passed over
     std::size_t m_nRefused = 0;      // the server would not take them
     bool m_bCancelled = false;       // a cancel left the batches that waited unsent
+    // A folder could not be made or read: running again finishes the job
+    // only once the server takes it.
+    bool m_bFolderRefused = false;
 };
 
 // Whether the user asked the upload to stop; asked on the lanes' threads.

@@ -171,6 +171,15 @@ TEST(UploadSummaryTest, CountsWhatLandedAndOfAStopWhatIsMissingAndThatItStays) {
          "skipped; 1 still missing." +
              stays,
          url},
+        // Running again alone does not make a folder the server refuses.
+        {{4, {}, false, "making the folder \"Q.Cabinet.X\": Mailbox name too long", {}, {}, {}},
+         {{4, 0, 0, false, true}, true, 1},
+         "The upload failed: making the folder \"Q.Cabinet.X\": Mailbox name too long. 4 "
+         "messages uploaded, 0 already there, 0 files skipped; 1 still missing. Unlike a file "
+         "export, an upload is not taken back when it stops: what reached the server stays "
+         "there, and uploading again finishes the job once the server takes the folder named "
+         "above, or into another folder.",
+         url},
         {{0, {}, false, "the server refused the login", {}, {}, {}},
          {{0, 0, 0}, false, std::nullopt},
          "The upload failed: the server refused the login. Nothing was uploaded.",

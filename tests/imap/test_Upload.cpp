@@ -537,6 +537,11 @@ TEST_F(UploadTest, AFolderTheServerWillNotMakeIsNamedAndNothingIsUploaded) {
         << m_store.Err();
     EXPECT_NE(m_store.Err().find("Mailbox name too long"), std::string::npos) << m_store.Err();
     EXPECT_NE(m_store.Err().find("0 uploaded, 0 already there"), std::string::npos);
+    // The same command alone would meet the same refusal.
+    EXPECT_NE(m_store.Err().find("the same command finishes the job once the server takes the "
+                                 "folder named above (or with another folder given)."),
+              std::string::npos)
+        << m_store.Err();
     EXPECT_EQ(MessagesIn(server.MailDir()), 0U);
 }
 

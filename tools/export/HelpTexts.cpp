@@ -177,7 +177,7 @@ constexpr std::string_view IMAP_EXIT_STATUS =
     "or the server refused some messages (each named on standard error); 2 the\n"
     "command line was not understood; 3 the store could not be used; 4 no safe\n"
     "connection or login (nothing uploaded); 5 the upload stopped part way: the\n"
-    "same command finishes it.\n";
+    "same command finishes it (after a refused folder, once the server takes it).\n";
 
 std::string_view CommandHelp(std::string_view command) {
     struct CCommandHelp {

@@ -98,7 +98,10 @@ int RunUpload(const CExportPlan& plan, const CImapAccount& account, const std::s
     }
     err << "quorvine-export: " << Counts(counts, result, plan.m_settings) << "; "
         << (upload.m_nMissing ? std::to_string(*upload.m_nMissing) : std::string("some"))
-        << " still missing. What reached the server stays there; the same command "
-           "finishes the job.\n";
+        << " still missing. What reached the server stays there; "
+        << (counts.m_bFolderRefused
+                ? "the same command finishes the job once the server takes the folder named "
+                  "above (or with another folder given).\n"
+                : "the same command finishes the job.\n");
     return EXPORT_STOPPED;
 }
