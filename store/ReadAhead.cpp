@@ -69,8 +69,12 @@ void CReadAhead::Give(const CStoreDirectory& directory, std::size_t first) {
 }
 
 void CReadAhead::Handed(std::size_t count) {
-    m_nHanded.store(count, std::memory_order_relaxed);
-    if (count >= m_nWaitingFor.load(std::memory_order_relaxed)) {
+    // Sequentially consistent, as the hints' store and load below: each side
+    // stores, then loads what the other stores, and with weaker orders
+    // both could load the old values, the scan not waking hints that went
+    // on to wait.
+    m_nHanded.store(count);
+    if (count >= m_nWaitingFor.load()) {
         // Under the lock, so that the wake cannot fall between the hints'
         // test and their wait.
         const std::lock_guard lock(m_mutex);
@@ -83,9 +87,8 @@ bool CReadAhead::WaitForReaders(std::size_t position) {
     // so that it is in the cache by the time they reach it.
     const std::size_t needed = position > CHUNK ? position - CHUNK : 0;
     std::unique_lock lock(m_mutex);
-    m_nWaitingFor.store(needed, std::memory_order_relaxed);
-    m_changed.wait(lock,
-                   [&] { return m_bStop || m_nHanded.load(std::memory_order_relaxed) >= needed; });
+    m_nWaitingFor.store(needed);
+    m_changed.wait(lock, [&] { return m_bStop || m_nHanded.load() >= needed; });
     m_nWaitingFor.store(SIZE_MAX, std::memory_order_relaxed);
     return !m_bStop;
 }
