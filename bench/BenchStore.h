@@ -46,6 +46,11 @@ public:
     // store's, so that removing files from the copy leaves the store whole.
     [[nodiscard]] CBenchStore LinkedCopy(const std::filesystem::path& dir) const;
     [[nodiscard]] const std::filesystem::path& Dir() const { return m_dir; }
+    // Dir without a trailing separator: outputs are named after it and
+    // written beside it, in its parent, never in the store.
+    [[nodiscard]] std::filesystem::path NamedDir() const {
+        return m_dir.has_filename() ? m_dir : m_dir.parent_path();
+    }
     // Walks the whole store directory. Throws std::runtime_error when a
     // file cannot be looked at.
     [[nodiscard]] CStoreSize MeasureSize() const;

@@ -30,9 +30,7 @@ std::uint64_t OutputBytes(const fs::path& output) {
 CExportFigure MeasureExport(const CBenchStore& store, int runs, const std::string& command) {
     CExportFigure figure;
     // Beside the store, not in it: the store's directory holds nothing else.
-    fs::path dir = store.Dir();
-    if (!dir.has_filename())
-        dir = dir.parent_path();
+    const fs::path dir = store.NamedDir();
     const std::string mbox = dir.string() + ".export." + command;
     const fs::path root = dir.parent_path();
     const std::string expected = std::to_string(store.Shape().messages) + " exported, 0 skipped";

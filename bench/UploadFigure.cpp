@@ -26,10 +26,7 @@ CUploadFigure MeasureUpload(const CBenchStore& store, int runs) {
     std::ostringstream out;
     std::ostringstream err;
     // Run beside the store, as the other exports' figures are.
-    std::filesystem::path dir = store.Dir();
-    if (!dir.has_filename())
-        dir = dir.parent_path();
-    const std::string root = dir.parent_path().string();
+    const std::string root = store.NamedDir().parent_path().string();
     const CStopwatch watch;
     const int status = RunExportCommand(
         {"imap", server.ImapsUrl(), "--password-file", server.PasswordFile(), "--ca-file",

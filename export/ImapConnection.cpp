@@ -144,13 +144,8 @@ void CImapConnection::Connect() {
     const int code = mailimap_socket_connect(session, host.c_str(), port);
     if (code != MAILIMAP_NO_ERROR_NON_AUTHENTICATED && code != MAILIMAP_NO_ERROR_AUTHENTICATED)
         Fail(code, "connecting to " + where, EKind::Connection);
-    mailimap_capability_data* capabilities = nullptr;
-    const int asked = mailimap_capability(session, &capabilities);
-    if (capabilities != nullptr)
-        mailimap_capability_data_free(capabilities);
-    if (asked != MAILIMAP_NO_ERROR)
-        Fail(asked, "asking " + where + " what it offers", EKind::Connection);
-    if (mailimap_has_extension(session, const_cast<char*>("STARTTLS")) == 0)
+    AskWhatItOffers("asking " + where + " what it offers");
+    if (!Offers("STARTTLS"))
         throw CImapError(EKind::Security,
                          where + " does not offer STARTTLS, so the connection cannot be made "
                                  "safe; the password and the mail are not sent in the clear");
@@ -187,22 +182,27 @@ void CImapConnection::LogIn(const std::string& password) {
     Fail(code, "logging in", EKind::Connection);
 }
 
-void CImapConnection::LearnCapabilities() {
-    mailimap* session = m_pSession.get();
+void CImapConnection::AskWhatItOffers(const std::string& doing) {
     mailimap_capability_data* capabilities = nullptr;
-    const int asked = mailimap_capability(session, &capabilities);
+    const int asked = mailimap_capability(m_pSession.get(), &capabilities);
     if (capabilities != nullptr)
         mailimap_capability_data_free(capabilities);
     if (asked != MAILIMAP_NO_ERROR)
-        Fail(asked, "asking what the server offers", EKind::Connection);
-    m_bAppendsMany = mailimap_has_extension(session, const_cast<char*>("MULTIAPPEND")) != 0 &&
-                     mailimap_has_extension(session, const_cast<char*>("LITERAL+")) != 0;
+        Fail(asked, doing, EKind::Connection);
+}
+
+bool CImapConnection::Offers(const char* capability) const {
+    return mailimap_has_extension(m_pSession.get(), const_cast<char*>(capability)) != 0;
+}
+
+void CImapConnection::LearnCapabilities() {
+    AskWhatItOffers("asking what the server offers");
+    m_bAppendsMany = Offers("MULTIAPPEND") && Offers("LITERAL+");
 }
 
 void CImapConnection::EnableUtf8() {
     mailimap* session = m_pSession.get();
-    if (mailimap_has_extension(session, const_cast<char*>("UTF8=ACCEPT")) == 0 ||
-        mailimap_has_enable(session) == 0)
+    if (!Offers("UTF8=ACCEPT") || mailimap_has_enable(session) == 0)
         return;
     clist* wanted = clist_new();
     mailimap_capability_data* asking = nullptr;

@@ -44,8 +44,13 @@ private:
     void Connect();
     void CheckCertificate();
     void LogIn(const std::string& password);
+    // Asks the server what it offers now (its capabilities, which may grow
+    // after STARTTLS or the login); doing names the step in a failure.
+    void AskWhatItOffers(const std::string& doing);
+    // Whether the server offered the capability when last asked.
+    [[nodiscard]] bool Offers(const char* capability) const;
     // What the server offers after the login, which may be more than
-    // before it.
+    // before it: whether it takes many messages in one command.
     void LearnCapabilities();
     void EnableUtf8();
     // Writes the bytes to the server, kept until the stream is flushed.

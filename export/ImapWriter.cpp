@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ImapWriter.h"
 
+#include "AsciiCase.h"
 #include "EmlWriter.h"
 #include "MailHeaders.h"
 
-#include <cctype>
 #include <memory>
 #include <string_view>
 
@@ -15,17 +15,6 @@ namespace {
 // two messages a batch saves a server little more.
 constexpr std::size_t MOST_IN_BATCH = 200;
 constexpr std::size_t MOST_BATCH_BYTES = 2U << 20U;
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
 
 std::string Trimmed(std::string text) {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
@@ -49,7 +38,8 @@ std::string FieldOf(std::string_view text, std::string_view name) {
             end = head.size();
         const std::string_view line = head.substr(at, end - at);
         const std::size_t colon = line.find(':');
-        if (colon != std::string_view::npos && SameName(line.substr(0, colon), name)) {
+        if (colon != std::string_view::npos &&
+            EqualsIgnoringAsciiCase(line.substr(0, colon), name)) {
             std::string value(line.substr(colon + 1));
             std::size_t next = end + 2;
             while (next < head.size() && (head[next] == ' ' || head[next] == '\t')) {
@@ -110,9 +100,10 @@ CImapWriter::CHeld& CImapWriter::Open(const CStoreFolder& folder, const std::str
                 for (const CServerMessage& message : server.ReadFolder(name))
                     ++held[message];
             } catch (const CImapError& error) {
-                // Read by the giver once the call has ended.
-                if (error.Kind() == CImapError::EKind::Folder)
+                if (error.Kind() == CImapError::EKind::Folder) {
+                    const std::lock_guard lock(m_mutex);
                     m_counts.m_bFolderRefused = true;
+                }
                 throw;
             }
         },

@@ -46,6 +46,11 @@ public:
     // What a search reads of a file at once, its text included.
     static constexpr std::size_t SEARCH_FIRST_READ = 64 * 1024;
 
+    // What this reader reads of each file before it knows more of it.
+    [[nodiscard]] std::size_t FirstReadBytes() const {
+        return m_pFirstRead ? SEARCH_FIRST_READ : CMessageFile::INITIAL_READ;
+    }
+
 private:
     // The outcome of a file read up to its header, of this stamp: by the
     // date, then by the search text.

@@ -135,6 +135,8 @@ void CReadAhead::HintChunk(const CGiven& given, std::size_t first, std::size_t c
     // Stable: files the system could not place keep their listing order.
     std::stable_sort(chunk.begin(), chunk.end(),
                      [](const CPlaced& a, const CPlaced& b) { return a.m_nBlock < b.m_nBlock; });
+    // Opened again rather than held: a chunk's files open at once would
+    // pass the 1,024 descriptors a process is usually allowed.
     for (const CPlaced& placed : chunk) {
         if (m_bStop)
             return;

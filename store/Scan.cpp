@@ -6,7 +6,6 @@
 #include "EarliestDate.h"
 #include "FileReader.h"
 #include "ListingAhead.h"
-#include "MessageFile.h"
 #include "ReadAhead.h"
 #include "ScanThreads.h"
 #include "ScanWorkers.h"
@@ -258,16 +257,11 @@ private:
         if (m_bGrowing && m_workers->Threads() < m_nMostThreads)
             m_workers->Grow(m_nMostThreads);
         try {
-            m_pReadAhead = std::make_unique<CReadAhead>(FirstReadBytes());
+            m_pReadAhead = std::make_unique<CReadAhead>(m_reader.FirstReadBytes());
             m_pReadAhead->Give(directory, next);
         } catch (const std::system_error&) {
             // No thread for it: the files are read as they are handed.
         }
-    }
-
-    // What a reader reads of a file before it knows more.
-    [[nodiscard]] std::size_t FirstReadBytes() const {
-        return m_raisedSearch.empty() ? CMessageFile::INITIAL_READ : CFileReader::SEARCH_FIRST_READ;
     }
 
     // The files of the archive while it is not read: each told as left out
